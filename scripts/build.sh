@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (or the folder given as BUILD_DIR), with extra CMake flags as arguments.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="${BUILD_DIR:-build}"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+cmake --build "$dir" -j "$(nproc)"

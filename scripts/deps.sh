@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what the game needs to build, test and play, from Debian's packages. Idempotent:
+# packages already present are skipped; through sudo when not root.
+set -euo pipefail
+pkgs=(build-essential cmake ninja-build pkg-config
+      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common
+      libbox2d-dev nlohmann-json3-dev libvorbis-dev libcurl4-openssl-dev
+      libgtest-dev libgmock-dev libbenchmark-dev
+      xvfb xauth)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

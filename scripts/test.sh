@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Everything a fresh Debian machine needs to pass the tests: dependencies, build, tests, scene lint.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh "$@"
+dir="${BUILD_DIR:-build}"
+"$dir/raduga" --lint
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 600

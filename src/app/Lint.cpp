@@ -1,0 +1,51 @@
+#include "app/Lint.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Runtime.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/services/Services.h"
+
+namespace raduga {
+
+int lintAssets(const std::string& assetRoot) {
+    namespace fs = std::filesystem;
+    RuntimeOptions o;
+    o.assetRoot = assetRoot;
+    auto tmp = fs::temp_directory_path() / "raduga-lint";
+    Runtime rt(o, Services::headless(tmp.string(), 0));
+    int bad = 0, total = 0;
+    for (const char* kind : {"scenes", "templates"}) {
+        fs::path dir = fs::path(assetRoot) / kind;
+        if (!fs::exists(dir)) continue;
+        std::vector<fs::path> files;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (auto& f : files) {
+            ++total;
+            std::ifstream in(f);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            auto data = nlohmann::json::parse(ss.str(), nullptr, false);
+            LoadError err;
+            bool ok = !data.is_discarded() &&
+                      SceneLoader(rt).check(f.string(), data, std::string(kind) == "templates", err);
+            if (data.is_discarded()) err = {f.string(), "", "", "not valid JSON"};
+            if (!ok) {
+                ++bad;
+                std::fprintf(stderr, "%s\n", err.text().c_str());
+            }
+        }
+    }
+    std::printf("lint: %d files, %d broken\n", total, bad);
+    return bad;
+}
+
+}  // namespace raduga

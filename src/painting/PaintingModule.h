@@ -1,0 +1,5 @@
+#pragma once
+namespace raduga {
+/// Registers every script of this module (one visible list in PaintingModule.cpp).
+void registerPaintingScripts();
+}  // namespace raduga

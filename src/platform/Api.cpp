@@ -1,0 +1,90 @@
+#include "platform/Api.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/scenario/Trace.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
+
+namespace raduga {
+
+namespace {
+Runtime& rt() { return Runtime::current(); }
+}  // namespace
+
+float Time::time() { return static_cast<float>(rt().time()); }
+float Time::deltaTime() { return rt().deltaTime(); }
+float Time::fixedDeltaTime() { return Runtime::kFixedStep; }
+std::uint64_t Time::frameCount() { return rt().frameCount(); }
+
+GameObject* Objects::create(std::string name, GameObject* parent) { return rt().world().create(std::move(name), parent); }
+
+GameObject* Objects::instantiate(const Template* t, Vec3 pos, float rotZ, GameObject* parent) {
+    GameObject* o = instantiate(t, parent);
+    if (o) {
+        o->transform().setPosition(pos);
+        o->transform().setRotationZ(rotZ);
+    }
+    return o;
+}
+
+GameObject* Objects::instantiate(const Template* t, GameObject* parent) {
+    if (!t) return nullptr;
+    LoadError err;
+    GameObject* o = SceneLoader(rt()).instantiate(*t, parent, err);
+    if (!o) rt().services().log->error(err.text());
+    return o;
+}
+
+void Objects::destroy(GameObject* o, float delaySeconds) { rt().world().destroy(o, delaySeconds); }
+void Objects::destroyImmediate(GameObject* o) { rt().world().destroyImmediate(o); }
+void Objects::dontDestroyOnLoad(GameObject* o) { rt().world().markPersistent(o); }
+
+GameObject* Objects::find(std::string_view pathOrName) {
+    if (!pathOrName.empty() && pathOrName[0] == '/') return rt().world().findPath(pathOrName);
+    return rt().world().findByName(pathOrName);
+}
+
+GameObject* Objects::findWithTag(std::string_view tag) {
+    auto all = rt().world().findWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+void Scenes::load(const std::string& name) { rt().scenes().load(name); }
+const std::string& Scenes::activeName() { return rt().scenes().activeName(); }
+int Scenes::onLoaded(Component* owner, std::function<void(const std::string&)> fn) {
+    return rt().scenes().onLoaded(owner, std::move(fn));
+}
+
+bool PlayerPrefs::hasKey(const std::string& key) { return rt().services().prefs->hasKey(key); }
+int PlayerPrefs::getInt(const std::string& key, int def) { return rt().services().prefs->getInt(key, def); }
+std::string PlayerPrefs::getString(const std::string& key, const std::string& def) {
+    return rt().services().prefs->getString(key, def);
+}
+void PlayerPrefs::setInt(const std::string& key, int v) { rt().services().prefs->setInt(key, v); }
+void PlayerPrefs::setString(const std::string& key, const std::string& v) { rt().services().prefs->setString(key, v); }
+void PlayerPrefs::deleteKey(const std::string& key) { rt().services().prefs->deleteKey(key); }
+
+int Random::range(int min, int max) { return rt().services().rng->range(min, max); }
+float Random::range(float min, float max) { return rt().services().rng->range(min, max); }
+
+void Log::info(const std::string& line) {
+    rt().services().log->info(line);
+    if (tracing()) trace("log", nullptr, {{"level", "info"}, {"text", line}});
+}
+void Log::error(const std::string& line) {
+    rt().services().log->error(line);
+    if (tracing()) trace("log", nullptr, {{"level", "error"}, {"text", line}});
+}
+
+float Screen::width() { return rt().options().screenWidth; }
+float Screen::height() { return rt().options().screenHeight; }
+
+Device& Platform::device() { return *rt().services().device; }
+Clock& Platform::clock() { return *rt().services().clock; }
+RemoteSettings& Platform::remote() { return *rt().services().remote; }
+const std::string& Platform::dataDir() { return rt().services().dataDir; }
+
+}  // namespace raduga

@@ -1,0 +1,84 @@
+#pragma once
+// What game scripts include: the object model, scripts, time, scenes, tweens, physics, input,
+// audio, animation, drawing state and device services, with static accessors over the current runtime.
+#include <string>
+
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/Text.h"
+#include "platform/scene/Template.h"
+#include "platform/script/Registry.h"
+#include "platform/script/Script.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Ui.h"
+
+namespace raduga {
+
+struct Time {
+    static float time();          ///< game seconds at the start of this frame
+    static float deltaTime();     ///< this frame's length
+    static float fixedDeltaTime();
+    static std::uint64_t frameCount();
+};
+
+struct Objects {
+    static GameObject* create(std::string name, GameObject* parent = nullptr);
+    /// A copy of the template at a world position and z rotation (under parent when given); nullptr on error.
+    static GameObject* instantiate(const Template* t, Vec3 pos, float rotZ = 0, GameObject* parent = nullptr);
+    static GameObject* instantiate(const Template* t, GameObject* parent = nullptr);
+    static void destroy(GameObject* o, float delaySeconds = 0);
+    static void destroyImmediate(GameObject* o);
+    /// The object (a root of its scene) survives scene loads.
+    static void dontDestroyOnLoad(GameObject* o);
+    static GameObject* find(std::string_view pathOrName);
+    static GameObject* findWithTag(std::string_view tag);
+};
+
+struct Scenes {
+    static void load(const std::string& name);
+    static const std::string& activeName();
+    static int onLoaded(Component* owner, std::function<void(const std::string&)> fn);
+};
+
+struct PlayerPrefs {
+    static bool hasKey(const std::string& key);
+    static int getInt(const std::string& key, int def = 0);
+    static std::string getString(const std::string& key, const std::string& def = {});
+    static void setInt(const std::string& key, int v);
+    static void setString(const std::string& key, const std::string& v);
+    static void deleteKey(const std::string& key);
+};
+
+struct Random {
+    static int range(int min, int max);        ///< [min, max)
+    static float range(float min, float max);  ///< [min, max]
+};
+
+struct Log {
+    static void info(const std::string& line);
+    static void error(const std::string& line);
+};
+
+struct Screen {
+    static float width();
+    static float height();
+};
+
+class Device;
+class Clock;
+class RemoteSettings;
+struct Platform {
+    static Device& device();
+    static Clock& clock();
+    static RemoteSettings& remote();
+    static const std::string& dataDir();
+};
+
+}  // namespace raduga

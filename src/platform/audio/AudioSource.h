@@ -1,0 +1,53 @@
+#pragma once
+// A sound player on an object: state on the game clock. The desktop mixer plays what it says.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/audio/AudioClip.h"
+
+namespace raduga {
+
+template <class T> class TypeBuilder;
+
+class AudioSource : public Component {
+public:
+    const AudioClip* clip = nullptr;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    void play();                      ///< the clip from its start
+    void playDelayed(float seconds);  ///< the clip from its start after a delay
+    void playOneShot(const AudioClip* c, float volumeScale = 1);  ///< overlays; the current clip stays
+    void pause();
+    void unPause();
+    void stop();                      ///< stops the clip and its one-shots
+    bool isPlaying() const;           ///< the clip (not a one-shot) is sounding or scheduled to
+    float time() const { return time_; }  ///< seconds into the clip
+
+    struct Voice {  // what the mixer plays: the clip and each one-shot
+        const AudioClip* clip;
+        float time;
+        float volume;
+        bool loop;
+        unsigned id;  ///< stable per started sound, so the mixer can follow it
+    };
+    /// Every sound this source is playing now (for the mixer).
+    std::vector<Voice> voices() const;
+
+    void advance(float dt);
+    static void reflect(TypeBuilder<AudioSource>& t);
+
+protected:
+    void onEffectiveEnableChanged(bool nowOn) override;
+
+private:
+    struct Shot { const AudioClip* clip; float time; float volume; unsigned id; };
+    bool playing_ = false, paused_ = false;
+    float time_ = 0, delay_ = 0;
+    unsigned clipId_ = 0;
+    std::vector<Shot> shots_;
+};
+
+}  // namespace raduga

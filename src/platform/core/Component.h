@@ -1,0 +1,44 @@
+#pragma once
+// Base of everything that hangs on an object: runtime components and game scripts alike.
+#include <string>
+
+namespace raduga {
+
+class GameObject;
+class Transform;
+struct TypeInfo;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+    /// The registered type (name, fields, methods); set when the component is attached.
+    const TypeInfo* typeInfo() const { return type_; }
+
+    /// Disabled components keep their state but take no part in the frame (scripts get no update,
+    /// renderers draw nothing, colliders are not hit).
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+protected:
+    /// Called when the enabled flag or the hierarchy activity changes the effective state.
+    virtual void onEffectiveEnableChanged(bool /*nowOn*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool effectiveOn_ = false;
+    void refreshEffective();
+};
+
+}  // namespace raduga

@@ -1,0 +1,192 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Runtime.h"
+#include "platform/scenario/Trace.h"
+#include "platform/script/Script.h"
+
+namespace raduga {
+
+World::~World() {
+    // Tear down without calling scripts: the runtime is going away.
+    for (auto& s : slots_) s.obj.reset();
+}
+
+GameObject* World::create(std::string name, GameObject* parent) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    Slot& slot = slots_[index];
+    ++slot.gen;
+    slot.obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* obj = slot.obj.get();
+    obj->self_.index = index;
+    obj->self_.gen = slot.gen;
+    ++live_;
+    if (parent) {
+        obj->parent_ = parent;
+        parent->children_.push_back(obj);
+    } else {
+        roots_.push_back(obj);
+    }
+    obj->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    if (batchDepth_ > 0) batch_.push_back(obj->self_);
+    else wake(*obj);
+    return obj;
+}
+
+GameObject* World::resolve(ObjRef r) const {
+    if (r.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[r.index];
+    return (s.gen == r.gen && s.obj) ? s.obj.get() : nullptr;
+}
+
+void World::beginBatch() { ++batchDepth_; }
+
+void World::endBatch() {
+    if (--batchDepth_ > 0) return;
+    std::vector<ObjRef> batch;
+    batch.swap(batch_);
+    for (ObjRef r : batch)
+        if (GameObject* o = resolve(r)) wake(*o);
+}
+
+void World::wake(GameObject& obj) {
+    if (obj.awakened_ || !obj.activeInHierarchy_ || obj.destroyPending_) return;
+    obj.awakened_ = true;
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+        if (auto* s = dynamic_cast<Script*>(obj.components_[i].get()); s && !s->awoken_) {
+            s->awoken_ = true;
+            s->awake();
+        }
+    }
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) obj.components_[i]->refreshEffective();
+}
+
+void World::onActivityChanged(GameObject& obj) {
+    if (batchDepth_ > 0) return;
+    // Objects shown for the first time wake now, parents before children.
+    std::vector<GameObject*> stack{&obj};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_) continue;
+        if (!o->awakened_) wake(*o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+void World::reparent(GameObject& obj, GameObject* newParent) {
+    auto& from = obj.parent_ ? obj.parent_->children_ : roots_;
+    from.erase(std::remove(from.begin(), from.end(), &obj), from.end());
+    obj.parent_ = newParent;
+    (newParent ? newParent->children_ : roots_).push_back(&obj);
+    if (newParent) obj.persistent_ = false;  // only roots survive loads on their own
+}
+
+void World::destroy(GameObject* obj, float delaySeconds) {
+    if (!obj) return;
+    double due = rt_.time() + static_cast<double>(delaySeconds);
+    if (delaySeconds <= 0) obj->destroyPending_ = true;
+    pending_.push_back({obj->handle(), due});
+}
+
+void World::flushDestroyed(double now) {
+    // Destructions that run may ask for more; those wait for the next pass.
+    std::vector<Pending> due;
+    auto it = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.due > now + 1e-9; });
+    due.assign(it, pending_.end());
+    pending_.erase(it, pending_.end());
+    for (const Pending& p : due)
+        if (GameObject* o = resolve(p.ref)) destroyTree(o);
+}
+
+void World::destroyImmediate(GameObject* obj) {
+    if (obj && resolve(obj->handle()) == obj) destroyTree(obj);
+}
+
+void World::destroyTree(GameObject* obj) {
+    // Children go first, so a parent's onDestroy still sees a consistent (empty) subtree.
+    while (!obj->children_.empty()) destroyTree(obj->children_.back());
+    obj->destroyPending_ = true;
+    for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        if (c->effectiveOn_) {
+            c->effectiveOn_ = false;
+            c->onEffectiveEnableChanged(false);
+        }
+        if (auto* s = dynamic_cast<Script*>(c); s && s->awoken_) s->onDestroy();
+    }
+    if (tracing()) trace("destroy", obj);
+    rt_.objectDestroyed(*obj);
+    auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
+    list.erase(std::remove(list.begin(), list.end(), obj), list.end());
+    Slot& slot = slots_[obj->self_.index];
+    std::unique_ptr<GameObject> dead = std::move(slot.obj);
+    free_.push_back(obj->self_.index);
+    --live_;
+    dead.reset();
+}
+
+GameObject* World::findPath(std::string_view path) const {
+    if (path.empty() || path[0] != '/') return nullptr;
+    path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (GameObject* r : roots_) {
+        if (r->name() != rootName || r->destroyPending()) continue;
+        if (slash == std::string_view::npos) return r;
+        if (GameObject* found = r->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void World::forEach(const std::function<void(GameObject&)>& fn) const {
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        fn(*o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+GameObject* World::findByName(std::string_view name) const {
+    GameObject* found = nullptr;
+    forEach([&](GameObject& o) {
+        if (!found && o.name() == name && !o.destroyPending()) found = &o;
+    });
+    return found;
+}
+
+std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEach([&](GameObject& o) {
+        if (o.tag() == tag && o.activeInHierarchy() && !o.destroyPending()) out.push_back(&o);
+    });
+    return out;
+}
+
+void World::markPersistent(GameObject* obj) {
+    if (!obj) return;
+    while (obj->parent_) obj = obj->parent_;  // the whole root survives, as its child cannot alone
+    obj->persistent_ = true;
+}
+
+void World::clearScene() {
+    std::vector<ObjRef> doomed;
+    for (GameObject* r : roots_)
+        if (!r->persistent_) doomed.push_back(r->handle());
+    for (ObjRef r : doomed)
+        if (GameObject* o = resolve(r)) destroyTree(o);
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return !resolve(p.ref); }),
+                   pending_.end());
+}
+
+}  // namespace raduga

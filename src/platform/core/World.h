@@ -1,0 +1,82 @@
+#pragma once
+// The table of live objects: creation, handles, activation, deferred destruction, the root list.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace raduga {
+
+class Runtime;
+
+class World {
+public:
+    explicit World(Runtime& rt) : rt_(rt) {}
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// A new object at the root (or under parent). Awake runs for its scripts when it joins:
+    /// at once, unless the world is loading a batch (then after the batch, see beginBatch).
+    GameObject* create(std::string name, GameObject* parent = nullptr);
+
+    /// Destroys at the end of the frame (or after delaySeconds of game time).
+    void destroy(GameObject* obj, float delaySeconds = 0);
+    /// Destroys now, children first; its handles read empty at once.
+    void destroyImmediate(GameObject* obj);
+    /// Runs the destructions that are due; called at the end of each frame.
+    void flushDestroyed(double now);
+
+    GameObject* resolve(ObjRef r) const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    /// Object by absolute path "/A/B" among the roots.
+    GameObject* findPath(std::string_view path) const;
+    /// First object with that name anywhere (active or not), depth first.
+    GameObject* findByName(std::string_view name) const;
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    /// Every live object, depth first in sibling order.
+    void forEach(const std::function<void(GameObject&)>& fn) const;
+
+    void markPersistent(GameObject* obj);
+    /// Destroys every object that is not persistent, at once (scene unload).
+    void clearScene();
+
+    // Batches: objects created inside one batch wake together once it ends, so a scene's scripts
+    // can find each other in awake.
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+
+    Runtime& runtime() const { return rt_; }
+    std::size_t liveCount() const { return live_; }
+
+    // Called by GameObject.
+    void onActivityChanged(GameObject& obj);
+    void reparent(GameObject& obj, GameObject* newParent);
+
+private:
+    void wake(GameObject& obj);
+    void destroyTree(GameObject* obj);
+    struct Slot {
+        std::unique_ptr<GameObject> obj;
+        std::uint32_t gen = 0;
+    };
+    struct Pending {
+        ObjRef ref;
+        double due;
+    };
+    Runtime& rt_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<GameObject*> roots_;
+    std::vector<Pending> pending_;
+    std::vector<ObjRef> batch_;
+    int batchDepth_ = 0;
+    std::size_t live_ = 0;
+    friend class GameObject;
+    friend struct ObjRef;
+};
+
+}  // namespace raduga

@@ -1,0 +1,46 @@
+#pragma once
+// Neutral input: what the desktop backend and the scenario runner both produce, and what
+// scripts may poll (the first touch and the back key).
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace raduga {
+
+struct InputEvent {
+    enum class Kind { Press, Move, Release, Cancel, Back };
+    Kind kind;
+    int finger = 0;   ///< 0 for the mouse
+    Vec2 position;    ///< screen pixels, origin bottom-left
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    /// Queues an event; it is handled at the start of the next frame.
+    void queue(const InputEvent& e) { queued_.push_back(e); }
+
+    // Polling, for scripts.
+    static int touchCount();
+    static Touch getTouch(int i);
+    /// The back key went down in this frame.
+    static bool backPressed();
+
+    /// Frame step: routes the queued events and updates the polling state.
+    void process();
+
+private:
+    std::vector<InputEvent> queued_;
+    std::vector<Touch> touches_;
+    bool back_ = false;
+};
+
+}  // namespace raduga

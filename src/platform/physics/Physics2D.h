@@ -1,0 +1,89 @@
+#pragma once
+// Bodies and colliders over Box2D. Objects moved by their transforms (drags, tweens) carry their bodies.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace raduga {
+
+template <class T> class TypeBuilder;
+
+enum class BodyType { Dynamic, Kinematic, Static };
+
+class Rigidbody2D : public Component {
+public:
+    BodyType bodyType() const { return type_; }
+    void setBodyType(BodyType t);
+    bool isKinematic() const { return type_ == BodyType::Kinematic; }
+    void setKinematic(bool on) { setBodyType(on ? BodyType::Kinematic : BodyType::Dynamic); }
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    float angularVelocity() const;  ///< degrees per second
+    void setAngularVelocity(float degPerSec);
+    /// Kinematic bodies: arrive at the point by the next physics step.
+    void movePosition(Vec2 p);
+    void moveRotation(float deg);
+    float gravityScale = 1;
+    float mass = 1;
+    float linearDrag = 0, angularDrag = 0.05f;
+    bool freezeRotation = false;
+    static void reflect(TypeBuilder<Rigidbody2D>& t);
+
+protected:
+    void onEffectiveEnableChanged(bool nowOn) override;
+
+private:
+    friend class PhysicsWorld;
+    BodyType type_ = BodyType::Dynamic;
+    Vec2 pendingVel_{};
+    float pendingAngVel_ = 0;
+};
+
+class Collider2D : public Component {
+public:
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool on);
+    Vec2 offset{0, 0};
+    /// World-space centre, where the scenario runner taps.
+    Vec3 worldCenter() const;
+    /// Point test in world space (ignores enabled and activity).
+    virtual bool overlapPoint(Vec2 world) const = 0;
+    Rigidbody2D* attachedRigidbody() const;
+
+protected:
+    void onEffectiveEnableChanged(bool nowOn) override;
+
+private:
+    friend class PhysicsWorld;
+    bool trigger_ = false;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size{1, 1};
+    bool overlapPoint(Vec2 world) const override;
+    static void reflect(TypeBuilder<BoxCollider2D>& t);
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+    bool overlapPoint(Vec2 world) const override;
+    static void reflect(TypeBuilder<CircleCollider2D>& t);
+};
+
+class PolygonCollider2D : public Collider2D {
+public:
+    std::vector<Vec2> points;  ///< local, counter-clockwise
+    bool overlapPoint(Vec2 world) const override;
+    static void reflect(TypeBuilder<PolygonCollider2D>& t);
+};
+
+struct Physics2D {
+    /// Topmost enabled collider at a world point (by sorting order of its object's renderer), or nullptr.
+    static Collider2D* overlapPoint(Vec2 world);
+    static std::vector<Collider2D*> overlapPointAll(Vec2 world);
+};
+
+}  // namespace raduga

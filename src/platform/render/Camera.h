@@ -1,0 +1,27 @@
+#pragma once
+// Orthographic camera: the world seen through it and the conversion from screen pixels.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace raduga {
+
+template <class T> class TypeBuilder;
+
+class Camera : public Component {
+public:
+    float orthographicSize = 5;  ///< half the visible height, world units
+    Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
+    int depth = 0;               ///< cameras draw in rising depth
+
+    /// Width over height of the screen it draws to.
+    float aspect() const;
+    /// Screen pixels (origin bottom-left) to a world point at depth z.
+    Vec3 screenToWorld(Vec2 screen, float z = 0) const;
+    Vec2 worldToScreen(Vec3 world) const;
+
+    /// The camera that draws the world: the one tagged "MainCamera", else the first enabled one.
+    static Camera* main();
+    static void reflect(TypeBuilder<Camera>& t);
+};
+
+}  // namespace raduga

@@ -1,0 +1,74 @@
+#pragma once
+// Lines, trails and particles: state advanced on the game clock, drawn by the desktop renderer.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace raduga {
+
+template <class T> class TypeBuilder;
+
+class LineRenderer : public Component {
+public:
+    std::vector<Vec3> positions;  ///< only the first positionCount are drawn
+    int positionCount = 0;
+    Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
+    float startWidth = 0.1f, endWidth = 0.1f;
+    int sortingOrder = 0;
+    bool useWorldSpace = true;  ///< false: points are local to the object
+    void setPositionCount(int n);
+    void setPosition(int i, Vec3 p);
+    Vec3 getPosition(int i) const;
+    static void reflect(TypeBuilder<LineRenderer>& t);
+};
+
+/// Leaves a fading ribbon behind the moving object.
+class TrailRenderer : public Component {
+public:
+    float time = 0.5f;  ///< seconds a point lives
+    float startWidth = 0.2f, endWidth = 0.f;
+    Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
+    bool emitting = true;
+    int sortingOrder = 0;
+    struct Point { Vec3 pos; double born; };
+    std::vector<Point> points;  ///< oldest first
+    void clear() { points.clear(); }
+    void advance(double now);
+    static void reflect(TypeBuilder<TrailRenderer>& t);
+};
+
+class ParticleSystem : public Component {
+public:
+    // Scene settings.
+    Color startColor{1, 1, 1, 1};
+    float startLifetime = 1.0f;
+    float startSpeed = 3.0f;
+    float startSize = 0.2f;
+    float gravity = 2.0f;         ///< world units per second squared, downwards
+    int burstCount = 30;          ///< particles emitted at once on play
+    float rateOverTime = 0;       ///< continuous emission while playing
+    float duration = 1.0f;        ///< seconds of emission
+    bool looping = false;
+    bool playOnAwake = false;
+    const Sprite* sprite = nullptr;  ///< nullptr: round dots
+    int sortingOrder = 0;
+
+    void play();
+    void stop();  ///< stops emitting; live particles fade out
+    void clear();
+    bool isPlaying() const { return playing_; }
+    bool isAlive() const { return playing_ || !particles.empty(); }
+
+    struct Particle { Vec3 pos, vel; float age, life, size; Color color; };
+    std::vector<Particle> particles;
+    void advance(float dt);
+    static void reflect(TypeBuilder<ParticleSystem>& t);
+
+private:
+    bool playing_ = false;
+    float elapsed_ = 0, emitCarry_ = 0;
+};
+
+}  // namespace raduga

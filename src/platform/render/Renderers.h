@@ -1,0 +1,52 @@
+#pragma once
+// Drawing state of the world: what the desktop renderer draws; headless keeps the same state.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace raduga {
+
+template <class T> class TypeBuilder;
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+class SpriteRenderer : public Component {
+public:
+    const Sprite* sprite = nullptr;
+    Color color{1, 1, 1, 1};
+    int sortingOrder = 0;
+    bool flipX = false, flipY = false;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    /// Drawn size in world units; zero means the sprite's own size.
+    Vec2 size{0, 0};
+    Vec2 drawSize() const { return size.x > 0 ? size : (sprite ? sprite->size : Vec2{1, 1}); }
+    static void reflect(TypeBuilder<SpriteRenderer>& t);
+};
+
+/// Children are sorted as one unit at this order.
+class SortingGroup : public Component {
+public:
+    int sortingOrder = 0;
+    static void reflect(TypeBuilder<SortingGroup>& t);
+};
+
+/// Shapes which sprites with a mask interaction are shown inside or outside of.
+class SpriteMask : public Component {
+public:
+    const Sprite* sprite = nullptr;
+    Vec2 size{0, 0};
+    static void reflect(TypeBuilder<SpriteMask>& t);
+};
+
+/// Colour outline drawn around the object's sprite; fading the outline colour's alpha hides it.
+class Outline : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    float width = 0.06f;  ///< world units
+    static void reflect(TypeBuilder<Outline>& t);
+};
+
+}  // namespace raduga

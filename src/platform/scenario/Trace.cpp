@@ -1,0 +1,27 @@
+#include "platform/scenario/Trace.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+
+namespace raduga {
+
+void Trace::emit(const char* ev, const GameObject* obj, nlohmann::json extra) {
+    if (!sink_) return;
+    nlohmann::json line = nlohmann::json::object();
+    // Milliseconds are enough and keep traces stable across float noise.
+    line["t"] = std::round(clock_() * 1000.0) / 1000.0;
+    line["ev"] = ev;
+    if (obj) line["obj"] = obj->path();
+    for (auto it = extra.begin(); it != extra.end(); ++it) line[it.key()] = it.value();
+    sink_(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void trace(const char* ev, const GameObject* obj, nlohmann::json extra) {
+    if (Runtime::hasCurrent()) Runtime::current().trace().emit(ev, obj, std::move(extra));
+}
+
+bool tracing() { return Runtime::hasCurrent() && Runtime::current().trace().on(); }
+
+}  // namespace raduga

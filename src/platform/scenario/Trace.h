@@ -1,0 +1,30 @@
+#pragma once
+// The trace: what happened, as JSON lines with game time `t` and event `ev`.
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace raduga {
+
+class GameObject;
+
+class Trace {
+public:
+    explicit Trace(std::function<double()> clock) : clock_(std::move(clock)) {}
+    /// Where lines go; none set: tracing is off and costs one branch.
+    void setSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+    bool on() const { return static_cast<bool>(sink_); }
+    /// {"t":..., "ev": ev, "obj": path, ...extra}
+    void emit(const char* ev, const GameObject* obj = nullptr, nlohmann::json extra = nlohmann::json::object());
+
+private:
+    std::function<double()> clock_;
+    std::function<void(const std::string&)> sink_;
+};
+
+/// Shorthand for the current runtime's trace.
+void trace(const char* ev, const GameObject* obj = nullptr, nlohmann::json extra = nlohmann::json::object());
+bool tracing();
+
+}  // namespace raduga

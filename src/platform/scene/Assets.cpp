@@ -1,0 +1,93 @@
+#include "platform/scene/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <vorbis/vorbisfile.h>
+
+#include "platform/anim/AnimController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Template.h"
+
+namespace raduga {
+
+namespace {
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+// Width and height of an SVG in px, from its attributes or else its viewBox.
+bool svgSize(const std::string& text, Vec2& size) {
+    std::smatch m;
+    static const std::regex w(R"(<svg[^>]*?\swidth=\"([0-9.]+)(px)?\")"), h(R"(<svg[^>]*?\sheight=\"([0-9.]+)(px)?\")"),
+        vb(R"(<svg[^>]*?viewBox=\"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*\")");
+    float fw = 0, fh = 0;
+    if (std::regex_search(text, m, w)) fw = std::stof(m[1]);
+    if (std::regex_search(text, m, h)) fh = std::stof(m[1]);
+    if ((fw <= 0 || fh <= 0) && std::regex_search(text, m, vb)) {
+        fw = std::stof(m[1]);
+        fh = std::stof(m[2]);
+    }
+    if (fw <= 0 || fh <= 0) return false;
+    size = {fw / 100.0f, fh / 100.0f};
+    return true;
+}
+
+}  // namespace
+
+void registerAssetLoaders() {
+    Assets::setLoader<Sprite>([](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<Sprite> {
+        auto s = std::make_unique<Sprite>();
+        s->name = name;
+        s->path = a.pathFor("art", name, ".svg");
+        std::string text;
+        if (!readFile(s->path, text)) { err = "art:" + name + ": no file " + s->path; return nullptr; }
+        if (!svgSize(text, s->size)) { err = "art:" + name + ": " + s->path + " has no width and height"; return nullptr; }
+        return s;
+    });
+    Assets::setLoader<AudioClip>([](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<AudioClip> {
+        auto c = std::make_unique<AudioClip>();
+        c->name = name;
+        c->path = a.pathFor("audio", name, ".ogg");
+        OggVorbis_File vf;
+        if (ov_fopen(c->path.c_str(), &vf) != 0) { err = "audio:" + name + ": cannot read " + c->path; return nullptr; }
+        c->length = static_cast<float>(ov_time_total(&vf, -1));
+        ov_clear(&vf);
+        if (c->length <= 0) { err = "audio:" + name + ": " + c->path + " has no length"; return nullptr; }
+        return c;
+    });
+    Assets::setLoader<Template>([](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<Template> {
+        auto t = std::make_unique<Template>();
+        t->name = name;
+        t->path = a.pathFor("templates", name, ".json");
+        std::string text;
+        if (!readFile(t->path, text)) { err = "template:" + name + ": no file " + t->path; return nullptr; }
+        t->data = nlohmann::json::parse(text, nullptr, false);
+        if (t->data.is_discarded() || !t->data.is_object()) { err = t->path + ": not a JSON object"; return nullptr; }
+        return t;
+    });
+    Assets::setLoader<AnimController>([](Assets& a, const std::string& name, std::string& err) {
+        return AnimController::load(a, name, err);
+    });
+}
+
+template <class T> const T* Assets::get(const std::string& name) {
+    std::string err;
+    return get<T>(name, err);
+}
+
+template const Sprite* Assets::get<Sprite>(const std::string&);
+template const AudioClip* Assets::get<AudioClip>(const std::string&);
+template const Template* Assets::get<Template>(const std::string&);
+template const AnimController* Assets::get<AnimController>(const std::string&);
+
+}  // namespace raduga

@@ -1,0 +1,280 @@
+#include "platform/scene/SceneLoader.h"
+
+#include <functional>
+
+#include "platform/core/Runtime.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Template.h"
+#include "platform/script/Codec.h"
+#include "platform/script/Registry.h"
+
+namespace raduga {
+
+using nlohmann::json;
+
+std::string LoadError::text() const {
+    std::string s = file;
+    if (!object.empty()) s += ": " + object;
+    if (!field.empty()) s += ": " + field;
+    return s + ": " + message;
+}
+
+namespace {
+
+/// One file being built: collects the objects it made and the references to resolve at the end.
+class Build : public LoadContext {
+public:
+    Build(Runtime& rt, std::string file, LoadError& err) : rt_(rt), file_(std::move(file)), err_(err) {}
+
+    void resolveObject(const std::string& path, std::function<std::string(GameObject&)> fix) override {
+        fixups_.push_back({path, std::move(fix), curObject_, curField_, templateRoot_});
+    }
+    Assets& assets() override { return rt_.assets(); }
+
+    bool fail(const std::string& object, const std::string& field, const std::string& msg) {
+        if (failed_) return false;
+        failed_ = true;
+        err_ = {file_, object, field, msg};
+        return false;
+    }
+
+    /// Builds one object entry (and its children). `templateRoot`: references resolve inside it.
+    GameObject* object(const json& j, GameObject* parent, const std::string& parentPath) {
+        if (!j.is_object()) { fail(parentPath, "", "an object entry must be a JSON object"); return nullptr; }
+        std::string name = j.value("name", std::string());
+        GameObject* obj = nullptr;
+        std::string path;
+        if (j.contains("template")) {
+            if (!j["template"].is_string()) { fail(parentPath + "/" + name, "template", "expected a template name"); return nullptr; }
+            std::string tname = j["template"].get<std::string>();
+            std::string err;
+            const Template* t = rt_.assets().get<Template>(tname, err);
+            if (!t) { fail(parentPath + "/" + (name.empty() ? tname : name), "template", err); return nullptr; }
+            if (++depth_ > 16) { fail(parentPath + "/" + name, "template", "templates nest too deep"); return nullptr; }
+            // The template's own references resolve inside the copy.
+            std::string savedFile = file_;
+            GameObject* savedRoot = templateRoot_;
+            bool savedMode = templateMode_;
+            file_ = t->path;
+            templateRoot_ = nullptr;
+            templateMode_ = true;
+            obj = object(t->data, parent, parentPath);
+            templateRoot_ = savedRoot;
+            templateMode_ = savedMode;
+            file_ = savedFile;
+            --depth_;
+            if (!obj) return nullptr;
+            if (!name.empty()) obj->setName(name);
+            path = parentPath + "/" + obj->name();
+            if (!apply(j, obj, path, true)) return nullptr;
+            return obj;
+        }
+        if (name.empty()) { fail(parentPath + "/?", "name", "every object needs a name"); return nullptr; }
+        path = parentPath + "/" + name;
+        obj = rt_.world().create(name, parent);
+        made_.push_back(obj->handle());
+        if (templateMode_ && !templateRoot_) templateRoot_ = obj;
+        if (!apply(j, obj, path, false)) return nullptr;
+        return obj;
+    }
+
+    bool apply(const json& j, GameObject* obj, const std::string& path, bool overriding) {
+        static const char* known[] = {"name", "tag", "active", "pos", "rot", "scale", "components", "children", "template"};
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool ok = false;
+            for (const char* k : known) ok = ok || it.key() == k;
+            if (!ok) return fail(path, it.key(), "unknown key (expected one of name, tag, active, pos, rot, scale, components, children, template)");
+        }
+        if (j.contains("tag")) {
+            if (!j["tag"].is_string()) return fail(path, "tag", "expected a text");
+            obj->setTag(j["tag"].get<std::string>());
+        }
+        if (j.contains("pos")) {
+            Vec3 p;
+            if (auto e = Codec<Vec3>::read(j["pos"], p, *this); !e.empty()) return fail(path, "pos", e);
+            obj->transform().setLocalPosition(p);
+        }
+        if (j.contains("rot")) {
+            const json& r = j["rot"];
+            if (r.is_number()) obj->transform().setLocalRotationZ(r.get<float>());
+            else {
+                Vec3 e3;
+                if (auto e = Codec<Vec3>::read(r, e3, *this); !e.empty()) return fail(path, "rot", "expected degrees or [x, y, z]");
+                obj->transform().setLocalEuler(e3);
+            }
+        }
+        if (j.contains("scale")) {
+            const json& s = j["scale"];
+            if (s.is_number()) obj->transform().setLocalScale({s.get<float>(), s.get<float>(), 1});
+            else {
+                Vec3 v;
+                if (auto e = Codec<Vec3>::read(s, v, *this); !e.empty()) return fail(path, "scale", e);
+                if (s.size() == 2) v.z = 1;
+                obj->transform().setLocalScale(v);
+            }
+        }
+        if (j.contains("components")) {
+            const json& cs = j["components"];
+            if (!cs.is_array()) return fail(path, "components", "expected an array");
+            for (const json& c : cs)
+                if (!component(c, obj, path, overriding)) return false;
+        }
+        if (j.contains("children")) {
+            const json& ch = j["children"];
+            if (!ch.is_array()) return fail(path, "children", "expected an array");
+            for (const json& c : ch)
+                if (!object(c, obj, path)) return false;
+        }
+        if (j.contains("active")) {
+            if (!j["active"].is_boolean()) return fail(path, "active", "expected true or false");
+            obj->setActive(j["active"].get<bool>());
+        }
+        return true;
+    }
+
+    bool component(const json& c, GameObject* obj, const std::string& path, bool overriding) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            return fail(path, "components", "each component needs a \"type\"");
+        std::string type = c["type"].get<std::string>();
+        const TypeInfo* info = Registry::instance().find(type);
+        if (!info) return fail(path, type, "unknown component or script type");
+        Component* comp = nullptr;
+        if (overriding)  // on a template copy, a listed type that the copy has changes that component
+            for (auto& existing : obj->components())
+                if (existing->typeInfo() == info) comp = existing.get();
+        if (!comp) comp = obj->addByType(*info);
+        for (auto it = c.begin(); it != c.end(); ++it) {
+            if (it.key() == "type") continue;
+            if (it.key() == "enabled") {
+                if (!it.value().is_boolean()) return fail(path, type + ".enabled", "expected true or false");
+                comp->setEnabled(it.value().get<bool>());
+                continue;
+            }
+            const FieldInfo* f = info->field(it.key());
+            if (!f) return fail(path, type + "." + it.key(), "unknown field of " + type);
+            curObject_ = path;
+            curField_ = type + "." + it.key();
+            if (auto e = f->read(*comp, it.value(), *this); !e.empty()) return fail(path, curField_, e);
+        }
+        return true;
+    }
+
+    bool resolve(const std::vector<GameObject*>& sceneRoots) {
+        for (auto& f : fixups_) {
+            GameObject* target = nullptr;
+            if (f.templateRoot) {  // inside a template: "/" is the copy's root
+                if (f.path == "/" || f.path == ".") target = f.templateRoot;
+                else if (!f.path.empty() && f.path[0] == '/') target = f.templateRoot->find(f.path.substr(1));
+            } else if (!f.path.empty() && f.path[0] == '/') {
+                auto slash = f.path.find('/', 1);
+                std::string root = f.path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+                for (GameObject* r : sceneRoots)
+                    if (r->name() == root) {
+                        target = slash == std::string::npos ? r : r->find(f.path.substr(slash + 1));
+                        if (target) break;
+                    }
+                if (!target) target = rt_.world().findPath(f.path);  // persistent objects of earlier scenes
+            }
+            if (!target) return fail(f.object, f.field, "no object at \"" + f.path + "\"");
+            if (auto e = f.fix(*target); !e.empty()) return fail(f.object, f.field, e);
+        }
+        return true;
+    }
+
+    void undo() {
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+            if (GameObject* o = it->get()) rt_.world().destroyImmediate(o);
+    }
+
+    bool failed() const { return failed_; }
+    GameObject* templateRoot_ = nullptr;
+    bool templateMode_ = false;
+
+private:
+    struct Fixup {
+        std::string path;
+        std::function<std::string(GameObject&)> fix;
+        std::string object, field;
+        GameObject* templateRoot;
+    };
+    Runtime& rt_;
+    std::string file_;
+    LoadError& err_;
+    std::vector<Fixup> fixups_;
+    std::vector<ObjRef> made_;
+    std::string curObject_, curField_;
+    bool failed_ = false;
+    int depth_ = 0;
+};
+
+}  // namespace
+
+bool SceneLoader::loadScene(const std::string& file, const json& data, std::vector<GameObject*>& roots, LoadError& err) {
+    if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
+        err = {file, "", "objects", "a scene file is a JSON object with an \"objects\" array"};
+        return false;
+    }
+    World& w = rt_.world();
+    w.beginBatch();
+    Build b(rt_, file, err);
+    roots.clear();
+    bool ok = true;
+    for (const json& o : data["objects"]) {
+        b.templateRoot_ = nullptr;
+        GameObject* r = b.object(o, nullptr, "");
+        if (!r) { ok = false; break; }
+        roots.push_back(r);
+    }
+    if (ok) ok = b.resolve(roots);
+    if (!ok) {
+        b.undo();
+        roots.clear();
+    }
+    w.endBatch();
+    return ok;
+}
+
+GameObject* SceneLoader::instantiate(const Template& t, GameObject* parent, LoadError& err) {
+    World& w = rt_.world();
+    w.beginBatch();
+    Build b(rt_, t.path, err);
+    b.templateMode_ = true;
+    std::string parentPath = parent ? parent->path() : "";
+    GameObject* root = b.object(t.data, parent, parentPath);
+    bool ok = root && b.resolve({});
+    if (!ok) {
+        b.undo();
+        root = nullptr;
+    }
+    w.endBatch();
+    return root;
+}
+
+bool SceneLoader::check(const std::string& file, const json& data, bool isTemplate, LoadError& err) {
+    World& w = rt_.world();
+    w.beginBatch();
+    Build b(rt_, file, err);
+    bool ok = true;
+    std::vector<GameObject*> roots;
+    if (isTemplate) {
+        b.templateMode_ = true;
+        GameObject* r = b.object(data, nullptr, "");
+        ok = r && b.resolve({});
+    } else if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
+        err = {file, "", "objects", "a scene file is a JSON object with an \"objects\" array"};
+        ok = false;
+    } else {
+        for (const json& o : data["objects"]) {
+            b.templateRoot_ = nullptr;
+            GameObject* r = b.object(o, nullptr, "");
+            if (!r) { ok = false; break; }
+            roots.push_back(r);
+        }
+        if (ok) ok = b.resolve(roots);
+    }
+    b.undo();  // a check keeps nothing
+    w.endBatch();
+    return ok;
+}
+
+}  // namespace raduga

@@ -1,0 +1,81 @@
+#include "platform/scene/SceneManager.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Runtime.h"
+#include "platform/scenario/Trace.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/services/Services.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenEngine.h"
+
+namespace raduga {
+
+void SceneManager::load(const std::string& name) { pending_ = name; }
+
+int SceneManager::onLoaded(Component* owner, std::function<void(const std::string&)> fn) {
+    handlers_[nextId_] = {owner, owner ? ObjRef(owner->gameObject()) : ObjRef(), std::move(fn)};
+    return nextId_++;
+}
+
+void SceneManager::removeHandler(int id) { handlers_.erase(id); }
+
+void SceneManager::applyPending() {
+    if (pending_.empty()) return;
+    std::string name;
+    name.swap(pending_);
+    loadNow(name);
+}
+
+bool SceneManager::loadNow(const std::string& name) {
+    lastError_.clear();
+    bool safeName = !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+    std::string file = rt_.assets().root() + "/scenes/" + name + ".json";
+    nlohmann::json data;
+    if (!safeName) lastError_ = "bad scene name \"" + name + "\"";
+    else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) lastError_ = file + ": no such scene \"" + name + "\"";
+        else {
+            std::stringstream ss;
+            ss << in.rdbuf();
+            data = nlohmann::json::parse(ss.str(), nullptr, false);
+            if (data.is_discarded()) lastError_ = file + ": not valid JSON";
+        }
+    }
+    if (!lastError_.empty()) return failed();
+
+    // Check first, so a broken scene leaves the running one untouched.
+    LoadError err;
+    SceneLoader loader(rt_);
+    if (!loader.check(file, data, false, err)) {
+        lastError_ = err.text();
+        return failed();
+    }
+    rt_.world().clearScene();
+    std::vector<GameObject*> roots;
+    if (!loader.loadScene(file, data, roots, err)) {  // cannot happen after a clean check, but never crash
+        lastError_ = err.text();
+        return failed();
+    }
+    active_ = name;
+    if (tracing()) trace("scene", nullptr, {{"name", name}});
+    auto copy = handlers_;
+    for (auto& [id, h] : copy) {
+        if (h.owner && !h.obj.get()) { handlers_.erase(id); continue; }
+        h.fn(name);
+    }
+    return true;
+}
+
+bool SceneManager::failed() {
+    rt_.services().log->error(lastError_);
+    if (tracing()) trace("log", nullptr, {{"level", "error"}, {"text", lastError_}});
+    return false;
+}
+
+}  // namespace raduga

@@ -1,0 +1,20 @@
+#pragma once
+// An object template (assets/templates/NAME.json) that scripts copy at run time.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Math.h"
+
+namespace raduga {
+
+class GameObject;
+
+struct Template {
+    static constexpr const char* kPrefix = "template";
+    std::string name;
+    std::string path;
+    nlohmann::json data;  ///< one object, as in a scene file
+};
+
+}  // namespace raduga

@@ -1,0 +1,146 @@
+#pragma once
+// Device services behind small interfaces; headless versions live beside them, the desktop
+// backend supplies its own where the player meets them (toast, dialog, open URL, quit).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <map>
+#include <random>
+#include <vector>
+#include <string>
+
+namespace raduga {
+
+class Prefs;
+
+/// Game-wide log: plain lines at info or error level.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void info(const std::string& line);
+    virtual void error(const std::string& line);
+};
+
+/// Local date and time, and its text in a culture ("ru-RU": 23.12.2026 10:00:00, "en-US": 12/23/2026 10:00:00 AM).
+class Clock {
+public:
+    virtual ~Clock() = default;
+    /// Local time as seconds since 1970-01-01 00:00 local (no time-zone arithmetic in the game).
+    virtual std::int64_t nowLocal() const = 0;
+    virtual std::string culture() const = 0;
+    std::string format(std::int64_t t) const;
+    std::optional<std::int64_t> parse(const std::string& text) const;
+    static std::string format(std::int64_t t, const std::string& culture);
+    static std::optional<std::int64_t> parse(const std::string& text, const std::string& culture);
+};
+
+/// A clock set by hand: headless runs and tests.
+class FixedClock : public Clock {
+public:
+    FixedClock(std::int64_t t, std::string culture) : t_(t), culture_(std::move(culture)) {}
+    std::int64_t nowLocal() const override { return t_; }
+    std::string culture() const override { return culture_; }
+    void advance(std::int64_t seconds) { t_ += seconds; }
+    void set(std::int64_t t) { t_ = t; }
+    void setCulture(std::string c) { culture_ = std::move(c); }
+
+private:
+    std::int64_t t_;
+    std::string culture_;
+};
+
+/// The system's clock and locale.
+class SystemClock : public Clock {
+public:
+    explicit SystemClock(std::string culture) : culture_(std::move(culture)) {}
+    std::int64_t nowLocal() const override;
+    std::string culture() const override { return culture_; }
+
+private:
+    std::string culture_;
+};
+
+/// Seeded random numbers: a scenario with a seed is repeatable.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : gen_(seed) {}
+    /// Uniform over [min, max): max is never drawn; returns min when max <= min.
+    int range(int min, int max);
+    /// Uniform over the closed range [min, max].
+    float range(float min, float max);
+    void reseed(std::uint64_t seed) { gen_.seed(seed); }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+/// What leaves the game or talks to the person: links, quitting, toasts and the two-button dialog.
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual void openUrl(const std::string& url) = 0;
+    virtual void quit() = 0;
+    virtual void showToast(const std::string& text) = 0;
+    struct Dialog {
+        std::string title, message, positive, negative;
+        std::function<void()> onPositive, onNegative, onCancel;
+    };
+    virtual void showDialog(Dialog d) = 0;
+    /// The dialog on screen, if any (the scenario runner answers it).
+    virtual Dialog* openDialog() = 0;
+    /// Answers the open dialog: "positive", "negative" or "cancel"; false when none is open.
+    bool answerDialog(const std::string& which);
+    virtual bool quitRequested() const = 0;
+};
+
+/// Records everything and shows nothing: tests and the scenario runner.
+class HeadlessDevice : public Device {
+public:
+    void openUrl(const std::string& url) override { urls.push_back(url); }
+    void quit() override { quit_ = true; }
+    void showToast(const std::string& text) override { toasts.push_back(text); }
+    void showDialog(Dialog d) override { dialog_ = std::move(d); hasDialog_ = true; }
+    Dialog* openDialog() override { return hasDialog_ ? &dialog_ : nullptr; }
+    bool quitRequested() const override { return quit_; }
+    void closeDialog() { hasDialog_ = false; }
+    std::vector<std::string> urls, toasts;
+
+private:
+    Dialog dialog_;
+    bool hasDialog_ = false;
+    bool quit_ = false;
+};
+
+/// Remote boolean flags: defaults until a fetch succeeds; completion fires an event.
+class RemoteSettings {
+public:
+    bool getBool(const std::string& key, bool def) const;
+    /// Stores fetched values and fires the completion handlers.
+    void completeFetch(bool fromServer, const std::map<std::string, bool>& values);
+    using Handler = std::function<void(bool wasUpdatedFromServer, bool settingsChanged, int serverResponse)>;
+    int subscribe(Handler h);
+    void unsubscribe(int id);
+
+private:
+    std::map<std::string, bool> values_;
+    std::map<int, Handler> handlers_;
+    int next_ = 1;
+};
+
+/// Everything above, owned by the runtime.
+struct Services {
+    std::unique_ptr<LogSink> log;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Rng> rng;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<Prefs> prefs;
+    std::unique_ptr<RemoteSettings> remote;
+    std::string dataDir;
+    ~Services();
+    /// Headless set: fixed clock, recording device, prefs in dataDir.
+    static std::unique_ptr<Services> headless(const std::string& dataDir, std::uint64_t seed,
+                                              std::int64_t now = 0, const std::string& culture = "ru-RU");
+};
+
+}  // namespace raduga

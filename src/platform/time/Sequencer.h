@@ -1,0 +1,57 @@
+#pragma once
+// Runs the started sequences: each belongs to a script and ends with it.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/time/Sequence.h"
+
+namespace raduga {
+
+class Component;
+
+class Sequencer {
+public:
+    SequenceId start(Sequence seq, Component* owner, std::string name);
+    void stop(SequenceId id);
+    void stopNamed(const Component* owner, std::string_view name);
+    void stopAllOf(const Component* owner);
+    void stopAll();
+    bool running(SequenceId id) const;
+    std::size_t count() const { return items_.size(); }
+
+    /// Frame steps: due waits and next-frame waits; then, later in the frame, end-of-frame waits.
+    void stepFrame(double now, std::uint64_t frame);
+    void stepEndOfFrame();
+
+    // Used by the awaiters.
+    double now() const { return now_; }
+    std::uint64_t frame() const { return frame_; }
+    void childDone(SequenceId parent);
+    SequenceId startChild(Sequence child, SequenceId parent, const Component* owner);
+
+private:
+    struct Item {
+        SequenceId id;
+        Sequence::Handle h;
+        const Component* owner;
+        ObjRef ownerObj;
+        std::string name;
+        SequenceId parent = 0;
+        bool stopped = false;
+        bool running = false;
+    };
+    SequenceId adopt(Sequence s, Component* owner, std::string name, SequenceId parent);
+    Item* find(SequenceId id);
+    void resume(SequenceId id);
+    void sweep();
+    std::vector<std::unique_ptr<Item>> items_;
+    SequenceId next_ = 1;
+    double now_ = 0;
+    std::uint64_t frame_ = 0;
+    int depth_ = 0;  // resumes in progress; stopped items are freed only at depth 0
+};
+
+}  // namespace raduga

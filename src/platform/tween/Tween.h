@@ -1,0 +1,71 @@
+#pragma once
+// Tweens of one property of one object over a duration: what scripts call.
+//   Tween::move(obj, {1, 2, 0}, 0.5f).setEase(Ease::OutBack).setOnComplete(this, "MojnoNajat");
+// A tween starts moving after its delay and reads its start value then. Linear and once unless told.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/tween/Ease.h"
+
+namespace raduga {
+
+class Component;
+class GameObject;
+
+using TweenId = std::uint64_t;
+
+/// A started tween, for setting its options right after starting it (same frame).
+class TweenRef {
+public:
+    TweenRef() = default;
+    explicit TweenRef(TweenId id) : id_(id) {}
+    TweenId id() const { return id_; }
+    TweenRef& setEase(Ease e);
+    TweenRef& setDelay(float seconds);
+    /// Goes to the target and back `cycles` times; -1 runs until cancelled.
+    TweenRef& setLoopPingPong(int cycles = -1);
+    /// Restarts from the start value `cycles` times; -1 endless.
+    TweenRef& setLoopRestart(int cycles = -1);
+    TweenRef& setOnComplete(std::function<void()> fn);
+    /// Calls the method by name on the object of `owner` when done.
+    TweenRef& setOnComplete(Component* owner, std::string method);
+    TweenRef& setDestroyOnComplete(bool on = true);
+    /// The property is relative to its start value (move by, rotate by).
+    TweenRef& setFrom(Vec3 from);
+
+private:
+    TweenId id_ = 0;
+};
+
+struct Tween {
+    static TweenRef move(GameObject* o, Vec3 to, float seconds);       ///< world position
+    static TweenRef moveLocal(GameObject* o, Vec3 to, float seconds);
+    static TweenRef moveX(GameObject* o, float to, float seconds);
+    static TweenRef moveY(GameObject* o, float to, float seconds);
+    static TweenRef moveLocalX(GameObject* o, float to, float seconds);
+    static TweenRef moveLocalY(GameObject* o, float to, float seconds);
+    static TweenRef scale(GameObject* o, Vec3 to, float seconds);      ///< local scale
+    static TweenRef rotateZ(GameObject* o, float toDegrees, float seconds);  ///< local z rotation to a value
+    /// Turns by `degrees` about `axis` (x, y or z) from the current rotation.
+    static TweenRef rotateAround(GameObject* o, Vec3 axis, float degrees, float seconds);
+    /// Colour of the object's sprite renderer, text or interface image (whichever it has).
+    static TweenRef color(GameObject* o, Color to, float seconds);
+    static TweenRef alpha(GameObject* o, float to, float seconds);
+    /// Alpha of the object's outline effect colour.
+    static TweenRef outlineAlpha(GameObject* o, float to, float seconds);
+    /// A plain number from `from` to `to`, handed to `onUpdate` every frame; ends with its owner object.
+    static TweenRef value(GameObject* owner, float from, float to, float seconds, std::function<void(float)> onUpdate);
+
+    /// Ends every tween of the object (no completion calls).
+    static void cancel(GameObject* o);
+    static void cancel(TweenId id);
+    static void pause(TweenId id);
+    static void resume(TweenId id);
+    static bool isTweening(GameObject* o);
+    static bool exists(TweenId id);
+};
+
+}  // namespace raduga

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "platform/Api.h"
+#include "platform/script/Registry.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Probe : public Script {
+public:
+    std::string label = "p";
+    void awake() override { g_log.push_back(label + ".awake"); }
+    void start() override { g_log.push_back(label + ".start"); }
+    void update() override { g_log.push_back(label + ".update"); }
+    void onDestroy() override { g_log.push_back(label + ".destroy"); }
+    void onEnable() override { g_log.push_back(label + ".enable"); }
+    void onDisable() override { g_log.push_back(label + ".disable"); }
+    void Ping() { g_log.push_back(label + ".Ping"); }
+    void PingN(float v) { g_log.push_back(label + ".PingN " + std::to_string(static_cast<int>(v))); }
+    static void reflect(TypeBuilder<Probe>& t) {
+        t.field("label", &Probe::label);
+        t.method("Ping", &Probe::Ping).method("PingN", &Probe::PingN);
+    }
+};
+
+struct WorldTest : ::testing::Test {
+    void SetUp() override {
+        Registry::instance().add<Probe>("Probe");
+        g_log.clear();
+    }
+    test::TestRuntime rt;
+};
+
+TEST_F(WorldTest, HandlesReadEmptyAfterDestructionAtEndOfFrame) {
+    GameObject* o = Objects::create("A");
+    ObjRef h = o;
+    Objects::destroy(o);
+    EXPECT_TRUE(h.get() != nullptr) << "destroy is deferred to the end of the frame";
+    EXPECT_TRUE(o->destroyPending());
+    rt->frame(1.f / 60);
+    EXPECT_EQ(h.get(), nullptr);
+    // The slot is reused with a new generation: the old handle stays empty.
+    GameObject* b = Objects::create("B");
+    EXPECT_EQ(b->handle().index, h.index);
+    EXPECT_EQ(h.get(), nullptr);
+}
+
+TEST_F(WorldTest, DelayedAndImmediateDestruction) {
+    GameObject* a = Objects::create("A");
+    GameObject* child = Objects::create("C", a);
+    ObjRef ha = a, hc = child;
+    Objects::destroy(a, 0.5f);
+    rt.run(0.45f);
+    EXPECT_TRUE(ha);
+    rt.run(0.1f);
+    EXPECT_FALSE(ha);
+    EXPECT_FALSE(hc) << "children go with their parent";
+
+    GameObject* d = Objects::create("D");
+    ObjRef hd = d;
+    Objects::destroyImmediate(d);
+    EXPECT_FALSE(hd);
+}
+
+TEST_F(WorldTest, LifeCycleOrderAndActivity) {
+    GameObject* o = Objects::create("A");
+    auto* p = o->add<Probe>();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable"}));
+    rt->frame(1.f / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update"}));
+    g_log.clear();
+    o->setActive(false);
+    rt->frame(1.f / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.disable"})) << "inactive objects get no update";
+    g_log.clear();
+    o->setActive(true);
+    p->setEnabled(false);
+    rt->frame(1.f / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.enable", "p.disable"}));
+    g_log.clear();
+    Objects::destroy(o);
+    rt->frame(1.f / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.destroy"}));
+}
+
+TEST_F(WorldTest, InactiveObjectsWakeWhenFirstShown) {
+    GameObject* parent = Objects::create("P");
+    parent->setActive(false);
+    GameObject* child = Objects::create("C", parent);
+    child->add<Probe>();
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->setActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable"}));
+}
+
+TEST_F(WorldTest, SendMessageCallsByNameAndIgnoresMissing) {
+    GameObject* o = Objects::create("A");
+    o->add<Probe>();
+    g_log.clear();
+    EXPECT_TRUE(o->sendMessage("Ping"));
+    EXPECT_TRUE(o->sendMessage("PingN", 7.f));
+    EXPECT_FALSE(o->sendMessage("NoSuchMethod"));
+    EXPECT_FALSE(Objects::create("Empty")->sendMessage("Ping"));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Ping", "p.PingN 7"}));
+}
+
+TEST_F(WorldTest, WorldTransformsThroughParents) {
+    GameObject* p = Objects::create("P");
+    p->transform().setLocalPosition({2, 1, 0});
+    p->transform().setLocalRotationZ(90);
+    p->transform().setLocalScale({2, 2, 1});
+    GameObject* c = Objects::create("C", p);
+    c->transform().setLocalPosition({1, 0, 0});
+    Vec3 w = c->transform().position();
+    EXPECT_NEAR(w.x, 2, 1e-5);
+    EXPECT_NEAR(w.y, 3, 1e-5);
+    c->transform().setPosition({0, 0, 0});
+    EXPECT_NEAR(c->transform().position().x, 0, 1e-5);
+    EXPECT_NEAR(c->transform().position().y, 0, 1e-5);
+    EXPECT_NEAR(c->transform().rotationZ(), 90, 1e-5);
+    c->setParent(nullptr);
+    EXPECT_NEAR(c->transform().localPosition().x, 0, 1e-5) << "re-parenting keeps the world position";
+    EXPECT_EQ(c->path(), "/C");
+}
+
+}  // namespace

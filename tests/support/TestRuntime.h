@@ -1,0 +1,41 @@
+#pragma once
+// A headless runtime in a fresh temporary data folder, for one test.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Runtime.h"
+#include "platform/services/Services.h"
+
+namespace raduga::test {
+
+inline std::string tempDir(const std::string& tag) {
+    namespace fs = std::filesystem;
+    auto base = fs::temp_directory_path() / ("raduga-test-" + tag + "-" + std::to_string(::getpid()));
+    static int n = 0;
+    auto dir = base / std::to_string(n++);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+struct TestRuntime {
+    std::string dataDir;
+    std::unique_ptr<Runtime> rt;
+    explicit TestRuntime(std::string assetRoot = std::string(RADUGA_SOURCE_DIR) + "/assets", std::uint64_t seed = 1) {
+        dataDir = tempDir("rt");
+        RuntimeOptions o;
+        o.assetRoot = std::move(assetRoot);
+        o.seed = seed;
+        rt = std::make_unique<Runtime>(o, Services::headless(dataDir, seed, 0, "ru-RU"));
+    }
+    Runtime& operator*() { return *rt; }
+    Runtime* operator->() { return rt.get(); }
+    /// Runs frames of 1/60 s until `seconds` of game time have passed.
+    void run(float seconds, float dt = 1.0f / 60.0f) {
+        double end = rt->time() + static_cast<double>(seconds) - 1e-6;
+        while (rt->time() < end) rt->frame(dt);
+    }
+};
+
+}  // namespace raduga::test
