@@ -49,6 +49,7 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
 }
 
 Runtime::~Runtime() {
+    trace_->setSink({});  // tearing down is no event, and the sink's owner may be gone already
     // Objects go first, with their scripts' onDestroy, while every subsystem still exists.
     sequences_.stopAll();
     world_.clearScene();
