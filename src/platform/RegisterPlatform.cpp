@@ -20,6 +20,7 @@ void registerPlatformTypes() {
     r.add<SpriteMask>("SpriteMask");
     r.add<Outline>("Outline");
     r.add<Text>("Text");
+    r.add<AudioSource>("AudioSource");
 }
 
 }  // namespace raduga
