@@ -120,15 +120,4 @@ void Responsive::reflect(TypeBuilder<Responsive>& t) {
     t.field("minMaxScale", &Responsive::minMaxScale).field("oldAspect", &Responsive::oldAspect);
 }
 
-void TrailRendererControl::start() {
-    if (TrailRenderer* tr = gameObject()->get<TrailRenderer>()) tr->sortingOrder = 100;
-}
-
-void shadowtest::start() {
-    if (SpriteRenderer* sr = gameObject()->get<SpriteRenderer>()) {
-        sr->castShadows = true;
-        sr->receiveShadows = true;
-    }
-}
-
 }  // namespace raduga

@@ -2,8 +2,7 @@
 // Screen adaptation: the scenes are laid out for 16:10 and run on screens of every shape.
 // CameraScale and ScalableCamera size an orthographic camera from the aspect ratio,
 // ScreenRelativePosition pins an object to an edge of the visible area, Responsive places and
-// scales an object by fractions of the screen. TrailRendererControl and shadowtest are one-step
-// rendering settings made before the first frame.
+// scales an object by fractions of the screen.
 #include "platform/Api.h"
 
 namespace raduga {
@@ -91,20 +90,6 @@ public:
 
 private:
     void apply();
-};
-
-/// Draws the trail of its object above the sprites of the scene.
-class TrailRendererControl : public Script {
-public:
-    void start() override;
-    static void reflect(TypeBuilder<TrailRendererControl>&) {}
-};
-
-/// Asks the sprite renderer of its object to cast and receive shadows.
-class shadowtest : public Script {
-public:
-    void start() override;
-    static void reflect(TypeBuilder<shadowtest>&) {}
 };
 
 }  // namespace raduga
