@@ -21,6 +21,7 @@ void registerPlatformTypes() {
     r.add<Outline>("Outline");
     r.add<Text>("Text");
     r.add<AudioSource>("AudioSource");
+    r.add<Animator>("Animator");
 }
 
 }  // namespace raduga
