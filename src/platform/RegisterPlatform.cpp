@@ -20,6 +20,9 @@ void registerPlatformTypes() {
     r.add<SpriteMask>("SpriteMask");
     r.add<Outline>("Outline");
     r.add<Text>("Text");
+    r.add<LineRenderer>("LineRenderer");
+    r.add<TrailRenderer>("TrailRenderer");
+    r.add<ParticleSystem>("ParticleSystem");
     r.add<AudioSource>("AudioSource");
     r.add<Animator>("Animator");
 }
