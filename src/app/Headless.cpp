@@ -1,12 +1,89 @@
 #include "app/Headless.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "platform/core/Runtime.h"
+#include "platform/scenario/ScenarioRunner.h"
+#include "platform/scenario/Trace.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
+#ifdef RADUGA_HAS_DESKTOP
+#include "desktop/Screenshot.h"
+#endif
 
 namespace raduga {
 
-int runHeadless(const HeadlessOptions&) {
-    std::fprintf(stderr, "the scenario runner is being built\n");
-    return 2;
+int runHeadless(const HeadlessOptions& o) {
+    namespace fs = std::filesystem;
+    std::int64_t now = 0;
+    if (auto t = Clock::parseIso(o.now.empty() ? "2026-01-01T10:00:00" : o.now)) now = *t;
+    else {
+        std::fprintf(stderr, "--now expects a local date and time like 2026-12-23T10:00:00\n");
+        return 2;
+    }
+    if (o.dt <= 0 || o.dt > 1) {
+        std::fprintf(stderr, "--dt expects seconds between 0 and 1\n");
+        return 2;
+    }
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty()) {
+        dataDir = (fs::temp_directory_path() / ("raduga-headless-" + std::to_string(::getpid()))).string();
+        fs::remove_all(dataDir);
+    }
+    fs::create_directories(dataDir);
+
+    std::unique_ptr<std::ofstream> traceFile;
+    std::function<void(const std::string&)> sink;
+    if (o.trace == "-") sink = [](const std::string& l) { std::fwrite(l.data(), 1, l.size(), stdout); std::fputc('\n', stdout); };
+    else if (!o.trace.empty()) {
+        traceFile = std::make_unique<std::ofstream>(o.trace);
+        if (!*traceFile) {
+            std::fprintf(stderr, "cannot write the trace to %s\n", o.trace.c_str());
+            return 2;
+        }
+        std::ofstream* f = traceFile.get();
+        sink = [f](const std::string& l) { *f << l << '\n'; f->flush(); };
+    }
+
+    RuntimeOptions ro;
+    ro.assetRoot = o.assetRoot;
+    ro.seed = o.seed;
+    Runtime rt(ro, Services::headless(dataDir, o.seed, now, o.culture));
+    if (sink) {
+        rt.trace().setSink(sink);
+        rt.services().prefs->onChange = [](const std::string& key, const std::string& valueJson) {
+            trace("pref", nullptr, {{"key", key}, {"value", nlohmann::json::parse(valueJson, nullptr, false)}});
+        };
+    }
+    std::string first = o.scene.empty() ? "Main" : o.scene;
+    if (!rt.scenes().loadNow(first)) {
+        std::fprintf(stderr, "%s\n", rt.scenes().lastError().c_str());
+        return 1;
+    }
+    ScenarioRunner runner(rt, o.dt);
+#ifdef RADUGA_HAS_DESKTOP
+    runner.screenshot = [](Runtime& r, const std::string& path, std::string& err) { return saveScreenshot(r, path, err); };
+#endif
+    if (o.run.empty()) {
+        runner.runSeconds(1.0f);
+        return 0;
+    }
+    std::ifstream in(o.run);
+    if (!in) {
+        std::fprintf(stderr, "cannot read the scenario %s\n", o.run.c_str());
+        return 2;
+    }
+    if (!runner.run(in, o.run)) {
+        std::fprintf(stderr, "%s\n", runner.error().c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace raduga

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/scenario/Trace.h"
 #include "platform/services/Prefs.h"
 
 namespace raduga {
@@ -89,6 +90,14 @@ std::int64_t SystemClock::nowLocal() const {
            lt.tm_sec;
 }
 
+std::optional<std::int64_t> Clock::parseIso(const std::string& text) {
+    Civil c{};
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &c.y, &c.mo, &c.d, &c.h, &c.mi, &c.s, &tail) != 6) return std::nullopt;
+    if (!valid(c)) return std::nullopt;
+    return daysFromCivil(c.y, c.mo, c.d) * 86400 + c.h * 3600 + c.mi * 60 + c.s;
+}
+
 // ---- random ----
 
 int Rng::range(int min, int max) {
@@ -111,9 +120,26 @@ bool Device::answerDialog(const std::string& which) {
     if (!d) return false;
     std::function<void()> fn = which == "positive" ? d->onPositive : which == "negative" ? d->onNegative : d->onCancel;
     if (which != "positive" && which != "negative" && which != "cancel") return false;
+    if (which == "cancel" && !d->cancelable) return false;
     if (auto* h = dynamic_cast<HeadlessDevice*>(this)) h->closeDialog();
     if (fn) fn();
     return true;
+}
+
+void HeadlessDevice::openUrl(const std::string& url) {
+    urls.push_back(url);
+    if (tracing()) trace("url", nullptr, {{"url", url}});
+}
+
+void HeadlessDevice::showToast(const std::string& text) {
+    toasts.push_back(text);
+    if (tracing()) trace("toast", nullptr, {{"text", text}});
+}
+
+void HeadlessDevice::showDialog(Dialog d) {
+    if (tracing()) trace("dialog", nullptr, {{"title", d.title}, {"message", d.message}, {"positive", d.positive}, {"negative", d.negative}});
+    dialog_ = std::move(d);
+    hasDialog_ = true;
 }
 
 // ---- remote settings ----

@@ -29,6 +29,8 @@ public:
     /// Local time as seconds since 1970-01-01 00:00 local (no time-zone arithmetic in the game).
     virtual std::int64_t nowLocal() const = 0;
     virtual std::string culture() const = 0;
+    /// "2026-12-23T10:00:00" as local seconds; nullopt when malformed.
+    static std::optional<std::int64_t> parseIso(const std::string& text);
     std::string format(std::int64_t t) const;
     std::optional<std::int64_t> parse(const std::string& text) const;
     static std::string format(std::int64_t t, const std::string& culture);
@@ -85,6 +87,7 @@ public:
     struct Dialog {
         std::string title, message, positive, negative;
         std::function<void()> onPositive, onNegative, onCancel;
+        bool cancelable = true;  ///< false: back and outside taps leave it open
     };
     virtual void showDialog(Dialog d) = 0;
     /// The dialog on screen, if any (the scenario runner answers it).
@@ -97,10 +100,10 @@ public:
 /// Records everything and shows nothing: tests and the scenario runner.
 class HeadlessDevice : public Device {
 public:
-    void openUrl(const std::string& url) override { urls.push_back(url); }
+    void openUrl(const std::string& url) override;
     void quit() override { quit_ = true; }
-    void showToast(const std::string& text) override { toasts.push_back(text); }
-    void showDialog(Dialog d) override { dialog_ = std::move(d); hasDialog_ = true; }
+    void showToast(const std::string& text) override;
+    void showDialog(Dialog d) override;
     Dialog* openDialog() override { return hasDialog_ ? &dialog_ : nullptr; }
     bool quitRequested() const override { return quit_; }
     void closeDialog() { hasDialog_ = false; }

@@ -1,0 +1,52 @@
+#pragma once
+// Drives a running game from a scenario file and writes the trace. Commands, one a line ('#' comments):
+//   wait S | frames N | tap SEL | tap-at X Y | drag SEL to SEL|X Y [over S] | press X Y | move X Y |
+//   release | cancel | key back | dialog positive|negative|cancel | pref set KEY INT |
+//   pref set-string KEY TEXT | pref delete KEY | clock +HOURS | load SCENE | dump SEL | screenshot FILE
+// Points X Y are world units seen through the main camera. Selectors: /Root/Child, @Type, @Type[n],
+// followed by .field or .field[i] through references held in script fields.
+#include <functional>
+#include <istream>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace raduga {
+
+class GameObject;
+class Runtime;
+
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(Runtime& rt, float dt = 1.0f / 60.0f) : rt_(rt), dt_(dt) {}
+
+    /// Renders the current frame to a PNG; supplied by the desktop backend when it is built in.
+    std::function<bool(Runtime&, const std::string& path, std::string& err)> screenshot;
+    /// Where taps land on an object, in screen pixels; unset: the object's position through the main camera.
+    std::function<Vec2(GameObject&)> pointOf;
+
+    /// Runs every line; false with `error()` set ("file:line: message") on the first bad one.
+    bool run(std::istream& in, const std::string& name);
+    const std::string& error() const { return error_; }
+    bool quit() const { return quit_; }
+
+    /// Resolves a selector; nullptr and a message when it names nothing.
+    GameObject* select(const std::string& sel, std::string& err) const;
+    /// Screen point of an object: its collider's centre, or its interface image's centre, or its position.
+    Vec2 screenPointOf(GameObject& obj) const;
+    Vec2 worldToScreen(Vec2 world) const;
+
+    void runFrames(int n);
+    void runSeconds(float s);
+
+private:
+    bool line(const std::string& text, std::string& err);
+    void dump(GameObject& obj);
+    Runtime& rt_;
+    float dt_;
+    std::string error_;
+    bool quit_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace raduga

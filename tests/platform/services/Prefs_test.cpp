@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/services/Prefs.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+TEST(Prefs, ValuesSurviveReopeningAndDeletion) {
+    std::string path = test::tempDir("prefs") + "/prefs.json";
+    {
+        Prefs p(path);
+        EXPECT_FALSE(p.hasKey("musicOn"));
+        EXPECT_EQ(p.getInt("musicOn", 1), 1);
+        p.setInt("musicOn", 0);
+        p.setString("DataNajaliNet", "23.12.2026 10:00:00");
+        p.setInt("gone", 5);
+        p.deleteKey("gone");
+    }
+    Prefs q(path);
+    EXPECT_TRUE(q.hasKey("musicOn"));
+    EXPECT_EQ(q.getInt("musicOn", 1), 0);
+    EXPECT_EQ(q.getString("DataNajaliNet"), "23.12.2026 10:00:00");
+    EXPECT_FALSE(q.hasKey("gone"));
+    EXPECT_EQ(q.getInt("DataNajaliNet", 4), 4) << "a text read as an integer gives the default";
+}
+
+TEST(Prefs, CorruptFileGivesDefaultsAnErrorAndIsKeptAside) {
+    std::string dir = test::tempDir("prefs");
+    std::string path = dir + "/prefs.json";
+    std::ofstream(path) << "{\"musicOn\": 0, \"trunc";
+    std::vector<std::string> errors;
+    Prefs p(path, [&](const std::string& e) { errors.push_back(e); });
+    EXPECT_EQ(p.getInt("musicOn", 1), 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad")) << "the unreadable file is not silently overwritten";
+    p.setInt("musicOn", 0);
+    EXPECT_EQ(Prefs(path).getInt("musicOn", 1), 0);
+}
+
+// A writer killed at random moments never leaves a corrupt or empty file: readers see the old or the new state.
+TEST(Prefs, KilledWriterNeverCorruptsTheFile) {
+    std::string dir = test::tempDir("prefs-crash");
+    std::string path = dir + "/prefs.json";
+    {
+        Prefs seed(path);
+        seed.setInt("n", 0);
+        seed.setString("s", "v0");
+    }
+    std::mt19937 rng(12345);
+    int lastSeen = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Prefs p(path);
+            for (int i = p.getInt("n") + 1;; ++i) {
+                p.setString("s", "v" + std::to_string(i));
+                p.setInt("n", i);
+            }
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::vector<std::string> errors;
+        Prefs r(path, [&](const std::string& e) { errors.push_back(e); });
+        ASSERT_TRUE(errors.empty()) << "trial " << trial << ": " << errors[0];
+        ASSERT_TRUE(r.hasKey("n") && r.hasKey("s")) << "trial " << trial;
+        int n = r.getInt("n", -1);
+        std::string s = r.getString("s");
+        // The string is written first, so it is the same step or one ahead.
+        EXPECT_TRUE(s == "v" + std::to_string(n) || s == "v" + std::to_string(n + 1)) << "trial " << trial << ": " << s;
+        EXPECT_GE(n, lastSeen) << "a state once written is never lost";
+        lastSeen = n;
+    }
+    EXPECT_GT(lastSeen, 0) << "the writer made progress";
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "platform/services/Services.h"
+
+using namespace raduga;
+
+namespace {
+
+TEST(Clock, FormatsAndParsesBackInEachCulture) {
+    const std::int64_t t = *Clock::parseIso("2026-12-23T15:04:05");
+    struct Case { const char* culture; const char* text; };
+    for (const Case& c : {Case{"ru-RU", "23.12.2026 15:04:05"}, Case{"en-US", "12/23/2026 3:04:05 PM"}}) {
+        SCOPED_TRACE(c.culture);
+        EXPECT_EQ(Clock::format(t, c.culture), c.text);
+        EXPECT_EQ(Clock::parse(c.text, c.culture), t);
+    }
+    EXPECT_EQ(Clock::format(*Clock::parseIso("2026-01-02T00:30:00"), "en-US"), "1/2/2026 12:30:00 AM");
+    for (const char* bad : {"", "31.02.2026 10:00:00", "23.12.2026", "23.12.2026 25:00:00", "garbage"})
+        EXPECT_FALSE(Clock::parse(bad, "ru-RU").has_value()) << bad;
+    EXPECT_FALSE(Clock::parse("23.12.2026 15:04:05", "en-US").has_value()) << "text of another culture does not parse";
+}
+
+TEST(Rng, IntegersNeverReachTheMaximumAndFloatsCoverTheClosedRange) {
+    Rng r(7);
+    bool sawMin = false, sawTop = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.range(0, 3);
+        ASSERT_TRUE(v >= 0 && v < 3);
+        sawMin |= v == 0;
+        sawTop |= v == 2;
+        float f = r.range(1.f, 2.f);
+        ASSERT_TRUE(f >= 1.f && f <= 2.f);
+    }
+    EXPECT_TRUE(sawMin && sawTop);
+    EXPECT_EQ(r.range(5, 5), 5);
+    Rng a(42), b(42);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000)) << "a seed repeats";
+}
+
+TEST(RemoteSettings, DefaultsUntilAFetchCompletes) {
+    RemoteSettings rs;
+    EXPECT_TRUE(rs.getBool("PrositOcenit", true));
+    int calls = 0;
+    rs.subscribe([&](bool, bool, int) { ++calls; });
+    rs.completeFetch(true, {{"PrositOcenit", false}});
+    EXPECT_FALSE(rs.getBool("PrositOcenit", true));
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
