@@ -1,6 +1,9 @@
 #include "platform/RegisterPlatform.h"
 
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
 #include "platform/script/Registry.h"
+#include "platform/ui/Ui.h"
 
 namespace raduga {
 
@@ -10,6 +13,15 @@ void registerPlatformTypes() {
     if (done) return;
     done = true;
     [[maybe_unused]] Registry& r = Registry::instance();
+    r.add<Camera>("Camera");
+    r.add<Canvas>("Canvas");
+    r.add<Image>("Image");
+    r.add<Button>("Button");
+    r.add<EventTrigger>("EventTrigger");
+    r.add<Rigidbody2D>("Rigidbody2D");
+    r.add<BoxCollider2D>("BoxCollider2D");
+    r.add<CircleCollider2D>("CircleCollider2D");
+    r.add<PolygonCollider2D>("PolygonCollider2D");
 }
 
 }  // namespace raduga
