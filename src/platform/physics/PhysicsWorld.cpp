@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 
@@ -179,8 +180,18 @@ struct PhysicsWorld::Impl {
         Collider2D* b;
         ObjRef ao, bo;
     };
-    using PairKey = std::pair<Collider2D*, Collider2D*>;
-    static PairKey key(Collider2D* a, Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+    // Pairs go by the order their colliders first came on, so events come in the same order every run.
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    std::unordered_map<const Collider2D*, std::uint64_t> serial;
+    std::uint64_t nextSerial = 1;
+    PairKey key(const Collider2D* a, const Collider2D* b) const {
+        std::uint64_t sa = serial.at(a), sb = serial.at(b);
+        return sa < sb ? PairKey{sa, sb} : PairKey{sb, sa};
+    }
+    Pair pair(Collider2D* a, Collider2D* b) const {
+        if (serial.at(a) > serial.at(b)) std::swap(a, b);
+        return {a, b, a->gameObject(), b->gameObject()};
+    }
 
     b2World world{b2Vec2(0, Physics2D::kGravity)};
     std::unordered_map<const void*, Body> bodies;  // by Rigidbody2D*, or by the Collider2D* of a static body
@@ -240,6 +251,7 @@ void PhysicsWorld::colliderSwitched(Collider2D& c, bool on) {
     auto it = std::find(active_.begin(), active_.end(), &c);
     if (on) {
         if (it == active_.end()) active_.push_back(&c);
+        if (!impl_->serial.count(&c)) impl_->serial[&c] = impl_->nextSerial++;
         return;  // its fixture is made at the next step
     }
     if (it != active_.end()) active_.erase(it);
@@ -308,6 +320,7 @@ void PhysicsWorld::onObjectDestroyed(GameObject& obj) {
             impl_->dropCol(col);
             if (impl_->bodies.count(col)) impl_->dropBody(col);
             endContactsOf(*col);
+            impl_->serial.erase(col);
         } else if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
             std::erase(impl_->rigidbodies, rb);
             impl_->dropBody(rb);
@@ -491,11 +504,11 @@ void PhysicsWorld::fixedStep(float dt) {
                 auto* other = reinterpret_cast<Collider2D*>(g->GetUserData().pointer);
                 if (other == c || g->GetBody() == f->GetBody()) continue;
                 if (!c->isTrigger() && !other->isTrigger()) continue;
-                auto k = Impl::key(c, other);
+                auto k = m.key(c, other);
                 if (now.count(k)) continue;
                 if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
                     continue;
-                now[k] = {k.first, k.second, k.first->gameObject(), k.second->gameObject()};
+                now.emplace(k, m.pair(c, other));
             }
         }
     }
@@ -505,7 +518,10 @@ void PhysicsWorld::fixedStep(float dt) {
         if (!m.pairs.count(k)) enters.push_back(p);
     m.pairs = std::move(now);
 
-    auto still = [&](const Impl::Pair& p) { return m.pairs.count(Impl::key(p.a, p.b)) > 0; };
+    // A handler may have ended a pair (or destroyed a collider) since the list was made.
+    auto still = [&](const Impl::Pair& p) {
+        return m.serial.count(p.a) && m.serial.count(p.b) && m.pairs.count(m.key(p.a, p.b)) > 0;
+    };
     for (const auto& p : exits) {
         deliver(p.ao, p.bo, p.b, ContactKind::Exit);
         deliver(p.bo, p.ao, p.a, ContactKind::Exit);
