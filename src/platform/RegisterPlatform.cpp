@@ -1,5 +1,10 @@
 #include "platform/RegisterPlatform.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/Text.h"
 #include "platform/script/Registry.h"
 
 namespace raduga {
@@ -10,6 +15,12 @@ void registerPlatformTypes() {
     if (done) return;
     done = true;
     [[maybe_unused]] Registry& r = Registry::instance();
+    r.add<SpriteRenderer>("SpriteRenderer");
+    r.add<SortingGroup>("SortingGroup");
+    r.add<SpriteMask>("SpriteMask");
+    r.add<Outline>("Outline");
+    r.add<Text>("Text");
+    r.add<AudioSource>("AudioSource");
 }
 
 }  // namespace raduga
