@@ -20,7 +20,11 @@ void registerPlatformTypes() {
     r.add<SpriteMask>("SpriteMask");
     r.add<Outline>("Outline");
     r.add<Text>("Text");
+    r.add<LineRenderer>("LineRenderer");
+    r.add<TrailRenderer>("TrailRenderer");
+    r.add<ParticleSystem>("ParticleSystem");
     r.add<AudioSource>("AudioSource");
+    r.add<Animator>("Animator");
 }
 
 }  // namespace raduga
