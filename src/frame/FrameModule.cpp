@@ -2,9 +2,11 @@
 
 #include "frame/BackMenu.h"
 #include "frame/Fading.h"
+#include "frame/FonovayaMusica.h"
 #include "frame/Nastroiki.h"
 #include "frame/RemoteSettingProvider.h"
 #include "frame/SceneManagement.h"
+#include "frame/RenderSettings.h"
 #include "platform/script/Registry.h"
 
 namespace raduga {
@@ -16,6 +18,11 @@ void registerFrameScripts() {
     r.add<Fading>("Fading");
     r.add<SceneManagement>("SceneManagement");
     r.add<BackMenu>("BackMenu");
+    r.add<FonovayaMusica>("FonovayaMusica");
+    r.add<MusicOnOff>("MusicOnOff");
+    r.add<MusicaNaScene>("MusicaNaScene");
+    r.add<TrailRendererControl>("TrailRendererControl");
+    r.add<shadowtest>("shadowtest");
 }
 
 }  // namespace raduga

@@ -104,8 +104,16 @@ std::vector<AudioSource::Voice> AudioSource::voices() const {
 }
 
 void AudioSource::onEffectiveEnableChanged(bool nowOn) {
-    if (!nowOn) stop();
-    else if (playOnAwake) play();
+    if (nowOn) {
+        if (playOnAwake) play();
+    } else if (gameObject()->destroyPending()) {
+        // Going with its object: the trace's destroy line says enough.
+        playing_ = paused_ = false;
+        time_ = delay_ = 0;
+        shots_.clear();
+    } else {
+        stop();
+    }
 }
 
 void AudioSource::reflect(TypeBuilder<AudioSource>& t) {

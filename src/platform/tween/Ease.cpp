@@ -91,6 +91,19 @@ float ease(Ease e, float t) {
     return t;
 }
 
+const char* easeName(Ease e) {
+    static const char* const names[] = {
+        "linear",
+        "easeInQuad", "easeOutQuad", "easeInOutQuad", "easeInCubic", "easeOutCubic", "easeInOutCubic",
+        "easeInQuart", "easeOutQuart", "easeInOutQuart", "easeInQuint", "easeOutQuint", "easeInOutQuint",
+        "easeInSine", "easeOutSine", "easeInOutSine", "easeInExpo", "easeOutExpo", "easeInOutExpo",
+        "easeInCirc", "easeOutCirc", "easeInOutCirc", "easeInBack", "easeOutBack", "easeInOutBack",
+        "easeInElastic", "easeOutElastic", "easeInOutElastic", "easeInBounce", "easeOutBounce", "easeInOutBounce",
+    };
+    auto i = static_cast<std::size_t>(e);
+    return i < std::size(names) ? names[i] : "linear";
+}
+
 std::optional<Ease> easeFromName(std::string_view name) {
     // Scene files write "easeOutBack", "outBack", "ease-out-back" or "EASE_OUT_BACK": all the same curve.
     std::string key;

@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/EaseCodec.h"
 
 namespace raduga {
 

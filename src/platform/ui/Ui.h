@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/script/Arg.h"
+#include "platform/script/Codec.h"
 
 namespace raduga {
 
@@ -22,6 +23,7 @@ public:
     /// Canvas units per screen pixel for the current screen.
     float unitsPerPixel() const;
     Vec2 screenToCanvas(Vec2 screen) const;
+    Vec2 canvasToScreen(Vec2 canvas) const;
     static void reflect(TypeBuilder<Canvas>& t);
 };
 
@@ -32,6 +34,12 @@ public:
     Color color{1, 1, 1, 1};
     Vec2 size{100, 100};     ///< canvas units
     bool raycastTarget = true;  ///< takes taps (a fade image that lets taps through sets false)
+    /// The rectangle is `size` centred on the object, in the object's own frame, which nests in the
+    /// Canvas object's frame, whose units are canvas units. nullptr / false when not under a canvas.
+    Canvas* canvas() const;
+    bool containsScreenPoint(Vec2 screen) const;
+    /// Centre of the rectangle in screen pixels (where the scenario runner taps).
+    Vec2 screenCenter() const;
     static void reflect(TypeBuilder<Image>& t);
 };
 
@@ -42,6 +50,16 @@ struct Binding {
     Arg arg;
     /// Runs it: a registered method of a script on the target, else nothing.
     void fire() const;
+    /// Fires each in order (from a copy: a bound method may destroy the holder of the list).
+    static void fireAll(const std::vector<Binding>& list);
+};
+
+/// Scene files: {"target": "/Path", "method": "OpenScene", "arg": "Main"}; "arg" may be a number,
+/// true/false or a text, or {"object": "/Path"} for an object; absent or null means none.
+/// Loading checks that the target carries a script with that method.
+template <> struct Codec<Binding> {
+    static std::string read(const nlohmann::json& j, Binding& v, LoadContext& ctx);
+    static nlohmann::json write(const Binding& v);
 };
 
 /// A tappable interface element (on an object with an Image) or world object (with a collider).
@@ -59,6 +77,9 @@ public:
     std::vector<Binding> onClick;
     std::vector<Binding> onDown;
     std::vector<Binding> onUp;
+    std::vector<Binding> onBeginDrag;
+    std::vector<Binding> onDrag;
+    std::vector<Binding> onEndDrag;
     static void reflect(TypeBuilder<EventTrigger>& t);
 };
 

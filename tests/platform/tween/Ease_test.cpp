@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/Assets.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/EaseCodec.h"
 
 using namespace raduga;
 
@@ -57,6 +59,7 @@ TEST(Ease, EveryCurveAtKnownPoints) {
         EXPECT_NEAR(ease(c.e, 0.75f), c.q3, 2e-5f);
         ASSERT_TRUE(easeFromName(c.name).has_value());
         EXPECT_EQ(*easeFromName(c.name), c.e);
+        EXPECT_STREQ(easeName(c.e), c.name);
     }
 }
 
@@ -67,6 +70,23 @@ TEST(Ease, NamesFromSceneFiles) {
         {"", std::nullopt},             {"ease", std::nullopt},
     };
     for (const auto& [n, want] : names) EXPECT_EQ(easeFromName(n), want) << n;
+}
+
+struct NoObjects : LoadContext {
+    void resolveObject(const std::string&, std::function<std::string(GameObject&)>) override {}
+    Assets& assets() override { return a; }
+    Assets a{""};
+};
+
+TEST(Ease, SceneFieldsReadAndWriteNames) {
+    NoObjects ctx;
+    Ease e = Ease::Linear;
+    EXPECT_EQ(Codec<Ease>::read(nlohmann::json("ease-out-circ"), e, ctx), "");
+    EXPECT_EQ(e, Ease::OutCirc);
+    EXPECT_EQ(Codec<Ease>::write(e), "easeOutCirc");
+    EXPECT_NE(Codec<Ease>::read(nlohmann::json("wobbly"), e, ctx).find("unknown ease 'wobbly'"), std::string::npos);
+    EXPECT_FALSE(Codec<Ease>::read(nlohmann::json(3), e, ctx).empty());
+    EXPECT_EQ(e, Ease::OutCirc) << "a failed read leaves the field alone";
 }
 
 TEST(Ease, OutsideTheRangeClampsToTheEnds) {
