@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/EaseCodec.h"
 
 namespace raduga {
 
@@ -25,15 +26,17 @@ public:
     TweenId id() const { return id_; }
     TweenRef& setEase(Ease e);
     TweenRef& setDelay(float seconds);
-    /// Goes to the target and back `cycles` times; -1 runs until cancelled.
+    /// Goes to the target and back `cycles` times, ending where it began; -1 runs until cancelled,
+    /// 0 plays once. The way back runs the ease curve in reverse.
     TweenRef& setLoopPingPong(int cycles = -1);
-    /// Restarts from the start value `cycles` times; -1 endless.
+    /// Plays from the start value to the target `cycles` times; -1 endless, 0 once.
     TweenRef& setLoopRestart(int cycles = -1);
     TweenRef& setOnComplete(std::function<void()> fn);
     /// Calls the method by name on the object of `owner` when done.
     TweenRef& setOnComplete(Component* owner, std::string method);
     TweenRef& setDestroyOnComplete(bool on = true);
-    /// The property is relative to its start value (move by, rotate by).
+    /// Starts from this value instead of the one read when the tween starts moving
+    /// (single-number properties use x; a colour takes r, g, b and keeps its alpha).
     TweenRef& setFrom(Vec3 from);
 
 private:

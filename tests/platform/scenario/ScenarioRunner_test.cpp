@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/Api.h"
+#include "platform/scenario/ScenarioRunner.h"
+#include "platform/scenario/Trace.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+class Talker : public Script, public IPointerClickHandler, public IBeginDragHandler, public IDragHandler {
+public:
+    int taps = 0;
+    void onPointerClick(PointerEvent&) override { ++taps; }
+    void onBeginDrag(PointerEvent&) override {}
+    void onDrag(PointerEvent& e) override {
+        transform().setPosition(e.pressCamera->screenToWorld(e.position));
+    }
+    ObjRef friend_;
+    std::vector<ObjRef> friends;
+    int backs = 0;
+    void update() override {
+        if (Input::backPressed()) {
+            ++backs;
+            Platform::device().showToast("Нажмите ещё раз для выхода");
+            if (backs == 2) Platform::device().quit();
+        }
+    }
+    void Ask() {
+        Device::Dialog d;
+        d.title = "Оценить";
+        d.positive = "Да";
+        d.negative = "Нет";
+        d.onPositive = [] { Platform::device().openUrl("https://example.invalid/app"); };
+        Platform::device().showDialog(d);
+    }
+    static void reflect(TypeBuilder<Talker>& t) {
+        t.field("taps", &Talker::taps).field("friend", &Talker::friend_).field("friends", &Talker::friends).field("backs", &Talker::backs);
+        t.method("Ask", &Talker::Ask);
+    }
+};
+
+struct RunnerTest : ::testing::Test {
+    void SetUp() override {
+        Registry::instance().add<Talker>("Talker");
+        rt->trace().setSink([this](const std::string& l) { lines.push_back(nlohmann::json::parse(l)); });
+        rt->services().prefs->onChange = [](const std::string& k, const std::string& v) {
+            trace("pref", nullptr, {{"key", k}, {"value", nlohmann::json::parse(v)}});
+        };
+        ASSERT_TRUE(rt->scenes().loadNow("Runner")) << rt->scenes().lastError();
+    }
+    bool run(const std::string& script) {
+        ScenarioRunner r(*rt);
+        std::istringstream in(script);
+        bool ok = r.run(in, "t.txt");
+        error = r.error();
+        return ok;
+    }
+    std::vector<nlohmann::json> of(const std::string& ev) const {
+        std::vector<nlohmann::json> out;
+        for (auto& l : lines)
+            if (l["ev"] == ev) out.push_back(l);
+        return out;
+    }
+    test::TestRuntime rt{std::string(RADUGA_SOURCE_DIR) + "/tests/assets"};
+    std::vector<nlohmann::json> lines;
+    std::string error;
+};
+
+TEST_F(RunnerTest, SelectorsFollowScriptFields) {
+    ScenarioRunner r(*rt);
+    std::string err;
+    EXPECT_EQ(r.select("/Box", err), Objects::find("/Box"));
+    EXPECT_EQ(r.select("@Talker", err), Objects::find("/Box"));
+    EXPECT_EQ(r.select("@Talker[1]", err), Objects::find("/Friend"));
+    EXPECT_EQ(r.select("@Talker.friend", err), Objects::find("/Friend"));
+    EXPECT_EQ(r.select("@Talker.friends[1]", err), Objects::find("/Box"));
+    for (const char* bad : {"Box", "/Nope", "@Nope", "@Talker[9]", "@Talker.nope", "@Talker.friends[5]", "@Talker.backs"}) {
+        EXPECT_EQ(r.select(bad, err), nullptr) << bad;
+        EXPECT_FALSE(err.empty());
+        err.clear();
+    }
+}
+
+TEST_F(RunnerTest, CommandsDriveTheGameAndTraceWhatHappened) {
+    ASSERT_TRUE(run(R"(
+# comments and blank lines are skipped
+
+wait 0.5
+frames 3
+pref set musicOn 0
+pref set-string DataNajaliNet 23.12.2026 10:00:00
+pref delete musicOn
+clock +25
+dump @Talker
+key back
+key back
+)")) << error;
+    EXPECT_NEAR(rt->time(), 0.5 + 3.0 / 60 + 2.0 / 60, 1e-3);
+    auto prefs = of("pref");
+    ASSERT_EQ(prefs.size(), 3u);
+    EXPECT_EQ(prefs[1]["value"], "23.12.2026 10:00:00");
+    EXPECT_TRUE(prefs[2]["value"].is_null());
+    auto dumps = of("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["obj"], "/Box");
+    EXPECT_EQ(dumps[0]["state"]["scripts"]["Talker"]["friend"], "/Friend");
+    EXPECT_EQ(dumps[0]["state"]["pos"][0], 2.0);
+    EXPECT_EQ(of("toast").size(), 4u) << "both talkers hear both presses";
+    EXPECT_EQ(of("toast")[0]["text"], "Нажмите ещё раз для выхода");
+    EXPECT_EQ(of("quit").size(), 1u);
+    EXPECT_EQ(Platform::clock().nowLocal(), 25 * 3600);
+}
+
+TEST_F(RunnerTest, TapsAndDragsGoThroughHitTesting) {
+    ASSERT_TRUE(run("tap /Box\ntap @Talker.friend\ntap-at 2.5 1.5\ntap-at 6 -4\ndrag /Friend to 4 -3 over 0.2\n")) << error;
+    EXPECT_EQ(Objects::find("/Box")->get<Talker>()->taps, 2) << "the tap by point lands inside the box; the far one misses";
+    auto* f = Objects::find("/Friend");
+    EXPECT_EQ(f->get<Talker>()->taps, 1) << "a drag is no tap";
+    EXPECT_NEAR(f->transform().position().x, 4, 0.05);
+    EXPECT_NEAR(f->transform().position().y, -3, 0.05);
+}
+
+TEST_F(RunnerTest, DialogsAreAnsweredAndBadLinesStopTheRun) {
+    Objects::find("/Box")->sendMessage("Ask");
+    ASSERT_TRUE(run("dialog positive\n")) << error;
+    ASSERT_EQ(of("url").size(), 1u);
+    EXPECT_FALSE(run("dialog positive\n")) << "no dialog is open any more";
+    for (const char* bad : {"jump 3", "wait", "wait x", "tap /Nope", "drag /Box /Friend", "pref set k x", "clock 5",
+                            "key home", "load NoSuchScene"}) {
+        EXPECT_FALSE(run(std::string("wait 0.1\n") + bad + "\n")) << bad;
+        EXPECT_NE(error.find("t.txt:2:"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
