@@ -5,7 +5,6 @@
 
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
-#include "support/PlatformFixtures.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -33,7 +32,6 @@ public:
 struct PhysicsTest : ::testing::Test {
     void SetUp() override {
         registerPlatformTypes();
-        test::registerDrawingStandIns();
         Registry::instance().add<Toucher>("Toucher");
         g_log.clear();
         Objects::create("Camera")->add<Camera>();
@@ -266,7 +264,7 @@ TEST_F(PhysicsTest, PointQueryFindsShapesAndTheTopmost) {
     rotated->get<BoxCollider2D>()->setEnabled(false);
     EXPECT_EQ(Physics2D::overlapPoint({0, 1.8f}), nullptr);
     GameObject* under = box("Under", {5, 0}, {1, 1}, false, false);
-    under->add<test::TestSprite>()->sortingOrder = -1;
+    under->add<SpriteRenderer>()->sortingOrder = -1;
     auto all = Physics2D::overlapPointAll({5, 0});
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->gameObject()->name(), "Circle");
