@@ -95,6 +95,20 @@ TEST_F(PhysicsTest, ObjectsMovedByTheirTransformsCarryTheirColliders) {
     EXPECT_NEAR(exitFrame, 63, 1);
 }
 
+TEST_F(PhysicsTest, ATweenCarriesAColliderIntoAndOutOfATriggerZone) {
+    box("Mouth", {0, 0}, {1, 1}, true);
+    GameObject* spoon = box("Spoon", {-4, 0}, {0.5f, 0.5f}, false);
+    spoon->add<Rigidbody2D>()->setKinematic(true);
+    Tween::move(spoon, {0, 0, 0}, 0.5f);
+    rt.run(0.6f);
+    EXPECT_EQ(g_log, (Log{"Mouth+Spoon", "Spoon+Mouth"}));
+    g_log.clear();
+    Tween::move(spoon, {4, 0, 0}, 0.5f);
+    rt.run(0.6f);
+    EXPECT_EQ(g_log, (Log{"Mouth-Spoon", "Spoon-Mouth"}));
+    EXPECT_NEAR(spoon->transform().position().x, 4, 1e-4) << "the body does not pull the tweened object back";
+}
+
 TEST_F(PhysicsTest, EnterThenStaysThenExitForEachSide) {
     GameObject* a = box("A", {0, 0}, {1, 1}, true);
     a->get<Toucher>()->logStays = true;
