@@ -1,12 +1,18 @@
 #include "platform/anim/AnimationSystem.h"
 
-#include "platform/anim/AnimController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/World.h"
 
 namespace raduga {
-// Placeholder until animation controllers land.
-void AnimationSystem::step(float) {}
-std::unique_ptr<AnimController> AnimController::load(Assets&, const std::string& name, std::string& err) {
-    err = "anim:" + name + ": animation controllers are not available yet";
-    return nullptr;
+
+void AnimationSystem::step(float dt) {
+    list_.clear();
+    world_.forEach([this](GameObject& o) {
+        for (auto& c : o.components())
+            if (auto* a = dynamic_cast<Animator*>(c.get())) list_.emplace_back(a);
+    });
+    for (auto& r : list_)
+        if (Animator* a = r.get(); a && a->isActiveAndEnabled()) a->advance(dt);
 }
+
 }  // namespace raduga

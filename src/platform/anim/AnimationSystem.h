@@ -1,12 +1,18 @@
 #pragma once
 // Advances every enabled animation controller and fires its events (frame step 8).
+#include <vector>
+
+#include "platform/core/Handle.h"
+
 namespace raduga {
 class World;
+class Animator;
 class AnimationSystem {
 public:
     explicit AnimationSystem(World& w) : world_(w) {}
     void step(float dt);
 private:
     World& world_;
+    std::vector<Ref<Animator>> list_;  // gathered before advancing: events may add or destroy objects
 };
 }  // namespace raduga

@@ -1,5 +1,11 @@
 #pragma once
 // A sound player on an object: state on the game clock. The desktop mixer plays what it says.
+//
+// Timing follows the frame clock: a clip started at game time T (after any delay) sounds until the
+// first frame whose time reaches T + length / pitch, so tests can ask isPlaying() on exact frames.
+// Pause holds the clip and its one-shots; stop ends both. Switching the source or its object off
+// stops it; switching it on again plays the clip when playOnAwake is set.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -23,6 +29,10 @@ public:
     void pause();
     void unPause();
     void stop();                      ///< stops the clip and its one-shots
+    /// Sets the volume, clamped to 0..1. Assigning `volume` directly works as well: the trace notes a
+    /// change at the audio step of the frame, the setter at once.
+    void setVolume(float v);
+    bool isPaused() const { return paused_; }
     bool isPlaying() const;           ///< the clip (not a one-shot) is sounding or scheduled to
     float time() const { return time_; }  ///< seconds into the clip
 
@@ -32,6 +42,8 @@ public:
         float volume;
         bool loop;
         unsigned id;  ///< stable per started sound, so the mixer can follow it
+        float pitch = 1;
+        bool paused = false;
     };
     /// Every sound this source is playing now (for the mixer).
     std::vector<Voice> voices() const;
@@ -43,8 +55,10 @@ protected:
     void onEffectiveEnableChanged(bool nowOn) override;
 
 private:
-    struct Shot { const AudioClip* clip; float time; float volume; unsigned id; };
+    struct Shot { const AudioClip* clip; float time; float volume; unsigned id; std::uint64_t frame; };
     bool playing_ = false, paused_ = false;
+    std::uint64_t startFrame_ = 0;  // a sound does not advance in the frame it was started
+    float tracedVolume_ = -1;       // the volume the trace last reported; -1 until the source wakes
     float time_ = 0, delay_ = 0;
     unsigned clipId_ = 0;
     std::vector<Shot> shots_;

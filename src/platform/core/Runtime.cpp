@@ -63,14 +63,27 @@ void Runtime::setScreenSize(float w, float h) {
     opts_.screenHeight = h;
 }
 
-void Runtime::scriptAttached(Script* s) { scripts_.push_back(s); }
+void Runtime::scriptAttached(Script* s) {
+    s->slot_ = scripts_.size();
+    scripts_.push_back(s);
+}
+
+void Runtime::compactScripts() {
+    std::size_t out = 0;
+    for (Script* s : scripts_)
+        if (s) {
+            s->slot_ = out;
+            scripts_[out++] = s;
+        }
+    scripts_.resize(out);
+}
 
 void Runtime::objectDestroyed(GameObject& obj) {
     for (auto& c : obj.components()) {
         sequences_.stopAllOf(c.get());
         scheduler_->cancelAll(c.get());
-        auto it = std::find(scripts_.begin(), scripts_.end(), c.get());
-        if (it != scripts_.end()) *it = nullptr;
+        if (auto* s = dynamic_cast<Script*>(c.get()); s && s->slot_ < scripts_.size() && scripts_[s->slot_] == s)
+            scripts_[s->slot_] = nullptr;
     }
     tweens_->onObjectDestroyed(obj);
     physics_->onObjectDestroyed(obj);
@@ -124,7 +137,7 @@ void Runtime::frame(float dt) {
     sequences_.stepEndOfFrame();
     // 11. deferred destruction
     world_.flushDestroyed(time_);
-    scripts_.erase(std::remove(scripts_.begin(), scripts_.end(), nullptr), scripts_.end());
+    compactScripts();
     // 12. scene load
     scenes_->applyPending();
 }

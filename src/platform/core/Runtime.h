@@ -87,6 +87,7 @@ public:
     // Script bookkeeping (called by the world).
     void scriptAttached(Script* s);
     void objectDestroyed(GameObject& obj);  // before the object's memory goes
+    void compactScripts();
 
 private:
     void forScripts(const std::function<void(Script&)>& fn);

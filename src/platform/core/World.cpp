@@ -180,6 +180,7 @@ void World::markPersistent(GameObject* obj) {
 }
 
 void World::clearScene() {
+    rt_.compactScripts();  // a load between frames must not grow the script list without bound
     std::vector<ObjRef> doomed;
     for (GameObject* r : roots_)
         if (!r->persistent_) doomed.push_back(r->handle());

@@ -1,21 +1,82 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
+
 #include "platform/core/Runtime.h"
 #include "platform/input/PointerRouter.h"
 
 namespace raduga {
-// Placeholder until pointer routing lands: events are consumed and the back key is kept.
+
+namespace {
+bool finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+}  // namespace
+
 void Input::process() {
     back_ = false;
-    for (const InputEvent& e : queued_) {
-        if (e.kind == InputEvent::Kind::Back) back_ = true;
-        else Runtime::current().pointer().route(e);
+    // Touches that ended last frame are gone; the rest hold still until an event moves them.
+    std::erase_if(touches_, [](const Touch& t) { return finished(t.phase); });
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
     }
-    queued_.clear();
+    // A tap shorter than a frame still shows Began, then Ended a frame later, so polling sees both.
+    for (int finger : endNextFrame_)
+        for (Touch& t : touches_)
+            if (t.fingerId == finger) t.phase = TouchPhase::Ended;
+    endNextFrame_.clear();
+
+    // Handlers may queue more input; that waits for the next frame.
+    std::vector<InputEvent> batch;
+    batch.swap(queued_);
+    for (const InputEvent& e : batch) {
+        apply(e);
+        if (e.kind != InputEvent::Kind::Back) Runtime::current().pointer().route(e);
+    }
 }
-int Input::touchCount() { return 0; }
-Touch Input::getTouch(int) { return {}; }
+
+void Input::apply(const InputEvent& e) {
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == e.finger && !finished(t.phase); });
+    switch (e.kind) {
+    case InputEvent::Kind::Back:
+        back_ = true;
+        return;
+    case InputEvent::Kind::Press:
+        if (it != touches_.end()) return;  // a second press of a finger that is down changes nothing
+        touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
+        return;
+    case InputEvent::Kind::Move:
+        if (it == touches_.end()) return;
+        it->deltaPosition = it->deltaPosition + (e.position - it->position);
+        it->position = e.position;
+        if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+        return;
+    case InputEvent::Kind::Release:
+    case InputEvent::Kind::Cancel: {
+        if (it == touches_.end()) return;  // a release without a press
+        bool cancel = e.kind == InputEvent::Kind::Cancel;
+        if (!cancel && (e.position.x != 0 || e.position.y != 0)) {
+            it->deltaPosition = it->deltaPosition + (e.position - it->position);
+            it->position = e.position;
+        }
+        if (it->phase == TouchPhase::Began && !cancel) {
+            endNextFrame_.push_back(e.finger);
+            return;
+        }
+        it->phase = cancel ? TouchPhase::Canceled : TouchPhase::Ended;
+        return;
+    }
+    }
+}
+
+int Input::touchCount() { return static_cast<int>(Runtime::current().input().touches_.size()); }
+
+Touch Input::getTouch(int i) {
+    const auto& t = Runtime::current().input().touches_;
+    if (i < 0 || i >= static_cast<int>(t.size())) return {};
+    return t[static_cast<std::size_t>(i)];
+}
+
 bool Input::backPressed() { return Runtime::current().input().back_; }
-void PointerRouter::route(const InputEvent&) {}
-void PointerRouter::onObjectDestroyed(GameObject&) {}
+
 }  // namespace raduga

@@ -37,9 +37,15 @@ public:
     /// Frame step: routes the queued events and updates the polling state.
     void process();
 
+    /// This runtime's touches, oldest first (finger 0, the mouse, counts as a touch).
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool backDown() const { return back_; }
+
 private:
+    void apply(const InputEvent& e);
     std::vector<InputEvent> queued_;
     std::vector<Touch> touches_;
+    std::vector<int> endNextFrame_;  ///< fingers pressed and lifted within one frame: Ended shows next frame
     bool back_ = false;
 };
 

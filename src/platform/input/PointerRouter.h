@@ -1,15 +1,81 @@
 #pragma once
 // Turns neutral pointer events into press, click, drag and drop on the objects under the pointer.
+//
+// Only the first finger down drives pointer events; others are ignored until it lifts. Handlers are
+// searched from the hit object up through its parents, one search per kind of event:
+//   press   -> IPointerDownHandler (or EventTrigger.onDown) gets onPointerDown, later onPointerUp
+//   release -> click to the IPointerClickHandler / Button / EventTrigger.onClick found at the press,
+//              when the release lands on the same handler and the pointer never went past the drag
+//              threshold
+//   moving past kDragThreshold -> IBeginDragHandler, then IDragHandler on every move, and on release
+//              IDropHandler on the topmost drop receiver under the pointer outside the dragged
+//              object's subtree, then IEndDragHandler on the dragged object
+//   cancel  -> pointer up and end-drag only (no click, no drop)
+// An object whose only drag handlers are EventTrigger bindings passes the drag on to the next drag
+// handler above it as well (a scroll view's content with a drag binding still scrolls the view).
+// Events whose target was destroyed are dropped; components that are disabled get nothing.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+
 namespace raduga {
 struct InputEvent;
+struct PointerEvent;
 class Runtime;
 class GameObject;
+class Camera;
+
 class PointerRouter {
 public:
-    explicit PointerRouter(Runtime& rt) : rt_(rt) {}
+    explicit PointerRouter(Runtime& rt);
+    ~PointerRouter();
+    PointerRouter(const PointerRouter&) = delete;
+    PointerRouter& operator=(const PointerRouter&) = delete;
+
     void route(const InputEvent& e);
     void onObjectDestroyed(GameObject& obj);
+
+    /// Pixels the pointer must travel from the press before a drag begins (and a click is off).
+    static constexpr float kDragThreshold = 10.f;
+
+    /// The first finger is down.
+    bool pressed() const { return down_; }
+    /// A drag is in progress and its object is still alive.
+    bool dragging() const;
+    /// The object being dragged, or nullptr.
+    GameObject* dragObject() const;
+
+    struct Hit {
+        GameObject* object;
+        Camera* camera;  ///< the camera the world hit was seen through; nullptr for interface hits
+    };
+    /// Everything under a screen point, topmost first: interface images (canvases by sorting order),
+    /// then world colliders by sorting group and sorting order of their renderers.
+    std::vector<Hit> raycastAll(Vec2 screen) const;
+    /// Where a finger would touch the object: its interface image's centre, else its collider's
+    /// centre, else its position, in screen pixels.
+    Vec2 screenPointOf(GameObject& obj) const;
+
 private:
+    enum class Kind { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
+    static bool handles(GameObject& o, Kind k);
+    static GameObject* findHandler(GameObject* hit, Kind k);
+    static bool onlyWatchesDrags(GameObject& o);
+    void deliver(ObjRef target, Kind k, PointerEvent& e);
+    PointerEvent event() const;
+    Camera* pressCamera() const;
+    void reset();
+
     Runtime& rt_;
+    std::unique_ptr<Camera> fallbackCamera_;  ///< stands in when a scene has no camera
+    int finger_ = -1;
+    bool down_ = false;
+    bool dragging_ = false;
+    bool clickEligible_ = false;
+    Vec2 pressPos_, pos_, delta_;
+    ObjRef camera_, downTarget_, clickTarget_, dragTarget_;
+    ObjRef dragAlso_;  ///< the drag handler above an object whose drag bindings only watch
 };
 }  // namespace raduga

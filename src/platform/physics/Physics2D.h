@@ -38,6 +38,9 @@ private:
     BodyType type_ = BodyType::Dynamic;
     Vec2 pendingVel_{};
     float pendingAngVel_ = 0;
+    bool hasMove_ = false, hasMoveRot_ = false;
+    Vec2 movePos_{};
+    float moveRot_ = 0;
 };
 
 class Collider2D : public Component {
@@ -49,7 +52,11 @@ public:
     Vec3 worldCenter() const;
     /// Point test in world space (ignores enabled and activity).
     virtual bool overlapPoint(Vec2 world) const = 0;
+    /// The enabled rigid body on this object or its nearest parent that has one, else nullptr (static).
     Rigidbody2D* attachedRigidbody() const;
+    /// Outline in the object's local frame, offset applied: corners of a box, the polygon's points;
+    /// a circle gives its centre and radius instead.
+    virtual std::vector<Vec2> localOutline() const = 0;
 
 protected:
     void onEffectiveEnableChanged(bool nowOn) override;
@@ -63,6 +70,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
     bool overlapPoint(Vec2 world) const override;
+    std::vector<Vec2> localOutline() const override;
     static void reflect(TypeBuilder<BoxCollider2D>& t);
 };
 
@@ -70,20 +78,27 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
     bool overlapPoint(Vec2 world) const override;
+    std::vector<Vec2> localOutline() const override { return {offset}; }
     static void reflect(TypeBuilder<CircleCollider2D>& t);
 };
 
 class PolygonCollider2D : public Collider2D {
 public:
-    std::vector<Vec2> points;  ///< local, counter-clockwise
+    std::vector<Vec2> points;  ///< local, either winding; concave outlines are split into triangles
     bool overlapPoint(Vec2 world) const override;
+    std::vector<Vec2> localOutline() const override;
     static void reflect(TypeBuilder<PolygonCollider2D>& t);
 };
 
 struct Physics2D {
     /// Topmost enabled collider at a world point (by sorting order of its object's renderer), or nullptr.
+    /// Topmost: the higher sorting group order (objects under a SortingGroup), then the higher sprite
+    /// renderer order (the object's own renderer, else the highest below it), then the nearer z, then
+    /// the later object in the hierarchy.
     static Collider2D* overlapPoint(Vec2 world);
+    /// Every enabled collider at the point, topmost first.
     static std::vector<Collider2D*> overlapPointAll(Vec2 world);
+    static constexpr float kGravity = -9.81f;
 };
 
 }  // namespace raduga

@@ -1,5 +1,6 @@
 #pragma once
 // Lines, trails and particles: state advanced on the game clock, drawn by the desktop renderer.
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -9,6 +10,7 @@
 namespace raduga {
 
 template <class T> class TypeBuilder;
+class Rng;
 
 class LineRenderer : public Component {
 public:
@@ -32,6 +34,7 @@ public:
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
     bool emitting = true;
     int sortingOrder = 0;
+    float minVertexDistance = 0.05f;  ///< world units the object moves before a new point
     struct Point { Vec3 pos; double born; };
     std::vector<Point> points;  ///< oldest first
     void clear() { points.clear(); }
@@ -39,8 +42,12 @@ public:
     static void reflect(TypeBuilder<TrailRenderer>& t);
 };
 
+/// Particles on the game clock. Each play draws one seed from the game's seeded random numbers and
+/// emits from its own generator after that, so a run with a seed repeats exactly.
 class ParticleSystem : public Component {
 public:
+    ParticleSystem();
+    ~ParticleSystem() override;
     // Scene settings.
     Color startColor{1, 1, 1, 1};
     float startLifetime = 1.0f;
@@ -66,9 +73,14 @@ public:
     void advance(float dt);
     static void reflect(TypeBuilder<ParticleSystem>& t);
 
+protected:
+    void onEffectiveEnableChanged(bool nowOn) override;
+
 private:
+    void emit(int n);
     bool playing_ = false;
     float elapsed_ = 0, emitCarry_ = 0;
+    std::unique_ptr<Rng> rng_;
 };
 
 }  // namespace raduga

@@ -23,6 +23,8 @@ public:
     /// Drawn size in world units; zero means the sprite's own size.
     Vec2 size{0, 0};
     Vec2 drawSize() const { return size.x > 0 ? size : (sprite ? sprite->size : Vec2{1, 1}); }
+    /// Shadow flags a scene may ask for; the flat 2D renderer draws no shadows.
+    bool castShadows = false, receiveShadows = false;
     static void reflect(TypeBuilder<SpriteRenderer>& t);
 };
 

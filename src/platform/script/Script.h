@@ -53,6 +53,7 @@ private:
     friend class Runtime;
     friend class GameObject;
     bool started_ = false;
+    std::size_t slot_ = 0;  // place in the runtime's script list
     bool awoken_ = false;
 
 protected:

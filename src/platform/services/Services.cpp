@@ -120,6 +120,7 @@ bool Device::answerDialog(const std::string& which) {
     if (!d) return false;
     std::function<void()> fn = which == "positive" ? d->onPositive : which == "negative" ? d->onNegative : d->onCancel;
     if (which != "positive" && which != "negative" && which != "cancel") return false;
+    if (which == "cancel" && !d->cancelable) return false;
     if (auto* h = dynamic_cast<HeadlessDevice*>(this)) h->closeDialog();
     if (fn) fn();
     return true;

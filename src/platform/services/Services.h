@@ -87,6 +87,7 @@ public:
     struct Dialog {
         std::string title, message, positive, negative;
         std::function<void()> onPositive, onNegative, onCancel;
+        bool cancelable = true;  ///< false: back and outside taps leave it open
     };
     virtual void showDialog(Dialog d) = 0;
     /// The dialog on screen, if any (the scenario runner answers it).

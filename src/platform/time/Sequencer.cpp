@@ -42,15 +42,13 @@ bool Sequence::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<p
 }
 
 Sequencer::Item* Sequencer::find(SequenceId id) {
-    for (auto& it : items_)
-        if (it->id == id) return it.get();
-    return nullptr;
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
 }
 
 bool Sequencer::running(SequenceId id) const {
-    for (auto& it : items_)
-        if (it->id == id) return !it->stopped && !it->h.done();
-    return false;
+    auto it = byId_.find(id);
+    return it != byId_.end() && !it->second->stopped && !it->second->h.done();
 }
 
 SequenceId Sequencer::start(Sequence seq, Component* owner, std::string name) {
@@ -75,6 +73,7 @@ SequenceId Sequencer::adopt(Sequence s, Component* owner, std::string name, Sequ
     item->parent = parent;
     h.promise().id = item->id;
     SequenceId id = item->id;
+    byId_[id] = item.get();
     items_.push_back(std::move(item));
     resume(id);  // runs at once up to its first wait
     return id;
@@ -83,7 +82,7 @@ SequenceId Sequencer::adopt(Sequence s, Component* owner, std::string name, Sequ
 void Sequencer::resume(SequenceId id) {
     Item* it = find(id);
     if (!it || it->stopped || it->h.done() || it->running) return;
-    if (it->owner && !it->ownerObj.get()) { it->stopped = true; return; }
+    if (it->owner && !it->ownerObj.get()) { it->stopped = true; dirty_ = true; return; }
     it->running = true;
     it->h.promise().wake = Sequence::promise_type::Wake::Now;
     ++depth_;
@@ -95,6 +94,7 @@ void Sequencer::resume(SequenceId id) {
         Runtime::current().services().log->error("sequence '" + it->name + "' ended with an error");
     if (it->h.done() && !it->stopped) {
         it->stopped = true;
+        dirty_ = true;
         if (it->parent) childDone(it->parent);
     }
     if (depth_ == 0) sweep();
@@ -109,6 +109,7 @@ void Sequencer::stop(SequenceId id) {
     Item* it = find(id);
     if (!it || it->stopped) return;
     it->stopped = true;
+        dirty_ = true;
     // A stopped parent takes its running child with it.
     for (auto& other : items_)
         if (other->parent == id) stop(other->id);
@@ -131,14 +132,18 @@ void Sequencer::stopAllOf(const Component* owner) {
 
 void Sequencer::stopAll() {
     for (auto& it : items_) it->stopped = true;
+    dirty_ = true;
     if (depth_ == 0) sweep();
 }
 
 void Sequencer::sweep() {
+    if (!dirty_) return;
+    dirty_ = false;
     for (auto& it : items_)
         if (it->stopped && !it->running && it->h) {
             it->h.destroy();
             it->h = {};
+            byId_.erase(it->id);
         }
     items_.erase(std::remove_if(items_.begin(), items_.end(), [](const std::unique_ptr<Item>& i) { return !i->h; }),
                  items_.end());

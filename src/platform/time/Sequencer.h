@@ -1,6 +1,7 @@
 #pragma once
 // Runs the started sequences: each belongs to a script and ends with it.
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +49,11 @@ private:
     void resume(SequenceId id);
     void sweep();
     std::vector<std::unique_ptr<Item>> items_;
+    std::unordered_map<SequenceId, Item*> byId_;
     SequenceId next_ = 1;
     double now_ = 0;
     std::uint64_t frame_ = 0;
+    bool dirty_ = false;  // some item stopped and waits to be freed
     int depth_ = 0;  // resumes in progress; stopped items are freed only at depth 0
 };
 

@@ -22,5 +22,7 @@ enum class Ease {
 float ease(Ease e, float t);
 /// "linear", "easeOutBack", "easeInBack", "easeOutCirc", ... (case-insensitive, the "ease" prefix optional).
 std::optional<Ease> easeFromName(std::string_view name);
+/// The name scene files use: "linear", "easeOutBack", ...
+const char* easeName(Ease e);
 
 }  // namespace raduga

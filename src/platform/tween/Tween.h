@@ -2,6 +2,7 @@
 // Tweens of one property of one object over a duration: what scripts call.
 //   Tween::move(obj, {1, 2, 0}, 0.5f).setEase(Ease::OutBack).setOnComplete(this, "MojnoNajat");
 // A tween starts moving after its delay and reads its start value then. Linear and once unless told.
+// Tweens run on inactive objects too, and end quietly (no completion call) with their object.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/EaseCodec.h"
 
 namespace raduga {
 
@@ -25,15 +27,17 @@ public:
     TweenId id() const { return id_; }
     TweenRef& setEase(Ease e);
     TweenRef& setDelay(float seconds);
-    /// Goes to the target and back `cycles` times; -1 runs until cancelled.
+    /// Goes to the target and back `cycles` times, ending where it began; -1 runs until cancelled,
+    /// 0 plays once. The way back runs the ease curve in reverse.
     TweenRef& setLoopPingPong(int cycles = -1);
-    /// Restarts from the start value `cycles` times; -1 endless.
+    /// Plays from the start value to the target `cycles` times; -1 endless, 0 once.
     TweenRef& setLoopRestart(int cycles = -1);
     TweenRef& setOnComplete(std::function<void()> fn);
     /// Calls the method by name on the object of `owner` when done.
     TweenRef& setOnComplete(Component* owner, std::string method);
     TweenRef& setDestroyOnComplete(bool on = true);
-    /// The property is relative to its start value (move by, rotate by).
+    /// Starts from this value instead of the one read when the tween starts moving
+    /// (single-number properties use x; a colour takes r, g, b and keeps its alpha).
     TweenRef& setFrom(Vec3 from);
 
 private:
@@ -48,7 +52,8 @@ struct Tween {
     static TweenRef moveLocalX(GameObject* o, float to, float seconds);
     static TweenRef moveLocalY(GameObject* o, float to, float seconds);
     static TweenRef scale(GameObject* o, Vec3 to, float seconds);      ///< local scale
-    static TweenRef rotateZ(GameObject* o, float toDegrees, float seconds);  ///< local z rotation to a value
+    /// Local z rotation to a value, straight through the degrees between (350 to 0 turns back 350).
+    static TweenRef rotateZ(GameObject* o, float toDegrees, float seconds);
     /// Turns by `degrees` about `axis` (x, y or z) from the current rotation.
     static TweenRef rotateAround(GameObject* o, Vec3 axis, float degrees, float seconds);
     /// Colour of the object's sprite renderer, text or interface image (whichever it has).

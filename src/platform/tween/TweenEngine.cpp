@@ -1,10 +1,348 @@
 #include "platform/tween/TweenEngine.h"
 
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/Text.h"
+#include "platform/scenario/Trace.h"
+#include "platform/ui/Ui.h"
+
 namespace raduga {
-// Placeholder until the tween engine lands: no tweens run yet.
+
+namespace {
+
+std::uint64_t frameNow() { return Runtime::hasCurrent() ? Runtime::current().frameCount() : 0; }
+
+Color* colorOf(GameObject& o) {
+    if (auto* s = o.get<SpriteRenderer>()) return &s->color;
+    if (auto* t = o.get<Text>()) return &t->color;
+    if (auto* i = o.get<Image>()) return &i->color;
+    return nullptr;
+}
+
+TweenEntry* findIn(std::vector<TweenEntry>& v, TweenId id) {
+    // Ids rise in start order and both arrays keep that order.
+    auto it = std::lower_bound(v.begin(), v.end(), id, [](const TweenEntry& e, TweenId x) { return e.id < x; });
+    return (it != v.end() && it->id == id && !it->dead) ? &*it : nullptr;
+}
+
+}  // namespace
+
+const char* tweenPropName(TweenProp p) {
+    switch (p) {
+        case TweenProp::Move: return "move";
+        case TweenProp::MoveLocal: return "moveLocal";
+        case TweenProp::MoveX: return "moveX";
+        case TweenProp::MoveY: return "moveY";
+        case TweenProp::MoveLocalX: return "moveLocalX";
+        case TweenProp::MoveLocalY: return "moveLocalY";
+        case TweenProp::Scale: return "scale";
+        case TweenProp::RotateZ: return "rotateZ";
+        case TweenProp::RotateAround: return "rotateAround";
+        case TweenProp::Color: return "color";
+        case TweenProp::Alpha: return "alpha";
+        case TweenProp::OutlineAlpha: return "outlineAlpha";
+        case TweenProp::Value: return "value";
+    }
+    return "?";
+}
+
 TweenEngine::TweenEngine() = default;
 TweenEngine::~TweenEngine() = default;
-void TweenEngine::step(float) {}
-void TweenEngine::onObjectDestroyed(GameObject&) {}
-void TweenEngine::clear() {}
+
+TweenId TweenEngine::start(TweenProp prop, GameObject* obj, const float (&to)[4], float seconds) {
+    if (!obj) return 0;
+    auto& dst = stepping_ ? pending_ : active_;
+    TweenEntry& e = dst.emplace_back();
+    e.id = next_++;
+    e.prop = prop;
+    e.target = obj;
+    std::copy(std::begin(to), std::end(to), e.to);
+    e.duration = seconds;
+    e.createdFrame = frameNow();
+    return e.id;
+}
+
+TweenEntry* TweenEngine::find(TweenId id) {
+    if (id == 0) return nullptr;
+    if (TweenEntry* e = findIn(active_, id)) return e;
+    return findIn(pending_, id);
+}
+
+void TweenEngine::cancel(TweenId id) {
+    if (TweenEntry* e = find(id)) e->dead = true;
+}
+
+void TweenEngine::cancelAll(const GameObject* obj) {
+    if (!obj) return;
+    ObjRef h = obj;
+    for (auto* v : {&active_, &pending_})
+        for (auto& e : *v)
+            if (e.target == h) e.dead = true;
+}
+
+void TweenEngine::pause(TweenId id) {
+    if (TweenEntry* e = find(id)) e->paused = true;
+}
+
+void TweenEngine::resume(TweenId id) {
+    if (TweenEntry* e = find(id)) e->paused = false;
+}
+
+bool TweenEngine::isTweening(const GameObject* obj) const {
+    if (!obj) return false;
+    ObjRef h = obj;
+    for (auto* v : {&active_, &pending_})
+        for (auto& e : *v)
+            if (!e.dead && e.target == h) return true;
+    return false;
+}
+
+std::size_t TweenEngine::count() const {
+    std::size_t n = 0;
+    for (auto* v : {&active_, &pending_})
+        for (auto& e : *v) n += e.dead ? 0 : 1;
+    return n;
+}
+
+void TweenEngine::reserve(std::size_t n) {
+    active_.reserve(n);
+    pending_.reserve(n);
+}
+
+void TweenEngine::onObjectDestroyed(GameObject& obj) { cancelAll(&obj); }
+
+void TweenEngine::clear() {
+    active_.clear();
+    pending_.clear();
+}
+
+void TweenEngine::step(float dt) {
+    std::uint64_t frame = frameNow();
+    stepping_ = true;
+    for (auto& e : active_) {
+        if (e.dead || e.paused || e.createdFrame == frame) continue;
+        advance(e, dt);
+    }
+    stepping_ = false;
+    active_.erase(std::remove_if(active_.begin(), active_.end(), [](const TweenEntry& e) { return e.dead; }),
+                  active_.end());
+    for (auto& e : pending_) active_.push_back(std::move(e));
+    pending_.clear();
+}
+
+void TweenEngine::advance(TweenEntry& e, float dt) {
+    GameObject* o = e.target.get();
+    if (!o) {  // the object went without telling us: stop quietly
+        e.dead = true;
+        return;
+    }
+    if (!e.started) {
+        e.waited += dt;
+        if (e.waited + 1e-5f < e.delay) return;
+        dt = e.waited - e.delay;  // what is left of this frame moves the tween
+        begin(e, *o);
+        if (e.dead) return;
+    }
+    if (e.duration <= 0) {
+        finish(e, *o);
+        return;
+    }
+    e.legTime += dt;
+    int legs = e.loop == TweenLoop::PingPong ? 2 * e.cycles : e.loop == TweenLoop::Restart ? e.cycles : 1;
+    bool endless = e.loop != TweenLoop::None && e.cycles < 0;
+    while (e.legTime + 1e-5f >= e.duration) {
+        if (!endless && e.legsDone + 1 >= legs) {
+            finish(e, *o);
+            return;
+        }
+        e.legTime = std::max(0.f, e.legTime - e.duration);
+        ++e.legsDone;
+    }
+    float t = e.legTime / e.duration;
+    bool back = e.loop == TweenLoop::PingPong && (e.legsDone % 2) == 1;
+    apply(e, *o, ease(e.ease, back ? 1 - t : t));
+}
+
+void TweenEngine::begin(TweenEntry& e, GameObject& o) {
+    e.started = true;
+    Transform& tr = o.transform();
+    Vec3 v{};
+    float f = 0;
+    switch (e.prop) {
+        case TweenProp::Move: v = tr.position(); break;
+        case TweenProp::MoveLocal: v = tr.localPosition(); break;
+        case TweenProp::MoveX: f = tr.position().x; break;
+        case TweenProp::MoveY: f = tr.position().y; break;
+        case TweenProp::MoveLocalX: f = tr.localPosition().x; break;
+        case TweenProp::MoveLocalY: f = tr.localPosition().y; break;
+        case TweenProp::Scale: v = tr.localScale(); break;
+        case TweenProp::RotateZ: f = tr.localRotationZ(); break;
+        case TweenProp::RotateAround: v = tr.localEuler(); break;
+        case TweenProp::Color:
+        case TweenProp::Alpha:
+            e.color = colorOf(o);
+            if (e.color) f = e.color->a;
+            break;
+        case TweenProp::OutlineAlpha:
+            if (auto* ol = o.get<Outline>()) e.color = &ol->color;
+            if (e.color) f = e.color->a;
+            break;
+        case TweenProp::Value: break;
+    }
+    if (!e.hasFrom) {
+        if (e.prop == TweenProp::Color) {
+            if (e.color) {
+                e.from[0] = e.color->r; e.from[1] = e.color->g; e.from[2] = e.color->b; e.from[3] = e.color->a;
+            }
+        } else if (e.prop != TweenProp::Value) {
+            e.from[0] = f;
+            if (e.prop == TweenProp::Move || e.prop == TweenProp::MoveLocal || e.prop == TweenProp::Scale ||
+                e.prop == TweenProp::RotateAround) {
+                e.from[0] = v.x; e.from[1] = v.y; e.from[2] = v.z;
+            }
+        }
+    } else if (e.prop == TweenProp::Color && e.color) {
+        e.from[3] = e.color->a;  // setFrom gives the colour; its alpha stays as it was
+    }
+    if (e.prop == TweenProp::RotateAround)  // to holds the turn; the target is relative to the start
+        for (int i = 0; i < 3; ++i) e.to[i] += e.from[i];
+    if (tracing()) trace("tween", &o, {{"phase", "start"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
+}
+
+void TweenEngine::apply(TweenEntry& e, GameObject& o, float p) {
+    Transform& tr = o.transform();
+    auto lv = [&](int i) { return e.from[i] + (e.to[i] - e.from[i]) * p; };
+    switch (e.prop) {
+        case TweenProp::Move: tr.setPosition({lv(0), lv(1), lv(2)}); break;
+        case TweenProp::MoveLocal: tr.setLocalPosition({lv(0), lv(1), lv(2)}); break;
+        case TweenProp::MoveX: { Vec3 q = tr.position(); q.x = lv(0); tr.setPosition(q); break; }
+        case TweenProp::MoveY: { Vec3 q = tr.position(); q.y = lv(0); tr.setPosition(q); break; }
+        case TweenProp::MoveLocalX: { Vec3 q = tr.localPosition(); q.x = lv(0); tr.setLocalPosition(q); break; }
+        case TweenProp::MoveLocalY: { Vec3 q = tr.localPosition(); q.y = lv(0); tr.setLocalPosition(q); break; }
+        case TweenProp::Scale: tr.setLocalScale({lv(0), lv(1), lv(2)}); break;
+        case TweenProp::RotateZ: tr.setLocalRotationZ(lv(0)); break;
+        case TweenProp::RotateAround: tr.setLocalEuler({lv(0), lv(1), lv(2)}); break;
+        case TweenProp::Color:
+            if (e.color) *e.color = {lv(0), lv(1), lv(2), lv(3)};
+            break;
+        case TweenProp::Alpha:
+        case TweenProp::OutlineAlpha:
+            if (e.color) e.color->a = lv(0);
+            break;
+        case TweenProp::Value:
+            if (e.calls && e.calls->onUpdate) e.calls->onUpdate(lv(0));
+            break;
+    }
+}
+
+void TweenEngine::finish(TweenEntry& e, GameObject& o) {
+    // Ping-pong ends where it began; the others on the target.
+    apply(e, o, e.loop == TweenLoop::PingPong ? 0.f : 1.f);
+    e.dead = true;
+    if (tracing()) trace("tween", &o, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
+    ObjRef self = &o;
+    if (e.calls) {
+        // Moved out first: the call may start or cancel tweens.
+        auto fn = std::move(e.calls->onComplete);
+        ObjRef mt = e.calls->methodTarget;
+        std::string method = std::move(e.calls->method);
+        if (fn) fn();
+        if (!method.empty())
+            if (GameObject* m = mt.get()) m->sendMessage(method);
+    }
+    if (e.destroyOnComplete)
+        if (GameObject* g = self.get()) g->world().destroy(g);
+}
+
+// ---- the script-facing API ----
+
+namespace {
+TweenEngine& eng() { return Runtime::current().tweens(); }
+TweenRef startT(TweenProp p, GameObject* o, float a, float b, float c, float d, float s) {
+    const float to[4] = {a, b, c, d};
+    return TweenRef(eng().start(p, o, to, s));
+}
+}  // namespace
+
+TweenRef& TweenRef::setEase(Ease e) {
+    if (auto* t = eng().find(id_)) t->ease = e;
+    return *this;
+}
+TweenRef& TweenRef::setDelay(float seconds) {
+    if (auto* t = eng().find(id_)) t->delay = seconds;
+    return *this;
+}
+TweenRef& TweenRef::setLoopPingPong(int cycles) {
+    if (auto* t = eng().find(id_)) {
+        t->loop = cycles == 0 ? TweenLoop::None : TweenLoop::PingPong;
+        t->cycles = cycles;
+    }
+    return *this;
+}
+TweenRef& TweenRef::setLoopRestart(int cycles) {
+    if (auto* t = eng().find(id_)) {
+        t->loop = cycles == 0 ? TweenLoop::None : TweenLoop::Restart;
+        t->cycles = cycles;
+    }
+    return *this;
+}
+TweenRef& TweenRef::setOnComplete(std::function<void()> fn) {
+    if (auto* t = eng().find(id_)) t->callsMut().onComplete = std::move(fn);
+    return *this;
+}
+TweenRef& TweenRef::setOnComplete(Component* owner, std::string method) {
+    if (auto* t = eng().find(id_); t && owner) {
+        t->callsMut().methodTarget = owner->gameObject();
+        t->callsMut().method = std::move(method);
+    }
+    return *this;
+}
+TweenRef& TweenRef::setDestroyOnComplete(bool on) {
+    if (auto* t = eng().find(id_)) t->destroyOnComplete = on;
+    return *this;
+}
+TweenRef& TweenRef::setFrom(Vec3 from) {
+    if (auto* t = eng().find(id_)) {
+        t->hasFrom = true;
+        t->from[0] = from.x; t->from[1] = from.y; t->from[2] = from.z;
+    }
+    return *this;
+}
+
+TweenRef Tween::move(GameObject* o, Vec3 to, float s) { return startT(TweenProp::Move, o, to.x, to.y, to.z, 0, s); }
+TweenRef Tween::moveLocal(GameObject* o, Vec3 to, float s) { return startT(TweenProp::MoveLocal, o, to.x, to.y, to.z, 0, s); }
+TweenRef Tween::moveX(GameObject* o, float to, float s) { return startT(TweenProp::MoveX, o, to, 0, 0, 0, s); }
+TweenRef Tween::moveY(GameObject* o, float to, float s) { return startT(TweenProp::MoveY, o, to, 0, 0, 0, s); }
+TweenRef Tween::moveLocalX(GameObject* o, float to, float s) { return startT(TweenProp::MoveLocalX, o, to, 0, 0, 0, s); }
+TweenRef Tween::moveLocalY(GameObject* o, float to, float s) { return startT(TweenProp::MoveLocalY, o, to, 0, 0, 0, s); }
+TweenRef Tween::scale(GameObject* o, Vec3 to, float s) { return startT(TweenProp::Scale, o, to.x, to.y, to.z, 0, s); }
+TweenRef Tween::rotateZ(GameObject* o, float to, float s) { return startT(TweenProp::RotateZ, o, to, 0, 0, 0, s); }
+TweenRef Tween::rotateAround(GameObject* o, Vec3 axis, float degrees, float s) {
+    float len = axis.length();
+    Vec3 turn = len > 0 ? axis * (degrees / len) : Vec3{0, 0, degrees};
+    return startT(TweenProp::RotateAround, o, turn.x, turn.y, turn.z, 0, s);
+}
+TweenRef Tween::color(GameObject* o, Color to, float s) { return startT(TweenProp::Color, o, to.r, to.g, to.b, to.a, s); }
+TweenRef Tween::alpha(GameObject* o, float to, float s) { return startT(TweenProp::Alpha, o, to, 0, 0, 0, s); }
+TweenRef Tween::outlineAlpha(GameObject* o, float to, float s) { return startT(TweenProp::OutlineAlpha, o, to, 0, 0, 0, s); }
+TweenRef Tween::value(GameObject* owner, float from, float to, float s, std::function<void(float)> onUpdate) {
+    TweenRef r = startT(TweenProp::Value, owner, to, 0, 0, 0, s);
+    if (auto* t = eng().find(r.id())) {
+        t->from[0] = from;
+        t->hasFrom = true;
+        t->callsMut().onUpdate = std::move(onUpdate);
+    }
+    return r;
+}
+
+void Tween::cancel(GameObject* o) { eng().cancelAll(o); }
+void Tween::cancel(TweenId id) { eng().cancel(id); }
+void Tween::pause(TweenId id) { eng().pause(id); }
+void Tween::resume(TweenId id) { eng().resume(id); }
+bool Tween::isTweening(GameObject* o) { return eng().isTweening(o); }
+bool Tween::exists(TweenId id) { return eng().exists(id); }
+
 }  // namespace raduga

@@ -10,6 +10,8 @@
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/script/Arg.h"
+#include "platform/script/Codec.h"
+#include "platform/script/Script.h"
 
 namespace raduga {
 
@@ -22,6 +24,7 @@ public:
     /// Canvas units per screen pixel for the current screen.
     float unitsPerPixel() const;
     Vec2 screenToCanvas(Vec2 screen) const;
+    Vec2 canvasToScreen(Vec2 canvas) const;
     static void reflect(TypeBuilder<Canvas>& t);
 };
 
@@ -32,6 +35,12 @@ public:
     Color color{1, 1, 1, 1};
     Vec2 size{100, 100};     ///< canvas units
     bool raycastTarget = true;  ///< takes taps (a fade image that lets taps through sets false)
+    /// The rectangle is `size` centred on the object, in the object's own frame, which nests in the
+    /// Canvas object's frame, whose units are canvas units. nullptr / false when not under a canvas.
+    Canvas* canvas() const;
+    bool containsScreenPoint(Vec2 screen) const;
+    /// Centre of the rectangle in screen pixels (where the scenario runner taps).
+    Vec2 screenCenter() const;
     static void reflect(TypeBuilder<Image>& t);
 };
 
@@ -42,6 +51,16 @@ struct Binding {
     Arg arg;
     /// Runs it: a registered method of a script on the target, else nothing.
     void fire() const;
+    /// Fires each in order (from a copy: a bound method may destroy the holder of the list).
+    static void fireAll(const std::vector<Binding>& list);
+};
+
+/// Scene files: {"target": "/Path", "method": "OpenScene", "arg": "Main"}; "arg" may be a number,
+/// true/false or a text, or {"object": "/Path"} for an object; absent or null means none.
+/// Loading checks that the target carries a script with that method.
+template <> struct Codec<Binding> {
+    static std::string read(const nlohmann::json& j, Binding& v, LoadContext& ctx);
+    static nlohmann::json write(const Binding& v);
 };
 
 /// A tappable interface element (on an object with an Image) or world object (with a collider).
@@ -53,13 +72,69 @@ public:
     static void reflect(TypeBuilder<Button>& t);
 };
 
+/// Drag bindings (onBeginDrag, onDrag, onEndDrag) only watch: when the object has no other drag
+/// handler, the drag also goes on to the next drag handler above it (a scroll view over its content).
 /// Tap bindings for world objects: the scene binds a click or a press on the collider to handlers.
 class EventTrigger : public Component {
 public:
     std::vector<Binding> onClick;
     std::vector<Binding> onDown;
     std::vector<Binding> onUp;
+    std::vector<Binding> onBeginDrag;
+    std::vector<Binding> onDrag;
+    std::vector<Binding> onEndDrag;
     static void reflect(TypeBuilder<EventTrigger>& t);
+};
+
+class ScrollRect;
+
+/// A bar whose value runs from 0 to 1; linked to a scroll view, setting it scrolls the view.
+class Scrollbar : public Component {
+public:
+    float value() const { return value_; }
+    void setValue(float v);
+    float size = 0.2f;  ///< share of the bar the handle covers
+    bool vertical = false;
+    static void reflect(TypeBuilder<Scrollbar>& t);
+
+private:
+    friend class ScrollRect;
+    float value_ = 0;
+    ObjRef view_;  ///< the scroll view that drives and follows it
+};
+
+/// A scroll view: a finger dragging on it moves its content within the viewport, clamped at the ends.
+/// The content is centred on its object; normalized position 0 shows its left (bottom) end, 1 its
+/// right (top) end, as with the linked scrollbars' values.
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    ObjRef content;
+    bool horizontal = true;
+    bool vertical = false;
+    Vec2 viewportSize{0, 0};  ///< canvas units; zero: the size of this object's Image
+    Vec2 contentSize{0, 0};   ///< canvas units; zero: the size of the content's Image
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
+
+    Vec2 normalizedPosition() const { return normalized_; }
+    void setNormalizedPosition(Vec2 n);
+    bool dragging() const { return dragging_; }
+
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onEndDrag(PointerEvent& e) override;
+    static void reflect(TypeBuilder<ScrollRect>& t);
+
+protected:
+    void onEffectiveEnableChanged(bool nowOn) override;
+
+private:
+    friend class Scrollbar;
+    Vec2 range() const;  ///< how far the content can travel, canvas units
+    void link();
+    void apply();
+    Vec2 normalized_{0, 1};
+    bool dragging_ = false;
 };
 
 }  // namespace raduga

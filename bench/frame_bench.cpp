@@ -1,0 +1,70 @@
+// Cost of one frame and of a scene load with many scripted objects, headless.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/Api.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/services/Services.h"
+
+using namespace raduga;
+
+namespace {
+
+class Spinner : public Script {
+public:
+    float speed = 90;
+    void update() override {
+        transform().setLocalRotationZ(transform().localRotationZ() + speed * Time::deltaTime());
+    }
+    Sequence Blink() {
+        for (;;) {
+            co_await wait(0.25f);
+            gameObject()->setActive(gameObject()->activeSelf());
+        }
+    }
+    static void reflect(TypeBuilder<Spinner>& t) { t.field("speed", &Spinner::speed).method("Blink", &Spinner::Blink); }
+};
+
+std::unique_ptr<Runtime> makeRuntime() {
+    Registry::instance().add<Spinner>("Spinner");
+    auto dir = (std::filesystem::temp_directory_path() / "raduga-bench").string();
+    return std::make_unique<Runtime>(RuntimeOptions{}, Services::headless(dir, 1));
+}
+
+nlohmann::json sceneOf(int n) {
+    nlohmann::json objs = nlohmann::json::array();
+    for (int i = 0; i < n; ++i)
+        objs.push_back({{"name", "O" + std::to_string(i)},
+                        {"pos", {i % 16 - 8, i / 16 % 10 - 5}},
+                        {"components", {{{"type", "Spinner"}, {"speed", 30 + i % 7}}}},
+                        {"children", {{{"name", "Child"}}}}});
+    return {{"objects", objs}};
+}
+
+void BM_Frame(benchmark::State& state) {
+    auto rt = makeRuntime();
+    std::vector<GameObject*> roots;
+    LoadError err;
+    SceneLoader(*rt).loadScene("bench", sceneOf(static_cast<int>(state.range(0))), roots, err);
+    for (GameObject* r : roots) r->get<Spinner>()->startSequence("Blink");
+    for (auto _ : state) rt->frame(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Frame)->Arg(100)->Arg(1000);
+
+void BM_LoadScene(benchmark::State& state) {
+    auto rt = makeRuntime();
+    auto data = sceneOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<GameObject*> roots;
+        LoadError err;
+        SceneLoader(*rt).loadScene("bench", data, roots, err);
+        rt->world().clearScene();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadScene)->Arg(100)->Arg(1000);
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "frame/Fading.h"
+
+#include "frame/Nastroiki.h"
+#include "platform/scene/Assets.h"  // the template field's asset lookup
+
+namespace raduga {
+
+Fading* Fading::Instance() {
+    if (Fading* f = mInstance.get()) return f;
+    GameObject* o = Objects::create("Fading (stand-by)");
+    Fading* f = o->add<Fading>();
+    mInstance.set(f);
+    Objects::destroy(o);
+    return f;
+}
+
+void Fading::awake() {
+    // Registered already on creation, so other scripts' start() finds this scene's fade.
+    mInstance.set(this);
+}
+
+void Fading::start() {
+    mInstance.set(this);
+    if (etoGlavnaya) defaultColor = Nastroiki::fadeColor;
+    StartFade(std::string(), true);
+}
+
+void Fading::onDestroy() { mInstance.clearIf(this); }
+
+Image* Fading::fadeImage() const {
+    GameObject* canvas = FadeSprite.get();
+    return canvas ? canvas->getInChildren<Image>(true) : nullptr;
+}
+
+void Fading::StartFade(const std::string& sceneName, bool Mode) {
+    if (b_DoFade) return;
+    SceneName = sceneName;
+    b_DoFade = true;
+    if (!FadeSprite && fadeCanvas) {
+        if (GameObject* c = Objects::instantiate(fadeCanvas)) {
+            c->transform().setLocalRotationZ(0);
+            FadeSprite = c;
+        }
+    }
+    Type = Mode ? E_FadeType::FADE_IN : E_FadeType::FADE_OUT;
+    if (Image* img = fadeImage()) img->color = Color(defaultColor.r, defaultColor.g, defaultColor.b, Mode ? 1.f : 0.f);
+}
+
+void Fading::OpenScene(const std::string& sceneName, Color c) {
+    b_DoFade = false;
+    defaultColor = c;
+    Nastroiki::fadeColor = c;
+    Instance()->StartFade(sceneName, false);
+}
+
+void Fading::update() {
+    if (!b_DoFade) return;
+    Image* img = fadeImage();
+    if (!img) {
+        // No canvas (a stand-by fade, or a scene without the template): nothing to show, nothing loads.
+        b_DoFade = false;
+        return;
+    }
+    float a = img->color.a;
+    if (Type == E_FadeType::FADE_IN) {
+        if (a > 0) f_Alpha -= Time::deltaTime() * f_Speed;
+        else b_DoFade = false;
+    } else {
+        if (a < 1) {
+            f_Alpha += Time::deltaTime() * f_Speed;
+        } else {
+            b_DoFade = false;
+            if (!SceneName.empty()) Scenes::load(SceneName);
+        }
+    }
+    img->color = Color(defaultColor.r, defaultColor.g, defaultColor.b, f_Alpha);
+}
+
+void Fading::reflect(TypeBuilder<Fading>& t) {
+    t.field("defaultColor", &Fading::defaultColor).field("etoGlavnaya", &Fading::etoGlavnaya);
+    t.field("SceneName", &Fading::SceneName).field("b_DoFade", &Fading::b_DoFade);
+    t.field("fadeCanvas", &Fading::fadeCanvas).field("FadeSprite", &Fading::FadeSprite);
+    t.field("f_Alpha", &Fading::f_Alpha).field("f_Speed", &Fading::f_Speed).field("Type", &Fading::Type);
+}
+
+}  // namespace raduga

@@ -1,0 +1,77 @@
+#include "frame/FonovayaMusica.h"
+
+namespace raduga {
+
+bool FonovayaMusica::isMenuScene(const std::string& name) {
+    return name == "Main" || name == "ourgames" || name == "MenuIgr";
+}
+
+void FonovayaMusica::awake() {
+    FonovayaMusica* kept = instance.get();
+    if (!kept) {
+        instance.set(this);
+        aus = gameObject()->get<AudioSource>();
+        Scenes::onLoaded(this, [this](const std::string& name) { onSceneLoaded(name); });
+    } else if (kept != this) {
+        Objects::destroy(gameObject());
+    }
+    Objects::dontDestroyOnLoad(gameObject());
+    musicOn = PlayerPrefs::getInt("musicOn", 1) == 1;
+}
+
+void FonovayaMusica::onDestroy() { instance.clearIf(this); }
+
+void FonovayaMusica::onSceneLoaded(const std::string& name) {
+    if (!musicOn) return;
+    if (AudioSource* a = aus.get()) a->volume = isMenuScene(name) ? kMenuVolume : 0.f;
+}
+
+void FonovayaMusica::IzmenitNastroyku() {
+    musicOn = !musicOn;
+    AudioSource* a = aus.get();
+    if (a) {
+        if (musicOn) {
+            if (!a->isPlaying() || a->volume == 0.f) {
+                a->volume = kMenuVolume;
+                a->play();
+            }
+        } else if (a->isPlaying()) {
+            a->pause();
+        }
+    }
+    PlayerPrefs::setInt("musicOn", musicOn ? 1 : 0);
+}
+
+void FonovayaMusica::reflect(TypeBuilder<FonovayaMusica>& t) {
+    t.field("musicOn", &FonovayaMusica::musicOn);
+    t.method("IzmenitNastroyku", &FonovayaMusica::IzmenitNastroyku);
+}
+
+void MusicOnOff::start() { showBar(); }
+
+void MusicOnOff::showBar() {
+    FonovayaMusica* m = FonovayaMusica::instance.get();
+    bool on = m ? m->musicOn : true;
+    if (GameObject* bar = palkaOff.get()) bar->setActive(!on);
+}
+
+void MusicOnOff::NajaliKnopku() {
+    // A menu opened on its own (no player in it) has nothing to switch; the bar then stays as it is.
+    if (FonovayaMusica* m = FonovayaMusica::instance.get()) m->IzmenitNastroyku();
+    showBar();
+}
+
+void MusicOnOff::reflect(TypeBuilder<MusicOnOff>& t) {
+    t.field("palkaOff", &MusicOnOff::palkaOff);
+    t.method("NajaliKnopku", &MusicOnOff::NajaliKnopku);
+}
+
+void MusicaNaScene::awake() {
+    FonovayaMusica* m = FonovayaMusica::instance.get();
+    if (!m || !m->musicOn) return;
+    if (AudioSource* a = gameObject()->get<AudioSource>()) a->play();
+}
+
+void MusicaNaScene::reflect(TypeBuilder<MusicaNaScene>&) {}
+
+}  // namespace raduga

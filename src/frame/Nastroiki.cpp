@@ -1,0 +1,44 @@
+#include "frame/Nastroiki.h"
+
+#include "platform/services/Services.h"
+
+namespace raduga {
+
+void Nastroiki::awake() {
+    Nastroiki* kept = instance.get();
+    if (!kept) instance.set(this);
+    else if (kept != this) Objects::destroy(gameObject());
+    Objects::dontDestroyOnLoad(gameObject());
+}
+
+void Nastroiki::onDestroy() { instance.clearIf(this); }
+
+std::string Nastroiki::packageId(TipPlatformiAndroid kind) {
+    switch (kind) {
+        case TipPlatformiAndroid::RuStore: return RADUGA_PACKAGE_RUSTORE;
+        case TipPlatformiAndroid::Huawei: return RADUGA_PACKAGE_HUAWEI;
+        default: return RADUGA_PACKAGE_GOOGLE;
+    }
+}
+
+std::string Nastroiki::googleLink(const std::string& package) { return std::string(RADUGA_STORE_GOOGLE) + package; }
+
+std::string Nastroiki::storeLink(int kind) {
+    if (kind == static_cast<int>(TipPlatformiAndroid::RuStore))
+        return std::string(RADUGA_STORE_RUSTORE) + packageId(TipPlatformiAndroid::RuStore);
+    if (kind == static_cast<int>(TipPlatformiAndroid::Huawei))
+        return std::string(RADUGA_STORE_HUAWEI) + packageId(TipPlatformiAndroid::Huawei);
+    return googleLink(packageId(TipPlatformiAndroid::Google));
+}
+
+void Nastroiki::openStorePage() {
+    // The rate button may run before any settings object exists (a scene opened on its own);
+    // the Google page is the safe answer then rather than a crash.
+    Nastroiki* n = instance.get();
+    int kind = n ? static_cast<int>(n->tipPlatformi) : static_cast<int>(TipPlatformiAndroid::Google);
+    Platform::device().openUrl(storeLink(kind));
+}
+
+void Nastroiki::reflect(TypeBuilder<Nastroiki>& t) { t.field("tipPlatformi", &Nastroiki::tipPlatformi); }
+
+}  // namespace raduga

@@ -1,0 +1,36 @@
+#include "frame/RemoteSettingProvider.h"
+
+#include "platform/services/Services.h"
+
+namespace raduga {
+
+void RemoteSettingProvider::awake() {
+    RemoteSettingProvider* kept = _instance.get();
+    if (kept && kept != this) {
+        Objects::destroy(gameObject());
+        return;
+    }
+    _instance.set(this);
+    Objects::dontDestroyOnLoad(gameObject());
+    RequestParentalControl = Platform::remote().getBool("PrositOcenit", true);
+    ObjRef self = gameObject();
+    subscription_ = Platform::remote().subscribe([this, self](bool fromServer, bool changed, int response) {
+        if (self) HandleRemoteSettings(fromServer, changed, response);
+    });
+}
+
+void RemoteSettingProvider::onDestroy() {
+    if (subscription_) Platform::remote().unsubscribe(subscription_);
+    subscription_ = 0;
+    _instance.clearIf(this);
+}
+
+void RemoteSettingProvider::HandleRemoteSettings(bool, bool, int) {
+    RequestParentalControl = Platform::remote().getBool("RequestParentalControl", true);
+}
+
+void RemoteSettingProvider::reflect(TypeBuilder<RemoteSettingProvider>& t) {
+    t.field("RequestParentalControl", &RemoteSettingProvider::RequestParentalControl);
+}
+
+}  // namespace raduga

@@ -1,0 +1,84 @@
+#include "menus/GlavnoeMenu.h"
+
+#include <algorithm>
+
+#include "platform/services/Services.h"
+
+namespace raduga {
+
+void GlavnoeMenu::start() {
+    if (m_perviZapusk) {
+        GameObject* t1 = nadpis1.get();
+        GameObject* t2 = nadpis2.get();
+        if (t1) {
+            nadpis1Pos_ = t1->transform().position();
+            t1->transform().setPosition({0, -4, 0});
+            t1->transform().setLocalScale(t1->transform().localScale() * 2.f);
+        }
+        if (t2) {
+            nadpis2Pos_ = t2->transform().position();
+            t2->transform().setPosition({0, -4, 0});
+            t2->transform().setLocalPosition(t2->transform().localPosition() * 2.f);
+        }
+    }
+    if (GameObject* h = xomyak.get()) xomyakFinPos_ = 2 - h->transform().position().x;
+    aus_ = gameObject()->get<AudioSource>();
+    startSequence(StartGame(), "StartGame");
+}
+
+void GlavnoeMenu::update() {
+    if (Input::backPressed()) Platform::device().quit();
+}
+
+Sequence GlavnoeMenu::StartGame() {
+    co_await wait(1.0f);
+    if (m_perviZapusk) {
+        if (aus_) aus_->play();
+        if (GameObject* t1 = nadpis1.get()) {
+            Tween::move(t1, nadpis1Pos_, 0.2f);
+            Tween::scale(t1, {1, 1, 1}, 0.2f);
+            t1->setActive(true);
+        }
+        co_await wait(0.5f);
+        if (GameObject* t2 = nadpis2.get()) {
+            Tween::move(t2, nadpis2Pos_, 0.2f);
+            Tween::scale(t2, {1, 1, 1}, 0.2f);
+            t2->setActive(true);
+        }
+        co_await wait(0.5f);
+        if (Rigidbody2D* rb = veseloRB.get()) rb->setBodyType(BodyType::Dynamic);
+        co_await wait(0.5f);
+        if (GameObject* k = Knopki.get()) Tween::moveX(k, 0, 2.0f);
+        co_await wait(2.0f);
+        if (GameObject* b = knopkaMenuIgr.get()) {
+            Tween::scale(b, {1, 1, 1}, 1.0f);
+            Tween::moveLocalX(b, 3, 1.0f);
+        }
+        if (GameObject* b = knopkaRaskraski.get()) {
+            Tween::scale(b, {1, 1, 1}, 1.0f);
+            Tween::moveLocalX(b, -3, 1.0f);
+        }
+        if (GameObject* g = glavnayaKnopka.get())
+            if (Animator* a = g->get<Animator>()) a->setEnabled(true);
+    }
+    if (GameObject* h = xomyak.get()) Tween::move(h, {xomyakFinPos_, 4, 0}, 2.0f);
+    // One target per button; a list shorter than the other leaves the extra buttons where they are.
+    std::size_t n = std::min(drugieKnopki.size(), posYdrugieknopki.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (GameObject* b = drugieKnopki[i].get())
+            Tween::moveY(b, posYdrugieknopki[i], 0.5f).setDelay(0.4f * static_cast<float>(i)).setEase(Ease::OutCirc);
+    co_await wait(2.0f);
+    if (GameObject* h = xomyak.get()) h->setActive(false);
+}
+
+void GlavnoeMenu::reflect(TypeBuilder<GlavnoeMenu>& t) {
+    t.field("m_perviZapusk", &GlavnoeMenu::m_perviZapusk).field("veseloRB", &GlavnoeMenu::veseloRB);
+    t.field("nadpis1", &GlavnoeMenu::nadpis1).field("nadpis2", &GlavnoeMenu::nadpis2);
+    t.field("xomyak", &GlavnoeMenu::xomyak).field("Knopki", &GlavnoeMenu::Knopki);
+    t.field("glavnayaKnopka", &GlavnoeMenu::glavnayaKnopka).field("knopkaMenuIgr", &GlavnoeMenu::knopkaMenuIgr);
+    t.field("knopkaRaskraski", &GlavnoeMenu::knopkaRaskraski).field("drugieKnopki", &GlavnoeMenu::drugieKnopki);
+    t.field("posYdrugieknopki", &GlavnoeMenu::posYdrugieknopki);
+    t.method("StartGame", &GlavnoeMenu::StartGame);
+}
+
+}  // namespace raduga

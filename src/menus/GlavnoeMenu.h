@@ -1,0 +1,37 @@
+#pragma once
+// The main menu: its opening (titles, the falling word, the hamster, the buttons sliding in) and
+// its back key, which leaves the game at once.
+#include <vector>
+
+#include "platform/Api.h"
+
+namespace raduga {
+
+class GlavnoeMenu : public Script {
+public:
+    bool m_perviZapusk = true;  ///< full opening; clear: only the hamster and the other buttons move
+    Ref<Rigidbody2D> veseloRB;  ///< the title word that falls when the opening lets it go
+    ObjRef nadpis1;             ///< first title word
+    ObjRef nadpis2;             ///< second title word
+    ObjRef xomyak;
+    ObjRef Knopki;
+    ObjRef glavnayaKnopka;
+    ObjRef knopkaMenuIgr;
+    ObjRef knopkaRaskraski;
+    std::vector<ObjRef> drugieKnopki;
+    std::vector<float> posYdrugieknopki;
+
+    void start() override;
+    void update() override;
+    Sequence StartGame();
+
+    float xomyakFinPos() const { return xomyakFinPos_; }
+    static void reflect(TypeBuilder<GlavnoeMenu>& t);
+
+private:
+    Vec3 nadpis1Pos_, nadpis2Pos_;
+    AudioSource* aus_ = nullptr;
+    float xomyakFinPos_ = 0;
+};
+
+}  // namespace raduga

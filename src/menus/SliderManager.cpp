@@ -1,0 +1,180 @@
+#include "menus/SliderManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace raduga {
+
+namespace {
+int stageNumberOf(const GameObject& o) {
+    const std::string& n = o.name();
+    auto us = n.find('_');
+    if (us == std::string::npos) return 0;
+    int v = 0;
+    auto [p, ec] = std::from_chars(n.data() + us + 1, n.data() + n.size(), v);
+    return ec == std::errc() ? v : 0;
+}
+}  // namespace
+
+Camera* SliderManager::camera() const {
+    Camera* c = cam.get();
+    return c ? c : Camera::main();
+}
+
+void SliderManager::start() {
+    if (!cam) cam = Camera::main();
+    if (GameObject* f = firstStage.get()) firstStageInitailPos = f->transform().position().xy();
+    if (GameObject* l = lastStage.get()) lastStageInitailPos = l->transform().position().xy();
+    sliderInitialPos = transform().position().xy();
+    prevPos = lastPos = Vec3{};
+    obTransform = gameObject();
+    if (!centerPoint) centerPoint = Objects::find("Center");
+    stageCount = static_cast<int>(gameObject()->children().size());
+}
+
+void SliderManager::update() {
+    if (!isRunning || Input::touchCount() < 1) return;
+    Touch t = Input::getTouch(0);
+    if (t.phase == TouchPhase::Began) OnClickDown();
+    else if (t.phase == TouchPhase::Ended) OnClickUp();
+}
+
+void SliderManager::OnClickDown() {
+    Touch t = Input::getTouch(0);
+    clickPos = {t.position.x, t.position.y, 0};
+    Camera* c = camera();
+    if (!c) return;
+    Camera* mainCam = Camera::main();
+    Vec3 probe = (mainCam ? mainCam : c)->screenToWorld(t.position, -c->transform().position().z);
+    if (Collider2D* hit = Physics2D::overlapPoint(probe.xy())) {
+        GameObject* o = hit->gameObject();
+        if (o->compareTag("UIButton")) return;
+        if (o->compareTag("NextArrow")) {
+            MoveToGroup(closestStage() + 1);
+            return;
+        }
+        if (o->compareTag("PrevArrow")) {
+            MoveToGroup(closestStage() - 1);
+            return;
+        }
+    }
+    prevPos = lastPos = transform().position();
+    stopGlides();
+    isLerpingToTarget = false;
+    clickPosInWorldSpace = c->screenToWorld(clickPos.xy());
+    xOffset = clickPosInWorldSpace.x - transform().position().x;
+    isDragging = true;
+}
+
+void SliderManager::fixedUpdate() {
+    // A touch the system cancelled leaves the drag on; the row waits for the next touch.
+    if (!isRunning || !isDragging || Input::touchCount() < 1) return;
+    Camera* c = camera();
+    if (!c) return;
+    Vec3 w = c->screenToWorld(Input::getTouch(0).position);
+    float lo = firstStageInitailPos.x - (lastStageInitailPos.x - sliderInitialPos.x) - sliderLimitOffset;
+    float hi = firstStageInitailPos.x + sliderLimitOffset;
+    float x = w.x - xOffset;
+    if (x < lo) x = lo;
+    else if (x > hi) x = hi;
+    Vec3 p = transform().position();
+    obPositon = {x, p.y, p.z};
+    transform().setPosition(obPositon);
+    prevPos = lastPos;
+    lastPos = obPositon;
+}
+
+void SliderManager::OnClickUp() {
+    if (!isDragging) return;
+    isDragging = false;
+    isLerpingToTarget = false;
+    stopGlides();
+    float d = lastPos.x - prevPos.x;
+    if (std::fabs(d) >= kFling) {
+        int n = closestStage();
+        if (MoveToGroup(d >= 0 ? n - 1 : n + 1)) return;
+    }
+    startSequence(LerpClosestToCenter(), "LerpClosestToCenter");
+}
+
+GameObject* SliderManager::GetClosestGroupToCenter() const {
+    GameObject* row = obTransform.get();
+    GameObject* centre = centerPoint.get();
+    if (!row || !centre || row->children().empty()) return nullptr;
+    float cx = centre->transform().position().x;
+    GameObject* best = row->children().front();
+    float bestD = std::fabs(best->transform().position().x - cx);
+    for (GameObject* ch : row->children()) {
+        float d = std::fabs(ch->transform().position().x - cx);
+        if (d < bestD) {
+            best = ch;
+            bestD = d;
+        }
+    }
+    return best;
+}
+
+int SliderManager::closestStage() const {
+    GameObject* g = GetClosestGroupToCenter();
+    return g ? stageNumberOf(*g) : 0;
+}
+
+float SliderManager::targetFor(GameObject* house) const {
+    GameObject* centre = centerPoint.get();
+    float cx = centre ? centre->transform().position().x : 0.f;
+    return transform().position().x - (house->transform().position().x - cx);
+}
+
+bool SliderManager::MoveToGroup(int stageNumber) {
+    if (isLerpingToTarget || stageNumber <= 0 || stageNumber > stageCount) return false;
+    GameObject* house = Objects::find("Stage_" + std::to_string(stageNumber));
+    if (!house) return false;
+    isLerpingToTarget = true;
+    startSequence(LerpToTarget(targetFor(house)), "LerpToTarget");
+    return true;
+}
+
+Sequence SliderManager::LerpClosestToCenter() {
+    GameObject* house = GetClosestGroupToCenter();
+    if (!house) co_return;
+    float target = targetFor(house);
+    isLerpingToTarget = true;
+    co_await LerpToTarget(target);
+}
+
+Sequence SliderManager::LerpToTarget(float targetX) {
+    for (;;) {
+        Vec3 p = transform().position();
+        if (std::fabs(p.x - targetX) < kSnap) {
+            transform().setPosition({targetX, p.y, p.z});
+            isLerpingToTarget = false;
+            co_return;
+        }
+        p.x += (targetX - p.x) * std::min(1.f, std::max(0.f, kSpeed * Time::deltaTime()));
+        transform().setPosition(p);
+        co_await nextFrame();
+    }
+}
+
+void SliderManager::stopGlides() {
+    stopSequence(std::string_view("LerpToTarget"));
+    stopSequence(std::string_view("LerpClosestToCenter"));
+}
+
+void SliderManager::reflect(TypeBuilder<SliderManager>& t) {
+    t.field("cam", &SliderManager::cam).field("obTransform", &SliderManager::obTransform);
+    t.field("centerPoint", &SliderManager::centerPoint).field("firstStage", &SliderManager::firstStage);
+    t.field("lastStage", &SliderManager::lastStage).field("stageCount", &SliderManager::stageCount);
+    t.field("firstStageInitailPos", &SliderManager::firstStageInitailPos);
+    t.field("lastStageInitailPos", &SliderManager::lastStageInitailPos);
+    t.field("sliderInitialPos", &SliderManager::sliderInitialPos);
+    t.field("isDragging", &SliderManager::isDragging).field("isLerpingToTarget", &SliderManager::isLerpingToTarget);
+    t.field("isRunning", &SliderManager::isRunning).field("clickPos", &SliderManager::clickPos);
+    t.field("clickPosInWorldSpace", &SliderManager::clickPosInWorldSpace).field("xOffset", &SliderManager::xOffset);
+    t.field("prevPos", &SliderManager::prevPos).field("lastPos", &SliderManager::lastPos);
+    t.field("obPositon", &SliderManager::obPositon);
+}
+
+}  // namespace raduga

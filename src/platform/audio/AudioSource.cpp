@@ -1,0 +1,132 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/scenario/Trace.h"
+#include "platform/scene/Assets.h"
+#include "platform/script/TypeBuilder.h"
+
+namespace raduga {
+
+namespace {
+unsigned g_nextVoice = 1;  // ids unique across sources, so the mixer can key channels by id alone
+std::uint64_t frameNow() { return Runtime::hasCurrent() ? Runtime::current().frameCount() : 0; }
+constexpr float kEps = 1e-5f;
+}  // namespace
+
+void AudioSource::play() { playDelayed(0); }
+
+void AudioSource::playDelayed(float seconds) {
+    if (!clip) return;
+    playing_ = true;
+    paused_ = false;
+    time_ = 0;
+    delay_ = std::max(0.f, seconds);
+    clipId_ = g_nextVoice++;
+    startFrame_ = frameNow();
+    if (!tracing()) return;
+    nlohmann::json extra = {{"clip", clip->name}};
+    if (delay_ > 0) extra["delay"] = delay_;
+    trace("play", gameObject(), std::move(extra));
+}
+
+void AudioSource::playOneShot(const AudioClip* c, float volumeScale) {
+    if (!c) return;
+    shots_.push_back({c, 0, volumeScale, g_nextVoice++, frameNow()});
+    if (tracing()) trace("oneshot", gameObject(), {{"clip", c->name}});
+}
+
+void AudioSource::pause() {
+    if (paused_ || (!playing_ && shots_.empty())) return;
+    paused_ = true;
+    if (tracing()) trace("pause", gameObject(), {{"paused", true}});
+}
+
+void AudioSource::unPause() {
+    if (!paused_) return;
+    paused_ = false;
+    if (tracing()) trace("pause", gameObject(), {{"paused", false}});
+}
+
+void AudioSource::stop() {
+    bool was = playing_ || !shots_.empty();
+    playing_ = paused_ = false;
+    time_ = delay_ = 0;
+    shots_.clear();
+    if (was && tracing()) trace("stop", gameObject());
+}
+
+void AudioSource::setVolume(float v) {
+    volume = std::clamp(v, 0.f, 1.f);
+    if (volume == tracedVolume_) return;
+    if (tracing()) trace("volume", gameObject(), {{"value", volume}});
+    tracedVolume_ = volume;
+}
+
+bool AudioSource::isPlaying() const { return playing_ && !paused_; }
+
+void AudioSource::advance(float dt) {
+    if (volume != tracedVolume_) {
+        if (tracedVolume_ >= 0 && tracing()) trace("volume", gameObject(), {{"value", volume}});
+        tracedVolume_ = volume;
+    }
+    if (paused_ || (!playing_ && shots_.empty())) return;
+    const std::uint64_t frame = frameNow();
+    const float rate = std::max(0.f, pitch);
+    if (playing_ && startFrame_ != frame) {
+        float run = dt;
+        if (delay_ > 0) {
+            delay_ -= dt;
+            if (delay_ > kEps) run = 0;
+            else { run = -delay_; delay_ = 0; }  // the part of the frame after the start counts
+        }
+        time_ += run * rate;
+        if (clip && time_ + kEps >= clip->length) {
+            if (loop && clip->length > 0) {
+                time_ = std::fmod(time_, clip->length);
+            } else {
+                playing_ = false;
+                time_ = 0;
+            }
+        }
+    }
+    for (auto& s : shots_)
+        if (s.frame != frame) s.time += dt * rate;
+    shots_.erase(std::remove_if(shots_.begin(), shots_.end(),
+                                [](const Shot& s) { return s.time + kEps >= s.clip->length; }),
+                 shots_.end());
+}
+
+std::vector<AudioSource::Voice> AudioSource::voices() const {
+    std::vector<Voice> out;
+    if (playing_ && delay_ <= 0 && clip) out.push_back({clip, time_, volume, loop, clipId_, pitch, paused_});
+    for (const auto& s : shots_) out.push_back({s.clip, s.time, volume * s.volume, false, s.id, pitch, paused_});
+    return out;
+}
+
+void AudioSource::onEffectiveEnableChanged(bool nowOn) {
+    if (nowOn) {
+        if (tracedVolume_ < 0) tracedVolume_ = volume;  // the scene's own value is no change
+        if (playOnAwake) play();
+    } else if (gameObject()->destroyPending()) {
+        // Going with its object: the trace's destroy line says enough.
+        playing_ = paused_ = false;
+        time_ = delay_ = 0;
+        shots_.clear();
+    } else {
+        stop();
+    }
+}
+
+void AudioSource::reflect(TypeBuilder<AudioSource>& t) {
+    t.field("clip", &AudioSource::clip);
+    t.field("volume", &AudioSource::volume);
+    t.field("pitch", &AudioSource::pitch);
+    t.field("loop", &AudioSource::loop);
+    t.field("playOnAwake", &AudioSource::playOnAwake);
+}
+
+}  // namespace raduga

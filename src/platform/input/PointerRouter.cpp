@@ -1,0 +1,318 @@
+#include "platform/input/PointerRouter.h"
+
+#include <algorithm>
+
+#include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/script/Script.h"
+#include "platform/ui/Ui.h"
+
+namespace raduga {
+
+namespace {
+bool alive(const GameObject* o) { return o && !o->destroyPending(); }
+
+bool within(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+/// Enabled cameras on active objects, highest depth first (the one drawn last sees the press first).
+std::vector<Camera*> cameras(World& w) {
+    std::vector<Camera*> out;
+    w.forEach([&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.destroyPending()) return;
+        for (Camera* c : o.getAll<Camera>())
+            if (c->enabled()) out.push_back(c);
+    });
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+    return out;
+}
+}  // namespace
+
+PointerRouter::PointerRouter(Runtime& rt) : rt_(rt), fallbackCamera_(std::make_unique<Camera>()) {}
+PointerRouter::~PointerRouter() = default;
+
+bool PointerRouter::dragging() const { return dragging_ && alive(dragTarget_.get()); }
+
+GameObject* PointerRouter::dragObject() const { return dragging() ? dragTarget_.get() : nullptr; }
+
+std::vector<PointerRouter::Hit> PointerRouter::raycastAll(Vec2 screen) const {
+    std::vector<Hit> hits;
+    World& w = rt_.world();
+
+    // Interface first: canvases by sorting order, and inside one the later element is drawn on top.
+    struct CanvasHits {
+        int order;
+        std::vector<GameObject*> objs;  // in drawing order
+    };
+    std::vector<CanvasHits> canvases;
+    w.forEach([&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.destroyPending()) return;
+        Canvas* c = o.get<Canvas>();
+        if (!c || !c->enabled()) return;
+        // Nested canvases are drawn with their outer one; their elements are found through it.
+        if (o.parent() && o.parent()->getInParent<Canvas>()) return;
+        CanvasHits ch{c->sortingOrder, {}};
+        for (Image* img : o.getAllInChildren<Image>())
+            if (img->raycastTarget && img->isActiveAndEnabled() && !img->gameObject()->destroyPending() &&
+                img->containsScreenPoint(screen))
+                ch.objs.push_back(img->gameObject());
+        if (!ch.objs.empty()) canvases.push_back(std::move(ch));
+    });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasHits& a, const CanvasHits& b) { return a.order > b.order; });
+    // Equal orders: the later canvas is drawn on top.
+    for (std::size_t i = 0; i < canvases.size();) {
+        std::size_t j = i;
+        while (j < canvases.size() && canvases[j].order == canvases[i].order) ++j;
+        std::reverse(canvases.begin() + static_cast<long>(i), canvases.begin() + static_cast<long>(j));
+        i = j;
+    }
+    for (auto& ch : canvases)
+        for (auto it = ch.objs.rbegin(); it != ch.objs.rend(); ++it)
+            if (hits.empty() || hits.back().object != *it) hits.push_back({*it, nullptr});
+
+    // Then the world, through the first camera that sees something there.
+    std::vector<Camera*> cams = cameras(w);
+    if (cams.empty()) cams.push_back(fallbackCamera_.get());
+    for (Camera* cam : cams) {
+        std::vector<Collider2D*> cols = Physics2D::overlapPointAll(cam->screenToWorld(screen).xy());
+        if (cols.empty()) continue;
+        for (Collider2D* c : cols) {
+            GameObject* o = c->gameObject();
+            bool seen = std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == o; });
+            if (!seen) hits.push_back({o, cam});
+        }
+        break;
+    }
+    return hits;
+}
+
+Vec2 PointerRouter::screenPointOf(GameObject& obj) const {
+    if (Image* img = obj.get<Image>(); img && img->canvas()) return img->screenCenter();
+    Camera* cam = Camera::main();
+    if (!cam) cam = fallbackCamera_.get();
+    Collider2D* col = obj.get<Collider2D>();
+    if (!col) col = obj.getInChildren<Collider2D>(true);
+    return cam->worldToScreen(col ? col->worldCenter() : obj.transform().position());
+}
+
+bool PointerRouter::handles(GameObject& o, Kind k) {
+    for (auto& up : o.components()) {
+        Component* c = up.get();
+        if (!c->isActiveAndEnabled()) continue;
+        switch (k) {
+        case Kind::Down:
+        case Kind::Up:
+            if (dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerUpHandler*>(c)) return true;
+            if (auto* t = dynamic_cast<EventTrigger*>(c); t && (!t->onDown.empty() || !t->onUp.empty())) return true;
+            break;
+        case Kind::Click:
+            if (dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<Button*>(c)) return true;
+            if (auto* t = dynamic_cast<EventTrigger*>(c); t && !t->onClick.empty()) return true;
+            break;
+        case Kind::BeginDrag:
+        case Kind::Drag:
+        case Kind::EndDrag:
+            if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c) || dynamic_cast<IEndDragHandler*>(c))
+                return true;
+            if (auto* t = dynamic_cast<EventTrigger*>(c);
+                t && (!t->onBeginDrag.empty() || !t->onDrag.empty() || !t->onEndDrag.empty()))
+                return true;
+            break;
+        case Kind::Drop:
+            if (dynamic_cast<IDropHandler*>(c)) return true;
+            break;
+        }
+    }
+    return false;
+}
+
+bool PointerRouter::onlyWatchesDrags(GameObject& o) {
+    for (auto& up : o.components()) {
+        Component* c = up.get();
+        if (!c->isActiveAndEnabled() || dynamic_cast<EventTrigger*>(c)) continue;
+        if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c) || dynamic_cast<IEndDragHandler*>(c))
+            return false;
+    }
+    return true;
+}
+
+GameObject* PointerRouter::findHandler(GameObject* hit, Kind k) {
+    for (GameObject* o = hit; o; o = o->parent())
+        if (handles(*o, k)) return o;
+    return nullptr;
+}
+
+void PointerRouter::deliver(ObjRef target, Kind k, PointerEvent& e) {
+    GameObject* o = target.get();
+    if (!alive(o)) return;
+    // By index, re-checking the object after each call: a handler may add components or destroy it.
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+        Component* c = o->components()[i].get();
+        if (!c->isActiveAndEnabled()) continue;
+        switch (k) {
+        case Kind::Down:
+            if (auto* h = dynamic_cast<IPointerDownHandler*>(c)) h->onPointerDown(e);
+            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onDown);
+            break;
+        case Kind::Up:
+            if (auto* h = dynamic_cast<IPointerUpHandler*>(c)) h->onPointerUp(e);
+            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onUp);
+            break;
+        case Kind::Click:
+            if (auto* h = dynamic_cast<IPointerClickHandler*>(c)) h->onPointerClick(e);
+            else if (auto* b = dynamic_cast<Button*>(c)) b->click();
+            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onClick);
+            break;
+        case Kind::BeginDrag:
+            if (auto* h = dynamic_cast<IBeginDragHandler*>(c)) h->onBeginDrag(e);
+            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onBeginDrag);
+            break;
+        case Kind::Drag:
+            if (auto* h = dynamic_cast<IDragHandler*>(c)) h->onDrag(e);
+            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onDrag);
+            break;
+        case Kind::EndDrag:
+            if (auto* h = dynamic_cast<IEndDragHandler*>(c)) h->onEndDrag(e);
+            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onEndDrag);
+            break;
+        case Kind::Drop:
+            if (auto* h = dynamic_cast<IDropHandler*>(c)) h->onDrop(e);
+            break;
+        }
+        if (!alive(target.get())) return;
+    }
+}
+
+Camera* PointerRouter::pressCamera() const {
+    if (GameObject* o = camera_.get())
+        if (Camera* c = o->get<Camera>()) return c;
+    Camera* m = Camera::main();
+    return m ? m : fallbackCamera_.get();
+}
+
+PointerEvent PointerRouter::event() const {
+    PointerEvent e;
+    e.pointerId = finger_;
+    e.position = pos_;
+    e.pressPosition = pressPos_;
+    e.delta = delta_;
+    e.pressCamera = pressCamera();
+    e.dragging = dragging_;
+    e.pointerDrag = dragging_ ? dragTarget_.get() : nullptr;
+    return e;
+}
+
+void PointerRouter::reset() {
+    finger_ = -1;
+    down_ = dragging_ = clickEligible_ = false;
+    delta_ = {};
+    camera_ = downTarget_ = clickTarget_ = dragTarget_ = dragAlso_ = ObjRef{};
+}
+
+void PointerRouter::route(const InputEvent& in) {
+    using K = InputEvent::Kind;
+    if (in.kind == K::Back) return;
+    if (in.kind == K::Press) {
+        if (down_) return;  // a second finger, or a repeated press: the first touch keeps the pointer
+        reset();
+        down_ = true;
+        finger_ = in.finger;
+        pos_ = pressPos_ = in.position;
+        clickEligible_ = true;
+        std::vector<Hit> hits = raycastAll(in.position);
+        GameObject* hit = hits.empty() ? nullptr : hits.front().object;
+        for (const Hit& h : hits)
+            if (h.camera) { camera_ = h.camera->gameObject(); break; }
+        downTarget_ = findHandler(hit, Kind::Down);
+        clickTarget_ = findHandler(hit, Kind::Click);
+        dragTarget_ = findHandler(hit, Kind::Drag);
+        if (GameObject* d = dragTarget_.get(); d && onlyWatchesDrags(*d)) dragAlso_ = findHandler(d->parent(), Kind::Drag);
+        PointerEvent e = event();
+        deliver(downTarget_, Kind::Down, e);
+        return;
+    }
+    if (!down_ || in.finger != finger_) return;  // a release without a press, or another finger
+
+    if (in.kind == K::Move) {
+        delta_ = in.position - pos_;
+        pos_ = in.position;
+        Vec2 travel = pos_ - pressPos_;
+        bool past = travel.x * travel.x + travel.y * travel.y >= kDragThreshold * kDragThreshold;
+        if (past) clickEligible_ = false;
+        if (!dragging_ && past && alive(dragTarget_.get())) {
+            dragging_ = true;
+            for (ObjRef t : {dragTarget_, dragAlso_}) {
+                PointerEvent b = event();
+                deliver(t, Kind::BeginDrag, b);
+            }
+            for (ObjRef t : {dragTarget_, dragAlso_}) {
+                PointerEvent d = event();
+                deliver(t, Kind::Drag, d);
+            }
+        } else if (dragging_ && (delta_.x != 0 || delta_.y != 0)) {
+            for (ObjRef t : {dragTarget_, dragAlso_}) {
+                PointerEvent d = event();
+                deliver(t, Kind::Drag, d);
+            }
+        }
+        return;
+    }
+
+    // Release or cancel. A release at the origin means "where the finger was" (the runner's plain release).
+    bool cancel = in.kind == K::Cancel;
+    if (!cancel && (in.position.x != 0 || in.position.y != 0)) {
+        delta_ = in.position - pos_;
+        pos_ = in.position;
+    } else {
+        delta_ = {};
+    }
+    ObjRef down = downTarget_, click = clickTarget_, drag = dragTarget_, dragAlso = dragAlso_;
+    bool wasDragging = dragging_, eligible = clickEligible_;
+    // Hit-test before any handler runs (as handles: a handler may destroy what lies under the finger).
+    std::vector<ObjRef> under;
+    if (!cancel)
+        for (const Hit& h : raycastAll(pos_)) under.push_back(h.object);
+    PointerEvent e = event();
+    deliver(down, Kind::Up, e);
+    if (!cancel) {
+        if (eligible && click.get() && !under.empty()) {
+            if (findHandler(under.front().get(), Kind::Click) == click.get()) {
+                PointerEvent c = event();
+                deliver(click, Kind::Click, c);
+            }
+        }
+        if (wasDragging) {
+            for (ObjRef h : under) {
+                GameObject* o = h.get();
+                GameObject* dragged = drag.get();
+                if (!dragged) break;  // the piece is gone: nothing to hand over
+                if (!alive(o) || within(o, dragged)) continue;
+                if (GameObject* receiver = findHandler(o, Kind::Drop)) {
+                    PointerEvent d = event();
+                    d.pointerDrag = dragged;
+                    deliver(receiver, Kind::Drop, d);
+                    break;
+                }
+            }
+        }
+    }
+    if (wasDragging)
+        for (ObjRef t : {drag, dragAlso}) {
+            PointerEvent end = event();
+            end.pointerDrag = drag.get();
+            deliver(t, Kind::EndDrag, end);
+        }
+    reset();
+}
+
+void PointerRouter::onObjectDestroyed(GameObject& obj) {
+    // Handles already read empty once the object is gone; a destroyed camera just falls back.
+    if (camera_ == obj.handle()) camera_ = {};
+}
+
+}  // namespace raduga

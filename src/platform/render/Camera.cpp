@@ -1,0 +1,63 @@
+#include "platform/render/Camera.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/script/TypeBuilder.h"
+
+namespace raduga {
+
+namespace {
+// A camera not yet attached (the pointer router's stand-in when a scene has none) sits at the origin.
+Vec3 cameraPosition(const Camera& c) {
+    return c.gameObject() ? c.gameObject()->transform().position() : Vec3{};
+}
+Vec2 screenSize() {
+    if (!Runtime::hasCurrent()) return {1600, 1000};
+    const RuntimeOptions& o = Runtime::current().options();
+    return {o.screenWidth, o.screenHeight};
+}
+}  // namespace
+
+float Camera::aspect() const {
+    Vec2 s = screenSize();
+    return s.y > 0 ? s.x / s.y : 1.f;
+}
+
+Vec3 Camera::screenToWorld(Vec2 screen, float z) const {
+    Vec2 s = screenSize();
+    if (s.y <= 0) return {0, 0, z};
+    float unitsPerPixel = 2 * orthographicSize / s.y;
+    Vec3 c = cameraPosition(*this);
+    return {c.x + (screen.x - s.x / 2) * unitsPerPixel, c.y + (screen.y - s.y / 2) * unitsPerPixel, z};
+}
+
+Vec2 Camera::worldToScreen(Vec3 world) const {
+    Vec2 s = screenSize();
+    if (orthographicSize <= 0) return {s.x / 2, s.y / 2};
+    float pixelsPerUnit = s.y / (2 * orthographicSize);
+    Vec3 c = cameraPosition(*this);
+    return {(world.x - c.x) * pixelsPerUnit + s.x / 2, (world.y - c.y) * pixelsPerUnit + s.y / 2};
+}
+
+Camera* Camera::main() {
+    if (!Runtime::hasCurrent()) return nullptr;
+    Camera* first = nullptr;
+    Camera* tagged = nullptr;
+    Runtime::current().world().forEach([&](GameObject& o) {
+        if (tagged || !o.activeInHierarchy() || o.destroyPending()) return;
+        for (Camera* c : o.getAll<Camera>()) {
+            if (!c->enabled()) continue;
+            if (!first) first = c;
+            if (o.compareTag("MainCamera")) { tagged = c; return; }
+        }
+    });
+    return tagged ? tagged : first;
+}
+
+void Camera::reflect(TypeBuilder<Camera>& t) {
+    t.field("orthographicSize", &Camera::orthographicSize)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("depth", &Camera::depth);
+}
+
+}  // namespace raduga

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Api.h"
+#include "platform/RegisterPlatform.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/scenario/Trace.h"
+#include "platform/scene/Assets.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+const std::string kAssets = std::string(RADUGA_SOURCE_DIR) + "/tests/assets";
+
+struct AudioTest : ::testing::Test {
+    void SetUp() override {
+        registerPlatformTypes();
+        beep = rt->assets().get<AudioClip>("beep");
+        tone = rt->assets().get<AudioClip>("tone");
+        ASSERT_TRUE(beep && tone);
+        src = Objects::create("Speaker")->add<AudioSource>();
+    }
+    /// Game time from now until the source's clip stops (frame by frame, up to `limit` seconds).
+    double playingFor(float limit = 5.f) {
+        double t0 = rt->time();
+        while (src->isPlaying() && rt->time() - t0 < limit) rt->frame(kDt);
+        return rt->time() - t0;
+    }
+    test::TestRuntime rt{kAssets};
+    const AudioClip* beep = nullptr;
+    const AudioClip* tone = nullptr;
+    AudioSource* src = nullptr;
+};
+
+TEST_F(AudioTest, ClipLengthsComeFromTheFiles) {
+    EXPECT_NEAR(beep->length, 0.5f, 1e-3f);
+    EXPECT_NEAR(tone->length, 1.0f, 1e-3f);
+}
+
+TEST_F(AudioTest, AClipPlaysForItsLengthAtItsPitch) {
+    const struct { float pitch; double lasts; } cases[] = {{1.f, 1.0}, {2.f, 0.5}, {0.5f, 2.0}};
+    src->clip = tone;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        src->pitch = c.pitch;
+        src->play();
+        EXPECT_TRUE(src->isPlaying());
+        EXPECT_NEAR(playingFor(), c.lasts, 1e-4);
+        EXPECT_EQ(src->time(), 0.f);
+    }
+}
+
+TEST_F(AudioTest, PlayDelayedIsPlayingWhileItWaitsAndSoundsAfterwards) {
+    src->clip = beep;
+    src->playDelayed(0.5f);
+    EXPECT_TRUE(src->isPlaying()) << "scheduled counts as playing";
+    rt.run(0.5f);
+    EXPECT_NEAR(src->time(), 0.f, 1e-4f) << "nothing heard yet at the end of the delay";
+    EXPECT_EQ(src->voices().size(), 1u);
+    rt.run(0.25f);
+    EXPECT_NEAR(src->time(), 0.25f, 1e-3f);
+    EXPECT_NEAR(playingFor(), 0.25, 1e-4);
+}
+
+TEST_F(AudioTest, OneShotsOverlayWithoutChangingTheClip) {
+    src->clip = tone;
+    src->play();
+    rt.run(0.25f);
+    src->playOneShot(beep, 0.5f);
+    src->playOneShot(beep);
+    EXPECT_EQ(src->clip, tone);
+    auto v = src->voices();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].clip, tone);
+    EXPECT_EQ(v[1].clip, beep);
+    EXPECT_FLOAT_EQ(v[1].volume, 0.5f);
+    EXPECT_NE(v[1].id, v[2].id);
+    rt.run(0.5f);
+    EXPECT_EQ(src->voices().size(), 1u) << "the one-shots ended after their length";
+    EXPECT_NEAR(src->time(), 0.75f, 1e-3f) << "the clip ran on undisturbed";
+
+    // A one-shot alone is not "playing": isPlaying speaks of the clip.
+    src->stop();
+    src->playOneShot(beep);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(src->voices().size(), 1u);
+}
+
+TEST_F(AudioTest, PauseHoldsAndStopEnds) {
+    src->clip = tone;
+    src->play();
+    src->playOneShot(beep);
+    rt.run(0.25f);
+    src->pause();
+    EXPECT_FALSE(src->isPlaying());
+    rt.run(1.f);
+    EXPECT_NEAR(src->time(), 0.25f, 1e-3f);
+    ASSERT_EQ(src->voices().size(), 2u) << "the paused one-shot is held as well";
+    EXPECT_TRUE(src->voices()[1].paused);
+    src->unPause();
+    EXPECT_NEAR(playingFor(), 0.75, 1e-4);
+
+    src->play();
+    src->playOneShot(beep);
+    rt.run(0.1f);
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_TRUE(src->voices().empty());
+    EXPECT_EQ(src->time(), 0.f);
+}
+
+TEST_F(AudioTest, LoopKeepsPlayingAndSwitchingOffStops) {
+    src->clip = beep;
+    src->loop = true;
+    src->play();
+    rt.run(1.6f);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.1f, 1e-3f);
+    src->gameObject()->setActive(false);
+    EXPECT_FALSE(src->isPlaying());
+
+    // playOnAwake starts the clip when the source comes on.
+    GameObject* o = Objects::create("Music");
+    o->setActive(false);
+    auto* music = o->add<AudioSource>();
+    music->clip = tone;
+    music->playOnAwake = true;
+    EXPECT_FALSE(music->isPlaying());
+    o->setActive(true);
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(AudioTest, EventsAppearInTheTrace) {
+    std::vector<nlohmann::json> lines;
+    rt->trace().setSink([&](const std::string& l) {
+        auto j = nlohmann::json::parse(l);
+        if (j["ev"] != "destroy" && j["ev"] != "spawn") lines.push_back(j);
+    });
+    src->clip = beep;
+    src->play();
+    src->playOneShot(tone);
+    src->setVolume(0.5f);
+    src->setVolume(0.5f);  // no change, no line
+    src->pause();
+    src->stop();
+    src->volume = 0.25f;  // set directly, as a script may: noted at the frame's audio step
+    rt->frame(kDt);
+    rt->frame(kDt);
+    rt->trace().setSink(nullptr);
+    std::vector<std::string> evs;
+    for (auto& l : lines) evs.push_back(l["ev"].get<std::string>());
+    EXPECT_EQ(evs, (std::vector<std::string>{"play", "oneshot", "volume", "pause", "stop", "volume"}));
+    EXPECT_EQ(lines[5]["value"], 0.25);
+    EXPECT_EQ(lines[0]["clip"], "beep");
+    EXPECT_EQ(lines[1]["clip"], "tone");
+    EXPECT_EQ(lines[2]["value"], 0.5);
+    EXPECT_EQ(lines[0]["obj"], "/Speaker");
+}
+
+}  // namespace

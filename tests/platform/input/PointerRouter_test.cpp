@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Api.h"
+#include "platform/RegisterPlatform.h"
+#include "platform/input/PointerRouter.h"
+#include "support/PlatformFixtures.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+/// Logs every pointer event it gets; optionally follows the pointer while dragged, as room pieces do.
+class Pointee : public Script,
+                public IPointerDownHandler,
+                public IPointerUpHandler,
+                public IPointerClickHandler,
+                public IBeginDragHandler,
+                public IDragHandler,
+                public IEndDragHandler,
+                public IDropHandler {
+public:
+    bool follow = false;
+    bool destroyOnDown = false;
+    std::string name() const { return gameObject()->name(); }
+    void onPointerDown(PointerEvent&) override {
+        g_log.push_back(name() + ".down");
+        if (destroyOnDown) Objects::destroyImmediate(gameObject());
+    }
+    void onPointerUp(PointerEvent&) override { g_log.push_back(name() + ".up"); }
+    void onPointerClick(PointerEvent&) override { g_log.push_back(name() + ".click"); }
+    void onBeginDrag(PointerEvent& e) override {
+        g_log.push_back(name() + ".begin");
+        place(e);
+    }
+    void onDrag(PointerEvent& e) override {
+        g_log.push_back(name() + ".drag");
+        place(e);
+    }
+    void onEndDrag(PointerEvent&) override { g_log.push_back(name() + ".end"); }
+    void onDrop(PointerEvent& e) override {
+        g_log.push_back(name() + ".drop<" + (e.pointerDrag ? e.pointerDrag->name() : std::string("null")) + ">");
+    }
+    void place(PointerEvent& e) {
+        if (follow) transform().setPosition(e.pressCamera->screenToWorld(e.position));
+    }
+    static void reflect(TypeBuilder<Pointee>&) {}
+};
+
+/// Only takes clicks (no drag handler, so moving the finger never starts a drag here).
+class Clickee : public Script, public IPointerClickHandler {
+public:
+    void onPointerClick(PointerEvent&) override { g_log.push_back(gameObject()->name() + ".click"); }
+    static void reflect(TypeBuilder<Clickee>&) {}
+};
+
+/// Takes drops only.
+class Catcher : public Script, public IDropHandler {
+public:
+    void onDrop(PointerEvent&) override { g_log.push_back(gameObject()->name() + ".drop"); }
+    static void reflect(TypeBuilder<Catcher>&) {}
+};
+
+struct PointerRouterTest : ::testing::Test {
+    void SetUp() override {
+        registerPlatformTypes();
+        test::registerDrawingStandIns();
+        Registry::instance().add<Pointee>("Pointee");
+        Registry::instance().add<Clickee>("Clickee");
+        Registry::instance().add<Catcher>("Catcher");
+        g_log.clear();
+        GameObject* cam = Objects::create("Camera");
+        cam->setTag("MainCamera");
+        cam->add<Camera>();
+    }
+    /// A 2 x 2 box at (x, y) drawn at `order`, with a Pointee.
+    GameObject* piece(const std::string& n, float x, float y, int order, GameObject* parent = nullptr) {
+        GameObject* o = Objects::create(n, parent);
+        o->transform().setPosition({x, y, 0});
+        o->add<test::TestSprite>()->sortingOrder = order;
+        o->add<BoxCollider2D>()->size = {2, 2};
+        o->add<Pointee>();
+        return o;
+    }
+    // The screen is 1600 x 1000 and the camera shows 16 x 10 units: 100 px per unit, origin at the centre.
+    static Vec2 px(float wx, float wy) { return {800 + wx * 100, 500 + wy * 100}; }
+    void send(InputEvent::Kind k, Vec2 at, int finger = 0) {
+        rt->input().queue({k, finger, at});
+        rt->frame(1.f / 60);
+    }
+    test::TestRuntime rt;
+};
+
+TEST_F(PointerRouterTest, ClickVersusDrag) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> moves;  // pixel offsets from the press
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"tap", {}, {"A.down", "A.up", "A.click"}},
+        {"jitter below the threshold", {{4, 3}, {6, -5}}, {"A.down", "A.up", "A.click"}},
+        {"drag", {{30, 0}, {60, 0}}, {"A.down", "A.begin", "A.drag", "A.drag", "A.up", "A.end"}},
+        {"drag and back to the press point", {{40, 0}, {0, 0}}, {"A.down", "A.begin", "A.drag", "A.drag", "A.up", "A.end"}},
+    };
+    piece("A", 0, 0, 0);
+    for (const Case& c : cases) {
+        g_log.clear();
+        Vec2 at = px(0, 0);
+        send(InputEvent::Kind::Press, at);
+        for (Vec2 d : c.moves) send(InputEvent::Kind::Move, at + d);
+        send(InputEvent::Kind::Release, at + (c.moves.empty() ? Vec2{} : c.moves.back()));
+        EXPECT_EQ(g_log, c.expected) << c.name;
+        EXPECT_FALSE(rt->pointer().dragging()) << c.name;
+    }
+}
+
+TEST_F(PointerRouterTest, MovingAwayFromAClickOnlyObjectCancelsTheClick) {
+    GameObject* b = Objects::create("B");
+    b->add<BoxCollider2D>()->size = {2, 2};
+    b->add<Clickee>();
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Move, px(0.5f, 0));  // 50 px: no longer a tap, still over B
+    send(InputEvent::Kind::Release, px(0.5f, 0));
+    EXPECT_TRUE(g_log.empty());
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Release, px(0, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"B.click"}));
+}
+
+TEST_F(PointerRouterTest, DropReachesTheTargetBeneathTheDraggedPieceBeforeItsEndDrag) {
+    GameObject* target = piece("Target", 4, 0, 0);
+    GameObject* p = piece("Piece", -4, 0, 10);  // drawn above the target
+    p->get<Pointee>()->follow = true;
+    // The piece's own child, on top and a drop receiver itself: the press reaches the piece through
+    // it, and the drop must pass over it.
+    GameObject* badge = Objects::create("Badge", p);
+    badge->add<test::TestSprite>()->sortingOrder = 11;
+    badge->add<BoxCollider2D>()->size = {1, 1};
+    badge->add<Catcher>();
+    ASSERT_NE(target, nullptr);
+    send(InputEvent::Kind::Press, px(-4, 0));
+    for (int i = 1; i <= 8; ++i) send(InputEvent::Kind::Move, px(-4 + static_cast<float>(i), 0));
+    EXPECT_TRUE(rt->pointer().dragging());
+    EXPECT_EQ(rt->pointer().dragObject(), p);
+    // The piece now lies under the finger, above the target.
+    ASSERT_EQ(Physics2D::overlapPoint({4, 0})->gameObject()->name(), "Badge");
+    g_log.clear();
+    send(InputEvent::Kind::Release, px(4, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Piece.up", "Target.drop<Piece>", "Piece.end"}));
+}
+
+TEST_F(PointerRouterTest, DropOverNothingOnlyEndsTheDrag) {
+    GameObject* p = piece("Piece", 0, 0, 0);
+    p->get<Pointee>()->follow = true;
+    piece("Far", 6, 4, 0);
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Move, px(-3, -2));
+    send(InputEvent::Kind::Move, px(-6, -4));
+    g_log.clear();
+    send(InputEvent::Kind::Release, px(-6, -4));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Piece.up", "Piece.end"}));
+}
+
+TEST_F(PointerRouterTest, HandlersAreFoundUpThroughTheParents) {
+    GameObject* parent = Objects::create("Parent");
+    parent->add<Pointee>();
+    GameObject* child = Objects::create("Child", parent);
+    child->transform().setLocalPosition({2, 1, 0});
+    child->add<BoxCollider2D>();
+    send(InputEvent::Kind::Press, px(2, 1));
+    send(InputEvent::Kind::Release, px(2, 1));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Parent.down", "Parent.up", "Parent.click"}));
+}
+
+TEST_F(PointerRouterTest, TopmostBySortingGroupThenSortingOrder) {
+    piece("Low", 0, 0, 5);
+    piece("High", 0, 0, 7);
+    GameObject* group = Objects::create("Group");
+    group->add<test::TestSortingGroup>()->sortingOrder = 6;
+    piece("Grouped", 0, 0, 100, group);  // its own order counts only inside the group
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Release, px(0, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"High.down", "High.up", "High.click"}));
+    rt->world().findPath("/High")->setActive(false);
+    g_log.clear();
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Release, px(0, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Grouped.down", "Grouped.up", "Grouped.click"}));
+}
+
+TEST_F(PointerRouterTest, ThePressingCameraConvertsThePointer) {
+    GameObject* cam = rt->world().findPath("/Camera");
+    cam->transform().setPosition({20, 0, -10});  // the camera looks at another part of the world
+    GameObject* p = piece("Piece", 20, 0, 0);
+    p->get<Pointee>()->follow = true;
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Move, px(1, 1));
+    send(InputEvent::Kind::Release, px(1, 1));
+    EXPECT_EQ(g_log.front(), "Piece.down");
+    EXPECT_NEAR(p->transform().position().x, 21, 1e-4);
+    EXPECT_NEAR(p->transform().position().y, 1, 1e-4);
+}
+
+TEST_F(PointerRouterTest, ScreenPointOfIsTheColliderCentre) {
+    GameObject* o = Objects::create("O");
+    o->transform().setPosition({1, 1, 0});
+    o->add<BoxCollider2D>()->offset = {2, -1};
+    Vec2 s = rt->pointer().screenPointOf(*o);
+    EXPECT_NEAR(s.x, 1100, 1e-3);
+    EXPECT_NEAR(s.y, 500, 1e-3);
+}
+
+// ---- bad input ----
+
+TEST_F(PointerRouterTest, EventsForDestroyedObjectsAreDropped) {
+    GameObject* a = piece("A", 0, 0, 0);
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Move, px(1, 0));  // dragging
+    Objects::destroy(a);
+    rt->frame(1.f / 60);
+    g_log.clear();
+    send(InputEvent::Kind::Move, px(2, 0));
+    send(InputEvent::Kind::Release, px(2, 0));
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(rt->pointer().dragging());
+
+    // Destroyed at once by its own press handler: nothing more reaches it, and the next tap works.
+    GameObject* b = piece("B", 0, 0, 0);
+    b->get<Pointee>()->destroyOnDown = true;
+    piece("C", 0, 0, -1);
+    g_log.clear();
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Move, px(1, 0));
+    send(InputEvent::Kind::Release, px(1, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"B.down"}));
+    g_log.clear();
+    send(InputEvent::Kind::Press, px(0, 0));
+    send(InputEvent::Kind::Release, px(0, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"C.down", "C.up", "C.click"}));
+}
+
+TEST_F(PointerRouterTest, AReleaseOrMoveWithoutAPressIsIgnored) {
+    piece("A", 0, 0, 0);
+    send(InputEvent::Kind::Move, px(0, 0));
+    send(InputEvent::Kind::Release, px(0, 0));
+    send(InputEvent::Kind::Cancel, px(0, 0));
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(rt->pointer().pressed());
+}
+
+TEST_F(PointerRouterTest, ASecondFingerNeitherBreaksADragNorClicks) {
+    GameObject* a = piece("A", -3, 0, 0);
+    a->get<Pointee>()->follow = true;
+    piece("B", 3, 0, 0);
+    send(InputEvent::Kind::Press, px(-3, 0), 1);
+    send(InputEvent::Kind::Move, px(-2, 0), 1);
+    send(InputEvent::Kind::Press, px(3, 0), 2);  // a second finger rests on B
+    send(InputEvent::Kind::Move, px(3.5f, 0), 2);
+    send(InputEvent::Kind::Release, px(3.5f, 0), 2);
+    EXPECT_TRUE(rt->pointer().dragging());
+    send(InputEvent::Kind::Move, px(-1, 0), 1);
+    send(InputEvent::Kind::Release, px(-1, 0), 1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.down", "A.begin", "A.drag", "A.drag", "A.up", "A.end"}));
+    EXPECT_NEAR(a->transform().position().x, -1, 1e-4);
+}
+
+TEST_F(PointerRouterTest, ACancelledTouchEndsTheDragWithoutClickOrDrop) {
+    GameObject* p = piece("Piece", -2, 0, 5);
+    p->get<Pointee>()->follow = true;
+    piece("Target", 2, 0, 0);
+    send(InputEvent::Kind::Press, px(-2, 0));
+    send(InputEvent::Kind::Move, px(2, 0));
+    g_log.clear();
+    send(InputEvent::Kind::Cancel, {});
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Piece.up", "Piece.end"}));
+    EXPECT_FALSE(rt->pointer().pressed());
+}
+
+}  // namespace

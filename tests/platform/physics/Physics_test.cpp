@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Api.h"
+#include "platform/RegisterPlatform.h"
+#include "support/PlatformFixtures.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+/// Logs its contacts as "Self+Other" (enter), "Self=Other" (stay), "Self-Other" (exit).
+class Toucher : public Script, public IBeginDragHandler, public IDragHandler {
+public:
+    bool logStays = false;
+    void onTriggerEnter2D(Collider2D& o) override { g_log.push_back(me() + "+" + o.gameObject()->name()); }
+    void onTriggerStay2D(Collider2D& o) override {
+        if (logStays) g_log.push_back(me() + "=" + o.gameObject()->name());
+    }
+    void onTriggerExit2D(Collider2D& o) override { g_log.push_back(me() + "-" + o.gameObject()->name()); }
+    // Centre on the pointer while dragged.
+    void onBeginDrag(PointerEvent& e) override { onDrag(e); }
+    void onDrag(PointerEvent& e) override { transform().setPosition(e.pressCamera->screenToWorld(e.position)); }
+    std::string me() const { return gameObject()->name(); }
+    static void reflect(TypeBuilder<Toucher>&) {}
+};
+
+struct PhysicsTest : ::testing::Test {
+    void SetUp() override {
+        registerPlatformTypes();
+        test::registerDrawingStandIns();
+        Registry::instance().add<Toucher>("Toucher");
+        g_log.clear();
+        Objects::create("Camera")->add<Camera>();
+    }
+    GameObject* box(const std::string& n, Vec2 at, Vec2 size, bool trigger, bool script = true) {
+        GameObject* o = Objects::create(n);
+        o->transform().setPosition(Vec3(at));
+        auto* c = o->add<BoxCollider2D>();
+        c->size = size;
+        c->setTrigger(trigger);
+        if (script) o->add<Toucher>();
+        return o;
+    }
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) rt->frame(Runtime::kFixedStep);
+    }
+    test::TestRuntime rt;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(PhysicsTest, DraggingAPieceIntoATriggerZoneStartsAndEndsAContact) {
+    box("Mouth", {4, 0}, {2, 2}, true);
+    GameObject* cookie = box("Cookie", {-4, 0}, {1, 1}, false);
+    cookie->add<Rigidbody2D>()->setKinematic(true);
+    step();
+    EXPECT_TRUE(g_log.empty());
+    auto send = [&](InputEvent::Kind k, Vec2 world) {
+        rt->input().queue({k, 0, {800 + world.x * 100, 500 + world.y * 100}});
+        rt->frame(1.f / 60);
+    };
+    send(InputEvent::Kind::Press, {-4, 0});
+    for (float x = -3.5f; x <= 4.01f; x += 0.5f) send(InputEvent::Kind::Move, {x, 0});
+    EXPECT_EQ(g_log, (Log{"Mouth+Cookie", "Cookie+Mouth"}));
+    g_log.clear();
+    for (float x = 4; x >= -1.01f; x -= 0.5f) send(InputEvent::Kind::Move, {x, 0});
+    send(InputEvent::Kind::Release, {-1, 0});
+    EXPECT_EQ(g_log, (Log{"Mouth-Cookie", "Cookie-Mouth"}));
+}
+
+TEST_F(PhysicsTest, ObjectsMovedByTheirTransformsCarryTheirColliders) {
+    // As a tween does: a new position every frame. A static collider (no rigid body) takes part too.
+    box("Zone", {0, 0}, {2, 2}, true);
+    GameObject* parent = Objects::create("Carrier");
+    GameObject* leaf = box("Leaf", {0, 0}, {0.5f, 0.5f}, false);
+    leaf->setParent(parent, false);
+    parent->transform().setPosition({-5, 0, 0});
+    Log seen;
+    for (int f = 0; f <= 100; ++f) {
+        parent->transform().setPosition({-5 + 0.1f * static_cast<float>(f), 0, 0});
+        rt->frame(1.f / 60);
+        for (auto& s : g_log) seen.push_back(std::to_string(f) + ":" + s);
+        g_log.clear();
+    }
+    // Leaf (half width 0.25) meets the zone (half width 1) when x reaches -1.25, leaves after 1.25.
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].substr(seen[0].find(':')), ":Zone+Leaf");
+    EXPECT_EQ(seen[2].substr(seen[2].find(':')), ":Zone-Leaf");
+    int enterFrame = std::stoi(seen[0]), exitFrame = std::stoi(seen[2]);
+    EXPECT_NEAR(enterFrame, 37, 1);
+    EXPECT_NEAR(exitFrame, 63, 1);
+}
+
+TEST_F(PhysicsTest, EnterThenStaysThenExitForEachSide) {
+    GameObject* a = box("A", {0, 0}, {1, 1}, true);
+    a->get<Toucher>()->logStays = true;
+    GameObject* b = box("B", {5, 0}, {1, 1}, false);
+    b->get<Toucher>()->logStays = true;
+    step();
+    b->transform().setPosition({0.5f, 0, 0});
+    step(3);
+    b->transform().setPosition({5, 0, 0});
+    step(2);
+    EXPECT_EQ(g_log, (Log{"A+B", "B+A", "A=B", "B=A", "A=B", "B=A", "A-B", "B-A"}));
+}
+
+TEST_F(PhysicsTest, TwoSolidCollidersHaveNoTriggerContactUntilOneBecomesATrigger) {
+    box("A", {0, 0}, {1, 1}, false);
+    GameObject* b = box("B", {0.5f, 0}, {1, 1}, false);
+    step(2);
+    EXPECT_TRUE(g_log.empty());
+    b->get<BoxCollider2D>()->setTrigger(true);
+    step();
+    EXPECT_EQ(g_log, (Log{"A+B", "B+A"}));
+    g_log.clear();
+    b->get<BoxCollider2D>()->setTrigger(false);
+    step();
+    EXPECT_EQ(g_log, (Log{"A-B", "B-A"}));
+}
+
+TEST_F(PhysicsTest, ContactEndsWhenAnObjectIsDisabledOrDestroyed) {
+    struct Case {
+        const char* name;
+        void (*end)(GameObject* b);
+        Log expected;
+    };
+    const Case cases[] = {
+        {"object deactivated", [](GameObject* b) { b->setActive(false); }, {"A-B"}},
+        {"collider disabled", [](GameObject* b) { b->get<BoxCollider2D>()->setEnabled(false); }, {"A-B", "B-A"}},
+        {"destroyed at the end of the frame", [](GameObject* b) { Objects::destroy(b); }, {"A-B"}},
+        {"destroyed at once", [](GameObject* b) { Objects::destroyImmediate(b); }, {"A-B"}},
+    };
+    for (const Case& c : cases) {
+        GameObject* a = box("A", {0, 0}, {1, 1}, true);
+        GameObject* b = box("B", {0.2f, 0}, {1, 1}, false);
+        ObjRef hb = b;
+        step();
+        ASSERT_EQ(g_log, (Log{"A+B", "B+A"})) << c.name;
+        g_log.clear();
+        c.end(b);
+        step(2);
+        EXPECT_EQ(g_log, c.expected) << c.name;
+        g_log.clear();
+        Objects::destroyImmediate(a);
+        if (hb) Objects::destroyImmediate(hb.get());
+        step();
+        EXPECT_TRUE(g_log.empty()) << c.name;
+    }
+}
+
+TEST_F(PhysicsTest, PartsOfOneObjectDoNotTouchEachOther) {
+    GameObject* gnome = box("Gnome", {0, 0}, {3, 3}, false);
+    GameObject* mouth = box("Mouth", {0, 0.5f}, {1, 1}, true);
+    mouth->setParent(gnome);
+    GameObject* cookie = box("Cookie", {0, 0.5f}, {0.5f, 0.5f}, false);
+    step();
+    EXPECT_EQ(g_log, (Log{"Mouth+Cookie", "Cookie+Mouth"}));
+    (void)cookie;
+}
+
+TEST_F(PhysicsTest, AReenabledColliderStartsAContactAgain) {
+    box("A", {0, 0}, {1, 1}, true);
+    GameObject* b = box("B", {0.2f, 0}, {1, 1}, false);
+    step();
+    b->setActive(false);
+    step();
+    g_log.clear();
+    b->setActive(true);
+    step();
+    EXPECT_EQ(g_log, (Log{"A+B", "B+A"}));
+}
+
+TEST_F(PhysicsTest, KinematicBodiesMoveToAPointAndByVelocity) {
+    GameObject* o = box("K", {0, 0}, {1, 1}, false, false);
+    auto* rb = o->add<Rigidbody2D>();
+    rb->setBodyType(BodyType::Kinematic);
+    step();
+    rb->movePosition({3, -2});
+    step();
+    EXPECT_NEAR(o->transform().position().x, 3, 1e-4);
+    EXPECT_NEAR(o->transform().position().y, -2, 1e-4);
+    step(5);  // the move does not keep going
+    EXPECT_NEAR(o->transform().position().x, 3, 1e-4);
+
+    rb->setVelocity({2, 0});
+    rb->setAngularVelocity(90);
+    step(50);  // one second
+    EXPECT_NEAR(o->transform().position().x, 5, 1e-3);
+    EXPECT_NEAR(o->transform().position().y, -2, 1e-3);
+    EXPECT_NEAR(o->transform().rotationZ(), 90, 1e-2);
+    EXPECT_NEAR(rb->velocity().x, 2, 1e-5);
+    EXPECT_NEAR(rb->angularVelocity(), 90, 1e-3);
+}
+
+TEST_F(PhysicsTest, MovePositionSweepsThroughATriggerOnItsWay) {
+    box("Zone", {3, 0}, {1, 1}, true);
+    GameObject* o = box("K", {0, 0}, {0.5f, 0.5f}, false);
+    auto* rb = o->add<Rigidbody2D>();
+    rb->setKinematic(true);
+    step();
+    rb->movePosition({3, 0});
+    step();
+    EXPECT_EQ(g_log, (Log{"Zone+K", "K+Zone"}));
+}
+
+TEST_F(PhysicsTest, DynamicBodiesFallAndLandOnSolidGround) {
+    GameObject* ground = box("Ground", {0, -3}, {10, 1}, false, false);
+    (void)ground;
+    GameObject* ball = Objects::create("Ball");
+    ball->transform().setPosition({0, 2, 0});
+    ball->add<CircleCollider2D>()->radius = 0.5f;
+    auto* rb = ball->add<Rigidbody2D>();
+    step(10);  // 0.2 s of free fall: y = 2 - 9.81 * t^2 / 2 (give or take the integrator)
+    EXPECT_NEAR(ball->transform().position().y, 2 - 9.81f * 0.2f * 0.2f / 2, 0.05f);
+    EXPECT_LT(rb->velocity().y, -1.5f);
+    step(200);
+    // Resting on the ground's top (y = -2.5) with its radius.
+    EXPECT_NEAR(ball->transform().position().y, -2.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, SwitchingBodyTypeAtRunTime) {
+    GameObject* o = box("O", {0, 0}, {1, 1}, false, false);
+    auto* rb = o->add<Rigidbody2D>();
+    rb->setBodyType(BodyType::Static);
+    step(25);
+    EXPECT_EQ(o->transform().position().y, 0);
+    rb->setBodyType(BodyType::Dynamic);
+    step(25);
+    EXPECT_LT(o->transform().position().y, -0.5f);
+    rb->setBodyType(BodyType::Kinematic);
+    rb->setVelocity({0, 0});
+    float y = o->transform().position().y;
+    step(25);
+    EXPECT_NEAR(o->transform().position().y, y, 1e-5);
+}
+
+TEST_F(PhysicsTest, PointQueryFindsShapesAndTheTopmost) {
+    GameObject* rotated = box("Rotated", {0, 0}, {4, 1}, false, false);
+    rotated->transform().setRotationZ(90);  // now 1 wide, 4 tall
+    GameObject* circle = Objects::create("Circle");
+    circle->transform().setPosition({5, 0, 0});
+    circle->transform().setLocalScale({2, 2, 1});
+    circle->add<CircleCollider2D>()->radius = 0.5f;  // radius 1 in the world
+    GameObject* poly = Objects::create("L");
+    poly->transform().setPosition({-5, 0, 0});
+    poly->add<PolygonCollider2D>()->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};  // an L
+    struct Case {
+        Vec2 at;
+        const char* hit;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {{0, 1.8f}, "Rotated"}, {{1.8f, 0}, nullptr}, {{5.9f, 0}, "Circle"}, {{5.8f, 0.8f}, nullptr},
+        {{-4.5f, 1.5f}, "L"},   {{-3.5f, 0.5f}, "L"},  {{-3.5f, 1.5f}, nullptr}, {{-5.5f, 0.5f}, nullptr},
+    };
+    for (const Case& c : cases) {
+        Collider2D* hit = Physics2D::overlapPoint(c.at);
+        EXPECT_EQ(hit ? hit->gameObject()->name() : std::string("none"), c.hit ? c.hit : "none") << c.at.x << "," << c.at.y;
+    }
+    // Disabled colliders are not found; of two overlapping, the higher sorting order comes first.
+    rotated->get<BoxCollider2D>()->setEnabled(false);
+    EXPECT_EQ(Physics2D::overlapPoint({0, 1.8f}), nullptr);
+    GameObject* under = box("Under", {5, 0}, {1, 1}, false, false);
+    under->add<test::TestSprite>()->sortingOrder = -1;
+    auto all = Physics2D::overlapPointAll({5, 0});
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->gameObject()->name(), "Circle");
+    EXPECT_EQ(all[1]->gameObject()->name(), "Under");
+}
+
+TEST_F(PhysicsTest, ConcavePolygonTriggersUseTheirRealOutline) {
+    GameObject* l = Objects::create("L");
+    auto* pc = l->add<PolygonCollider2D>();
+    pc->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    pc->setTrigger(true);
+    l->add<Toucher>();
+    GameObject* dot = box("Dot", {1.5f, 1.5f}, {0.2f, 0.2f}, false);  // in the L's notch
+    step();
+    EXPECT_TRUE(g_log.empty());
+    dot->transform().setPosition({0.5f, 1.5f, 0});
+    step();
+    EXPECT_EQ(g_log, (Log{"L+Dot", "Dot+L"}));
+}
+
+}  // namespace

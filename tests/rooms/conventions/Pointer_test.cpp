@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "rooms/CaseName.h"
+#include "rooms/conventions/Pointer.h"
+
+using namespace raduga;
+using namespace raduga::rooms;
+
+namespace {
+
+enum class Mode { Centre, Grip };
+
+// One table for both ways of following: the object's start, the pointer at the drag start,
+// where the object is put then, and where it is after the pointer moved on.
+struct FollowCase {
+    const char* name;
+    Mode mode;
+    Vec3 object;
+    Vec3 pressAt;
+    Vec3 atStart;
+    Vec3 movedTo;
+    Vec3 afterMove;
+};
+
+const FollowCase kFollow[] = {
+    {"centre snaps onto the pointer", Mode::Centre, {2, 1, 0}, {2.5f, 1.5f, 0}, {2.5f, 1.5f, 0}, {-3, 4, 0}, {-3, 4, 0}},
+    {"centre drops the object's depth", Mode::Centre, {0, 0, -2}, {1, 1, 0}, {1, 1, 0}, {2, 2, 0}, {2, 2, 0}},
+    {"grip keeps where it was held", Mode::Grip, {2, 1, 0}, {2.5f, 1.5f, 0}, {2, 1, 0}, {-3, 4, 0}, {-3.5f, 3.5f, 0}},
+    {"grip keeps the object's depth", Mode::Grip, {-1, -1, -3}, {-1, -2, 0}, {-1, -1, -3}, {4, 0, 0}, {4, 1, -3}},
+    {"grip of a press on the centre", Mode::Grip, {5, -4, 1}, {5, -4, 0}, {5, -4, 1}, {0, 0, 0}, {0, 0, 1}},
+};
+
+class FollowTable : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowTable, StartAndDrag) {
+    const FollowCase& c = GetParam();
+    Vec3 offset{};
+    Vec3 start, moved;
+    if (c.mode == Mode::Centre) {
+        start = centreOnPointer(c.pressAt);
+        moved = centreOnPointer(c.movedTo);
+    } else {
+        offset = gripOffset(c.object, c.pressAt);
+        start = keepGrip(c.pressAt, offset);
+        moved = keepGrip(c.movedTo, offset);
+    }
+    EXPECT_EQ(start, c.atStart);
+    EXPECT_EQ(moved, c.afterMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FollowTable, ::testing::ValuesIn(kFollow), test::CaseName());
+
+}  // namespace
