@@ -6,6 +6,7 @@
 #include "frame/Nastroiki.h"
 #include "frame/RemoteSettingProvider.h"
 #include "frame/SceneManagement.h"
+#include "frame/ScreenAdaptation.h"
 #include "frame/RenderSettings.h"
 #include "platform/script/Registry.h"
 
@@ -21,6 +22,10 @@ void registerFrameScripts() {
     r.add<FonovayaMusica>("FonovayaMusica");
     r.add<MusicOnOff>("MusicOnOff");
     r.add<MusicaNaScene>("MusicaNaScene");
+    r.add<CameraScale>("CameraScale");
+    r.add<ScalableCamera>("ScalableCamera");
+    r.add<ScreenRelativePosition>("ScreenRelativePosition");
+    r.add<Responsive>("Responsive");
     r.add<TrailRendererControl>("TrailRendererControl");
     r.add<shadowtest>("shadowtest");
 }

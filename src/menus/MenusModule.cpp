@@ -1,11 +1,18 @@
 #include "menus/MenusModule.h"
 
+#include "menus/GlavnoeMenu.h"
+#include "menus/Menu_Button.h"
+#include "menus/SliderManager.h"
 #include "platform/script/Registry.h"
 
 namespace raduga {
 
 void registerMenusScripts() {
-    [[maybe_unused]] Registry& r = Registry::instance();
+    Registry& r = Registry::instance();
+    r.add<GlavnoeMenu>("GlavnoeMenu");
+    r.add<Menu_Button>("Menu_Button");
+    r.add<MenuJelti>("MenuJelti");
+    r.add<SliderManager>("SliderManager");
 }
 
 }  // namespace raduga

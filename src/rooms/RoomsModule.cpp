@@ -1,11 +1,37 @@
 #include "rooms/RoomsModule.h"
 
 #include "platform/script/Registry.h"
+#include "rooms/objects/DragObject.h"
+#include "rooms/objects/Pristavka.h"
+#include "rooms/objects/Sobachka.h"
+#include "rooms/objects/Svechka.h"
+#include "rooms/objects/Toaster.h"
+#include "rooms/red/Krasni_Igrushki.h"
+#include "rooms/red/Krasni_Okno.h"
+#include "rooms/red/Krasni_Recepti.h"
+#include "rooms/red/krasni_gnom.h"
+#include "rooms/red/krasni_pechene.h"
+#include "rooms/red/krasni_popugay.h"
+#include "rooms/red/krasni_shkaf.h"
 
 namespace raduga {
 
 void registerRoomsScripts() {
-    [[maybe_unused]] Registry& r = Registry::instance();
+    Registry& r = Registry::instance();
+    // Red room.
+    r.add<krasni_gnom>("krasni_gnom");
+    r.add<Krasni_Igrushki>("Krasni_Igrushki");
+    r.add<Krasni_Okno>("Krasni_Okno");
+    r.add<krasni_pechene>("krasni_pechene");
+    r.add<krasni_popugay>("krasni_popugay");
+    r.add<Krasni_Recepti>("Krasni_Recepti");
+    r.add<krasni_shkaf>("krasni_shkaf");
+    // Objects any room may hold.
+    r.add<Toaster>("Toaster");
+    r.add<Svechka>("Svechka");
+    r.add<DragObject>("DragObject");
+    r.add<Sobachka>("Sobachka");
+    r.add<Pristavka>("Pristavka");
 }
 
 }  // namespace raduga

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Game.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Services.h"
 
@@ -23,6 +24,7 @@ struct TestRuntime {
     std::string dataDir;
     std::unique_ptr<Runtime> rt;
     explicit TestRuntime(std::string assetRoot = std::string(RADUGA_SOURCE_DIR) + "/assets", std::uint64_t seed = 1) {
+        registerGame();  // every runtime type and game script, as the player has them
         dataDir = tempDir("rt");
         RuntimeOptions o;
         o.assetRoot = std::move(assetRoot);

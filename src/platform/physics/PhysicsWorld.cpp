@@ -335,6 +335,13 @@ enum class ContactKind { Enter, Stay, Exit };
 
 bool alive(const GameObject* o) { return o && !o->destroyPending(); }
 
+/// o is root or lies below it.
+bool partOf(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
 /// Calls the object's scripts; stops when either object goes.
 void deliver(ObjRef self, ObjRef otherObj, Collider2D* other, ContactKind k) {
     GameObject* o = self.get();
@@ -503,6 +510,8 @@ void PhysicsWorld::fixedStep(float dt) {
             for (b2Fixture* g : q.found) {
                 auto* other = reinterpret_cast<Collider2D*>(g->GetUserData().pointer);
                 if (other == c || g->GetBody() == f->GetBody()) continue;
+                if (partOf(c->gameObject(), other->gameObject()) || partOf(other->gameObject(), c->gameObject()))
+                    continue;  // parts of one thing (a gnome and its mouth zone) do not touch each other
                 if (!c->isTrigger() && !other->isTrigger()) continue;
                 auto k = m.key(c, other);
                 if (now.count(k)) continue;

@@ -4,9 +4,11 @@
 // Every enabled collider has a fixture: on the body of the rigid body it is attached to, or on a
 // static body of its own. Before each step, bodies whose objects were moved by their transforms
 // (drags, tweens, scripts) are carried there, and shapes follow changes of size and scale. After
-// the step, dynamic and kinematic bodies write their pose back. Trigger contacts (pairs of which at
-// least one collider is a trigger, on different bodies, whatever the body types) are found after
-// the step and delivered to the scripts of both objects: exits first, then enters, then stays.
+// the step, dynamic and kinematic bodies write their pose back. Trigger contacts are found after
+// the step and delivered to the scripts of both objects: exits first, then enters, then stays, pairs
+// in the order their colliders came on. A pair needs one trigger among the two, two different
+// bodies and two objects neither of which contains the other; body types do not matter, so a
+// collider without a rigid body that a tween moves still meets a trigger zone.
 // Disabling or destroying a collider ends its contacts at once.
 #include <memory>
 #include <vector>

@@ -8,6 +8,24 @@ namespace raduga {
 
 namespace {
 
+struct NamedColor { const char* name; const char* hex; };
+constexpr NamedColor kNamed[] = {
+    {"black", "#000000"}, {"blue", "#0000FF"},   {"green", "#00FF00"}, {"orange", "#FF8000"},
+    {"purple", "#A020F0"}, {"red", "#FF0000"}, {"white", "#FFFFFF"}, {"yellow", "#FFFF00"},
+};
+
+/// The colour a tag opens, if it is an opening colour tag.
+bool openingColor(std::string_view tag, Color& c) {
+    std::string value;
+    if (tag.rfind("color=", 0) == 0) value = std::string(tag.substr(6));
+    else if (!tag.empty() && tag[0] == '#') value = std::string(tag);
+    else return false;
+    if (value.size() > 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    for (const auto& n : kNamed)
+        if (value == n.name) value = n.hex;
+    return Color::fromHex(value.c_str(), c);
+}
+
 void push(std::vector<Text::Span>& out, std::string_view piece, Color c) {
     if (piece.empty()) return;
     if (!out.empty() && out.back().color == c) {
@@ -36,16 +54,12 @@ std::vector<Text::Span> Text::spans() const {
         if (close == std::string_view::npos) break;
         std::string_view tag = s.substr(i + 1, close - i - 1);
         bool handled = false;
-        if (tag.rfind("color=", 0) == 0) {
-            std::string hex(tag.substr(6));
-            if (hex.size() > 2 && hex.front() == '"' && hex.back() == '"') hex = hex.substr(1, hex.size() - 2);
-            Color c;
-            if (Color::fromHex(hex.c_str(), c)) {
-                push(out, s.substr(runStart, i - runStart), stack.back());
-                c.a *= color.a;
-                stack.push_back(c);
-                handled = true;
-            }
+        Color c;
+        if (openingColor(tag, c)) {
+            push(out, s.substr(runStart, i - runStart), stack.back());
+            c.a *= color.a;
+            stack.push_back(c);
+            handled = true;
         } else if (tag == "/color" && stack.size() > 1) {
             push(out, s.substr(runStart, i - runStart), stack.back());
             stack.pop_back();

@@ -1,5 +1,8 @@
 #pragma once
 // Text in the world or on the interface canvas. Rich text: <color=#RRGGBB>...</color> spans.
+// A colour opens with <color=#RRGGBB>, <color=#RRGGBBAA>, <color="#...">, the short <#RRGGBB[AA]>
+// or a name (<color=red>: black, blue, green, orange, purple, red, white, yellow); </color> closes
+// the innermost. Tags nest; anything else in angle brackets stays literal text.
 #include <string>
 #include <vector>
 

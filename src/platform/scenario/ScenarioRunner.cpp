@@ -6,6 +6,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
@@ -55,19 +56,6 @@ bool indexed(const std::string& part, std::string& name, int& index) {
     return !name.empty() && index >= 0;
 }
 
-Camera* mainCamera(World& w) {
-    Camera* first = nullptr;
-    Camera* tagged = nullptr;
-    w.forEach([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (auto* c = o.get<Camera>(); c && c->enabled()) {
-            if (!first) first = c;
-            if (!tagged && o.compareTag("MainCamera")) tagged = c;
-        }
-    });
-    return tagged ? tagged : first;
-}
-
 }  // namespace
 
 void ScenarioRunner::runFrames(int n) {
@@ -86,26 +74,15 @@ void ScenarioRunner::runSeconds(float s) {
 }
 
 Vec2 ScenarioRunner::worldToScreen(Vec2 world) const {
-    float w = rt_.options().screenWidth, h = rt_.options().screenHeight;
-    Camera* cam = mainCamera(rt_.world());
-    float size = cam ? cam->orthographicSize : 5.f;
-    Vec3 c = cam ? cam->gameObject()->transform().position() : Vec3{};
-    float ppu = h / (2 * size);  // pixels per world unit
-    return {(world.x - c.x) * ppu + w / 2, (world.y - c.y) * ppu + h / 2};
+    if (Camera* cam = Camera::main()) return cam->worldToScreen(Vec3(world));
+    // No camera: the standard view, size 5 around the origin.
+    float h = rt_.options().screenHeight, ppu = h / 10.f;
+    return {world.x * ppu + rt_.options().screenWidth / 2, world.y * ppu + h / 2};
 }
 
 Vec2 ScenarioRunner::screenPointOf(GameObject& obj) const {
     if (pointOf) return pointOf(obj);
-    // Interface elements: canvas units around the screen's centre.
-    if (obj.get<Image>()) {
-        if (auto* canvas = obj.getInParent<Canvas>()) {
-            Vec3 local = canvas->gameObject()->transform().inverseTransformPoint(obj.transform().position());
-            float sx = rt_.options().screenWidth / canvas->referenceSize.x, sy = rt_.options().screenHeight / canvas->referenceSize.y;
-            float s = sx < sy ? sx : sy;
-            return {rt_.options().screenWidth / 2 + local.x * s, rt_.options().screenHeight / 2 + local.y * s};
-        }
-    }
-    return worldToScreen(obj.transform().position().xy());
+    return rt_.pointer().screenPointOf(obj);
 }
 
 GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) const {

@@ -22,7 +22,7 @@ public:
 
     /// Renders the current frame to a PNG; supplied by the desktop backend when it is built in.
     std::function<bool(Runtime&, const std::string& path, std::string& err)> screenshot;
-    /// Where taps land on an object, in screen pixels; unset: the object's position through the main camera.
+    /// Where taps land on an object, in screen pixels; unset: where the pointer router says a finger would.
     std::function<Vec2(GameObject&)> pointOf;
 
     /// Runs every line; false with `error()` set ("file:line: message") on the first bad one.
@@ -32,7 +32,7 @@ public:
 
     /// Resolves a selector; nullptr and a message when it names nothing.
     GameObject* select(const std::string& sel, std::string& err) const;
-    /// Screen point of an object: its collider's centre, or its interface image's centre, or its position.
+    /// Screen point of an object: its interface image's centre, else its collider's centre, else its position.
     Vec2 screenPointOf(GameObject& obj) const;
     Vec2 worldToScreen(Vec2 world) const;
 

@@ -139,6 +139,7 @@ TEST_F(PhysicsTest, ContactEndsWhenAnObjectIsDisabledOrDestroyed) {
     for (const Case& c : cases) {
         GameObject* a = box("A", {0, 0}, {1, 1}, true);
         GameObject* b = box("B", {0.2f, 0}, {1, 1}, false);
+        ObjRef hb = b;
         step();
         ASSERT_EQ(g_log, (Log{"A+B", "B+A"})) << c.name;
         g_log.clear();
@@ -147,10 +148,20 @@ TEST_F(PhysicsTest, ContactEndsWhenAnObjectIsDisabledOrDestroyed) {
         EXPECT_EQ(g_log, c.expected) << c.name;
         g_log.clear();
         Objects::destroyImmediate(a);
-        if (ObjRef(b)) Objects::destroyImmediate(b);
+        if (hb) Objects::destroyImmediate(hb.get());
         step();
         EXPECT_TRUE(g_log.empty()) << c.name;
     }
+}
+
+TEST_F(PhysicsTest, PartsOfOneObjectDoNotTouchEachOther) {
+    GameObject* gnome = box("Gnome", {0, 0}, {3, 3}, false);
+    GameObject* mouth = box("Mouth", {0, 0.5f}, {1, 1}, true);
+    mouth->setParent(gnome);
+    GameObject* cookie = box("Cookie", {0, 0.5f}, {0.5f, 0.5f}, false);
+    step();
+    EXPECT_EQ(g_log, (Log{"Mouth+Cookie", "Cookie+Mouth"}));
+    (void)cookie;
 }
 
 TEST_F(PhysicsTest, AReenabledColliderStartsAContactAgain) {

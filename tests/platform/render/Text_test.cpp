@@ -23,7 +23,10 @@ TEST(Text, ColourTagsCutTheTextIntoSpans) {
         {"<color=#FF0000>a<color=#0000FF>b</color>c</color>d", {{"a", kRed}, {"b", kBlue}, {"c", kRed}, {"d", kWhite}}},
         {"<color=#FF000080>half</color>", {{"half", Color{1, 0, 0, 128.f / 255.f}}}},
         {"<color=#FF0000>open to the end", {{"open to the end", kRed}}},
-        {"a < b </color> <color=red>c", {{"a < b </color> <color=red>c", kWhite}}},  // not tags: kept as text
+        {"3+4=<#8BC53FFF>7</color>", {{"3+4=", kWhite}, {"7", Color{0x8B / 255.f, 0xC5 / 255.f, 0x3F / 255.f, 1}}}},
+        {"3+4=<color=red>6</color>", {{"3+4=", kWhite}, {"6", kRed}}},
+        {"<color=\"#0000FF\">b</color>", {{"b", kBlue}}},
+        {"a < b </color> <color=pink> <#12>c", {{"a < b </color> <color=pink> <#12>c", kWhite}}},  // not tags: kept
         {"<color=#FF0000></color>x", {{"x", kWhite}}},
         {"", {}},
     };

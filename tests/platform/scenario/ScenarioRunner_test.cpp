@@ -14,8 +14,14 @@ using namespace raduga;
 
 namespace {
 
-class Talker : public Script {
+class Talker : public Script, public IPointerClickHandler, public IBeginDragHandler, public IDragHandler {
 public:
+    int taps = 0;
+    void onPointerClick(PointerEvent&) override { ++taps; }
+    void onBeginDrag(PointerEvent&) override {}
+    void onDrag(PointerEvent& e) override {
+        transform().setPosition(e.pressCamera->screenToWorld(e.position));
+    }
     ObjRef friend_;
     std::vector<ObjRef> friends;
     int backs = 0;
@@ -35,7 +41,7 @@ public:
         Platform::device().showDialog(d);
     }
     static void reflect(TypeBuilder<Talker>& t) {
-        t.field("friend", &Talker::friend_).field("friends", &Talker::friends).field("backs", &Talker::backs);
+        t.field("taps", &Talker::taps).field("friend", &Talker::friend_).field("friends", &Talker::friends).field("backs", &Talker::backs);
         t.method("Ask", &Talker::Ask);
     }
 };
@@ -110,6 +116,15 @@ key back
     EXPECT_EQ(of("toast")[0]["text"], "Нажмите ещё раз для выхода");
     EXPECT_EQ(of("quit").size(), 1u);
     EXPECT_EQ(Platform::clock().nowLocal(), 25 * 3600);
+}
+
+TEST_F(RunnerTest, TapsAndDragsGoThroughHitTesting) {
+    ASSERT_TRUE(run("tap /Box\ntap @Talker.friend\ntap-at 2.5 1.5\ntap-at 6 -4\ndrag /Friend to 4 -3 over 0.2\n")) << error;
+    EXPECT_EQ(Objects::find("/Box")->get<Talker>()->taps, 2) << "the tap by point lands inside the box; the far one misses";
+    auto* f = Objects::find("/Friend");
+    EXPECT_EQ(f->get<Talker>()->taps, 1) << "a drag is no tap";
+    EXPECT_NEAR(f->transform().position().x, 4, 0.05);
+    EXPECT_NEAR(f->transform().position().y, -3, 0.05);
 }
 
 TEST_F(RunnerTest, DialogsAreAnsweredAndBadLinesStopTheRun) {

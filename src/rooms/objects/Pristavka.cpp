@@ -1,0 +1,17 @@
+#include "rooms/objects/Pristavka.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void Pristavka::NajaliNaKnopku() {
+    if (!rooms::passGate(ujeNajali)) return;  // never cleared: once a visit
+    if (GameObject* k = knopka.get()) k->setActive(true);
+}
+
+void Pristavka::reflect(TypeBuilder<Pristavka>& t) {
+    t.field("knopka", &Pristavka::knopka).field("ujeNajali", &Pristavka::ujeNajali);
+    t.method("NajaliNaKnopku", &Pristavka::NajaliNaKnopku);
+}
+
+}  // namespace raduga

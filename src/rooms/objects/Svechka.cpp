@@ -1,0 +1,19 @@
+#include "rooms/objects/Svechka.h"
+
+namespace raduga {
+
+void Svechka::awake() { anim = gameObject()->get<Animator>(); }
+
+// Each switch flips on its own, so a scene that starts them alike keeps them alike.
+void Svechka::NajaliSvechku() {
+    if (SpriteRenderer* f = ogon.get()) f->setEnabled(!f->enabled());
+    if (SpriteRenderer* s = ten.get()) s->setEnabled(!s->enabled());
+    if (anim) anim->setEnabled(!anim->enabled());
+}
+
+void Svechka::reflect(TypeBuilder<Svechka>& t) {
+    t.field("ogon", &Svechka::ogon).field("ten", &Svechka::ten);
+    t.method("NajaliSvechku", &Svechka::NajaliSvechku);
+}
+
+}  // namespace raduga

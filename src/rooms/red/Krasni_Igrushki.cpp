@@ -1,0 +1,95 @@
+#include "rooms/red/Krasni_Igrushki.h"
+
+#include "rooms/conventions/DropTarget.h"
+#include "rooms/conventions/Pointer.h"
+
+namespace raduga {
+
+namespace {
+constexpr float kFlyBack = 0.6f;
+constexpr float kSettle = 0.2f;
+constexpr float kParrotEcho = 0.8f;
+}  // namespace
+
+void Krasni_Igrushki::start() {
+    sr = gameObject()->get<SpriteRenderer>();
+    aus = gameObject()->get<AudioSource>();
+    startPos = transform().position();
+    homeParent = gameObject()->parent();
+}
+
+void Krasni_Igrushki::onBeginDrag(PointerEvent& e) {
+    if (!movable()) return;
+    // A piece caught while it still flies home must not be pulled back by that flight.
+    Tween::cancel(gameObject());
+    lift.raise(gameObject(), rooms::LiftScope::Own);
+    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+}
+
+void Krasni_Igrushki::onDrag(PointerEvent& e) {
+    if (!movable()) return;
+    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+}
+
+void Krasni_Igrushki::onEndDrag(PointerEvent&) {
+    if (!movable()) return;  // after a successful drop the target has taken it
+    lift.lower(gameObject(), rooms::LiftScope::Own);
+    Tween::move(gameObject(), startPos, kFlyBack).setEase(Ease::OutBack);
+}
+
+void Krasni_Igrushki::sendHome() {
+    droped = false;
+    // Off the target, back among the room's things where it began.
+    gameObject()->setParent(homeParent.get(), true);
+    Tween::cancel(gameObject());
+    Tween::move(gameObject(), startPos, kFlyBack).setEase(Ease::OutBack);
+}
+
+void Krasni_Igrushki::onDrop(PointerEvent& e) {
+    // What the gnome wears lies on top of him: a drop on it is a drop on its wearer.
+    if (!etoTen) {
+        if (!droped || !gameObject()->parent()) return;
+        if (auto* wearer = gameObject()->parent()->get<Krasni_Igrushki>(); wearer && wearer->etoTen) wearer->onDrop(e);
+        return;
+    }
+    Krasni_Igrushki* piece = rooms::droppedPiece(*this, e);
+    if (!piece) return;
+    const bool hat = piece->tipIgrushki == TipIgrushki::Shlyapa;
+    if (hat != etoPopugay) return;  // the hat is the parrot's; everything else is the gnome's
+
+    // What this target wears so far of that kind (never the targets themselves: a target that
+    // sent itself home would leave the room's layout).
+    std::vector<Krasni_Igrushki*> worn;
+    for (Krasni_Igrushki* k : gameObject()->getAllInChildren<Krasni_Igrushki>(true))
+        if (k != piece && !k->etoTen && k->tipIgrushki == piece->tipIgrushki) worn.push_back(k);
+
+    if (hat) {
+        if (Animator* a = popugAnim.get()) a->setTrigger("piastri");
+        if (aus) {
+            aus->playOneShot(aus->clip);  // heard at once and again a moment later
+            aus->playDelayed(kParrotEcho);
+        }
+    } else if (aus) {
+        aus->pitch = Random::range(0.9f, 1.1f);
+        aus->play();
+    }
+    piece->droped = true;
+    for (Krasni_Igrushki* k : worn) k->sendHome();
+
+    GameObject* p = piece->gameObject();
+    p->setParent(gameObject(), true);
+    Tween::cancel(p);
+    Tween::moveLocal(p, piece->posOnGnom, kSettle);
+    piece->lift.lower(p, rooms::LiftScope::Own);
+}
+
+void Krasni_Igrushki::reflect(TypeBuilder<Krasni_Igrushki>& t) {
+    t.field("posOnGnom", &Krasni_Igrushki::posOnGnom)
+        .field("etoTen", &Krasni_Igrushki::etoTen)
+        .field("etoPopugay", &Krasni_Igrushki::etoPopugay)
+        .field("tipIgrushki", &Krasni_Igrushki::tipIgrushki)
+        .field("popugAnim", &Krasni_Igrushki::popugAnim)
+        .field("droped", &Krasni_Igrushki::droped);
+}
+
+}  // namespace raduga

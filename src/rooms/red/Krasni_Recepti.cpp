@@ -1,0 +1,62 @@
+#include "rooms/red/Krasni_Recepti.h"
+
+#include "platform/scene/Assets.h"  // the asset fields' lookup
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+namespace {
+constexpr float kDelay = 0.2f;
+constexpr float kOpen = 0.6f;
+void show(const ObjRef& o, bool on) {
+    if (GameObject* g = o.get()) g->setActive(on);
+}
+}  // namespace
+
+void Krasni_Recepti::start() {
+    sr = gameObject()->get<SpriteRenderer>();
+    kniga = sr ? sr->sprite : nullptr;
+}
+
+void Krasni_Recepti::NajaliNarecept() {
+    if (!rooms::passGate(ujeNajali)) return;
+    if (sr) sr->sprite = otkritayaKniga;
+    if (GameObject* r = Recept.get()) {
+        Tween::move(r, {0, 0, 0}, kOpen).setDelay(kDelay);
+        Tween::scale(r, {1, 1, 1}, kOpen).setDelay(kDelay).setOnComplete(this, "PokazatKnopkuZakrit");
+    }
+    show(homeButton, false);
+    show(obnovitButton, false);
+}
+
+void Krasni_Recepti::PokazatKnopkuZakrit() { show(zakritRecept, true); }
+
+void Krasni_Recepti::ZakritRecept() {
+    if (GameObject* r = Recept.get()) {
+        Tween::cancel(r);
+        r->transform().setLocalScale({0, 0, 0});
+        r->transform().setLocalPosition({0, 0, 0});
+    }
+    show(homeButton, true);
+    show(obnovitButton, true);
+    show(zakritRecept, false);
+    if (GameObject* h = homeButton.get())
+        if (auto* a = h->get<AudioSource>()) a->play();
+    if (sr) sr->sprite = kniga;
+    ujeNajali = false;
+}
+
+void Krasni_Recepti::reflect(TypeBuilder<Krasni_Recepti>& t) {
+    t.field("otkritayaKniga", &Krasni_Recepti::otkritayaKniga)
+        .field("Recept", &Krasni_Recepti::Recept)
+        .field("homeButton", &Krasni_Recepti::homeButton)
+        .field("obnovitButton", &Krasni_Recepti::obnovitButton)
+        .field("zakritRecept", &Krasni_Recepti::zakritRecept)
+        .field("ujeNajali", &Krasni_Recepti::ujeNajali);
+    t.method("NajaliNarecept", &Krasni_Recepti::NajaliNarecept)
+        .method("PokazatKnopkuZakrit", &Krasni_Recepti::PokazatKnopkuZakrit)
+        .method("ZakritRecept", &Krasni_Recepti::ZakritRecept);
+}
+
+}  // namespace raduga

@@ -1,0 +1,42 @@
+#pragma once
+// The cookie: held at the gnome's mouth zone it is eaten bite by bite; the last bite brings a new one.
+#include <vector>
+
+#include "platform/Api.h"
+
+namespace raduga {
+
+class krasni_pechene : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    Ref<Animator> gnomAnim;
+    std::vector<const Sprite*> massivSpritov;
+    const Template* pechenePrefab = nullptr;
+    Vec3 offset;
+
+    void awake() override;
+    void start() override;
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onEndDrag(PointerEvent& e) override;
+    void onTriggerEnter2D(Collider2D& other) override;
+    void onTriggerExit2D(Collider2D& other) override;
+
+    void VklyuchitKorm();
+    void OtklyuchitKorm();
+    Sequence Kushaem();
+    /// Called on a freshly made cookie: takes over the gnome and the template, and fades in.
+    void InitPech(Animator* pgnomAnim, const Template* ppechenePrefab);
+
+    static void reflect(TypeBuilder<krasni_pechene>& t);
+
+private:
+    Vec3 startPos;
+    float startRot = 0;
+    SpriteRenderer* sr = nullptr;
+    AudioSource* aus = nullptr;
+    int tekSprite = 0;
+    TweenId straighten = 0;
+    TweenId homeMove = 0, homeTurn = 0;
+};
+
+}  // namespace raduga

@@ -1,0 +1,30 @@
+#include "rooms/red/krasni_popugay.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void krasni_popugay::start() {
+    aus = gameObject()->get<AudioSource>();
+    anim = gameObject()->get<Animator>();
+}
+
+void krasni_popugay::NajaliPopgaya() {
+    if (!rooms::passGate(ujeNajali)) return;
+    startSequence("ObrabotatNajatie");
+}
+
+Sequence krasni_popugay::ObrabotatNajatie() {
+    rooms::fireAndPlay(anim, aus, "on");
+    co_await wait(3.0f);
+    if (aus) aus->play();
+    co_await wait(3.0f);
+    ujeNajali = false;
+}
+
+void krasni_popugay::reflect(TypeBuilder<krasni_popugay>& t) {
+    t.field("ujeNajali", &krasni_popugay::ujeNajali);
+    t.method("NajaliPopgaya", &krasni_popugay::NajaliPopgaya).method("ObrabotatNajatie", &krasni_popugay::ObrabotatNajatie);
+}
+
+}  // namespace raduga
