@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/Api.h"
-#include "platform/ui/Scrollbar.h"
 
 namespace raduga {
 

@@ -8,7 +8,6 @@
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
 #include "platform/script/Registry.h"
-#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Ui.h"
 
 namespace raduga {
@@ -35,6 +34,7 @@ void registerPlatformTypes() {
     r.add<Button>("Button");
     r.add<EventTrigger>("EventTrigger");
     r.add<Scrollbar>("Scrollbar");
+    r.add<ScrollRect>("ScrollRect");
     r.add<Rigidbody2D>("Rigidbody2D");
     r.add<BoxCollider2D>("BoxCollider2D");
     r.add<CircleCollider2D>("CircleCollider2D");

@@ -60,15 +60,19 @@ void AudioSource::stop() {
 }
 
 void AudioSource::setVolume(float v) {
-    v = std::clamp(v, 0.f, 1.f);
-    if (v == volume) return;
-    volume = v;
-    if (tracing()) trace("volume", gameObject(), {{"value", v}});
+    volume = std::clamp(v, 0.f, 1.f);
+    if (volume == tracedVolume_) return;
+    if (tracing()) trace("volume", gameObject(), {{"value", volume}});
+    tracedVolume_ = volume;
 }
 
 bool AudioSource::isPlaying() const { return playing_ && !paused_; }
 
 void AudioSource::advance(float dt) {
+    if (volume != tracedVolume_) {
+        if (tracedVolume_ >= 0 && tracing()) trace("volume", gameObject(), {{"value", volume}});
+        tracedVolume_ = volume;
+    }
     if (paused_ || (!playing_ && shots_.empty())) return;
     const std::uint64_t frame = frameNow();
     const float rate = std::max(0.f, pitch);
@@ -105,6 +109,7 @@ std::vector<AudioSource::Voice> AudioSource::voices() const {
 
 void AudioSource::onEffectiveEnableChanged(bool nowOn) {
     if (nowOn) {
+        if (tracedVolume_ < 0) tracedVolume_ = volume;  // the scene's own value is no change
         if (playOnAwake) play();
     } else if (gameObject()->destroyPending()) {
         // Going with its object: the trace's destroy line says enough.

@@ -29,7 +29,8 @@ public:
     void pause();
     void unPause();
     void stop();                      ///< stops the clip and its one-shots
-    /// Sets the volume (0..1) and notes a change in the trace; assigning `volume` directly is silent.
+    /// Sets the volume, clamped to 0..1. Assigning `volume` directly works as well: the trace notes a
+    /// change at the audio step of the frame, the setter at once.
     void setVolume(float v);
     bool isPaused() const { return paused_; }
     bool isPlaying() const;           ///< the clip (not a one-shot) is sounding or scheduled to
@@ -57,6 +58,7 @@ private:
     struct Shot { const AudioClip* clip; float time; float volume; unsigned id; std::uint64_t frame; };
     bool playing_ = false, paused_ = false;
     std::uint64_t startFrame_ = 0;  // a sound does not advance in the frame it was started
+    float tracedVolume_ = -1;       // the volume the trace last reported; -1 until the source wakes
     float time_ = 0, delay_ = 0;
     unsigned clipId_ = 0;
     std::vector<Shot> shots_;

@@ -15,6 +15,8 @@ void SpriteRenderer::reflect(TypeBuilder<SpriteRenderer>& t) {
     t.field("flipY", &SpriteRenderer::flipY);
     t.field("maskInteraction", &SpriteRenderer::maskInteraction);
     t.field("size", &SpriteRenderer::size);
+    t.field("castShadows", &SpriteRenderer::castShadows);
+    t.field("receiveShadows", &SpriteRenderer::receiveShadows);
 }
 
 void SortingGroup::reflect(TypeBuilder<SortingGroup>& t) { t.field("sortingOrder", &SortingGroup::sortingOrder); }

@@ -2,6 +2,7 @@
 // Tweens of one property of one object over a duration: what scripts call.
 //   Tween::move(obj, {1, 2, 0}, 0.5f).setEase(Ease::OutBack).setOnComplete(this, "MojnoNajat");
 // A tween starts moving after its delay and reads its start value then. Linear and once unless told.
+// Tweens run on inactive objects too, and end quietly (no completion call) with their object.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,7 +52,8 @@ struct Tween {
     static TweenRef moveLocalX(GameObject* o, float to, float seconds);
     static TweenRef moveLocalY(GameObject* o, float to, float seconds);
     static TweenRef scale(GameObject* o, Vec3 to, float seconds);      ///< local scale
-    static TweenRef rotateZ(GameObject* o, float toDegrees, float seconds);  ///< local z rotation to a value
+    /// Local z rotation to a value, straight through the degrees between (350 to 0 turns back 350).
+    static TweenRef rotateZ(GameObject* o, float toDegrees, float seconds);
     /// Turns by `degrees` about `axis` (x, y or z) from the current rotation.
     static TweenRef rotateAround(GameObject* o, Vec3 axis, float degrees, float seconds);
     /// Colour of the object's sprite renderer, text or interface image (whichever it has).

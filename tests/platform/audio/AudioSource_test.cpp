@@ -148,10 +148,14 @@ TEST_F(AudioTest, EventsAppearInTheTrace) {
     src->setVolume(0.5f);  // no change, no line
     src->pause();
     src->stop();
+    src->volume = 0.25f;  // set directly, as a script may: noted at the frame's audio step
+    rt->frame(kDt);
+    rt->frame(kDt);
     rt->trace().setSink(nullptr);
     std::vector<std::string> evs;
     for (auto& l : lines) evs.push_back(l["ev"].get<std::string>());
-    EXPECT_EQ(evs, (std::vector<std::string>{"play", "oneshot", "volume", "pause", "stop"}));
+    EXPECT_EQ(evs, (std::vector<std::string>{"play", "oneshot", "volume", "pause", "stop", "volume"}));
+    EXPECT_EQ(lines[5]["value"], 0.25);
     EXPECT_EQ(lines[0]["clip"], "beep");
     EXPECT_EQ(lines[1]["clip"], "tone");
     EXPECT_EQ(lines[2]["value"], 0.5);

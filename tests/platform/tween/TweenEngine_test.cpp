@@ -45,6 +45,25 @@ TEST_F(TweenTest, MovesLinearlyAndLandsOnTheTargetWhenItsTimeIsReached) {
     EXPECT_EQ(o->transform().position(), (Vec3{2, 4, 0}));
 }
 
+TEST_F(TweenTest, WorldAndLocalMovesUnderAMovedParent) {
+    GameObject* parent = Objects::create("P");
+    parent->transform().setPosition({10, 0, 0});
+    parent->transform().setLocalScale({2, 2, 1});
+    GameObject* a = Objects::create("A", parent);
+    GameObject* b = Objects::create("B", parent);
+    Tween::move(a, {1, 1, 0}, 0.5f);
+    Tween::moveLocal(b, {1, 1, 0}, 0.5f);
+    Tween::moveY(parent, 3.f, 0.5f).setDelay(0.5f);
+    rt.run(0.5f);
+    EXPECT_NEAR(a->transform().position().x, 1.f, 1e-4f);
+    EXPECT_NEAR(a->transform().position().y, 1.f, 1e-4f);
+    EXPECT_EQ(b->transform().localPosition(), (Vec3{1, 1, 0}));
+    EXPECT_NEAR(b->transform().position().x, 12.f, 1e-4f);
+    rt.run(0.5f);
+    EXPECT_NEAR(parent->transform().position().y, 3.f, 1e-4f);
+    EXPECT_NEAR(b->transform().position().y, 5.f, 1e-4f) << "children ride along with the parent";
+}
+
 TEST_F(TweenTest, StartValueIsReadAfterTheDelay) {
     GameObject* o = Objects::create("A");
     Tween::moveX(o, 10.f, 1.f).setDelay(0.5f);
