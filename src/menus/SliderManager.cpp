@@ -61,6 +61,7 @@ void SliderManager::OnClickDown() {
         }
     }
     prevPos = lastPos = transform().position();
+    lastStepFrame_ = Time::frameCount();
     stopGlides();
     isLerpingToTarget = false;
     clickPosInWorldSpace = c->screenToWorld(clickPos.xy());
@@ -82,7 +83,12 @@ void SliderManager::fixedUpdate() {
     Vec3 p = transform().position();
     obPositon = {x, p.y, p.z};
     transform().setPosition(obPositon);
-    prevPos = lastPos;
+    // A frame may hold two physics steps on one finger position; the second must not erase the
+    // movement the first saw, or a quick swipe would read as a finger at rest.
+    if (Time::frameCount() != lastStepFrame_) {
+        prevPos = lastPos;
+        lastStepFrame_ = Time::frameCount();
+    }
     lastPos = obPositon;
 }
 

@@ -45,6 +45,7 @@ private:
     void stopGlides();
     float targetFor(GameObject* house) const;
     Camera* camera() const;
+    std::uint64_t lastStepFrame_ = 0;
 };
 
 }  // namespace raduga

@@ -40,7 +40,7 @@ TEST_F(Buttons, AHouseSaysItsColourSquashesAndOpensItsRoomInItsColour) {
     tap(house);
     rt.frames(2);
     EXPECT_TRUE(house->get<AudioSource>()->isPlaying()) << "the house says its colour";
-    EXPECT_LT(house->transform().localScale().x, 1.f) << "pressed down";
+    EXPECT_LT(house->transform().localScale().x, 0.99f) << "pressed down";
     EXPECT_EQ(Fading::Instance()->Type, E_FadeType::FADE_OUT);
     rt.run(0.6f);
     EXPECT_EQ(rt->scenes().activeName(), "jelti");

@@ -89,6 +89,17 @@ TEST_F(Slider, FlingThresholdIsOneHundredthOfAUnit) {
     }
 }
 
+TEST_F(Slider, ASwipeLiftedInAFrameWithTwoPhysicsStepsStillFlings) {
+    send(InputEvent::Kind::Press, 0);
+    step(1);
+    send(InputEvent::Kind::Move, -0.3f);
+    step(1);
+    send(InputEvent::Kind::Release, -0.6f);
+    rt->frame(2 * kStep);  // a long frame: two steps see the same finger position
+    settle();
+    EXPECT_FLOAT_EQ(rowX(), -2.f);
+}
+
 TEST_F(Slider, DraggingPastEitherEndStopsHalfAUnitBeyond) {
     send(InputEvent::Kind::Press, 0);
     step(1);

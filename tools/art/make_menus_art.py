@@ -31,8 +31,12 @@ def line_for(fill):
     return WHITE_OUT if fill.upper() == "#FFFFFF" else OUT
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+def svg(w, h, body, scale=1.0):
+    """`scale` draws the picture bigger than its drawing units (houses); the viewBox stays the size."""
+    W, H = round(w * scale), round(h * scale)
+    if scale != 1.0:
+        body = f'<g transform="scale({scale})">\n{body}\n</g>'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
             + body + "\n</svg>\n")
 
 
@@ -89,7 +93,7 @@ def house(fill):
          eyes(150, 208, 52, 30, ids=False, pupil=14),
          cheeks(150, 246, 86, 14),
          smile(150, 238, 22, 6)]
-    return svg(300, 380, "\n".join(b))
+    return svg(300, 380, "\n".join(b), scale=1.2)
 
 
 # ---- gnome: 260 x 400, pivot bottom centre ------------------------------------------------

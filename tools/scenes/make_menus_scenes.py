@@ -95,9 +95,9 @@ def main_menu():
         fading(True),
         sprite_obj("Fon", "menus/fon", [0, 0, 0], -100),
         {"name": "Zemlya", "pos": [0, -4.95, 0], "components": [{"type": "BoxCollider2D", "size": [18, 0.4]}]},
-        text_obj("Nadpis1", rainbow("Радуга"), [-2.4, 3.75, 0], 1.5, active=False),
-        text_obj("Nadpis2", "цветов", [2.7, 3.75, 0], 1.5, color="#FFF8E7", active=False),
-        text_obj("Veselo", "весело!", [4.3, 2.3, 0], 1.1, color="#FFD600", order=21, extra=[
+        text_obj("Nadpis1", rainbow("Радуга"), [-2.9, 3.75, 0], 1.4, active=False),
+        text_obj("Nadpis2", "цветов", [3.0, 3.75, 0], 1.4, color="#FFF8E7", active=False),
+        text_obj("Veselo", "весело!", [2.6, 2.3, 0], 1.1, color="#FFD600", order=21, extra=[
             {"type": "Rigidbody2D", "bodyType": "Static", "gravityScale": 1, "freezeRotation": False},
             {"type": "BoxCollider2D", "size": [3.0, 0.9]}]),
         sprite_obj("Xomyak", "menus/xomyak", [-10, 4, 0], 30, scale=0.8,
@@ -147,12 +147,12 @@ def domiki():
     for i, c in enumerate(COLORS):
         label_col = c["hex"]
         houses.append(sprite_obj(f"Stage_{i + 1}", f"houses/house_{ROOM[i]}", [HOUSE_GAP * i, 0, 0], 5, extra=[
-            {"type": "BoxCollider2D", "size": [3.0, 3.8], "isTrigger": True},
+            {"type": "BoxCollider2D", "size": [3.6, 4.5], "isTrigger": True},
             # The house says its colour when tapped.
             {"type": "AudioSource", "clip": f"audio:voice/{c['voice']}"},
             {"type": "Menu_Button", "sceneName": ROOM[i]},
             {"type": "SceneManagement", "fadeColor": c["hex"]}],
-            children=[text_obj("Nazvanie", c["ru"], [0, -2.45, 0], 0.75, color=label_col, order=6)]))
+            children=[text_obj("Nazvanie", c["ru"], [0, -2.75, 0], 0.75, color=label_col, order=6)]))
     objs = [
         camera("#E3F6FF"),
         fading(True),
