@@ -220,11 +220,14 @@ def icon_balloons(c, r, cols=("#E53935", "#FFD600", "#1E4FD8")):
 
 
 def icon_brush(c, r):
-    return (f'<rect x="{c - r * 0.1}" y="{c - r * 0.6}" width="{r * 0.2}" height="{r * 0.7}" rx="8" transform="rotate(35 {c} {c})" {st("#8D5524", 5)}/>'
-            f'<path d="M{c - r * 0.2} {c + r * 0.1} Q{c - r * 0.5} {c + r * 0.6} {c - r * 0.6} {c + r * 0.62} Q{c - r * 0.1} {c + r * 0.6} {c + r * 0.05} {c + r * 0.25} Z" '
-            f'transform="rotate(35 {c} {c})" {st("#E53935", 5)}/>'
-            f'<circle cx="{c + r * 0.35}" cy="{c + r * 0.35}" r="{r * 0.14}" {st("#1E4FD8", 4)}/>'
-            f'<circle cx="{c + r * 0.5}" cy="{c}" r="{r * 0.12}" {st("#FFD600", 4)}/>')
+    # A round brush lying on a slant: wooden handle, grey ferrule, red tip, and a blob of paint.
+    g = (f'<rect x="{c - r * 0.09}" y="{c - r * 0.78}" width="{r * 0.18}" height="{r * 0.62}" rx="{r * 0.08}" {st("#8D5524", 5)}/>'
+         f'<rect x="{c - r * 0.12}" y="{c - r * 0.18}" width="{r * 0.24}" height="{r * 0.2}" rx="4" {st("#BDBDBD", 5)}/>'
+         f'<path d="M{c - r * 0.12} {c + r * 0.02} Q{c - r * 0.16} {c + r * 0.32} {c} {c + r * 0.48} '
+         f'Q{c + r * 0.16} {c + r * 0.32} {c + r * 0.12} {c + r * 0.02} Z" {st("#E53935", 5)}/>')
+    return (f'<ellipse cx="{c - r * 0.22}" cy="{c + r * 0.55}" rx="{r * 0.3}" ry="{r * 0.12}" {st("#1E4FD8", 4)}/>'
+            f'<g transform="rotate(-35 {c} {c})">{g}</g>'
+            f'<circle cx="{c + r * 0.45}" cy="{c + r * 0.35}" r="{r * 0.1}" {st("#FFD600", 4)}/>')
 
 
 def icon_note(c, r):

@@ -214,8 +214,8 @@ def rooms():
         title_col = c["hex"]
         objs = [camera(c["hex"]), fading(True, c["hex"]),
                 sprite_obj("Fon", f"rooms/{name}/fon", [0, 0, 0], -100),
-                text_obj("Nazvanie", c["ru"], [1.5, 3.6, 0], 1.3, color=title_col),
-                sprite_obj("Gnom", f"rooms/{name}/gnom", [-4.2, -1.4, 0], 10, extra=[
+                text_obj("Nazvanie", c["ru"], [0.4, 4.35, 0], 1.05, color=title_col),
+                sprite_obj("Gnom", f"rooms/{name}/gnom", [-4.4, -1.2, 0], 10, scale=1.3, extra=[
                     {"type": "Animator", "controller": "anim:menus/gnom"},
                     # The gnome greets the child with the room's colour.
                     {"type": "AudioSource", "clip": f"audio:voice/{c['voice']}", "playOnAwake": True}]),
