@@ -250,7 +250,8 @@ void TweenEngine::finish(TweenEntry& e, GameObject& o) {
     apply(e, o, e.loop == TweenLoop::PingPong ? 0.f : 1.f);
     e.dead = true;
     GameObject* alive = self.get();  // a value tween's last update may have destroyed it at once
-    if (alive && tracing())
+    if (!alive) return;              // then it stops quietly, like any tween of a destroyed object
+    if (tracing())
         trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
     if (e.calls) {
         // Moved out first: the call may start or cancel tweens.
