@@ -1,18 +1,243 @@
+// Implements runDesktop: the window, the main loop at the display's rate with the game clock fed
+// from the measured frame time, the desktop services, and the start-up figures.
 #include "desktop/DesktopPlayer.h"
-#include "desktop/Screenshot.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "desktop/DesktopDevice.h"
+#include "desktop/InputBackend.h"
+#include "desktop/Mixer.h"
+#include "desktop/Renderer.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
 
 namespace raduga {
 
-bool saveScreenshot(Runtime&, const std::string&, std::string& err) {
-    err = "screenshots are not available yet";
-    return false;
+namespace {
+
+constexpr float kMaxFrame = 0.1f;  // a stall (dragged window, breakpoint) never jumps the game further
+
+// Milliseconds since this process started, from the kernel's record of its start.
+double msSinceProcessStart() {
+    std::ifstream f("/proc/self/stat");
+    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::size_t close = all.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(all.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && rest >> field; ++i) {}
+    double startTicks = std::strtod(field.c_str(), nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-int runDesktop(const DesktopOptions&) {
-    std::fprintf(stderr, "the desktop player is not built yet; use --headless\n");
-    return 2;
+double peakRssMb() {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1;
+}
+
+std::string systemCulture() {
+    std::string lang;
+    if (SDL_Locale* l = SDL_GetPreferredLocales()) {
+        if (l[0].language) lang = l[0].language;
+        SDL_free(l);
+    }
+    return lang == "ru" ? "ru-RU" : "en-US";
+}
+
+std::string dataFolder(const DesktopOptions& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    std::string dir;
+    if (char* p = SDL_GetPrefPath("Raduga", "raduga")) {
+        dir = p;
+        SDL_free(p);
+    }
+    if (dir.empty()) dir = (std::filesystem::temp_directory_path() / "raduga").string();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::unique_ptr<Services> desktopServices(const std::string& dataDir, DesktopDevice*& device) {
+    auto s = std::make_unique<Services>();
+    s->log = std::make_unique<LogSink>();
+    s->clock = std::make_unique<SystemClock>(systemCulture());
+    std::random_device rd;
+    auto seed = (static_cast<std::uint64_t>(rd()) << 32) ^
+                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    s->rng = std::make_unique<Rng>(seed);
+    auto dev = std::make_unique<DesktopDevice>();
+    device = dev.get();
+    s->device = std::move(dev);
+    s->dataDir = dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    LogSink* log = s->log.get();
+    s->prefs = std::make_unique<Prefs>(dataDir + "/prefs.json", [log](const std::string& e) { log->error(e); });
+    s->remote = std::make_unique<RemoteSettings>();
+    return s;
+}
+
+// Without a GPU device node, OpenGL would be Mesa's software rasteriser: some 80 MB of driver for
+// no speed-up over SDL's own software renderer, so draw with that one (SDL_RENDER_DRIVER overrides).
+bool preferSoftware() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& opts) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    bool software = preferSoftware();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (TTF_Init() != 0) std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
+
+    // A 16:10 window filling most of the screen.
+    int ww = 1280, wh = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0) {
+        float k = std::min(static_cast<float>(usable.w) * 0.9f / 1600.f, static_cast<float>(usable.h) * 0.9f / 1000.f);
+        ww = static_cast<int>(1600 * k);
+        wh = static_cast<int>(1000 * k);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* win = SDL_CreateWindow("Радуга", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+    if (!win) {
+        std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(win, 320, 200);
+    SDL_Renderer* sdl = software ? nullptr
+                                 : SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl) sdl = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        std::fprintf(stderr, "cannot draw: %s\n", SDL_GetError());
+        SDL_DestroyWindow(win);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    int rc = 0;
+    {
+        Renderer renderer(sdl, opts.assetRoot + "/fonts");
+        Mixer mixer;
+        InputBackend input;
+        DesktopDevice* device = nullptr;
+        RuntimeOptions ro;
+        ro.assetRoot = opts.assetRoot;
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdl, &ow, &oh);
+        ro.screenWidth = static_cast<float>(ow);
+        ro.screenHeight = static_cast<float>(oh);
+        Runtime rt(ro, desktopServices(dataFolder(opts), device));
+        auto resized = [&] {
+            int w = 0, h = 0, lw = 0, lh = 0;
+            SDL_GetRendererOutputSize(sdl, &w, &h);
+            SDL_GetWindowSize(win, &lw, &lh);
+            rt.setScreenSize(static_cast<float>(w), static_cast<float>(h));
+            input.setScreen(static_cast<float>(w), static_cast<float>(h), lw > 0 ? static_cast<float>(w) / static_cast<float>(lw) : 1.f);
+        };
+        resized();
+
+        // The first scene; until the game's main menu exists, the demo stands in for it.
+        std::string first = opts.firstScene;
+        namespace fs = std::filesystem;
+        if (first == "Main" && !fs::exists(opts.assetRoot + "/scenes/Main.json") &&
+            fs::exists(opts.assetRoot + "/scenes/Demo.json"))
+            first = "Demo";
+        std::string error;
+        if (!rt.scenes().loadNow(first)) {
+            error = "Сцена «" + first + "» не загрузилась.\n" + rt.scenes().lastError();
+            std::fprintf(stderr, "%s\n", rt.scenes().lastError().c_str());
+        }
+
+        Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter(), last = start;
+        bool running = true, firstFrame = true;
+        while (running) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) running = false;
+                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
+                } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    bool full = (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                    SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                } else {
+                    int w = 0, h = 0, lw = 0, lh = 0;
+                    SDL_GetRendererOutputSize(sdl, &w, &h);
+                    SDL_GetWindowSize(win, &lw, &lh);
+                    float scale = lw > 0 ? static_cast<float>(w) / static_cast<float>(lw) : 1.f;
+                    if (device->handleEvent(e, static_cast<float>(w), static_cast<float>(h), scale)) continue;
+                    if (auto ie = input.convert(e)) rt.input().queue(*ie);
+                }
+            }
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = firstFrame ? 1.f / 60.f : std::clamp(static_cast<float>(now - last) / static_cast<float>(freq), 0.f, kMaxFrame);
+            last = now;
+            double wall = static_cast<double>(now - start) / static_cast<double>(freq);
+            device->setNow(wall);
+            if (error.empty()) rt.frame(dt);
+            if (device->quitRequested()) break;
+            mixer.sync(rt);
+            if (error.empty()) renderer.render(rt);
+            else renderer.renderError(error);
+            renderer.renderOverlay(*device);
+            SDL_RenderPresent(sdl);
+            if (firstFrame && opts.printStartup) {
+                std::printf("startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n",
+                            msSinceProcessStart(), peakRssMb(), info.name, mixer.ok() ? "" : ", no sound device");
+                std::fflush(stdout);
+            }
+            firstFrame = false;
+            if (opts.quitAfter > 0 && wall >= static_cast<double>(opts.quitAfter)) running = false;
+            if (!vsync) {
+                // No vsync (software drawing): pace at 60 frames per second rather than spin.
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+                if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            }
+        }
+        if (opts.printStartup) std::printf("peak memory at exit %.1f MB\n", peakRssMb());
+        mixer.stopAll();
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(win);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return rc;
 }
 
 }  // namespace raduga

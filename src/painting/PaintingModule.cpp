@@ -1,11 +1,15 @@
 #include "painting/PaintingModule.h"
 
+#include "painting/KistiController.h"
+#include "painting/RaskrasMenya.h"
 #include "platform/script/Registry.h"
 
 namespace raduga {
 
 void registerPaintingScripts() {
-    [[maybe_unused]] Registry& r = Registry::instance();
+    Registry& r = Registry::instance();
+    r.add<KistiController>("KistiController");
+    r.add<RaskrasMenya>("RaskrasMenya");
 }
 
 }  // namespace raduga

@@ -33,6 +33,8 @@ void registerPlatformTypes() {
     r.add<Image>("Image");
     r.add<Button>("Button");
     r.add<EventTrigger>("EventTrigger");
+    r.add<Scrollbar>("Scrollbar");
+    r.add<ScrollRect>("ScrollRect");
     r.add<Rigidbody2D>("Rigidbody2D");
     r.add<BoxCollider2D>("BoxCollider2D");
     r.add<CircleCollider2D>("CircleCollider2D");

@@ -131,6 +131,16 @@ bool PointerRouter::handles(GameObject& o, Kind k) {
     return false;
 }
 
+bool PointerRouter::onlyWatchesDrags(GameObject& o) {
+    for (auto& up : o.components()) {
+        Component* c = up.get();
+        if (!c->isActiveAndEnabled() || dynamic_cast<EventTrigger*>(c)) continue;
+        if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c) || dynamic_cast<IEndDragHandler*>(c))
+            return false;
+    }
+    return true;
+}
+
 GameObject* PointerRouter::findHandler(GameObject* hit, Kind k) {
     for (GameObject* o = hit; o; o = o->parent())
         if (handles(*o, k)) return o;
@@ -201,7 +211,7 @@ void PointerRouter::reset() {
     finger_ = -1;
     down_ = dragging_ = clickEligible_ = false;
     delta_ = {};
-    camera_ = downTarget_ = clickTarget_ = dragTarget_ = ObjRef{};
+    camera_ = downTarget_ = clickTarget_ = dragTarget_ = dragAlso_ = ObjRef{};
 }
 
 void PointerRouter::route(const InputEvent& in) {
@@ -221,6 +231,7 @@ void PointerRouter::route(const InputEvent& in) {
         downTarget_ = findHandler(hit, Kind::Down);
         clickTarget_ = findHandler(hit, Kind::Click);
         dragTarget_ = findHandler(hit, Kind::Drag);
+        if (GameObject* d = dragTarget_.get(); d && onlyWatchesDrags(*d)) dragAlso_ = findHandler(d->parent(), Kind::Drag);
         PointerEvent e = event();
         deliver(downTarget_, Kind::Down, e);
         return;
@@ -235,13 +246,19 @@ void PointerRouter::route(const InputEvent& in) {
         if (past) clickEligible_ = false;
         if (!dragging_ && past && alive(dragTarget_.get())) {
             dragging_ = true;
-            PointerEvent b = event();
-            deliver(dragTarget_, Kind::BeginDrag, b);
-            PointerEvent d = event();
-            deliver(dragTarget_, Kind::Drag, d);
+            for (ObjRef t : {dragTarget_, dragAlso_}) {
+                PointerEvent b = event();
+                deliver(t, Kind::BeginDrag, b);
+            }
+            for (ObjRef t : {dragTarget_, dragAlso_}) {
+                PointerEvent d = event();
+                deliver(t, Kind::Drag, d);
+            }
         } else if (dragging_ && (delta_.x != 0 || delta_.y != 0)) {
-            PointerEvent d = event();
-            deliver(dragTarget_, Kind::Drag, d);
+            for (ObjRef t : {dragTarget_, dragAlso_}) {
+                PointerEvent d = event();
+                deliver(t, Kind::Drag, d);
+            }
         }
         return;
     }
@@ -254,7 +271,7 @@ void PointerRouter::route(const InputEvent& in) {
     } else {
         delta_ = {};
     }
-    ObjRef down = downTarget_, click = clickTarget_, drag = dragTarget_;
+    ObjRef down = downTarget_, click = clickTarget_, drag = dragTarget_, dragAlso = dragAlso_;
     bool wasDragging = dragging_, eligible = clickEligible_;
     // Hit-test before any handler runs (as handles: a handler may destroy what lies under the finger).
     std::vector<ObjRef> under;
@@ -284,10 +301,12 @@ void PointerRouter::route(const InputEvent& in) {
             }
         }
     }
-    if (wasDragging) {
-        PointerEvent end = event();
-        deliver(drag, Kind::EndDrag, end);
-    }
+    if (wasDragging)
+        for (ObjRef t : {drag, dragAlso}) {
+            PointerEvent end = event();
+            end.pointerDrag = drag.get();
+            deliver(t, Kind::EndDrag, end);
+        }
     reset();
 }
 

@@ -11,6 +11,8 @@
 //              IDropHandler on the topmost drop receiver under the pointer outside the dragged
 //              object's subtree, then IEndDragHandler on the dragged object
 //   cancel  -> pointer up and end-drag only (no click, no drop)
+// An object whose only drag handlers are EventTrigger bindings passes the drag on to the next drag
+// handler above it as well (a scroll view's content with a drag binding still scrolls the view).
 // Events whose target was destroyed are dropped; components that are disabled get nothing.
 #include <memory>
 #include <vector>
@@ -60,6 +62,7 @@ private:
     enum class Kind { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
     static bool handles(GameObject& o, Kind k);
     static GameObject* findHandler(GameObject* hit, Kind k);
+    static bool onlyWatchesDrags(GameObject& o);
     void deliver(ObjRef target, Kind k, PointerEvent& e);
     PointerEvent event() const;
     Camera* pressCamera() const;
@@ -73,5 +76,6 @@ private:
     bool clickEligible_ = false;
     Vec2 pressPos_, pos_, delta_;
     ObjRef camera_, downTarget_, clickTarget_, dragTarget_;
+    ObjRef dragAlso_;  ///< the drag handler above an object whose drag bindings only watch
 };
 }  // namespace raduga

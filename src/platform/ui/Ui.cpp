@@ -145,4 +145,107 @@ void EventTrigger::reflect(TypeBuilder<EventTrigger>& t) {
         .field("onEndDrag", &EventTrigger::onEndDrag);
 }
 
+// ---- scroll views ----
+
+void Scrollbar::setValue(float v) {
+    value_ = clamp01(v);
+    if (GameObject* o = view_.get())
+        if (auto* view = o->get<ScrollRect>(); view && !view->dragging_) {
+            Vec2 n = view->normalized_;
+            (vertical ? n.y : n.x) = value_;
+            view->normalized_ = n;
+            view->apply();
+        }
+}
+
+void Scrollbar::reflect(TypeBuilder<Scrollbar>& t) {
+    t.property<float>("value", [](const Scrollbar& b) { return b.value(); }, [](Scrollbar& b, float v) { b.setValue(v); });
+    t.field("size", &Scrollbar::size).field("vertical", &Scrollbar::vertical);
+}
+
+Vec2 ScrollRect::range() const {
+    Vec2 view = viewportSize;
+    if ((view.x <= 0 || view.y <= 0) && gameObject())
+        if (auto* img = gameObject()->get<Image>()) view = img->size;
+    Vec2 whole = contentSize;
+    if (whole.x <= 0 || whole.y <= 0)
+        if (GameObject* c = content.get())
+            if (auto* img = c->get<Image>()) whole = img->size;
+    return {std::max(0.f, whole.x - view.x), std::max(0.f, whole.y - view.y)};
+}
+
+void ScrollRect::link() {
+    if (Scrollbar* h = horizontalScrollbar.get()) {
+        h->view_ = gameObject();
+        h->vertical = false;
+    }
+    if (Scrollbar* v = verticalScrollbar.get()) {
+        v->view_ = gameObject();
+        v->vertical = true;
+    }
+}
+
+void ScrollRect::apply() {
+    link();
+    GameObject* c = content.get();
+    if (!c || !gameObject()) return;
+    Vec2 r = range();
+    Vec3 onView{r.x * (0.5f - normalized_.x), r.y * (0.5f - normalized_.y), 0};
+    Vec3 world = transform().transformPoint(onView);
+    Vec3 old = c->transform().position();
+    c->transform().setPosition({horizontal ? world.x : old.x, vertical ? world.y : old.y, old.z});
+    if (Scrollbar* h = horizontalScrollbar.get()) h->value_ = normalized_.x;
+    if (Scrollbar* v = verticalScrollbar.get()) v->value_ = normalized_.y;
+}
+
+void ScrollRect::setNormalizedPosition(Vec2 n) {
+    normalized_ = {clamp01(n.x), clamp01(n.y)};
+    apply();
+}
+
+void ScrollRect::onBeginDrag(PointerEvent&) { dragging_ = true; }
+
+void ScrollRect::onDrag(PointerEvent& e) {
+    Canvas* canvas = gameObject()->getInParent<Canvas>();
+    float upp = canvas ? canvas->unitsPerPixel() : 1.f;
+    Vec2 r = range();
+    Vec2 n = normalized_;
+    // The content follows the finger: dragging it right shows more of its left end.
+    if (horizontal && r.x > 0) n.x -= e.delta.x * upp / r.x;
+    if (vertical && r.y > 0) n.y -= e.delta.y * upp / r.y;
+    normalized_ = {clamp01(n.x), clamp01(n.y)};
+    apply();
+}
+
+void ScrollRect::onEndDrag(PointerEvent&) { dragging_ = false; }
+
+void ScrollRect::onEffectiveEnableChanged(bool nowOn) {
+    if (!nowOn) {
+        dragging_ = false;
+        return;
+    }
+    link();
+    // Start from where the scene put the content.
+    if (GameObject* c = content.get()) {
+        Vec3 onView = transform().inverseTransformPoint(c->transform().position());
+        Vec2 r = range();
+        if (r.x > 0) normalized_.x = clamp01(0.5f - onView.x / r.x);
+        if (r.y > 0) normalized_.y = clamp01(0.5f - onView.y / r.y);
+    }
+    if (Scrollbar* h = horizontalScrollbar.get()) h->value_ = normalized_.x;
+    if (Scrollbar* v = verticalScrollbar.get()) v->value_ = normalized_.y;
+}
+
+void ScrollRect::reflect(TypeBuilder<ScrollRect>& t) {
+    t.field("content", &ScrollRect::content)
+        .field("horizontal", &ScrollRect::horizontal)
+        .field("vertical", &ScrollRect::vertical)
+        .field("viewportSize", &ScrollRect::viewportSize)
+        .field("contentSize", &ScrollRect::contentSize)
+        .field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .field("verticalScrollbar", &ScrollRect::verticalScrollbar);
+    t.property<Vec2>("normalizedPosition", [](const ScrollRect& r) { return r.normalizedPosition(); },
+                     [](ScrollRect& r, Vec2 n) { r.normalized_ = {clamp01(n.x), clamp01(n.y)}; });
+}
+
 }  // namespace raduga

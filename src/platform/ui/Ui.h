@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/script/Arg.h"
 #include "platform/script/Codec.h"
+#include "platform/script/Script.h"
 
 namespace raduga {
 
@@ -71,6 +72,8 @@ public:
     static void reflect(TypeBuilder<Button>& t);
 };
 
+/// Drag bindings (onBeginDrag, onDrag, onEndDrag) only watch: when the object has no other drag
+/// handler, the drag also goes on to the next drag handler above it (a scroll view over its content).
 /// Tap bindings for world objects: the scene binds a click or a press on the collider to handlers.
 class EventTrigger : public Component {
 public:
@@ -81,6 +84,57 @@ public:
     std::vector<Binding> onDrag;
     std::vector<Binding> onEndDrag;
     static void reflect(TypeBuilder<EventTrigger>& t);
+};
+
+class ScrollRect;
+
+/// A bar whose value runs from 0 to 1; linked to a scroll view, setting it scrolls the view.
+class Scrollbar : public Component {
+public:
+    float value() const { return value_; }
+    void setValue(float v);
+    float size = 0.2f;  ///< share of the bar the handle covers
+    bool vertical = false;
+    static void reflect(TypeBuilder<Scrollbar>& t);
+
+private:
+    friend class ScrollRect;
+    float value_ = 0;
+    ObjRef view_;  ///< the scroll view that drives and follows it
+};
+
+/// A scroll view: a finger dragging on it moves its content within the viewport, clamped at the ends.
+/// The content is centred on its object; normalized position 0 shows its left (bottom) end, 1 its
+/// right (top) end, as with the linked scrollbars' values.
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    ObjRef content;
+    bool horizontal = true;
+    bool vertical = false;
+    Vec2 viewportSize{0, 0};  ///< canvas units; zero: the size of this object's Image
+    Vec2 contentSize{0, 0};   ///< canvas units; zero: the size of the content's Image
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
+
+    Vec2 normalizedPosition() const { return normalized_; }
+    void setNormalizedPosition(Vec2 n);
+    bool dragging() const { return dragging_; }
+
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onEndDrag(PointerEvent& e) override;
+    static void reflect(TypeBuilder<ScrollRect>& t);
+
+protected:
+    void onEffectiveEnableChanged(bool nowOn) override;
+
+private:
+    friend class Scrollbar;
+    Vec2 range() const;  ///< how far the content can travel, canvas units
+    void link();
+    void apply();
+    Vec2 normalized_{0, 1};
+    bool dragging_ = false;
 };
 
 }  // namespace raduga

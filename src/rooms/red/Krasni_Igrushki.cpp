@@ -46,6 +46,12 @@ void Krasni_Igrushki::sendHome() {
 }
 
 void Krasni_Igrushki::onDrop(PointerEvent& e) {
+    // What the gnome wears lies on top of him: a drop on it is a drop on its wearer.
+    if (!etoTen) {
+        if (!droped || !gameObject()->parent()) return;
+        if (auto* wearer = gameObject()->parent()->get<Krasni_Igrushki>(); wearer && wearer->etoTen) wearer->onDrop(e);
+        return;
+    }
     Krasni_Igrushki* piece = rooms::droppedPiece(*this, e);
     if (!piece) return;
     const bool hat = piece->tipIgrushki == TipIgrushki::Shlyapa;

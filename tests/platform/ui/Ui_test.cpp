@@ -182,6 +182,44 @@ TEST_F(UiTest, BadBindingsAreLoadErrors) {
     }
 }
 
+TEST_F(UiTest, ScrollViewFollowsTheFingerAndItsScrollbar) {
+    GameObject* t = Objects::create("T");
+    t->add<Target>();
+    GameObject* canvas = Objects::create("Canvas");
+    canvas->add<Canvas>();
+    GameObject* view = element(canvas, "View", {0, 0}, {400, 200});
+    GameObject* content = element(view, "Content", {600, 0}, {1600, 200});  // its left end shown
+    auto* watch = content->add<EventTrigger>();
+    watch->onDrag.push_back({t, "Words", std::string("drag")});
+    GameObject* barObj = Objects::create("Bar", canvas);
+    Scrollbar* bar = barObj->add<Scrollbar>();
+    auto* sr = view->add<ScrollRect>();
+    sr->content = content;
+    sr->horizontalScrollbar = bar;
+    sr->setNormalizedPosition({0, 1});
+    EXPECT_FLOAT_EQ(content->transform().localPosition().x, 600);
+
+    auto send = [&](InputEvent::Kind k, float x) {
+        rt->input().queue({k, 0, {x, 500}});
+        rt->frame(1.f / 60);
+    };
+    send(InputEvent::Kind::Press, 900);
+    send(InputEvent::Kind::Move, 600);
+    send(InputEvent::Kind::Move, 300);  // 600 px left: half of the 1200 the content can travel
+    EXPECT_NEAR(sr->normalizedPosition().x, 0.5f, 1e-5);
+    EXPECT_NEAR(content->transform().localPosition().x, 0, 1e-3);
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-5);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Words drag", "Words drag"})) << "the content's binding watches too";
+    send(InputEvent::Kind::Move, -2000);  // far past the end: clamped
+    send(InputEvent::Kind::Release, -2000);
+    EXPECT_FLOAT_EQ(sr->normalizedPosition().x, 1);
+    EXPECT_NEAR(content->transform().localPosition().x, -600, 1e-3);
+    bar->setValue(0.25f);  // a script drives the bar: the content follows
+    EXPECT_NEAR(content->transform().localPosition().x, 300, 1e-3);
+    bar->setValue(7);
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+}
+
 TEST_F(UiTest, ABindingToADestroyedTargetDoesNothing) {
     GameObject* t = Objects::create("T");
     t->add<Target>();

@@ -1,0 +1,128 @@
+// Implements Device for the desktop player: overlays instead of the system's toast and dialog,
+// store links through SDL_OpenURL after the check.
+#include "desktop/DesktopDevice.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Api.h"
+#include "platform/core/Runtime.h"
+
+namespace raduga {
+
+namespace {
+
+bool isPackage(std::string_view p) {
+    if (p.empty()) return false;
+    return std::all_of(p.begin(), p.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '_';
+    });
+}
+
+void logError(const std::string& line) {
+    if (Runtime::hasCurrent()) Log::error(line);
+    else std::fprintf(stderr, "error: %s\n", line.c_str());
+}
+
+bool inside(const SDL_FRect& r, float x, float y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
+
+}  // namespace
+
+bool isStoreUrl(const std::string& url) {
+    static const char* kPrefixes[] = {"https://play.google.com/store/apps/details?id=", "appmarket://details?id=",
+                                      "https://www.rustore.ru/catalog/app/"};
+    std::string_view u = url;
+    for (const char* p : kPrefixes) {
+        std::string_view prefix = p;
+        if (u.size() > prefix.size() && u.substr(0, prefix.size()) == prefix) return isPackage(u.substr(prefix.size()));
+    }
+    return false;
+}
+
+DialogLayout layoutDialog(float w, float h) {
+    DialogLayout l;
+    float bw = std::min(w * 0.8f, std::max(h * 0.9f, 320.f));
+    float bh = std::min(h * 0.8f, bw * 0.55f);
+    l.box = {(w - bw) / 2, (h - bh) / 2, bw, bh};
+    float pad = bh * 0.08f;
+    l.title = {l.box.x + pad, l.box.y + pad, bw - 2 * pad, bh * 0.18f};
+    l.message = {l.box.x + pad, l.title.y + l.title.h + pad * 0.5f, bw - 2 * pad, bh * 0.34f};
+    float btnH = bh * 0.2f, btnW = (bw - 3 * pad) / 2;
+    float by = l.box.y + bh - pad - btnH;
+    // Negative on the left, positive on the right, as the system dialogs place them.
+    l.negative = {l.box.x + pad, by, btnW, btnH};
+    l.positive = {l.box.x + 2 * pad + btnW, by, btnW, btnH};
+    return l;
+}
+
+void DesktopDevice::openUrl(const std::string& url) {
+    if (!isStoreUrl(url)) {
+        logError("open url refused: " + url + " is not a store page of the game");
+        return;
+    }
+    opened = url;
+    if (launch && SDL_OpenURL(url.c_str()) != 0) logError("open url " + url + ": " + SDL_GetError());
+}
+
+void DesktopDevice::showToast(const std::string& text) {
+    toast_ = text;
+    toastUntil_ = now_ + kToastSeconds;
+}
+
+const std::string* DesktopDevice::toast() const { return !toast_.empty() && now_ < toastUntil_ ? &toast_ : nullptr; }
+
+void DesktopDevice::showDialog(Dialog d) {
+    dialog_ = std::move(d);
+    pressedInDialog_ = false;
+}
+
+bool DesktopDevice::answer(const std::string& which) {
+    if (!dialog_) return false;
+    std::function<void()> fn;
+    if (which == "positive") fn = dialog_->onPositive;
+    else if (which == "negative") fn = dialog_->onNegative;
+    else if (which == "cancel") fn = dialog_->onCancel;
+    else return false;
+    // Closed before the action runs: the action may open the next dialog.
+    dialog_.reset();
+    if (fn) fn();
+    return true;
+}
+
+bool DesktopDevice::handleEvent(const SDL_Event& e, float screenW, float screenH, float mouseScale) {
+    if (!dialog_) return false;
+    switch (e.type) {
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) answer("cancel");
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+        bool down = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
+        bool mouse = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+        if (mouse && e.button.which == SDL_TOUCH_MOUSEID) return true;
+        if (!mouse && e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
+        float x = mouse ? static_cast<float>(e.button.x) * mouseScale : e.tfinger.x * screenW;
+        float y = mouse ? static_cast<float>(e.button.y) * mouseScale : e.tfinger.y * screenH;
+        if (down) {
+            pressedInDialog_ = true;
+            return true;
+        }
+        if (!pressedInDialog_) return true;
+        pressedInDialog_ = false;
+        DialogLayout l = layoutDialog(screenW, screenH);
+        if (inside(l.positive, x, y)) answer("positive");
+        else if (inside(l.negative, x, y)) answer("negative");
+        return true;
+    }
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERMOTION:
+    case SDL_MOUSEWHEEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace raduga

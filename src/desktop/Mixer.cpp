@@ -1,0 +1,183 @@
+// Implements the desktop mixer over SDL_mixer (see Mixer.h).
+#include "desktop/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <tuple>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/script/Registry.h"
+
+namespace raduga {
+
+namespace {
+constexpr int kMaxChannels = 128;
+// Resampled chunks own their samples here (Mix_QuickLoad_RAW does not copy).
+std::map<Mix_Chunk*, std::vector<Uint8>> gOwned;
+
+int pitchKey(float pitch) { return std::clamp(static_cast<int>(std::lround(pitch * 20.f)), 1, 80); }
+}  // namespace
+
+bool Mixer::Key::operator<(const Key& o) const {
+    return std::tie(obj.index, obj.gen, source, id) < std::tie(o.obj.index, o.obj.gen, o.source, o.id);
+}
+
+Mixer::Mixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::fprintf(stderr, "no sound: %s\n", Mix_GetError());
+        return;
+    }
+    int freq = 0, ch = 0;
+    Uint16 fmt = 0;
+    Mix_QuerySpec(&freq, &fmt, &ch);
+    freq_ = freq;
+    format_ = fmt;
+    channels_ = ch;
+    Mix_AllocateChannels(32);
+    open_ = true;
+}
+
+Mixer::~Mixer() {
+    if (!open_) return;
+    stopAll();
+    for (auto& [path, d] : clips_) {
+        for (auto& [k, c] : d.pitched) {
+            gOwned.erase(c);
+            Mix_FreeChunk(c);
+        }
+        if (d.chunk) Mix_FreeChunk(d.chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* Mixer::chunkFor(const AudioClip& c, float pitch) {
+    auto [it, fresh] = clips_.try_emplace(c.path);
+    Decoded& d = it->second;
+    if (fresh) {
+        d.chunk = Mix_LoadWAV(c.path.c_str());
+        if (!d.chunk) std::fprintf(stderr, "audio %s: %s\n", c.path.c_str(), Mix_GetError());
+    }
+    if (!d.chunk) return nullptr;
+    int key = pitchKey(pitch);
+    if (key == 20 || format_ != AUDIO_S16SYS) return d.chunk;
+    if (auto p = d.pitched.find(key); p != d.pitched.end()) return p->second;
+    // Linear resampling: playing the samples 'step' apart raises the pitch and shortens the sound.
+    double step = key / 20.0;
+    const auto* src = reinterpret_cast<const Sint16*>(d.chunk->abuf);
+    std::size_t frames = d.chunk->alen / (2u * static_cast<unsigned>(channels_));
+    std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(frames) / step);
+    std::vector<Uint8> buf(outFrames * 2u * static_cast<unsigned>(channels_));
+    auto* dst = reinterpret_cast<Sint16*>(buf.data());
+    for (std::size_t i = 0; i < outFrames; ++i) {
+        double pos = static_cast<double>(i) * step;
+        std::size_t a = static_cast<std::size_t>(pos), b = std::min(a + 1, frames - 1);
+        double f = pos - static_cast<double>(a);
+        for (int ch = 0; ch < channels_; ++ch) {
+            double v = src[a * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] * (1 - f) +
+                       src[b * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] * f;
+            dst[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] = static_cast<Sint16>(v);
+        }
+    }
+    Mix_Chunk* out = Mix_QuickLoad_RAW(buf.data(), static_cast<Uint32>(buf.size()));
+    if (!out) return d.chunk;
+    gOwned[out] = std::move(buf);
+    d.pitched[key] = out;
+    return out;
+}
+
+void Mixer::stop(Live& l) {
+    if (l.channel >= 0 && Mix_GetChunk(l.channel) == l.view) Mix_HaltChannel(l.channel);
+    l.channel = -1;
+    if (l.view && l.ownsView) Mix_FreeChunk(l.view);  // a view owns no samples
+    l.view = nullptr;
+}
+
+void Mixer::stopAll() {
+    for (auto& [k, l] : live_) stop(l);
+    live_.clear();
+}
+
+void Mixer::sync(Runtime& rt) {
+    if (!open_) return;
+    std::set<Key> seen;
+    Uint64 now = SDL_GetTicks64();
+    rt.world().forEach([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& comp : o.components()) {
+            // By registered name, not dynamic_cast: the mixer needs no more of the source's type than its state.
+            if (!comp->typeInfo() || comp->typeInfo()->name != "AudioSource" || !comp->enabled()) continue;
+            auto* a = static_cast<AudioSource*>(comp.get());
+            float pitch = std::max(0.05f, a->pitch);
+            for (const AudioSource::Voice& v : a->voices()) {
+                if (!v.clip) continue;
+                Key key{o.handle(), a, v.id};
+                seen.insert(key);
+                auto it = live_.find(key);
+                if (it != live_.end()) {
+                    Live& l = it->second;
+                    // The same id with a time well behind where it was: the sound was started again.
+                    bool jumped = !v.loop && v.time + 0.3f < l.startTime;
+                    if (!jumped && pitchKey(pitch) == pitchKey(l.pitch)) {
+                        if (l.channel >= 0 && Mix_Playing(l.channel) && Mix_GetChunk(l.channel) == l.view)
+                            Mix_Volume(l.channel, static_cast<int>(std::lround(std::clamp(v.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+                        l.startTime = std::max(l.startTime, v.time);
+                        continue;
+                    }
+                    stop(l);
+                    live_.erase(it);
+                }
+                Mix_Chunk* full = chunkFor(*v.clip, pitch);
+                if (!full) continue;
+                std::size_t frameBytes = 2u * static_cast<unsigned>(channels_);
+                float t = v.time;
+                if (v.loop && v.clip->length > 0) t = std::fmod(t, v.clip->length);
+                std::size_t off = static_cast<std::size_t>(static_cast<double>(t) / pitch * freq_) * frameBytes;
+                if (off >= full->alen) continue;  // already over
+                Mix_Chunk* view = Mix_QuickLoad_RAW(full->abuf + off, static_cast<Uint32>(full->alen - off));
+                if (!view) continue;
+                int ch = Mix_PlayChannel(-1, view, v.loop && off == 0 ? -1 : 0);
+                if (ch < 0 && Mix_AllocateChannels(-1) < kMaxChannels) {
+                    Mix_AllocateChannels(std::min(kMaxChannels, Mix_AllocateChannels(-1) + 16));
+                    ch = Mix_PlayChannel(-1, view, v.loop && off == 0 ? -1 : 0);
+                }
+                if (ch < 0) {
+                    Mix_FreeChunk(view);
+                    continue;
+                }
+                Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+                live_[key] = Live{ch, v.clip, pitch, v.time, now, view, true, v.loop};
+            }
+        }
+    });
+    for (auto it = live_.begin(); it != live_.end();) {
+        Live& l = it->second;
+        if (!seen.count(it->first)) {
+            stop(l);
+            it = live_.erase(it);
+            continue;
+        }
+        // A loop that began mid-clip plays its first pass from a view; then the whole clip loops.
+        if (l.loop && l.ownsView && l.channel >= 0 && !Mix_Playing(l.channel)) {
+            Mix_Chunk* full = chunkFor(*l.clip, l.pitch);
+            Mix_FreeChunk(l.view);
+            l.view = full;
+            l.ownsView = false;
+            l.channel = full ? Mix_PlayChannel(l.channel, full, -1) : -1;
+        }
+        ++it;
+    }
+}
+
+}  // namespace raduga

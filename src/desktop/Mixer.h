@@ -1,0 +1,70 @@
+#pragma once
+// Plays what the audio sources' state says, through SDL_mixer. Each frame it reconciles: a voice
+// (AudioSource::voices(): the clip and each one-shot, by its id) that appeared starts on a free
+// channel at the voice's time, one that is gone stops, the volume follows. Paused or stopped
+// sources simply have no voices. A voice whose time jumps away from where the mixer has it
+// playing (a restart under the same id) is restarted there.
+//
+// Pitch: the decoded clip is resampled once per pitch (quantised to 1/20) and kept, so playback
+// runs on SDL_mixer's own channels; a pitch of 1 plays the decoded chunk itself.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.h"
+
+namespace raduga {
+
+class Runtime;
+struct AudioClip;
+
+class Mixer {
+public:
+    Mixer();
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    /// False when no sound device could be opened (the game then runs silent).
+    bool ok() const { return open_; }
+    /// Brings the channels in line with every audio source of rt.
+    void sync(Runtime& rt);
+    void stopAll();
+    int playingCount() const { return static_cast<int>(live_.size()); }
+
+private:
+    struct Key {
+        ObjRef obj;
+        const void* source;
+        unsigned id;
+        bool operator<(const Key& o) const;
+    };
+    struct Live {
+        int channel;
+        const AudioClip* clip;
+        float pitch;
+        float startTime;   // the voice's time when started
+        Uint64 startTicks; // SDL ticks when started
+        Mix_Chunk* view;   // what the channel plays: a chunk pointing into the decoded data at the start offset
+        bool ownsView;     // false once a loop plays the whole decoded chunk
+        bool loop;
+    };
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::map<int, Mix_Chunk*> pitched;  // by pitch x 20
+    };
+    Mix_Chunk* chunkFor(const AudioClip& c, float pitch);
+    void stop(Live& l);
+    bool open_ = false;
+    int freq_ = 44100, channels_ = 2;
+    Uint16 format_ = AUDIO_S16SYS;
+    std::map<std::string, Decoded> clips_;
+    std::map<Key, Live> live_;
+    std::vector<bool> busy_;
+};
+
+}  // namespace raduga

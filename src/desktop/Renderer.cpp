@@ -1,0 +1,506 @@
+// Implements the desktop renderer: the draw list of the world and of the canvases (see Renderer.h).
+#include "desktop/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace raduga {
+
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.f)); }
+SDL_Color toSdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+float colLen(float x, float y) { return std::sqrt(x * x + y * y); }
+SDL_FPoint pt(const Affine2& m, float x, float y) {
+    Vec3 p = m.apply(Vec3{x, y, 0});
+    return {p.x, p.y};
+}
+const int kQuadIdx[6] = {0, 1, 2, 0, 2, 3};
+
+// The local rectangle [x0, x1] x [y0, y1] (y up) through m, texture top-left at (x0, y1).
+void makeQuad(SDL_Vertex* v, const Affine2& m, float x0, float y0, float x1, float y1, SDL_Color c, bool flipX = false,
+              bool flipY = false) {
+    float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, vt = flipY ? 1.f : 0.f, vb = 1.f - vt;
+    v[0] = {pt(m, x0, y1), c, {u0, vt}};
+    v[1] = {pt(m, x1, y1), c, {u1, vt}};
+    v[2] = {pt(m, x1, y0), c, {u1, vb}};
+    v[3] = {pt(m, x0, y0), c, {u0, vb}};
+}
+
+// Key of one drawable: (order, hierarchy index) for each enclosing sorting group from the
+// outermost in, then its own; compared as a sequence, a group sorts as one unit at its order.
+using SortKey = std::vector<std::pair<int, int>>;
+
+struct Item {
+    enum Kind { Sprite, Label, Line, Trail, Particles, Picture } kind;
+    const Component* c;
+    SortKey key;
+};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* r, const std::string& fontDir) : r_(r), tex_(r, fontDir) {
+    keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                             SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD);
+    if (SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4)) {
+        customBlend_ = SDL_SetTextureBlendMode(probe, keepInside_) == 0 && SDL_SetTextureBlendMode(probe, keepOutside_) == 0;
+        SDL_DestroyTexture(probe);
+    }
+}
+
+Renderer::~Renderer() {
+    for (SDL_Texture* t : scratch_)
+        if (t) SDL_DestroyTexture(t);
+    if (composed_) SDL_DestroyTexture(composed_);
+}
+
+void Renderer::updateSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (w != w_ || h != h_) tex_.clearRasters();
+    w_ = w;
+    h_ = h;
+}
+
+Affine2 Renderer::worldView(Runtime&, SDL_Color& background) const {
+    Camera* cam = Camera::main();
+    float size = cam && cam->orthographicSize > 0 ? cam->orthographicSize : 5.f;
+    Vec3 at = cam && cam->gameObject() ? cam->gameObject()->transform().position() : Vec3{};
+    background = cam ? toSdl(cam->backgroundColor.withAlpha(1)) : SDL_Color{26, 26, 31, 255};
+    Affine2 v;
+    float p = static_cast<float>(h_) / (2 * size);
+    v.a = p;
+    v.d = -p;
+    v.tx = static_cast<float>(w_) / 2 - at.x * p;
+    v.ty = static_cast<float>(h_) / 2 + at.y * p;
+    return v;
+}
+
+void Renderer::render(Runtime& rt) {
+    updateSize();
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_Color bg;
+    Affine2 view = worldView(rt, bg);
+    ppu_ = view.a;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+
+    std::unordered_map<const GameObject*, int> index;
+    std::vector<Item> world, ui;
+    masks_.clear();
+    int n = 0;
+    rt.world().forEach([&](GameObject& o) {
+        index[&o] = n++;
+        if (!o.activeInHierarchy()) return;
+        const Canvas* canvas = o.getInParent<Canvas>();
+        if (canvas && !canvas->enabled()) return;
+        for (const auto& up : o.components()) {
+            const Component* c = up.get();
+            if (!c->enabled()) continue;
+            Item it{Item::Sprite, c, {}};
+            int order = 0;
+            if (canvas) {
+                if (dynamic_cast<const Image*>(c)) it.kind = Item::Picture;
+                else if (dynamic_cast<const Text*>(c)) it.kind = Item::Label;
+                else continue;
+                it.key = {{canvas->sortingOrder, index[canvas->gameObject()]}, {0, index[&o]}};
+                ui.push_back(std::move(it));
+                continue;
+            }
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c)) order = s->sortingOrder;
+            else if (auto* t = dynamic_cast<const Text*>(c)) it.kind = Item::Label, order = t->sortingOrder;
+            else if (auto* l = dynamic_cast<const LineRenderer*>(c)) it.kind = Item::Line, order = l->sortingOrder;
+            else if (auto* tr = dynamic_cast<const TrailRenderer*>(c)) it.kind = Item::Trail, order = tr->sortingOrder;
+            else if (auto* p = dynamic_cast<const ParticleSystem*>(c)) it.kind = Item::Particles, order = p->sortingOrder;
+            else if (auto* m = dynamic_cast<const SpriteMask*>(c)) {
+                masks_.push_back({m, view * o.transform().worldMatrix()});
+                continue;
+            } else continue;
+            std::vector<const GameObject*> chain;
+            for (const GameObject* a = &o; a; a = a->parent()) chain.push_back(a);
+            for (auto ai = chain.rbegin(); ai != chain.rend(); ++ai)
+                if (const SortingGroup* g = (*ai)->get<SortingGroup>(); g && g->enabled())
+                    it.key.push_back({g->sortingOrder, index[*ai]});
+            it.key.push_back({order, index[&o]});
+            world.push_back(std::move(it));
+        }
+    });
+    auto byKey = [](const Item& a, const Item& b) { return a.key < b.key; };
+    std::stable_sort(world.begin(), world.end(), byKey);
+    std::stable_sort(ui.begin(), ui.end(), byKey);
+
+    for (const Item& it : world) {
+        const GameObject& o = *it.c->gameObject();
+        switch (it.kind) {
+        case Item::Sprite: drawSprite(*static_cast<const SpriteRenderer*>(it.c), view * o.transform().worldMatrix()); break;
+        case Item::Label: drawText(*static_cast<const Text*>(it.c), view * o.transform().worldMatrix()); break;
+        case Item::Line: drawLine(*static_cast<const LineRenderer*>(it.c), view); break;
+        case Item::Trail: drawTrail(*static_cast<const TrailRenderer*>(it.c), view, rt.time()); break;
+        case Item::Particles: drawParticles(*static_cast<const ParticleSystem*>(it.c), view); break;
+        case Item::Picture: break;
+        }
+    }
+    for (const Item& it : ui) {
+        const GameObject& o = *it.c->gameObject();
+        const Canvas* canvas = o.getInParent<Canvas>();
+        // Canvas units to pixels, centre origin, y up; the canvas object's own transform is undone
+        // so elements are laid out relative to it.
+        Affine2 cv;
+        float p = 1.f / canvas->unitsPerPixel();
+        cv.a = p;
+        cv.d = -p;
+        cv.tx = static_cast<float>(w_) / 2;
+        cv.ty = static_cast<float>(h_) / 2;
+        Affine2 m = cv * canvas->gameObject()->transform().worldMatrix().inverse() * o.transform().worldMatrix();
+        if (it.kind == Item::Picture) drawImage(*static_cast<const Image*>(it.c), m);
+        else drawText(*static_cast<const Text*>(it.c), m);
+    }
+    tex_.endFrame();
+}
+
+void Renderer::quad(SDL_Texture* tex, const Quad& q) {
+    const SDL_Vertex* v = q.v;
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    bool rect = std::fabs(v[0].position.y - v[1].position.y) < 0.01f && std::fabs(v[1].position.x - v[2].position.x) < 0.01f &&
+                std::fabs(v[0].position.x - v[3].position.x) < 0.01f && std::fabs(v[2].position.y - v[3].position.y) < 0.01f;
+    if (tex && rect && same(v[0].color, v[1].color) && same(v[0].color, v[2].color) && same(v[0].color, v[3].color)) {
+        // An upright rectangle: a plain (tinted, maybe mirrored) copy, much cheaper than triangles
+        // for the software renderer.
+        SDL_FRect dst{std::min(v[0].position.x, v[1].position.x), std::min(v[0].position.y, v[3].position.y),
+                      std::fabs(v[1].position.x - v[0].position.x), std::fabs(v[3].position.y - v[0].position.y)};
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (std::fabs(dst.w - static_cast<float>(tw)) < 1.f && std::fabs(dst.h - static_cast<float>(th)) < 1.f) {
+            // Within a pixel of the texture's own size: copy 1:1 on whole pixels, no resampling.
+            dst = {std::round(dst.x + (dst.w - static_cast<float>(tw)) / 2), std::round(dst.y + (dst.h - static_cast<float>(th)) / 2),
+                   static_cast<float>(tw), static_cast<float>(th)};
+        }
+        int flip = ((v[1].position.x < v[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x) ? SDL_FLIP_HORIZONTAL : 0) |
+                   ((v[3].position.y < v[0].position.y) != (v[3].tex_coord.y < v[0].tex_coord.y) ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+        SDL_SetTextureAlphaMod(tex, v[0].color.a);
+        SDL_RenderCopyExF(r_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return;
+    }
+    SDL_RenderGeometry(r_, tex, q.v, 4, kQuadIdx, 6);
+}
+
+void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
+    const Sprite* s = sr.sprite;
+    if (!s) return;
+    Vec2 size = sr.drawSize();
+    float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
+    float sx = colLen(m.a, m.b) * size.x, sy = colLen(m.c, m.d) * size.y;
+    if (sx < 0.5f && sy < 0.5f) return;
+    float aspect = s->size.y > 0 ? s->size.x / s->size.y : 1.f;
+    float longSide = aspect >= 1 ? std::max(sx, sy * aspect) : std::max(sy, sx / aspect);
+    SDL_Color col = toSdl(sr.color);
+    const Outline* ol = sr.gameObject()->get<Outline>();
+    SDL_Color olc{0, 0, 0, 0};
+    float olPx = 0;
+    if (ol && ol->enabled() && ol->color.a > 0 && ol->width > 0) {
+        olc = toSdl(ol->color.withAlpha(ol->color.a * sr.color.a));
+        olPx = std::max(1.f, ol->width * ppu_);
+    }
+    if (col.a == 0 && olc.a == 0) return;
+    SDL_Texture* tex = tex_.sprite(*s, longSide);
+    if (!tex) return;
+    Quad q, oq;
+    makeQuad(q.v, m, x0, y0, x0 + size.x, y0 + size.y, col, sr.flipX, sr.flipY);
+    SDL_Texture* sil = nullptr;
+    if (olc.a) {
+        // The grown silhouette, radius in the raster's pixels, on a quad grown to match.
+        int tw = 1, th = 1;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        int radius = std::max(1, static_cast<int>(std::lround(olPx * static_cast<float>(tw) / std::max(1.f, sx))));
+        sil = tex_.outline(*s, longSide, radius);
+        float ex = static_cast<float>(radius) * size.x / static_cast<float>(tw), ey = static_cast<float>(radius) * size.y / static_cast<float>(th);
+        makeQuad(oq.v, m, x0 - ex, y0 - ey, x0 + size.x + ex, y0 + size.y + ey, olc, sr.flipX, sr.flipY);
+    }
+    if (sr.maskInteraction != MaskInteraction::None) {
+        if (sr.maskInteraction == MaskInteraction::VisibleInsideMask && masks_.empty()) return;
+        if (!masks_.empty()) {
+            drawMasked(sr, tex, sil, q, oq);
+            return;
+        }
+    }
+    if (sil) quad(sil, oq);
+    quad(tex, q);
+}
+
+SDL_Texture* Renderer::scratch(int i, int w, int h) {
+    if (scratch_[i] && scratchW_[i] >= w && scratchH_[i] >= h) return scratch_[i];
+    if (scratch_[i]) SDL_DestroyTexture(scratch_[i]);
+    scratchW_[i] = std::max(w, scratchW_[i]);
+    scratchH_[i] = std::max(h, scratchH_[i]);
+    scratch_[i] = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_[i], scratchH_[i]);
+    if (scratch_[i]) SDL_SetTextureBlendMode(scratch_[i], SDL_BLENDMODE_BLEND);
+    return scratch_[i];
+}
+
+void Renderer::drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* sil, const Quad& q, const Quad& oq) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const SDL_Vertex& v : (sil ? oq : q).v) {
+        minX = std::min(minX, v.position.x); maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y); maxY = std::max(maxY, v.position.y);
+    }
+    int bx = std::max(0, static_cast<int>(std::floor(minX - 1)));
+    int by = std::max(0, static_cast<int>(std::floor(minY - 1)));
+    int bx1 = std::min(w_, static_cast<int>(std::ceil(maxX + 1)));
+    int by1 = std::min(h_, static_cast<int>(std::ceil(maxY + 1)));
+    int bw = bx1 - bx, bh = by1 - by;
+    if (bw <= 0 || bh <= 0) return;
+    SDL_Texture* S = scratch(0, bw, bh);
+    SDL_Texture* M = scratch(1, bw, bh);
+    if (!S || !M) return;
+    auto shifted = [&](const Quad& src, float dx, float dy) {
+        Quad o = src;
+        for (SDL_Vertex& v : o.v) {
+            v.position.x += dx - static_cast<float>(bx);
+            v.position.y += dy - static_cast<float>(by);
+        }
+        return o;
+    };
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    // The sprite alone, straight (not premultiplied) alpha, on a clear target.
+    SDL_SetRenderTarget(r_, S);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    if (sil) {
+        SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_NONE);
+        quad(sil, shifted(oq, 0, 0));
+        SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_BLEND);
+        quad(tex, shifted(q, 0, 0));
+    } else {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        quad(tex, shifted(q, 0, 0));
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    // The union of the masks' coverage.
+    SDL_SetRenderTarget(r_, M);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    for (const Mask& mk : masks_) {
+        const Sprite* ms = mk.mask->sprite;
+        if (!ms) continue;
+        Vec2 size = mk.mask->size.x > 0 ? mk.mask->size : ms->size;
+        float x0 = -ms->pivot.x * size.x, y0 = -ms->pivot.y * size.y;
+        float px = std::max(colLen(mk.toScreen.a, mk.toScreen.b) * size.x, colLen(mk.toScreen.c, mk.toScreen.d) * size.y);
+        SDL_Texture* mt = tex_.sprite(*ms, px);
+        if (!mt) continue;
+        Quad mq;
+        makeQuad(mq.v, mk.toScreen, x0, y0, x0 + size.x, y0 + size.y, SDL_Color{255, 255, 255, 255});
+        quad(mt, shifted(mq, 0, 0));
+    }
+    bool inside = sr.maskInteraction == MaskInteraction::VisibleInsideMask;
+    SDL_Rect box{0, 0, bw, bh};
+    SDL_Rect dst{bx, by, bw, bh};
+    SDL_Texture* result = S;
+    if (customBlend_) {
+        SDL_SetRenderTarget(r_, S);
+        SDL_SetTextureBlendMode(M, inside ? keepInside_ : keepOutside_);
+        SDL_RenderCopy(r_, M, &box, &box);
+        SDL_SetTextureBlendMode(M, SDL_BLENDMODE_BLEND);
+    } else {
+        std::vector<Uint32> sp(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh)), mp(sp.size());
+        SDL_SetRenderTarget(r_, S);
+        SDL_RenderReadPixels(r_, &box, SDL_PIXELFORMAT_ARGB8888, sp.data(), bw * 4);
+        SDL_SetRenderTarget(r_, M);
+        SDL_RenderReadPixels(r_, &box, SDL_PIXELFORMAT_ARGB8888, mp.data(), bw * 4);
+        for (std::size_t i = 0; i < sp.size(); ++i) {
+            Uint32 a = sp[i] >> 24, ma = mp[i] >> 24;
+            Uint32 k = inside ? ma : 255 - ma;
+            sp[i] = (sp[i] & 0x00FFFFFFu) | (((a * k + 127) / 255) << 24);
+        }
+        if (!composed_ || composedW_ < bw || composedH_ < bh) {
+            if (composed_) SDL_DestroyTexture(composed_);
+            composedW_ = std::max(bw, composedW_);
+            composedH_ = std::max(bh, composedH_);
+            composed_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, composedW_, composedH_);
+            if (composed_) SDL_SetTextureBlendMode(composed_, SDL_BLENDMODE_BLEND);
+        }
+        if (!composed_) {
+            SDL_SetRenderTarget(r_, prev);
+            return;
+        }
+        SDL_UpdateTexture(composed_, &box, sp.data(), bw * 4);
+        result = composed_;
+    }
+    SDL_SetRenderTarget(r_, prev);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(r_, result, &box, &dst);
+}
+
+void Renderer::drawText(const Text& t, const Affine2& m) {
+    if (t.text.empty() || t.fontSize <= 0) return;
+    float k = colLen(m.c, m.d);
+    int px = static_cast<int>(std::lround(t.fontSize * k));
+    if (px < 2) return;
+    TTF_Font* font = tex_.font(px, t.bold);
+    if (!font) return;
+    // Local units per screen pixel: glyph textures are drawn 1:1, the line advance is the font's own.
+    float unit = 1.f / k;
+    float advance = static_cast<float>(TTF_FontLineSkip(font)) * unit;
+    int opx = std::max(1, px / 14);
+    struct Piece { SDL_Texture* tex; int w, h; SDL_Color c; SDL_Texture* outline; int ow, oh; };
+    std::vector<std::vector<Piece>> lines(1);
+    for (const Text::Span& sp : t.spans()) {
+        std::size_t from = 0;
+        while (from <= sp.text.size()) {
+            std::size_t nl = sp.text.find('\n', from);
+            std::string part = sp.text.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
+            Piece p{nullptr, 0, 0, toSdl(sp.color), nullptr, 0, 0};
+            p.tex = tex_.text(part, px, t.bold, p.w, p.h);
+            if (t.outlineColor.a > 0) p.outline = tex_.text(part, px, t.bold, p.ow, p.oh, opx);
+            if (p.tex) lines.back().push_back(p);
+            if (nl == std::string::npos) break;
+            lines.emplace_back();
+            from = nl + 1;
+        }
+    }
+    std::vector<float> widths;
+    float block = 0;
+    for (auto& l : lines) {
+        float w = 0;
+        for (auto& p : l) w += static_cast<float>(p.w) * unit;
+        widths.push_back(w);
+        block = std::max(block, w);
+    }
+    float total = static_cast<float>(lines.size()) * advance;
+    SDL_Color oc = toSdl(t.outlineColor.withAlpha(t.outlineColor.a * t.color.a));
+    float o = static_cast<float>(opx) * unit;
+    for (int pass = oc.a ? 0 : 1; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            float top = total / 2 - static_cast<float>(i) * advance;
+            float x = t.align == TextAlign::Center ? -widths[i] / 2 : t.align == TextAlign::Left ? -block / 2 : block / 2 - widths[i];
+            for (const Piece& p : lines[i]) {
+                float pw = static_cast<float>(p.w) * unit, ph = static_cast<float>(p.h) * unit;
+                Quad q;
+                if (pass == 0 && p.outline) {
+                    // The outline glyphs stand opx further out on every side.
+                    makeQuad(q.v, m, x - o, top - ph - o, x - o + static_cast<float>(p.ow) * unit, top + o, oc);
+                    quad(p.outline, q);
+                } else if (pass == 1) {
+                    makeQuad(q.v, m, x, top - ph, x + pw, top, p.c);
+                    quad(p.tex, q);
+                }
+                x += pw;
+            }
+        }
+    }
+}
+
+void Renderer::drawRibbon(const std::vector<Vec2>& pts, const std::vector<float>& widths, const std::vector<Color>& colors) {
+    std::size_t n = pts.size();
+    if (n < 2) return;
+    std::vector<SDL_Vertex> v(2 * n);
+    std::vector<int> idx;
+    idx.reserve(6 * (n - 1));
+    Vec2 normal{0, 1};
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 d = pts[std::min(i + 1, n - 1)] - pts[i == 0 ? 0 : i - 1];
+        float len = d.length();
+        if (len > 1e-4f) normal = Vec2{-d.y / len, d.x / len};
+        float hw = widths[i] / 2;
+        SDL_Color c = toSdl(colors[i]);
+        v[2 * i] = {{pts[i].x + normal.x * hw, pts[i].y + normal.y * hw}, c, {0, 0}};
+        v[2 * i + 1] = {{pts[i].x - normal.x * hw, pts[i].y - normal.y * hw}, c, {0, 0}};
+        if (i + 1 < n) {
+            int a = static_cast<int>(2 * i);
+            idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+        }
+    }
+    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Renderer::drawLine(const LineRenderer& l, const Affine2& view) {
+    int n = std::min(l.positionCount, static_cast<int>(l.positions.size()));
+    if (n < 2) return;
+    Affine2 m = l.useWorldSpace ? view : view * l.gameObject()->transform().worldMatrix();
+    std::vector<Vec2> pts;
+    std::vector<float> widths;
+    std::vector<Color> colors;
+    for (int i = 0; i < n; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        pts.push_back(m.apply(l.positions[static_cast<std::size_t>(i)]).xy());
+        widths.push_back(lerpf(l.startWidth, l.endWidth, t) * ppu_);
+        colors.push_back(Color::lerp(l.startColor, l.endColor, t));
+    }
+    drawRibbon(pts, widths, colors);
+}
+
+void Renderer::drawTrail(const TrailRenderer& t, const Affine2& view, double now) {
+    if (t.points.empty() || t.time <= 0) return;
+    std::vector<Vec2> pts;
+    std::vector<float> widths;
+    std::vector<Color> colors;
+    auto add = [&](Vec3 p, double born) {
+        float age = clamp01(static_cast<float>((now - born) / static_cast<double>(t.time)));
+        pts.push_back(view.apply(p).xy());
+        widths.push_back(lerpf(t.startWidth, t.endWidth, age) * ppu_);
+        colors.push_back(Color::lerp(t.startColor, t.endColor, age));
+    };
+    // Newest first, ending at the object itself while it still emits.
+    if (t.emitting) add(t.gameObject()->transform().position(), now);
+    for (auto it = t.points.rbegin(); it != t.points.rend(); ++it) add(it->pos, it->born);
+    drawRibbon(pts, widths, colors);
+}
+
+void Renderer::drawParticles(const ParticleSystem& ps, const Affine2& view) {
+    if (ps.particles.empty()) return;
+    float maxPx = 0;
+    for (const auto& p : ps.particles) maxPx = std::max(maxPx, p.size * ppu_);
+    SDL_Texture* tex = ps.sprite ? tex_.sprite(*ps.sprite, maxPx) : tex_.dot();
+    if (!tex) return;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.reserve(ps.particles.size() * 4);
+    idx.reserve(ps.particles.size() * 6);
+    Affine2 unit;
+    for (const auto& p : ps.particles) {
+        SDL_Color c = toSdl(p.color);
+        if (c.a == 0 || p.size <= 0) continue;
+        Vec3 s = view.apply(p.pos);
+        float h = p.size * ppu_ / 2;
+        int b = static_cast<int>(v.size());
+        SDL_Vertex q[4];
+        makeQuad(q, unit, s.x - h, s.y + h, s.x + h, s.y - h, c);  // already in pixels, y down
+        v.insert(v.end(), q, q + 4);
+        for (int k : kQuadIdx) idx.push_back(b + k);
+    }
+    if (!idx.empty())
+        SDL_RenderGeometry(r_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Renderer::drawImage(const Image& img, const Affine2& m) {
+    SDL_Color c = toSdl(img.color);
+    if (c.a == 0 || img.size.x <= 0 || img.size.y <= 0) return;
+    SDL_Texture* tex = nullptr;
+    if (img.sprite) {
+        float px = std::max(colLen(m.a, m.b) * img.size.x, colLen(m.c, m.d) * img.size.y);
+        tex = tex_.sprite(*img.sprite, px);
+    }
+    Quad q;
+    makeQuad(q.v, m, -img.size.x / 2, -img.size.y / 2, img.size.x / 2, img.size.y / 2, c);
+    quad(tex, q);
+}
+
+}  // namespace raduga

@@ -1,0 +1,85 @@
+#pragma once
+// Draws what the platform's state says, with any SDL renderer (the window's, or the software one
+// on a surface for screenshots):
+//   world: sprites (tint, alpha, rotation, scale, tilt, flip, outline, masks), world texts, lines,
+//          trails and particles, sorted by sorting group, then sorting order, then hierarchy order,
+//          through the main camera (orthographic, any aspect: the height shows 2 x size units);
+//   then the interface canvases in rising sorting order, each in hierarchy order (the fade
+//   image's canvas sits above the rest), then the device overlays.
+//
+// Masks: a masked sprite is drawn on its own into a scratch target, the union of the scene's
+// sprite masks into a second one, and the first one's alpha is multiplied by the mask's coverage
+// (inside) or its complement (outside) before it is composed onto the screen. The multiply is a
+// custom blend mode where the renderer has them (GPU) and a pixel loop over the sprite's screen
+// box where it does not (the software renderer of screenshots); both give the same picture.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/Textures.h"
+#include "platform/core/Math.h"
+#include "platform/core/Transform.h"
+
+namespace raduga {
+
+class Runtime;
+class DesktopDevice;
+class SpriteRenderer;
+class SpriteMask;
+class Text;
+class LineRenderer;
+class TrailRenderer;
+class ParticleSystem;
+class Image;
+
+class Renderer {
+public:
+    /// fontDir: where DejaVuSans(-Bold).ttf are looked for first.
+    Renderer(SDL_Renderer* r, const std::string& fontDir);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// The whole frame of rt: clear, world, canvases. Call present yourself.
+    void render(Runtime& rt);
+    /// A plain screen with the message (a scene that could not load).
+    void renderError(const std::string& message);
+    /// Toast and dialog of the desktop device, above everything.
+    void renderOverlay(const DesktopDevice& d);
+
+    Textures& textures() { return tex_; }
+
+private:
+    struct Mask { const SpriteMask* mask; Affine2 toScreen; };
+    struct Quad { SDL_Vertex v[4]; };
+
+    void updateSize();
+    Affine2 worldView(Runtime& rt, SDL_Color& background) const;
+    void drawSprite(const SpriteRenderer& sr, const Affine2& m);
+    void drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* outline, const Quad& q, const Quad& outlineQuad);
+    void drawText(const Text& t, const Affine2& m);
+    void drawLine(const LineRenderer& l, const Affine2& view);
+    void drawTrail(const TrailRenderer& t, const Affine2& view, double now);
+    void drawParticles(const ParticleSystem& p, const Affine2& view);
+    void drawImage(const Image& img, const Affine2& m);
+    void drawRibbon(const std::vector<Vec2>& pts, const std::vector<float>& widths, const std::vector<Color>& colors);
+    void quad(SDL_Texture* tex, const Quad& q);
+    void fillRoundedRect(const SDL_FRect& r, float radius, SDL_Color c);
+    void textBox(const std::string& utf8, const SDL_FRect& box, int px, SDL_Color c, bool wrap);
+    SDL_Texture* scratch(int i, int w, int h);
+
+    SDL_Renderer* r_;
+    Textures tex_;
+    int w_ = 0, h_ = 0;
+    float ppu_ = 100;  // world pixels per unit this frame
+    std::vector<Mask> masks_;
+    SDL_Texture* scratch_[2] = {nullptr, nullptr};
+    int scratchW_[2] = {0, 0}, scratchH_[2] = {0, 0};
+    SDL_Texture* composed_ = nullptr;  // the software path's result
+    int composedW_ = 0, composedH_ = 0;
+    SDL_BlendMode keepInside_, keepOutside_;
+    bool customBlend_ = false;
+};
+
+}  // namespace raduga

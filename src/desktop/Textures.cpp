@@ -1,0 +1,247 @@
+#include "desktop/Textures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+
+namespace raduga {
+
+namespace {
+constexpr std::uint64_t kKeepFrames = 180;
+
+void destroy(SDL_Texture*& t) {
+    if (t) SDL_DestroyTexture(t);
+    t = nullptr;
+}
+}  // namespace
+
+std::string findFont(const std::string& fontDir, bool bold) {
+    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    std::string own = fontDir + "/" + file;
+    if (std::filesystem::exists(own)) return own;
+    return std::string("/usr/share/fonts/truetype/dejavu/") + file;
+}
+
+Textures::Textures(SDL_Renderer* r, std::string fontDir) : r_(r), fontDir_(std::move(fontDir)) {}
+
+Textures::~Textures() {
+    clearRasters();
+    for (auto& [k, e] : texts_) destroy(e.tex);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    destroy(dot_);
+}
+
+int Textures::bucket(float px) {
+    if (!(px > 8)) return 8;
+    if (px >= 2048) return 2048;
+    float steps = std::ceil(std::log2(px) * 4.f - 1e-4f);
+    return std::clamp(static_cast<int>(std::ceil(std::exp2(steps / 4.f))), 8, 2048);
+}
+
+const std::string& Textures::svgText(const std::string& path) {
+    auto it = svg_.find(path);
+    if (it != svg_.end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return svg_.emplace(path, ss.str()).first->second;
+}
+
+SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key) {
+    // A size asked for three frames running is rasterised exactly (drawn 1:1, sharp and cheap to
+    // copy); a size that keeps changing (a scale tween) uses the buckets instead.
+    int exact = std::clamp(static_cast<int>(std::lround(px)), 1, 4096);
+    Seen& seen = seen_[s.path + '@' + std::to_string(exact)];
+    if (seen.frame + 1 == frame_) ++seen.run;
+    else if (seen.frame != frame_) seen.run = 1;
+    seen.frame = frame_;
+    int longSide = seen.run >= 3 ? exact : bucket(px);
+    float aspect = s.size.y > 0 ? s.size.x / s.size.y : 1.f;
+    int w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
+    int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect))) : longSide;
+    key += s.path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.used = frame_;
+        return nullptr;
+    }
+    if (failed_.count(s.path)) return nullptr;
+    const std::string& text = svgText(s.path);
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surf = text.empty() || !rw ? nullptr : IMG_LoadSizedSVG_RW(rw, w, h);
+    if (rw) SDL_RWclose(rw);
+    if (!surf) {
+        std::fprintf(stderr, "art %s: cannot rasterise %s (%s)\n", s.name.c_str(), s.path.c_str(), IMG_GetError());
+        failed_[s.path] = true;
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surf);
+    return rgba;
+}
+
+SDL_Texture* Textures::sprite(const Sprite& s, float px) {
+    std::string key;
+    SDL_Surface* rgba = rasterise(s, px, key);
+    if (!rgba) {
+        auto it = rasters_.find(key);
+        return it != rasters_.end() ? it->second.tex : nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, rgba);
+    SDL_FreeSurface(rgba);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    rasters_[key] = {tex, 0, 0, frame_};
+    return tex;
+}
+
+SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
+    radius = std::clamp(radius, 1, 64);
+    std::string key = "outline" + std::to_string(radius) + ":";
+    SDL_Surface* src = rasterise(s, px, key);
+    if (!src) {
+        auto it = rasters_.find(key);
+        return it != rasters_.end() ? it->second.tex : nullptr;
+    }
+    // Grows the coverage by a disc of the radius: each pixel takes the largest alpha within it.
+    // grown[k] is the coverage widened by k pixels sideways; a disc is the rows of half-width
+    // sqrt(r^2 - d^2) at each height d.
+    int w = src->w + 2 * radius, h = src->h + 2 * radius;
+    auto idx = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    std::vector<std::vector<Uint8>> grown(static_cast<std::size_t>(radius) + 1,
+                                          std::vector<Uint8>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0));
+    for (int y = 0; y < src->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        for (int x = 0; x < src->w; ++x) grown[0][idx(x + radius, y + radius)] = static_cast<Uint8>(row[x] >> 24);
+    }
+    SDL_FreeSurface(src);
+    for (int k = 1; k <= radius; ++k) {
+        const auto& prev = grown[static_cast<std::size_t>(k - 1)];
+        auto& cur = grown[static_cast<std::size_t>(k)];
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Uint8 m = prev[idx(x, y)];
+                if (x > 0) m = std::max(m, prev[idx(x - 1, y)]);
+                if (x + 1 < w) m = std::max(m, prev[idx(x + 1, y)]);
+                cur[idx(x, y)] = m;
+            }
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_LockSurface(out);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            Uint8 m = 0;
+            for (int d = -radius; d <= radius; ++d) {
+                int sy = y + d;
+                if (sy < 0 || sy >= h) continue;
+                auto half = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<float>(radius * radius - d * d))));
+                m = std::max(m, grown[half][idx(x, sy)]);
+            }
+            row[x] = (static_cast<Uint32>(m) << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(out);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, out);
+    SDL_FreeSurface(out);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    rasters_[key] = {tex, w, h, frame_};
+    return tex;
+}
+
+TTF_Font* Textures::font(int px, bool bold, int outline) {
+    px = std::clamp(px, 4, 400);
+    auto key = std::make_tuple(px, bold, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    std::string path = findFont(fontDir_, bold);
+    // DejaVu's line is about 1.164 of its point size.
+    int pt = std::max(3, static_cast<int>(std::lround(px / 1.164)));
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pt);
+    if (!f) std::fprintf(stderr, "font %s: %s\n", path.c_str(), TTF_GetError());
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+    fonts_[key] = f;
+    return f;
+}
+
+SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, int& h, int outline) {
+    w = h = 0;
+    if (utf8.empty()) return nullptr;
+    std::string key = std::to_string(px) + (bold ? "b" : "r") + std::to_string(outline) + ":" + utf8;
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.used = frame_;
+        w = it->second.w;
+        h = it->second.h;
+        return it->second.tex;
+    }
+    TTF_Font* f = font(px, bold, outline);
+    if (!f) return nullptr;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surf) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
+    w = surf->w;
+    h = surf->h;
+    SDL_FreeSurface(surf);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    texts_[key] = {tex, w, h, frame_};
+    return tex;
+}
+
+SDL_Texture* Textures::dot() {
+    if (dot_) return dot_;
+    const int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < n; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp((1.f - d) * n / 4.f, 0.f, 1.f);
+            row[x] = (static_cast<Uint32>(a * 255.f) << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(s);
+    dot_ = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    if (dot_) SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+    return dot_;
+}
+
+void Textures::endFrame() {
+    ++frame_;
+    auto sweep = [&](std::unordered_map<std::string, Entry>& m) {
+        for (auto it = m.begin(); it != m.end();) {
+            if (frame_ - it->second.used > kKeepFrames) {
+                destroy(it->second.tex);
+                it = m.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    if (frame_ % 60 == 0) {
+        sweep(rasters_);
+        sweep(texts_);
+        for (auto it = seen_.begin(); it != seen_.end();) it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
+    }
+}
+
+void Textures::clearRasters() {
+    for (auto& [k, e] : rasters_) destroy(e.tex);
+    rasters_.clear();
+    for (auto& [k, e] : texts_) destroy(e.tex);
+    texts_.clear();
+}
+
+}  // namespace raduga

@@ -1,0 +1,175 @@
+#include "painting/KistiController.h"
+
+#include <algorithm>
+
+#include "painting/RaskrasMenya.h"
+#include "platform/scene/Assets.h"
+
+namespace raduga {
+
+Ref<KistiController> KistiController::instance;
+
+void Kartinka::reflectRecord(RecordBuilder<Kartinka>& r) {
+    r.field("kolichestvoObektov", &Kartinka::kolichestvoObektov);
+    r.field("kolichestvoRaskrashen", &Kartinka::kolichestvoRaskrashen);
+    r.field("kartinka", &Kartinka::kartinka);
+}
+
+void KistiController::reflect(TypeBuilder<KistiController>& t) {
+    t.field("aplodismenti", &KistiController::aplodismenti);
+    t.field("raskrashen", &KistiController::raskrashen);
+    t.field("massivKlipovCvetov", &KistiController::massivKlipovCvetov);
+    t.field("massivKistey", &KistiController::massivKistey);
+    t.field("massivKartinok", &KistiController::massivKartinok);
+    t.field("psSalyut", &KistiController::psSalyut);
+    t.field("tekCvet", &KistiController::tekCvet);
+    // Working state, listed so that dumps show it.
+    t.field("tekKartinka", &KistiController::tekKartinka);
+    t.field("predKartinka", &KistiController::predKartinka);
+    t.field("predVibranKist", &KistiController::predVibranKist);
+    t.field("isMoving", &KistiController::isMoving);
+    t.field("kolichestvoKartinok", &KistiController::kolichestvoKartinok);
+    t.field("shirina", &KistiController::shirina);
+    t.method("NajaliKist", &KistiController::NajaliKist);
+    t.method("NextButtonClick", &KistiController::NextButtonClick);
+    t.method("BackButtonClick", &KistiController::BackButtonClick);
+    t.method("ObnovitClick", &KistiController::ObnovitClick);
+    t.method("NextMoveLevel", &KistiController::NextMoveLevel);
+    t.method("ProveritFinish", static_cast<void (KistiController::*)()>(&KistiController::ProveritFinish));
+}
+
+void KistiController::awake() {
+    // A controller of a closed scene has cleared itself in onDestroy, so this one takes over.
+    if (!instance.get()) instance = Ref<KistiController>(this);
+}
+
+void KistiController::onDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+void KistiController::start() {
+    kolichestvoKartinok = static_cast<int>(massivKartinok.size());
+    cam = Ref<Camera>(Camera::main());
+    if (Camera* c = cam.get()) shirina = 2 * c->orthographicSize * c->aspect();
+    aus = Ref<AudioSource>(gameObject()->get<AudioSource>());
+}
+
+GameObject* KistiController::brush(int i) const {
+    if (i < 0 || i >= static_cast<int>(massivKistey.size())) return nullptr;
+    return massivKistey[static_cast<std::size_t>(i)].get();
+}
+
+void KistiController::lowerRaisedBrush() {
+    if (GameObject* b = predVibranKist.get()) {
+        Tween::cancel(b);  // a raise still under way would lift it again
+        Tween::moveLocalY(b, 0, kBrushTime);
+    }
+    predVibranKist = {};
+}
+
+void KistiController::NajaliKist(int indexKisti) {
+    GameObject* b = brush(indexKisti);
+    if (!b) return;  // a button with no brush at its colour has nothing to raise
+    tekCvet = static_cast<MyColors>(indexKisti);
+    if (predVibranKist.get() != b) {
+        lowerRaisedBrush();
+        if (AudioSource* a = aus.get()) {
+            const auto i = static_cast<std::size_t>(indexKisti);
+            a->clip = i < massivKlipovCvetov.size() ? massivKlipovCvetov[i] : nullptr;
+            if (a->clip) a->play();
+        }
+    }
+    Tween::cancel(b);
+    Tween::moveLocalY(b, kBrushUp, kBrushTime);
+    predVibranKist = ObjRef(b);
+}
+
+void KistiController::ProveritFinish() {
+    if (tekKartinka >= 0 && tekKartinka < kolichestvoKartinok) countColoured(tekKartinka);
+}
+
+void KistiController::ProveritFinish(GameObject* region) {
+    // During a slide the old picture can still be touched: its regions count for their own picture.
+    for (int i = 0; i < static_cast<int>(massivKartinok.size()); ++i) {
+        GameObject* pic = massivKartinok[static_cast<std::size_t>(i)].kartinka.get();
+        for (GameObject* o = region; pic && o; o = o->parent())
+            if (o == pic) {
+                countColoured(i);
+                return;
+            }
+    }
+    ProveritFinish();
+}
+
+void KistiController::countColoured(int picture) {
+    if (AudioSource* a = aus.get(); a && raskrashen) a->playOneShot(raskrashen);
+    Kartinka& k = massivKartinok[static_cast<std::size_t>(picture)];
+    k.kolichestvoRaskrashen += 1;
+    if (k.kolichestvoRaskrashen == k.kolichestvoObektov) {
+        if (AudioSource* a = aus.get(); a && aplodismenti) a->playOneShot(aplodismenti);
+        if (ParticleSystem* ps = psSalyut.get()) ps->play();
+    }
+}
+
+void KistiController::NextButtonClick() { changePicture(+1); }
+void KistiController::BackButtonClick() { changePicture(-1); }
+
+void KistiController::changePicture(int step) {
+    // With one picture there is nothing to change to; sliding it out would leave the screen empty.
+    if (isMoving || kolichestvoKartinok < 2) return;
+    isMoving = true;
+    tekCvet = MyColors::NOCOLOR;
+    lowerRaisedBrush();
+
+    predKartinka = tekKartinka;
+    tekKartinka = (tekKartinka + step + kolichestvoKartinok) % kolichestvoKartinok;
+
+    const float off = shirina + kSlideMargin;
+    GameObject* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
+    GameObject* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
+    if (nova) {
+        Tween::cancel(nova);
+        nova->transform().setLocalPosition({step > 0 ? off : -off, 0, 0});
+        nova->setActive(true);
+        Tween::moveLocalX(nova, 0, kSlideTime);
+    }
+    if (staraya) {
+        Tween::cancel(staraya);
+        Tween::moveLocalX(staraya, step > 0 ? -off : off, kSlideTime).setOnComplete(this, "NextMoveLevel");
+    } else {
+        NextMoveLevel();
+    }
+}
+
+void KistiController::NextMoveLevel() {
+    isMoving = false;
+    if (predKartinka < 0 || predKartinka >= kolichestvoKartinok || predKartinka == tekKartinka) return;
+    if (GameObject* old = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get()) old->setActive(false);
+}
+
+void KistiController::ObnovitClick() {
+    if (tekKartinka < 0 || tekKartinka >= kolichestvoKartinok) return;
+    Kartinka& k = massivKartinok[static_cast<std::size_t>(tekKartinka)];
+    GameObject* pic = k.kartinka.get();
+
+    anim = Ref<Animator>(pic ? pic->get<Animator>() : nullptr);
+    if (Animator* a = anim.get()) a->setTrigger("empty");
+
+    if (GameObject* b = predVibranKist.get()) {
+        Tween::cancel(b);
+        Vec3 p = b->transform().localPosition();
+        b->transform().setLocalPosition({p.x, 0, p.z});
+    }
+    predVibranKist = {};
+
+    if (pic) {
+        std::vector<GameObject*> regions;
+        for (RaskrasMenya* r : pic->getAllInChildren<RaskrasMenya>(true))
+            if (std::find(regions.begin(), regions.end(), r->gameObject()) == regions.end())
+                regions.push_back(r->gameObject());
+        for (GameObject* o : regions) o->sendMessage("Ochistit");
+    }
+    k.kolichestvoRaskrashen = 0;
+}
+
+}  // namespace raduga

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "frame/Fading.h"
+#include "frame/Nastroiki.h"
+#include "frame/SceneManagement.h"
+#include "platform/scene/SceneManager.h"
+#include "support/FrameFixture.h"
+
+using namespace raduga;
+
+namespace {
+
+constexpr Color kRed{0xE5 / 255.f, 0x39 / 255.f, 0x35 / 255.f, 1};
+constexpr Color kBlue{0x1E / 255.f, 0x4F / 255.f, 0xD8 / 255.f, 1};
+constexpr Color kGreen{0x43 / 255.f, 0xA0 / 255.f, 0x47 / 255.f, 1};
+
+void expectRgb(Color got, Color want) {
+    EXPECT_NEAR(got.r, want.r, 1e-3f);
+    EXPECT_NEAR(got.g, want.g, 1e-3f);
+    EXPECT_NEAR(got.b, want.b, 1e-3f);
+}
+
+struct Fade : ::testing::Test {
+    test::GameRuntime rt{test::testAssets()};
+    void load(const char* scene) { ASSERT_TRUE(rt->scenes().loadNow(scene)) << rt->scenes().lastError(); }
+    Fading* fading() { return Fading::Instance(); }
+    Image* image() { return fading()->fadeImage(); }
+    SceneManagement* button(const char* path) { return Objects::find(path)->get<SceneManagement>(); }
+    /// Frames until the fade stops (fade-in) or the scene changes (fade-out); -1 past `limit`.
+    int framesUntilRevealed(int limit = 200) {
+        for (int n = 1; n <= limit; ++n) {
+            rt.frames(1);
+            if (!fading()->b_DoFade) return n;
+        }
+        return -1;
+    }
+    int framesUntilScene(const std::string& name, int limit = 200) {
+        for (int n = 1; n <= limit; ++n) {
+            rt.frames(1);
+            if (rt->scenes().activeName() == name) return n;
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(Fade, InAndOutTakeHalfASecondAndAFrame) {
+    load("FadeA");
+    rt.frames(1);
+    ASSERT_TRUE(image());
+    EXPECT_EQ(fading()->Type, E_FadeType::FADE_IN);
+    EXPECT_GT(image()->color.a, 0.9f) << "a scene starts covered";
+    int in = framesUntilRevealed() + 1;  // counting the first frame
+    EXPECT_GE(in, 31);
+    EXPECT_LE(in, 32);
+    EXPECT_LE(image()->color.a, 0.f) << "the fade runs one frame past its end";
+
+    button("/Red")->OpenScene("FadeOwn");
+    int out = framesUntilScene("FadeOwn");
+    EXPECT_GE(out, 31);
+    EXPECT_LE(out, 33);
+    EXPECT_EQ(Nastroiki::fadeColor, kRed);
+}
+
+TEST_F(Fade, TheSecondOfTwoButtonsWinsFromTheCurrentAlpha) {
+    load("FadeA");
+    rt.run(1.0f);
+    button("/Red")->OpenScene("FadeOwn");
+    rt.frames(10);
+    float reached = image()->color.a;
+    ASSERT_GT(reached, 0.2f);
+    button("/Blue")->OpenScene("FadeMain");
+    rt.frames(1);
+    EXPECT_NEAR(image()->color.a, reached + 2.f / 60.f, 1e-3f) << "continues, not restarted";
+    expectRgb(image()->color, kBlue);
+    int rest = framesUntilScene("FadeMain");
+    EXPECT_GT(rest, 0);
+    EXPECT_LT(rest, 31 - 10 + 2);
+    EXPECT_EQ(Nastroiki::fadeColor, kBlue);
+}
+
+TEST_F(Fade, AMainSceneFadesInWithTheOpeningButtonsColourAnOtherWithItsOwn) {
+    load("FadeMain");
+    rt.frames(1);
+    expectRgb(image()->color, Color::white());  // program start: white
+    EXPECT_GT(image()->color.a, 0.9f);
+
+    button("/Red")->OpenScene("FadeOwn");
+    ASSERT_GT(framesUntilScene("FadeOwn"), 0);
+    rt.frames(1);
+    expectRgb(image()->color, kGreen);  // its own colour, whatever the last switch was
+
+    rt.pressBack();  // returns in its fade object's colour, which the main scene takes over
+    ASSERT_GT(framesUntilScene("FadeMain"), 0);
+    EXPECT_EQ(Nastroiki::fadeColor, kGreen);
+    rt.frames(1);
+    expectRgb(fading()->defaultColor, kGreen);
+    expectRgb(image()->color, kGreen);
+}
+
+TEST_F(Fade, WithoutFadeKeepsTheSharedColour) {
+    load("FadeA");
+    rt.run(1.0f);
+    button("/Red")->OpenScene("FadeOwn");
+    ASSERT_GT(framesUntilScene("FadeOwn"), 0);
+    Nastroiki::fadeColor = kBlue;
+    SceneManagement sm;  // any caller: the load needs no object
+    sm.OpenSceneWithoutFade("FadeMain");
+    rt.frames(1);
+    EXPECT_EQ(rt->scenes().activeName(), "FadeMain") << "loads at the end of the frame it was asked in";
+    EXPECT_EQ(Nastroiki::fadeColor, kBlue);
+    rt.frames(1);
+    expectRgb(image()->color, kBlue);
+}
+
+TEST_F(Fade, ASceneWithoutAFadeObjectLoadsNothingAndLeavesNothing) {
+    load("NoFade");
+    rt.frames(1);
+    std::size_t before = rt->world().liveCount();
+    button("/Button")->OpenScene("FadeA");
+    rt.run(1.5f);
+    EXPECT_EQ(rt->scenes().activeName(), "NoFade");
+    EXPECT_EQ(rt->world().liveCount(), before) << "the stand-by fade is gone";
+}
+
+TEST_F(Fade, OpenActiveSceneReloadsThroughAFade) {
+    load("FadeA");
+    rt.run(1.0f);
+    GameObject* old = Objects::find("/Fading");
+    ObjRef oldRef = old;
+    button("/Red")->OpenActiveScene();
+    rt.run(0.6f);
+    EXPECT_EQ(rt->scenes().activeName(), "FadeA");
+    EXPECT_FALSE(oldRef) << "a fresh copy of the scene";
+}

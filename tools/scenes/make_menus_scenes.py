@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Writes the menu scenes (Main, Domiki, MenuIgr, MenuRaskraska) and the eleven simple colour rooms.
+
+Layout numbers live here so the scenes stay consistent; run from the repository root:
+    python3 tools/scenes/make_menus_scenes.py
+The red room "krasni" is built by hand elsewhere and is not written here.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+SCENES = os.path.join(ROOT, "assets", "scenes")
+PAL = json.load(open(os.path.join(ROOT, "assets", "art", "palette.json")))
+COLORS = PAL["colors"]  # in MyColors order
+ROOM = ["beli", "cherni", "seri", "korichnevi", "fioletovi", "goluboy", "sini", "zeleni", "jelti", "oranjevi",
+        "krasni", "rozovi"]
+OUTLINE = "#3B2A20"
+
+
+def camera(bg="#DFF4FF"):
+    return {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": bg},
+        {"type": "CameraScale"}]}
+
+
+def fading(main, color=None):
+    f = {"type": "Fading", "etoGlavnaya": main}
+    if color:
+        f["defaultColor"] = color
+    return {"template": "Fading", "name": "Fading", "components": [f]}
+
+
+def sprite_obj(name, art, pos, order, scale=None, extra=None, children=None, tag=None, active=True):
+    o = {"name": name, "pos": pos, "components": [{"type": "SpriteRenderer", "sprite": "art:" + art, "sortingOrder": order}]}
+    if scale is not None:
+        o["scale"] = scale
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if extra:
+        o["components"] += extra
+    if children:
+        o["children"] = children
+    return o
+
+
+def text_obj(name, text, pos, size, color="#FFFFFF", order=20, active=True, extra=None):
+    o = {"name": name, "pos": pos, "components": [
+        {"type": "Text", "text": text, "fontSize": size, "color": color, "outlineColor": OUTLINE, "sortingOrder": order}]}
+    if not active:
+        o["active"] = False
+    if extra:
+        o["components"] += extra
+    return o
+
+
+def scene_button(scene, fade_color, radius, clip="audio:sfx/tap", ui=False):
+    comps = [{"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
+             {"type": "AudioSource", "clip": clip},
+             {"type": "Menu_Button", "sceneName": scene, "UIelement": ui},
+             {"type": "SceneManagement", "fadeColor": fade_color}]
+    if ui:
+        comps.append({"type": "Animator", "controller": "anim:menus/knopka"})
+    return comps
+
+
+def pinned(edge, x, y):
+    return {"type": "ScreenRelativePosition", "screenEdge": edge, "xOffset": x, "yOffset": y, "localPosition": False}
+
+
+def write(name, objects):
+    with open(os.path.join(SCENES, name + ".json"), "w") as f:
+        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def rainbow(word):
+    cols = ["#E53935", "#FB8C00", "#FFD600", "#43A047", "#4FC3F7", "#1E4FD8", "#8E44AD"]
+    return "".join(f"<color={cols[i % len(cols)]}>{ch}</color>" for i, ch in enumerate(word))
+
+
+# ---- Main ---------------------------------------------------------------------------------
+
+def main_menu():
+    other_start_y = -6.5
+    objs = [
+        {"name": "Nastroiki", "components": [{"type": "Nastroiki", "tipPlatformi": "Google"}]},
+        {"name": "RemoteSettingProvider", "components": [{"type": "RemoteSettingProvider"}]},
+        {"name": "FonovayaMusica", "components": [
+            # Silent until the music player sets the menu volume: with music stored off it stays silent.
+            {"type": "AudioSource", "clip": "audio:music/fon", "loop": True, "playOnAwake": True, "volume": 0},
+            {"type": "FonovayaMusica"}]},
+        camera(),
+        fading(True),
+        sprite_obj("Fon", "menus/fon", [0, 0, 0], -100),
+        {"name": "Zemlya", "pos": [0, -4.95, 0], "components": [{"type": "BoxCollider2D", "size": [18, 0.4]}]},
+        text_obj("Nadpis1", rainbow("Радуга"), [-2.4, 3.75, 0], 1.5, active=False),
+        text_obj("Nadpis2", "цветов", [2.7, 3.75, 0], 1.5, color="#FFF8E7", active=False),
+        text_obj("Veselo", "весело!", [4.3, 2.3, 0], 1.1, color="#FFD600", order=21, extra=[
+            {"type": "Rigidbody2D", "bodyType": "Static", "gravityScale": 1, "freezeRotation": False},
+            {"type": "BoxCollider2D", "size": [3.0, 0.9]}]),
+        sprite_obj("Xomyak", "menus/xomyak", [-10, 4, 0], 30, scale=0.8,
+                   extra=[{"type": "Animator", "controller": "anim:menus/xomyak"}]),
+        {"name": "Knopki", "pos": [18, 0, 0], "children": [
+            sprite_obj("KnopkaMenuIgr", "menus/knopka_igri", [0, -0.6, 0], 8, scale=0.3,
+                       extra=scene_button("MenuIgr", "#FFD600", 1.1)),
+            sprite_obj("KnopkaRaskraski", "menus/knopka_raskraska", [0, -0.6, 0], 8, scale=0.3,
+                       extra=scene_button("MenuRaskraska", "#F48FB1", 1.1)),
+            sprite_obj("GlavnayaKnopka", "menus/knopka_play", [0, -0.6, 0], 10,
+                       extra=scene_button("Domiki", "#FFFFFF", 1.45) +
+                       [{"type": "Animator", "controller": "anim:menus/glavnaya_knopka", "enabled": False}]),
+        ]},
+        sprite_obj("KnopkaMusic", "menus/knopka_music", [-6.7, other_start_y, 0], 40, extra=[
+            {"type": "CircleCollider2D", "radius": 0.85, "isTrigger": True},
+            {"type": "MusicOnOff", "palkaOff": "/KnopkaMusic/PalkaOff"},
+            {"type": "Button", "onClick": [{"target": "/KnopkaMusic", "method": "NajaliKnopku"}]},
+            pinned("LEFT", 1.3, other_start_y)],
+            children=[sprite_obj("PalkaOff", "menus/palka_off", [0, 0, 0], 41)]),
+        sprite_obj("KnopkaJelti", "menus/knopka_jelti", [6.7, other_start_y, 0], 40, extra=[
+            {"type": "CircleCollider2D", "radius": 0.85, "isTrigger": True},
+            {"type": "MenuJelti"},
+            {"type": "SceneManagement", "fadeColor": "#FFD600"},
+            {"type": "Button", "onClick": [{"target": "/KnopkaJelti", "method": "NajaliNaJeltovo"}]},
+            pinned("RIGHT", -1.3, other_start_y)]),
+        # Places kept for the rate and more-games buttons that the parent area brings.
+        {"name": "MestoOcenit", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)]},
+        {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)]},
+        {"name": "GlavnoeMenu", "components": [
+            {"type": "AudioSource", "clip": "audio:voice/raduga"},
+            {"type": "GlavnoeMenu", "m_perviZapusk": True, "veseloRB": "/Veselo",
+             "nadpis1": "/Nadpis1", "nadpis2": "/Nadpis2", "xomyak": "/Xomyak", "Knopki": "/Knopki",
+             "glavnayaKnopka": "/Knopki/GlavnayaKnopka", "knopkaMenuIgr": "/Knopki/KnopkaMenuIgr",
+             "knopkaRaskraski": "/Knopki/KnopkaRaskraski",
+             "drugieKnopki": ["/KnopkaMusic", "/KnopkaJelti"], "posYdrugieknopki": [-3.9, -3.9]}]},
+    ]
+    write("Main", objs)
+
+
+# ---- Domiki: the colour-house slider --------------------------------------------------------
+
+HOUSE_GAP = 4.5
+
+
+def domiki():
+    houses = []
+    for i, c in enumerate(COLORS):
+        label_col = c["hex"]
+        houses.append(sprite_obj(f"Stage_{i + 1}", f"houses/house_{ROOM[i]}", [HOUSE_GAP * i, 0, 0], 5, extra=[
+            {"type": "BoxCollider2D", "size": [3.0, 3.8], "isTrigger": True},
+            # The house says its colour when tapped.
+            {"type": "AudioSource", "clip": f"audio:voice/{c['voice']}"},
+            {"type": "Menu_Button", "sceneName": ROOM[i]},
+            {"type": "SceneManagement", "fadeColor": c["hex"]}],
+            children=[text_obj("Nazvanie", c["ru"], [0, -2.45, 0], 0.75, color=label_col, order=6)]))
+    objs = [
+        camera("#E3F6FF"),
+        fading(True),
+        sprite_obj("Fon", "menus/fon_domiki", [0, 0, 0], -100),
+        {"name": "Center", "pos": [0, 0, 0]},
+        {"name": "Slider", "pos": [0, -0.3, 0], "components": [
+            {"type": "SliderManager", "firstStage": "/Slider/Stage_1", "lastStage": f"/Slider/Stage_{len(COLORS)}",
+             "centerPoint": "/Center"}], "children": houses},
+        sprite_obj("PrevArrow", "menus/strelka_levo", [-6.8, -0.3, 0], 50, tag="PrevArrow", extra=[
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("LEFT", 1.2, -0.3)]),
+        sprite_obj("NextArrow", "menus/strelka_pravo", [6.8, -0.3, 0], 50, tag="NextArrow", extra=[
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("RIGHT", -1.2, -0.3)]),
+        {"template": "HomeButton", "name": "HomeButton"},
+        {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
+    ]
+    write("Domiki", objs)
+
+
+# ---- games and painting menus -------------------------------------------------------------
+
+def tile(name, art, pos, label, scene=None, color="#FFFFFF"):
+    extra = scene_button(scene, color, 1.3, ui=True) if scene else []
+    return sprite_obj(name, art, pos, 10, extra=extra,
+                      children=[text_obj("Nazvanie", label, [0, -1.75, 0], 0.6, order=11)])
+
+
+def menu_igr():
+    objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "menus/fon_igr", [0, 0, 0], -100),
+            text_obj("Zagolovok", "Игры", [0, 3.9, 0], 1.2, color="#FB8C00"),
+            tile("Shariki", "menus/igra_shariki", [-4.2, 1.2, 0], "Шарики", "Shariki", "#4FC3F7"),
+            # Games still to come: greyed, not tappable.
+            tile("Frukti", "menus/igra_frukti", [0, 1.2, 0], "Фрукты"),
+            tile("Predmeti", "menus/igra_predmeti", [4.2, 1.2, 0], "Предметы"),
+            tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы"),
+            tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички"),
+            {"template": "HomeButton", "name": "HomeButton"},
+            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
+    write("MenuIgr", objs)
+
+
+def menu_raskraska():
+    objs = [camera("#F3E5F5"), fading(True), sprite_obj("Fon", "menus/fon_raskraska", [0, 0, 0], -100),
+            text_obj("Zagolovok", "Раскраски", [0, 3.9, 0], 1.2, color="#8E44AD"),
+            tile("Kisti", "menus/igra_kisti", [-4.2, 0.2, 0], "Кисточки", "Kisti", "#F48FB1"),
+            tile("Smeshivanie", "menus/igra_smeshivanie", [0, 0.2, 0], "Смешай краски"),
+            tile("Mashina", "menus/igra_mashina", [4.2, 0.2, 0], "Машина"),
+            {"template": "HomeButton", "name": "HomeButton"},
+            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
+    write("MenuRaskraska", objs)
+
+
+# ---- the simple colour rooms --------------------------------------------------------------
+
+def rooms():
+    for i, c in enumerate(COLORS):
+        name = ROOM[i]
+        if name == "krasni":
+            continue
+        title_col = c["hex"]
+        objs = [camera(c["hex"]), fading(True, c["hex"]),
+                sprite_obj("Fon", f"rooms/{name}/fon", [0, 0, 0], -100),
+                text_obj("Nazvanie", c["ru"], [1.5, 3.6, 0], 1.3, color=title_col),
+                sprite_obj("Gnom", f"rooms/{name}/gnom", [-4.2, -1.4, 0], 10, extra=[
+                    {"type": "Animator", "controller": "anim:menus/gnom"},
+                    # The gnome greets the child with the room's colour.
+                    {"type": "AudioSource", "clip": f"audio:voice/{c['voice']}", "playOnAwake": True}]),
+                {"template": "HomeButton", "name": "HomeButton"},
+                {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Domiki"}]}]
+        write(name, objs)
+
+
+if __name__ == "__main__":
+    main_menu()
+    domiki()
+    menu_igr()
+    menu_raskraska()
+    rooms()
