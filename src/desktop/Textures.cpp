@@ -185,7 +185,12 @@ SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, 
     TTF_Font* f = font(px, bold, outline);
     if (!f) return nullptr;
     SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surf) return nullptr;
+    if (!surf) {
+        // Only blanks: nothing to draw, but the run still takes its width.
+        TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
+        texts_[key] = {nullptr, w, h, frame_};
+        return nullptr;
+    }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
     w = surf->w;
     h = surf->h;
