@@ -152,6 +152,7 @@ int runDesktop(const DesktopOptions& opts) {
     int rc = 0;
     {
         Renderer renderer(sdl, opts.assetRoot + "/fonts");
+        renderer.textures().setAsync(true);
         Mixer mixer;
         InputBackend input;
         DesktopDevice* device = nullptr;
@@ -177,12 +178,14 @@ int runDesktop(const DesktopOptions& opts) {
         if (first == "Main" && !fs::exists(opts.assetRoot + "/scenes/Main.json") &&
             fs::exists(opts.assetRoot + "/scenes/Demo.json"))
             first = "Demo";
+        double loadStart = msSinceProcessStart();
         std::string error;
         if (!rt.scenes().loadNow(first)) {
             error = "Сцена «" + first + "» не загрузилась.\n" + rt.scenes().lastError();
             std::fprintf(stderr, "%s\n", rt.scenes().lastError().c_str());
         }
 
+        double loadEnd = msSinceProcessStart();
         Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter(), last = start;
         bool running = true, firstFrame = true;
         while (running) {
@@ -212,13 +215,17 @@ int runDesktop(const DesktopOptions& opts) {
             if (error.empty()) rt.frame(dt);
             if (device->quitRequested()) break;
             mixer.sync(rt);
+            Uint64 drawStart = SDL_GetPerformanceCounter();
             if (error.empty()) renderer.render(rt);
             else renderer.renderError(error);
             renderer.renderOverlay(*device);
             SDL_RenderPresent(sdl);
+            double drawMs = static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 / static_cast<double>(freq);
             if (firstFrame && opts.printStartup) {
-                std::printf("startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n",
-                            msSinceProcessStart(), peakRssMb(), info.name, mixer.ok() ? "" : ", no sound device");
+                std::printf("startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n"
+                            "  window, renderer and sound ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn in %.0f ms\n",
+                            msSinceProcessStart(), peakRssMb(), info.name, mixer.ok() ? "" : ", no sound device", loadStart,
+                            first.c_str(), loadEnd - loadStart, drawMs);
                 std::fflush(stdout);
             }
             firstFrame = false;
