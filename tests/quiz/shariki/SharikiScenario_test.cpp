@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -47,9 +48,11 @@ TEST(SharikiScenario, WholeGameReachesTheFinale) {
     EXPECT_EQ(finale["tekIndex"], 12);
     EXPECT_EQ(finale["idetRazdacha"], true);
     EXPECT_EQ(afterTap, finale) << "a tap after the finale changes nothing";
+    std::map<std::string, nlohmann::json> buttons;
     for (auto& e : events)
-        if (e.value("ev", "") == "dump" && e.value("obj", "") == "/KnopkaDomoy") EXPECT_EQ(e["state"]["pos"], nlohmann::json({-1.0, 0.0, 0.0}));
-        else if (e.value("ev", "") == "dump" && e.value("obj", "") == "/KnopkaObnovit") EXPECT_EQ(e["state"]["pos"], nlohmann::json({1.0, 0.0, 0.0}));
+        if (e.value("ev", "") == "dump" && e.value("obj", "").starts_with("/Knopka")) buttons[e["obj"]] = e["state"]["pos"];
+    EXPECT_EQ(buttons["/KnopkaDomoy"], nlohmann::json({-1.0, 0.0, 0.0}));
+    EXPECT_EQ(buttons["/KnopkaObnovit"], nlohmann::json({1.0, 0.0, 0.0}));
 
     // The replay button opened the scene again: a new game at its first deal.
     int loads = 0;
