@@ -97,10 +97,22 @@ std::unique_ptr<Services> desktopServices(const std::string& dataDir, DesktopDev
     return s;
 }
 
+// Without a GPU device node, OpenGL would be Mesa's software rasteriser: some 80 MB of driver for
+// no speed-up over SDL's own software renderer, so draw with that one (SDL_RENDER_DRIVER overrides).
+bool preferSoftware() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0) return false;
+    return true;
+}
+
 }  // namespace
 
 int runDesktop(const DesktopOptions& opts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    bool software = preferSoftware();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
@@ -124,7 +136,8 @@ int runDesktop(const DesktopOptions& opts) {
         return 1;
     }
     SDL_SetWindowMinimumSize(win, 320, 200);
-    SDL_Renderer* sdl = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* sdl = software ? nullptr
+                                 : SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl) sdl = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
         std::fprintf(stderr, "cannot draw: %s\n", SDL_GetError());

@@ -26,7 +26,6 @@ SDL_FPoint pt(const Affine2& m, float x, float y) {
     return {p.x, p.y};
 }
 const int kQuadIdx[6] = {0, 1, 2, 0, 2, 3};
-const float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
 
 // The local rectangle [x0, x1] x [y0, y1] (y up) through m, texture top-left at (x0, y1).
 void makeQuad(SDL_Vertex* v, const Affine2& m, float x0, float y0, float x1, float y1, SDL_Color c, bool flipX = false,
@@ -174,7 +173,34 @@ void Renderer::render(Runtime& rt) {
     tex_.endFrame();
 }
 
-void Renderer::quad(SDL_Texture* tex, const Quad& q) { SDL_RenderGeometry(r_, tex, q.v, 4, kQuadIdx, 6); }
+void Renderer::quad(SDL_Texture* tex, const Quad& q) {
+    const SDL_Vertex* v = q.v;
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    bool rect = std::fabs(v[0].position.y - v[1].position.y) < 0.01f && std::fabs(v[1].position.x - v[2].position.x) < 0.01f &&
+                std::fabs(v[0].position.x - v[3].position.x) < 0.01f && std::fabs(v[2].position.y - v[3].position.y) < 0.01f;
+    if (tex && rect && same(v[0].color, v[1].color) && same(v[0].color, v[2].color) && same(v[0].color, v[3].color)) {
+        // An upright rectangle: a plain (tinted, maybe mirrored) copy, much cheaper than triangles
+        // for the software renderer.
+        SDL_FRect dst{std::min(v[0].position.x, v[1].position.x), std::min(v[0].position.y, v[3].position.y),
+                      std::fabs(v[1].position.x - v[0].position.x), std::fabs(v[3].position.y - v[0].position.y)};
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (std::fabs(dst.w - static_cast<float>(tw)) < 1.f && std::fabs(dst.h - static_cast<float>(th)) < 1.f) {
+            // Within a pixel of the texture's own size: copy 1:1 on whole pixels, no resampling.
+            dst = {std::round(dst.x + (dst.w - static_cast<float>(tw)) / 2), std::round(dst.y + (dst.h - static_cast<float>(th)) / 2),
+                   static_cast<float>(tw), static_cast<float>(th)};
+        }
+        int flip = ((v[1].position.x < v[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x) ? SDL_FLIP_HORIZONTAL : 0) |
+                   ((v[3].position.y < v[0].position.y) != (v[3].tex_coord.y < v[0].tex_coord.y) ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+        SDL_SetTextureAlphaMod(tex, v[0].color.a);
+        SDL_RenderCopyExF(r_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return;
+    }
+    SDL_RenderGeometry(r_, tex, q.v, 4, kQuadIdx, 6);
+}
 
 void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
     const Sprite* s = sr.sprite;
@@ -196,27 +222,26 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
     if (col.a == 0 && olc.a == 0) return;
     SDL_Texture* tex = tex_.sprite(*s, longSide);
     if (!tex) return;
-    SDL_Texture* sil = olc.a ? tex_.sprite(*s, longSide, true) : nullptr;
-    Quad q;
+    Quad q, oq;
     makeQuad(q.v, m, x0, y0, x0 + size.x, y0 + size.y, col, sr.flipX, sr.flipY);
+    SDL_Texture* sil = nullptr;
+    if (olc.a) {
+        // The grown silhouette, radius in the raster's pixels, on a quad grown to match.
+        int tw = 1, th = 1;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        int radius = std::max(1, static_cast<int>(std::lround(olPx * static_cast<float>(tw) / std::max(1.f, sx))));
+        sil = tex_.outline(*s, longSide, radius);
+        float ex = static_cast<float>(radius) * size.x / static_cast<float>(tw), ey = static_cast<float>(radius) * size.y / static_cast<float>(th);
+        makeQuad(oq.v, m, x0 - ex, y0 - ey, x0 + size.x + ex, y0 + size.y + ey, olc, sr.flipX, sr.flipY);
+    }
     if (sr.maskInteraction != MaskInteraction::None) {
         if (sr.maskInteraction == MaskInteraction::VisibleInsideMask && masks_.empty()) return;
         if (!masks_.empty()) {
-            drawMasked(sr, m, tex, sil, q, olc, olPx);
+            drawMasked(sr, tex, sil, q, oq);
             return;
         }
     }
-    if (sil) {
-        for (const auto& d : kDirs) {
-            Quad o = q;
-            for (SDL_Vertex& v : o.v) {
-                v.position.x += d[0] * olPx;
-                v.position.y += d[1] * olPx;
-                v.color = olc;
-            }
-            quad(sil, o);
-        }
-    }
+    if (sil) quad(sil, oq);
     quad(tex, q);
 }
 
@@ -230,17 +255,16 @@ SDL_Texture* Renderer::scratch(int i, int w, int h) {
     return scratch_[i];
 }
 
-void Renderer::drawMasked(const SpriteRenderer& sr, const Affine2&, SDL_Texture* tex, SDL_Texture* sil, const Quad& q,
-                          SDL_Color olc, float olPx) {
+void Renderer::drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* sil, const Quad& q, const Quad& oq) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (const SDL_Vertex& v : q.v) {
+    for (const SDL_Vertex& v : (sil ? oq : q).v) {
         minX = std::min(minX, v.position.x); maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y); maxY = std::max(maxY, v.position.y);
     }
-    int bx = std::max(0, static_cast<int>(std::floor(minX - olPx - 1)));
-    int by = std::max(0, static_cast<int>(std::floor(minY - olPx - 1)));
-    int bx1 = std::min(w_, static_cast<int>(std::ceil(maxX + olPx + 1)));
-    int by1 = std::min(h_, static_cast<int>(std::ceil(maxY + olPx + 1)));
+    int bx = std::max(0, static_cast<int>(std::floor(minX - 1)));
+    int by = std::max(0, static_cast<int>(std::floor(minY - 1)));
+    int bx1 = std::min(w_, static_cast<int>(std::ceil(maxX + 1)));
+    int by1 = std::min(h_, static_cast<int>(std::ceil(maxY + 1)));
     int bw = bx1 - bx, bh = by1 - by;
     if (bw <= 0 || bh <= 0) return;
     SDL_Texture* S = scratch(0, bw, bh);
@@ -262,11 +286,7 @@ void Renderer::drawMasked(const SpriteRenderer& sr, const Affine2&, SDL_Texture*
     SDL_RenderClear(r_);
     if (sil) {
         SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_NONE);
-        for (const auto& d : kDirs) {
-            Quad o = shifted(q, d[0] * olPx, d[1] * olPx);
-            for (SDL_Vertex& v : o.v) v.color = olc;
-            quad(sil, o);
-        }
+        quad(sil, shifted(oq, 0, 0));
         SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_BLEND);
         quad(tex, shifted(q, 0, 0));
     } else {
@@ -336,16 +356,20 @@ void Renderer::drawText(const Text& t, const Affine2& m) {
     if (px < 2) return;
     TTF_Font* font = tex_.font(px, t.bold);
     if (!font) return;
-    float unit = t.fontSize / static_cast<float>(std::max(1, TTF_FontLineSkip(font)));  // local units per pixel
-    struct Piece { SDL_Texture* tex; int w, h; SDL_Color c; };
+    // Local units per screen pixel: glyph textures are drawn 1:1, the line advance is the font's own.
+    float unit = 1.f / k;
+    float advance = static_cast<float>(TTF_FontLineSkip(font)) * unit;
+    int opx = std::max(1, px / 14);
+    struct Piece { SDL_Texture* tex; int w, h; SDL_Color c; SDL_Texture* outline; int ow, oh; };
     std::vector<std::vector<Piece>> lines(1);
     for (const Text::Span& sp : t.spans()) {
         std::size_t from = 0;
         while (from <= sp.text.size()) {
             std::size_t nl = sp.text.find('\n', from);
             std::string part = sp.text.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
-            Piece p{nullptr, 0, 0, toSdl(sp.color)};
+            Piece p{nullptr, 0, 0, toSdl(sp.color), nullptr, 0, 0};
             p.tex = tex_.text(part, px, t.bold, p.w, p.h);
+            if (t.outlineColor.a > 0) p.outline = tex_.text(part, px, t.bold, p.ow, p.oh, opx);
             if (p.tex) lines.back().push_back(p);
             if (nl == std::string::npos) break;
             lines.emplace_back();
@@ -360,24 +384,22 @@ void Renderer::drawText(const Text& t, const Affine2& m) {
         widths.push_back(w);
         block = std::max(block, w);
     }
-    float total = static_cast<float>(lines.size()) * t.fontSize;
+    float total = static_cast<float>(lines.size()) * advance;
     SDL_Color oc = toSdl(t.outlineColor.withAlpha(t.outlineColor.a * t.color.a));
-    float opx = std::max(1.f, static_cast<float>(px) / 14.f);
+    float o = static_cast<float>(opx) * unit;
     for (int pass = oc.a ? 0 : 1; pass < 2; ++pass) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            float top = total / 2 - static_cast<float>(i) * t.fontSize;
+            float top = total / 2 - static_cast<float>(i) * advance;
             float x = t.align == TextAlign::Center ? -widths[i] / 2 : t.align == TextAlign::Left ? -block / 2 : block / 2 - widths[i];
             for (const Piece& p : lines[i]) {
                 float pw = static_cast<float>(p.w) * unit, ph = static_cast<float>(p.h) * unit;
                 Quad q;
-                makeQuad(q.v, m, x, top - ph, x + pw, top, pass ? p.c : oc);
-                if (pass == 0) {
-                    for (const auto& d : kDirs) {
-                        Quad o = q;
-                        for (SDL_Vertex& v : o.v) v.position.x += d[0] * opx, v.position.y += d[1] * opx;
-                        quad(p.tex, o);
-                    }
-                } else {
+                if (pass == 0 && p.outline) {
+                    // The outline glyphs stand opx further out on every side.
+                    makeQuad(q.v, m, x - o, top - ph - o, x - o + static_cast<float>(p.ow) * unit, top + o, oc);
+                    quad(p.outline, q);
+                } else if (pass == 1) {
+                    makeQuad(q.v, m, x, top - ph, x + pw, top, p.c);
                     quad(p.tex, q);
                 }
                 x += pw;

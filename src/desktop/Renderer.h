@@ -57,8 +57,7 @@ private:
     void updateSize();
     Affine2 worldView(Runtime& rt, SDL_Color& background) const;
     void drawSprite(const SpriteRenderer& sr, const Affine2& m);
-    void drawMasked(const SpriteRenderer& sr, const Affine2& m, SDL_Texture* tex, SDL_Texture* sil, const Quad& q,
-                    SDL_Color outline, float outlinePx);
+    void drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* outline, const Quad& q, const Quad& outlineQuad);
     void drawText(const Text& t, const Affine2& m);
     void drawLine(const LineRenderer& l, const Affine2& view);
     void drawTrail(const TrailRenderer& t, const Affine2& view, double now);

@@ -57,16 +57,7 @@ void Renderer::renderError(const std::string& message) {
 void Renderer::renderOverlay(const DesktopDevice& d) {
     updateSize();
     float w = static_cast<float>(w_), h = static_cast<float>(h_);
-    if (const std::string* toast = d.toast()) {
-        int px = std::max(12, h_ / 24);
-        int tw = 0, th = 0;
-        if (TTF_Font* f = tex_.font(px, true)) TTF_SizeUTF8(f, toast->c_str(), &tw, &th);
-        float bw = std::min(w * 0.9f, static_cast<float>(tw) + static_cast<float>(px) * 2), bh = static_cast<float>(th) + static_cast<float>(px);
-        SDL_FRect box{(w - bw) / 2, h - bh - h * 0.06f, bw, bh};
-        fillRoundedRect(box, bh / 2, SDL_Color{33, 33, 33, 230});
-        textBox(*toast, SDL_FRect{box.x + static_cast<float>(px) * 0.5f, box.y, box.w - static_cast<float>(px), box.h}, px,
-                SDL_Color{255, 255, 255, 255}, false);
-    }
+    // The toast stays readable above a dialog, as the system's does.
     if (const Device::Dialog* dlg = const_cast<DesktopDevice&>(d).openDialog()) {
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 140);
@@ -80,6 +71,16 @@ void Renderer::renderOverlay(const DesktopDevice& d) {
         int bpx = static_cast<int>(l.positive.h * 0.45f);
         textBox(dlg->negative, l.negative, bpx, SDL_Color{255, 255, 255, 255}, false);
         textBox(dlg->positive, l.positive, bpx, SDL_Color{255, 255, 255, 255}, false);
+    }
+    if (const std::string* toast = d.toast()) {
+        int px = std::max(12, h_ / 24);
+        int tw = 0, th = 0;
+        if (TTF_Font* f = tex_.font(px, true)) TTF_SizeUTF8(f, toast->c_str(), &tw, &th);
+        float bw = std::min(w * 0.9f, static_cast<float>(tw) + static_cast<float>(px) * 2), bh = static_cast<float>(th) + static_cast<float>(px);
+        SDL_FRect box{(w - bw) / 2, h - bh - h * 0.06f, bw, bh};
+        fillRoundedRect(box, bh / 2, SDL_Color{33, 33, 33, 230});
+        textBox(*toast, SDL_FRect{box.x + static_cast<float>(px) * 0.5f, box.y, box.w - static_cast<float>(px), box.h}, px,
+                SDL_Color{255, 255, 255, 255}, false);
     }
 }
 

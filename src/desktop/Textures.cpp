@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 
@@ -54,20 +55,27 @@ const std::string& Textures::svgText(const std::string& path) {
     return svg_.emplace(path, ss.str()).first->second;
 }
 
-SDL_Texture* Textures::sprite(const Sprite& s, float px, bool silhouette) {
-    int longSide = bucket(px);
+SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key) {
+    // A size asked for three frames running is rasterised exactly (drawn 1:1, sharp and cheap to
+    // copy); a size that keeps changing (a scale tween) uses the buckets instead.
+    int exact = std::clamp(static_cast<int>(std::lround(px)), 1, 4096);
+    Seen& seen = seen_[s.path + '@' + std::to_string(exact)];
+    if (seen.frame + 1 == frame_) ++seen.run;
+    else if (seen.frame != frame_) seen.run = 1;
+    seen.frame = frame_;
+    int longSide = seen.run >= 3 ? exact : bucket(px);
     float aspect = s.size.y > 0 ? s.size.x / s.size.y : 1.f;
     int w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
     int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect))) : longSide;
-    std::string key = s.path + '@' + std::to_string(w) + 'x' + std::to_string(h) + (silhouette ? "#s" : "");
+    key += s.path + '@' + std::to_string(w) + 'x' + std::to_string(h);
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         it->second.used = frame_;
-        return it->second.tex;
+        return nullptr;
     }
     if (failed_.count(s.path)) return nullptr;
     const std::string& text = svgText(s.path);
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* surf = text.empty() ? nullptr : IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_Surface* surf = text.empty() || !rw ? nullptr : IMG_LoadSizedSVG_RW(rw, w, h);
     if (rw) SDL_RWclose(rw);
     if (!surf) {
         std::fprintf(stderr, "art %s: cannot rasterise %s (%s)\n", s.name.c_str(), s.path.c_str(), IMG_GetError());
@@ -76,48 +84,105 @@ SDL_Texture* Textures::sprite(const Sprite& s, float px, bool silhouette) {
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surf);
-    if (!rgba) return nullptr;
-    if (silhouette) {
-        // Keep the coverage, paint it white: vertex colours then give the outline its colour.
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch);
-            for (int x = 0; x < rgba->w; ++x) row[x] |= 0x00FFFFFFu;
-        }
-        SDL_UnlockSurface(rgba);
+    return rgba;
+}
+
+SDL_Texture* Textures::sprite(const Sprite& s, float px) {
+    std::string key;
+    SDL_Surface* rgba = rasterise(s, px, key);
+    if (!rgba) {
+        auto it = rasters_.find(key);
+        return it != rasters_.end() ? it->second.tex : nullptr;
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, rgba);
     SDL_FreeSurface(rgba);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    rasters_[key] = {tex, 0, 0, frame_};
+    return tex;
+}
+
+SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
+    radius = std::clamp(radius, 1, 64);
+    std::string key = "outline" + std::to_string(radius) + ":";
+    SDL_Surface* src = rasterise(s, px, key);
+    if (!src) {
+        auto it = rasters_.find(key);
+        return it != rasters_.end() ? it->second.tex : nullptr;
+    }
+    // Grows the coverage by a disc of the radius: each pixel takes the largest alpha within it.
+    // grown[k] is the coverage widened by k pixels sideways; a disc is the rows of half-width
+    // sqrt(r^2 - d^2) at each height d.
+    int w = src->w + 2 * radius, h = src->h + 2 * radius;
+    auto idx = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    std::vector<std::vector<Uint8>> grown(static_cast<std::size_t>(radius) + 1,
+                                          std::vector<Uint8>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0));
+    for (int y = 0; y < src->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        for (int x = 0; x < src->w; ++x) grown[0][idx(x + radius, y + radius)] = static_cast<Uint8>(row[x] >> 24);
+    }
+    SDL_FreeSurface(src);
+    for (int k = 1; k <= radius; ++k) {
+        const auto& prev = grown[static_cast<std::size_t>(k - 1)];
+        auto& cur = grown[static_cast<std::size_t>(k)];
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Uint8 m = prev[idx(x, y)];
+                if (x > 0) m = std::max(m, prev[idx(x - 1, y)]);
+                if (x + 1 < w) m = std::max(m, prev[idx(x + 1, y)]);
+                cur[idx(x, y)] = m;
+            }
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_LockSurface(out);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            Uint8 m = 0;
+            for (int d = -radius; d <= radius; ++d) {
+                int sy = y + d;
+                if (sy < 0 || sy >= h) continue;
+                auto half = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<float>(radius * radius - d * d))));
+                m = std::max(m, grown[half][idx(x, sy)]);
+            }
+            row[x] = (static_cast<Uint32>(m) << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(out);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, out);
+    SDL_FreeSurface(out);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     rasters_[key] = {tex, w, h, frame_};
     return tex;
 }
 
-TTF_Font* Textures::font(int px, bool bold) {
+TTF_Font* Textures::font(int px, bool bold, int outline) {
     px = std::clamp(px, 4, 400);
-    auto key = std::make_pair(px, bold);
+    auto key = std::make_tuple(px, bold, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     std::string path = findFont(fontDir_, bold);
     // DejaVu's line is about 1.164 of its point size.
     int pt = std::max(3, static_cast<int>(std::lround(px / 1.164)));
     TTF_Font* f = TTF_OpenFont(path.c_str(), pt);
     if (!f) std::fprintf(stderr, "font %s: %s\n", path.c_str(), TTF_GetError());
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
     fonts_[key] = f;
     return f;
 }
 
-SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, int& h) {
+SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, int& h, int outline) {
     w = h = 0;
     if (utf8.empty()) return nullptr;
-    std::string key = std::to_string(px) + (bold ? "b:" : "r:") + utf8;
+    std::string key = std::to_string(px) + (bold ? "b" : "r") + std::to_string(outline) + ":" + utf8;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.used = frame_;
         w = it->second.w;
         h = it->second.h;
         return it->second.tex;
     }
-    TTF_Font* f = font(px, bold);
+    TTF_Font* f = font(px, bold, outline);
     if (!f) return nullptr;
     SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surf) return nullptr;
@@ -168,6 +233,7 @@ void Textures::endFrame() {
     if (frame_ % 60 == 0) {
         sweep(rasters_);
         sweep(texts_);
+        for (auto it = seen_.begin(); it != seen_.end();) it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
     }
 }
 

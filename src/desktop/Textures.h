@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 
@@ -24,11 +25,15 @@ public:
 
     /// The sprite rasterised to cover about `px` pixels on its longer side; nullptr when it cannot load.
     /// Transient: valid until the next endFrame().
-    SDL_Texture* sprite(const Sprite& s, float px, bool silhouette = false);
+    SDL_Texture* sprite(const Sprite& s, float px);
+    /// The sprite's coverage grown by `radius` pixels, in white, on a texture `radius` larger on every
+    /// side than sprite(s, px): drawn behind the sprite in the outline colour.
+    SDL_Texture* outline(const Sprite& s, float px, int radius);
     /// A font whose line is `px` pixels high (clamped to a sane range).
-    TTF_Font* font(int px, bool bold);
+    TTF_Font* font(int px, bool bold, int outline = 0);
     /// One line of text in white (tint it with vertex colours); w and h receive its size in pixels.
-    SDL_Texture* text(const std::string& utf8, int px, bool bold, int& w, int& h);
+    /// With an outline radius, the glyphs' outline only, `outline` pixels larger on every side.
+    SDL_Texture* text(const std::string& utf8, int px, bool bold, int& w, int& h, int outline = 0);
     /// A white disc with a soft rim, 64 px.
     SDL_Texture* dot();
 
@@ -48,14 +53,17 @@ private:
         std::uint64_t used = 0;
     };
     const std::string& svgText(const std::string& path);
+    SDL_Surface* rasterise(const Sprite& s, float px, std::string& key);
     SDL_Renderer* r_;
     std::string fontDir_;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::string, std::string> svg_;
     std::unordered_map<std::string, Entry> rasters_;
     std::unordered_map<std::string, Entry> texts_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, bool> failed_;
+    struct Seen { std::uint64_t frame = ~0ull; int run = 0; };
+    std::unordered_map<std::string, Seen> seen_;
     SDL_Texture* dot_ = nullptr;
 };
 
