@@ -12,7 +12,8 @@
 //     (raycastTarget false, so taps pass through while it fades). Fading makes it on first use.
 //   {"template": "HomeButton", "name": "HomeButton"}
 //     A round home button in the top-left corner (pinned with ScreenRelativePosition, so it stays
-//     in the corner on every screen shape). It carries its own SceneManagement and its Button is
+//     in the corner on every screen shape; tagged "UIButton", so a slider under it leaves the press
+//     to it). It carries its own SceneManagement and its Button is
 //     bound to that: OpenScene "Main". Any SceneManagement will do, because OpenScene goes through
 //     Fading::Instance(); to send it elsewhere, override the binding's arg in the scene:
 //       {"template": "HomeButton", "name": "HomeButton", "components": [{"type": "Button",
