@@ -8,7 +8,7 @@ bool FonovayaMusica::isMenuScene(const std::string& name) {
 
 void FonovayaMusica::awake() {
     FonovayaMusica* kept = instance.get();
-    if (!kept) {
+    if (!kept || kept == this) {
         instance.set(this);
         aus = gameObject()->get<AudioSource>();
         Scenes::onLoaded(this, [this](const std::string& name) { onSceneLoaded(name); });

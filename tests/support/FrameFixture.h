@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "frame/Fading.h"
+#include "frame/FonovayaMusica.h"
 #include "frame/Nastroiki.h"
 #include "platform/Api.h"
 #include "platform/services/Services.h"
@@ -13,6 +14,7 @@ namespace raduga::test {
 
 inline void resetFrameStatics() {
     Nastroiki::instance.clear();
+    FonovayaMusica::instance.clear();
     Nastroiki::fadeColor = Color::white();
 }
 
