@@ -207,6 +207,29 @@ TEST_F(Shot, FadeImageCoversEverything) {
     EXPECT_RGB(at(s, 0, 0), (Rgb{255, 255, 255}));  // the button, above the world
 }
 
+TEST_F(Shot, ScrollViewShowsItsContentOnlyThroughTheViewport) {
+    GameObject* ui = rt->world().create("Canvas");
+    attach<Canvas>(ui);
+    GameObject* view = rt->world().create("View", ui);
+    attach<ScrollRect>(view)->viewportSize = {400, 400};  // 4 x 4 world units at this scale
+    GameObject* content = rt->world().create("Content", view);
+    content->transform().setLocalPosition({300, 0});
+    auto* strip = attach<Image>(content);
+    strip->size = {1400, 200};
+    strip->color = Color(1, 1, 1, 1);
+    GameObject* bar = rt->world().create("Bar", ui);  // beside the view, not in it
+    bar->transform().setLocalPosition({0, -300});
+    auto* b = attach<Image>(bar);
+    b->size = {1400, 100};
+    b->color = Color(1, 1, 1, 1);
+    SDL_Surface* s = take();
+    ASSERT_NE(s, nullptr);
+    EXPECT_RGB(at(s, 1.5f, 0), (Rgb{255, 255, 255}));
+    EXPECT_RGB(at(s, -1.5f, 0), (Rgb{255, 255, 255}));
+    EXPECT_RGB(at(s, 2.5f, 0), kBackground);  // the strip goes on to x = 10, hidden past the viewport
+    EXPECT_RGB(at(s, 6, -3), (Rgb{255, 255, 255}));
+}
+
 }  // namespace
 }  // namespace raduga
 #endif
