@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <sstream>
 
 #include "desktop/DesktopDevice.h"
@@ -237,9 +238,18 @@ int runDesktop(const DesktopOptions& opts) {
             last = now;
             double wall = static_cast<double>(now - start) / static_cast<double>(freq);
             device->setNow(wall);
-            if (error.empty()) rt.frame(dt);
+            if (error.empty()) {
+                try {
+                    rt.frame(dt);
+                } catch (const std::exception& ex) {
+                    // A broken script stops the game with its message on screen, not a vanished window.
+                    error = std::string("Ошибка в игре.\n") + ex.what();
+                    std::fprintf(stderr, "error: %s\n", ex.what());
+                    mixer.stopAll();
+                }
+            }
             if (device->quitRequested()) break;
-            mixer.sync(rt);
+            if (error.empty()) mixer.sync(rt);
             Uint64 drawStart = SDL_GetPerformanceCounter();
             if (error.empty()) renderer.render(rt);
             else renderer.renderError(error);
