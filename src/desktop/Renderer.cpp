@@ -169,19 +169,19 @@ void Renderer::render(Runtime& rt) {
         Affine2 toScreen = cv * canvas->gameObject()->transform().worldMatrix().inverse();
         Affine2 m = toScreen * o.transform().worldMatrix();
         // What lies inside a scroll view shows only through its viewport.
-        const ScrollRect* view = o.parent() ? o.parent()->getInParent<ScrollRect>() : nullptr;
+        const ScrollRect* scroll = o.parent() ? o.parent()->getInParent<ScrollRect>() : nullptr;
         SDL_Rect clip{0, 0, 0, 0};
-        if (view) {
-            Vec2 size = view->viewportSize;
+        if (scroll) {
+            Vec2 size = scroll->viewportSize;
             if (size.x <= 0 || size.y <= 0)
-                if (const Image* img = view->gameObject()->get<Image>()) size = img->size;
-            Affine2 vm = toScreen * view->gameObject()->transform().worldMatrix();
+                if (const Image* img = scroll->gameObject()->get<Image>()) size = img->size;
+            Affine2 vm = toScreen * scroll->gameObject()->transform().worldMatrix();
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
             for (float sx : {-0.5f, 0.5f})
                 for (float sy : {-0.5f, 0.5f}) {
-                    SDL_FPoint p = pt(vm, sx * size.x, sy * size.y);
-                    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-                    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+                    SDL_FPoint c = pt(vm, sx * size.x, sy * size.y);
+                    x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
+                    y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
                 }
             clip = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                     std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
@@ -190,7 +190,7 @@ void Renderer::render(Runtime& rt) {
         }
         if (it.kind == Item::Picture) drawImage(*static_cast<const Image*>(it.c), m);
         else drawText(*static_cast<const Text*>(it.c), m);
-        if (view) SDL_RenderSetClipRect(r_, nullptr);
+        if (scroll) SDL_RenderSetClipRect(r_, nullptr);
     }
     tex_.endFrame();
 }
