@@ -1,11 +1,15 @@
 #include "quiz/QuizModule.h"
 
 #include "platform/script/Registry.h"
+#include "quiz/shariki/Sharik.h"
+#include "quiz/shariki/SharikiController.h"
 
 namespace raduga {
 
 void registerQuizScripts() {
-    [[maybe_unused]] Registry& r = Registry::instance();
+    Registry& r = Registry::instance();
+    r.add<Sharik>("Sharik");
+    r.add<SharikiController>("SharikiController");
 }
 
 }  // namespace raduga

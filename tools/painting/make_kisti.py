@@ -304,7 +304,7 @@ def ribka():
         Region("puzir_maly", "Goluboy", circle(190, -235, 40), 14, "circle", min_collider=140),
         Region("puzir_bolshoy", "Goluboy", circle(345, -240, 52), 14, "circle", min_collider=150),
     ]
-    decor = [Decor("lico", face, (-185, -65, -100, 65))]
+    decor = [Decor("lico", face, (-245, -65, -100, 65))]
     return regions, decor, 0
 
 
@@ -396,9 +396,12 @@ def scene():
         button("Strelka_Vpered", "strelka_vpered", [6.85, PICTURES_Y], 0.85, "NextButtonClick"),
         button("Obnovit", "obnovit", [6.9, 3.9], 0.8, "ObnovitClick"),
         {"name": "Salyut", "pos": [0, 2.2, 0], "components": [
-            {"type": "ParticleSystem", "startColor": HEX["Jelti"], "startLifetime": 1.4, "startSpeed": 6.5,
-             "startSize": 0.4, "gravity": 3.5, "burstCount": 90, "duration": 0.5, "looping": False,
+            {"type": "ParticleSystem", "startColor": HEX["Jelti"], "startLifetime": 1.6, "startSpeed": 7.5,
+             "startSize": 0.55, "gravity": 3.5, "burstCount": 120, "duration": 0.5, "looping": False,
              "sprite": "art:painting/zvezdochka", "sortingOrder": 100}]},
+        {"template": "HomeButton", "name": "HomeButton"},
+        # Fades in with the colour of the painting menu's button that opened it.
+        {"template": "Fading", "name": "Fading", "components": [{"type": "Fading", "etoGlavnaya": True}]},
         {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "MenuRaskraska"}]},
     ]
     with open(SCENE, "w") as f:

@@ -4,6 +4,7 @@
 #
 # Re-run after editing the table:   tools/voice/make.sh
 # Only some clips:                  tools/voice/make.sh krasni krasni_mn
+# Another table, into its own folder: TABLE=tools/voice/red.tsv OUT=assets/audio/voice/red tools/voice/make.sh
 #
 # The voice is espeak-ng's Russian with a female variant, slower and a little
 # higher than the default, which small children follow more easily. Override
@@ -23,8 +24,8 @@ QUALITY=${QUALITY:-2}
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-table="$here/lines.tsv"
-out="$root/assets/audio/voice"
+table="${TABLE:-$here/lines.tsv}"
+out="${OUT:-$root/assets/audio/voice}"
 
 need_packages() {
     local missing=() p

@@ -79,4 +79,6 @@ Touch Input::getTouch(int i) {
 
 bool Input::backPressed() { return Runtime::current().input().back_; }
 
+bool Input::pointerDragging() { return Runtime::current().pointer().dragging(); }
+
 }  // namespace raduga

@@ -33,6 +33,8 @@ public:
     static Touch getTouch(int i);
     /// The back key went down in this frame.
     static bool backPressed();
+    /// The first touch is dragging an object (it moved past the drag threshold on a draggable one).
+    static bool pointerDragging();
 
     /// Frame step: routes the queued events and updates the polling state.
     void process();

@@ -437,7 +437,10 @@ void PhysicsWorld::fixedStep(float dt) {
         }
         b.moving = false;
         if (Rigidbody2D* rb = b.rb) {
-            if (b.body->GetType() != b2type(rb->bodyType())) b.body->SetType(b2type(rb->bodyType()));
+            if (b.body->GetType() != b2type(rb->bodyType())) {
+                b.body->SetType(b2type(rb->bodyType()));
+                b.massDirty = true;
+            }
             b.body->SetGravityScale(rb->gravityScale);
             b.body->SetLinearDamping(rb->linearDrag);
             b.body->SetAngularDamping(rb->angularDrag);

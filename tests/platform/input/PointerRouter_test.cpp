@@ -6,7 +6,6 @@
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/input/PointerRouter.h"
-#include "support/PlatformFixtures.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -69,7 +68,6 @@ public:
 struct PointerRouterTest : ::testing::Test {
     void SetUp() override {
         registerPlatformTypes();
-        test::registerDrawingStandIns();
         Registry::instance().add<Pointee>("Pointee");
         Registry::instance().add<Clickee>("Clickee");
         Registry::instance().add<Catcher>("Catcher");
@@ -82,7 +80,7 @@ struct PointerRouterTest : ::testing::Test {
     GameObject* piece(const std::string& n, float x, float y, int order, GameObject* parent = nullptr) {
         GameObject* o = Objects::create(n, parent);
         o->transform().setPosition({x, y, 0});
-        o->add<test::TestSprite>()->sortingOrder = order;
+        o->add<SpriteRenderer>()->sortingOrder = order;
         o->add<BoxCollider2D>()->size = {2, 2};
         o->add<Pointee>();
         return o;
@@ -140,7 +138,7 @@ TEST_F(PointerRouterTest, DropReachesTheTargetBeneathTheDraggedPieceBeforeItsEnd
     // The piece's own child, on top and a drop receiver itself: the press reaches the piece through
     // it, and the drop must pass over it.
     GameObject* badge = Objects::create("Badge", p);
-    badge->add<test::TestSprite>()->sortingOrder = 11;
+    badge->add<SpriteRenderer>()->sortingOrder = 11;
     badge->add<BoxCollider2D>()->size = {1, 1};
     badge->add<Catcher>();
     ASSERT_NE(target, nullptr);
@@ -182,7 +180,7 @@ TEST_F(PointerRouterTest, TopmostBySortingGroupThenSortingOrder) {
     piece("Low", 0, 0, 5);
     piece("High", 0, 0, 7);
     GameObject* group = Objects::create("Group");
-    group->add<test::TestSortingGroup>()->sortingOrder = 6;
+    group->add<SortingGroup>()->sortingOrder = 6;
     piece("Grouped", 0, 0, 100, group);  // its own order counts only inside the group
     send(InputEvent::Kind::Press, px(0, 0));
     send(InputEvent::Kind::Release, px(0, 0));

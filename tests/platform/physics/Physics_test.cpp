@@ -5,7 +5,6 @@
 
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
-#include "support/PlatformFixtures.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -33,7 +32,6 @@ public:
 struct PhysicsTest : ::testing::Test {
     void SetUp() override {
         registerPlatformTypes();
-        test::registerDrawingStandIns();
         Registry::instance().add<Toucher>("Toucher");
         g_log.clear();
         Objects::create("Camera")->add<Camera>();
@@ -95,6 +93,20 @@ TEST_F(PhysicsTest, ObjectsMovedByTheirTransformsCarryTheirColliders) {
     int enterFrame = std::stoi(seen[0]), exitFrame = std::stoi(seen[2]);
     EXPECT_NEAR(enterFrame, 37, 1);
     EXPECT_NEAR(exitFrame, 63, 1);
+}
+
+TEST_F(PhysicsTest, ATweenCarriesAColliderIntoAndOutOfATriggerZone) {
+    box("Mouth", {0, 0}, {1, 1}, true);
+    GameObject* spoon = box("Spoon", {-4, 0}, {0.5f, 0.5f}, false);
+    spoon->add<Rigidbody2D>()->setKinematic(true);
+    Tween::move(spoon, {0, 0, 0}, 0.5f);
+    rt.run(0.6f);
+    EXPECT_EQ(g_log, (Log{"Mouth+Spoon", "Spoon+Mouth"}));
+    g_log.clear();
+    Tween::move(spoon, {4, 0, 0}, 0.5f);
+    rt.run(0.6f);
+    EXPECT_EQ(g_log, (Log{"Mouth-Spoon", "Spoon-Mouth"}));
+    EXPECT_NEAR(spoon->transform().position().x, 4, 1e-4) << "the body does not pull the tweened object back";
 }
 
 TEST_F(PhysicsTest, EnterThenStaysThenExitForEachSide) {
@@ -266,7 +278,7 @@ TEST_F(PhysicsTest, PointQueryFindsShapesAndTheTopmost) {
     rotated->get<BoxCollider2D>()->setEnabled(false);
     EXPECT_EQ(Physics2D::overlapPoint({0, 1.8f}), nullptr);
     GameObject* under = box("Under", {5, 0}, {1, 1}, false, false);
-    under->add<test::TestSprite>()->sortingOrder = -1;
+    under->add<SpriteRenderer>()->sortingOrder = -1;
     auto all = Physics2D::overlapPointAll({5, 0});
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->gameObject()->name(), "Circle");

@@ -59,15 +59,27 @@ TEST(Prefs, KilledWriterNeverCorruptsTheFile) {
     std::mt19937 rng(12345);
     int lastSeen = 0;
     for (int trial = 0; trial < 300; ++trial) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            close(ready[0]);
             Prefs p(path);
             for (int i = p.getInt("n") + 1;; ++i) {
                 p.setString("s", "v" + std::to_string(i));
                 p.setInt("n", i);
+                if (ready[1] >= 0) {  // one whole step is down: the kill may come from now on
+                    (void)!write(ready[1], "r", 1);
+                    close(ready[1]);
+                    ready[1] = -1;
+                }
             }
         }
+        close(ready[1]);
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        close(ready[0]);
         usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
         kill(pid, SIGKILL);
         int status = 0;
@@ -83,7 +95,7 @@ TEST(Prefs, KilledWriterNeverCorruptsTheFile) {
         EXPECT_GE(n, lastSeen) << "a state once written is never lost";
         lastSeen = n;
     }
-    EXPECT_GT(lastSeen, 0) << "the writer made progress";
+    EXPECT_GE(lastSeen, 300) << "every writer finished at least one step";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rooms/CaseName.h"
+#include "rooms/RoomFixture.h"
 #include "rooms/conventions/Pointer.h"
 
 using namespace raduga;
@@ -49,5 +50,19 @@ TEST_P(FollowTable, StartAndDrag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, FollowTable, ::testing::ValuesIn(kFollow), test::CaseName());
+
+struct PointerWorld : test::RoomTest {};
+
+TEST_F(PointerWorld, ThroughThePressingCameraAtDepthZero) {
+    // A second camera looking elsewhere: the press seen through it lands in its part of the world.
+    GameObject* far = make("Far", {100, 50, -10});
+    Camera* cam = far->add<Camera>();
+    PointerEvent e;
+    e.position = {1000, 300};  // 200 px right of and 200 px below the centre of a 1600 x 1000 screen
+    e.pressCamera = cam;
+    test::expectNear(pointerToWorld(e), {102, 48, 0}, 1e-3f);
+    e.pressCamera = nullptr;  // no pressing camera: the main one
+    test::expectNear(pointerToWorld(e), {2, -2, 0}, 1e-3f);
+}
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "quiz/shariki/Sharik.h"
+
+#include "quiz/shariki/SharikiController.h"
+
+namespace raduga {
+
+void Sharik::awake() {
+    sr = gameObject()->get<SpriteRenderer>();
+    anim = gameObject()->get<Animator>();
+    aus = gameObject()->get<AudioSource>();
+}
+
+void Sharik::onPointerClick(PointerEvent&) {
+    if (SharikiController* c = sc.get()) c->NajaliNaSharik(this);
+}
+
+void Sharik::InitSharik(MyColors mc, Color c, const Sprite* s) {
+    color = mc;
+    sharColor = c;
+    if (SpriteRenderer* r = sr.get()) r->sprite = s;
+}
+
+void Sharik::PlayError() {
+    if (Animator* a = anim.get()) a->setTrigger("error");
+}
+
+void Sharik::PlayPop(float delay) {
+    if (AudioSource* a = aus.get()) a->playDelayed(delay);
+}
+
+void Sharik::reflect(TypeBuilder<Sharik>& t) {
+    t.field("color", &Sharik::color)
+        .field("sharColor", &Sharik::sharColor)
+        .field("sc", &Sharik::sc)
+        .field("sr", &Sharik::sr)
+        .field("anim", &Sharik::anim)
+        .field("aus", &Sharik::aus);
+    t.method("PlayError", &Sharik::PlayError).method("PlayPop", &Sharik::PlayPop);
+}
+
+}  // namespace raduga

@@ -1,0 +1,32 @@
+#pragma once
+// One balloon: reports its taps to the controller and plays its own pop-in and shake.
+#include "platform/Api.h"
+#include "frame/MyColors.h"
+
+namespace raduga {
+
+class SharikiController;
+
+class Sharik : public Script, public IPointerClickHandler {
+public:
+    // Dealt by the controller.
+    MyColors color = MyColors::Beli;
+    Color sharColor{1, 1, 1, 1};
+    // Scene-set.
+    Ref<SharikiController> sc;
+    // Own components, looked up on creation.
+    Ref<SpriteRenderer> sr;
+    Ref<Animator> anim;
+    Ref<AudioSource> aus;  ///< holds the pop-in sound
+
+    void awake() override;
+    void onPointerClick(PointerEvent& e) override;
+
+    void InitSharik(MyColors mc, Color c, const Sprite* s);
+    void PlayError();
+    void PlayPop(float delay);
+
+    static void reflect(TypeBuilder<Sharik>& t);
+};
+
+}  // namespace raduga

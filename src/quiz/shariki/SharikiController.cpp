@@ -1,0 +1,199 @@
+#include "quiz/shariki/SharikiController.h"
+
+#include "platform/scene/Assets.h"  // the clip and sprite fields' asset lookup
+#include "quiz/shared/FinalIgri.h"
+
+namespace raduga {
+
+namespace {
+constexpr Vec3 kNol{0, 0, 0};
+constexpr Vec3 kEdinica{1, 1, 1};
+
+// Deal.
+constexpr float kPauzaPeredRazdachei = 0.5f;
+constexpr float kRostSharika = 0.4f;
+constexpr float kShagPoyavleniya = 0.2f;  // one balloon pops in every 0.2 s
+constexpr float kRostNadpisi = 0.8f;
+constexpr float kDoNachalaIgri = 2.0f;    // after the label: taps count 2.5 s into a deal
+
+// End of a deal.
+constexpr float kPauzaPosleRazdachi = 0.8f;
+constexpr float kUmenshenieNadpisi = 0.8f;
+constexpr float kShagUmensheniya = 0.15f;  // remaining balloons shrink one after another
+constexpr float kUmenshenieSharika = 0.3f;
+}  // namespace
+
+void SharikiController::start() {
+    aus = gameObject()->get<AudioSource>();
+    Shuffle(massivSpritov);
+    tekIndex = 0;
+    startSequence(NovayaRazdacha(), "NovayaRazdacha");
+}
+
+const SharikISprite* SharikiController::tekushii() const {
+    if (tekIndex < 0 || tekIndex >= static_cast<int>(massivSpritov.size())) return nullptr;
+    return &massivSpritov[static_cast<std::size_t>(tekIndex)];
+}
+
+void SharikiController::igrat(const AudioClip* c) {
+    if (AudioSource* a = aus.get()) {
+        a->clip = c;
+        a->play();
+    }
+}
+
+int SharikiController::PoluchitSluchChislo(int min, int max, int krome) {
+    // A range holding nothing but `krome` would redraw for ever; hand back its only value instead.
+    if (max - min <= 1) return min;
+    int b = Random::range(min, max);
+    while (b == krome) b = Random::range(min, max);
+    return b;
+}
+
+Sequence SharikiController::NovayaRazdacha() {
+    co_await wait(kPauzaPeredRazdachei);
+
+    startSequence(OzvuchitZadachu(), "OzvuchitZadachu");
+
+    Shuffle(massivSharikov);
+
+    kolichestvoSdelannix = 0;
+    kolichestvoPravilnix = Random::range(2, 4);
+
+    const int n = static_cast<int>(massivSpritov.size());
+    for (int i = 0; i < static_cast<int>(massivSharikov.size()); ++i) {
+        Sharik* sh = massivSharikov[static_cast<std::size_t>(i)].get();
+        const int b = i < kolichestvoPravilnix ? tekIndex : PoluchitSluchChislo(0, n, tekIndex);
+        if (!sh || b < 0 || b >= n) continue;
+        const SharikISprite& e = massivSpritov[static_cast<std::size_t>(b)];
+        sh->InitSharik(e.myColor, e.sharColor, e.sharSprite);
+    }
+
+    Shuffle(massivSharikov);
+
+    for (int i = 0; i < static_cast<int>(massivSharikov.size()); ++i) {
+        Sharik* sh = massivSharikov[static_cast<std::size_t>(i)].get();
+        if (!sh) continue;
+        const float zaderjka = kShagPoyavleniya * static_cast<float>(i);
+        Tween::scale(sh->gameObject(), kEdinica, kRostSharika).setEase(Ease::OutBack).setDelay(zaderjka);
+        sh->PlayPop(zaderjka);
+    }
+
+    if (Text* t = colorText.get(); t && tekushii()) {
+        t->text = tekushii()->colorText;
+        t->color = tekushii()->sharColor;
+        Tween::scale(t->gameObject(), kEdinica, kRostNadpisi).setEase(Ease::OutBack);
+    }
+
+    co_await wait(kDoNachalaIgri);
+
+    idetRazdacha = false;
+}
+
+Sequence SharikiController::OzvuchitZadachu() {
+    // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
+    const SharikISprite* e = tekushii();
+    const int cvet = e ? static_cast<int>(e->myColor) : -1;
+    const AudioClip* imyaCveta =
+        cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size()) ? massivClipovCvetov[static_cast<std::size_t>(cvet)] : nullptr;
+
+    igrat(naidiClip);
+    co_await wait(naidiClip ? naidiClip->length : 0.f);
+    igrat(imyaCveta);
+    co_await wait(imyaCveta ? imyaCveta->length : 0.f);
+    igrat(sharikiClip);
+}
+
+void SharikiController::NajaliNaSharik(Sharik* sh) {
+    if (idetRazdacha || !sh) return;
+    const SharikISprite* e = tekushii();
+    if (!e) return;
+
+    if (sh->color == e->myColor) {
+        if (GameObject* vzriv = sharikExplosion.get()) {
+            vzriv->transform().setPosition(sh->transform().position());
+            if (auto* ps = vzriv->get<ParticleSystem>()) {
+                ps->startColor = sh->sharColor;
+                ps->play();
+            }
+            if (auto* zvuk = vzriv->get<AudioSource>()) zvuk->play();
+        }
+        sh->gameObject()->setActive(false);
+        ++kolichestvoSdelannix;
+    } else {
+        sh->PlayError();
+        if (AudioSource* a = aus.get()) a->playOneShot(errorClip);
+    }
+
+    if (kolichestvoSdelannix == kolichestvoPravilnix) {
+        igrat(quiz::SluchainiElement(pravilnieClipi));
+        startSequence(ZakonchitRazdachu(), "ZakonchitRazdachu");
+    }
+}
+
+Sequence SharikiController::ZakonchitRazdachu() {
+    idetRazdacha = true;
+
+    co_await wait(kPauzaPosleRazdachi);
+
+    ++tekIndex;
+    if (tekIndex == static_cast<int>(massivSpritov.size())) {
+        startSequence(ZakonchitIgru(), "ZakonchitIgru");
+        co_return;
+    }
+
+    if (Text* t = colorText.get()) Tween::scale(t->gameObject(), kNol, kUmenshenieNadpisi).setEase(Ease::InBack);
+
+    for (std::size_t i = 0; i < massivSharikov.size(); ++i) {
+        Sharik* sh = massivSharikov[i].get();
+        if (!sh) continue;
+        if (sh->gameObject()->activeSelf()) {
+            co_await wait(kShagUmensheniya);
+            // The balloon may have gone with its scene while we waited.
+            if (Sharik* still = massivSharikov[i].get())
+                Tween::scale(still->gameObject(), kNol, kUmenshenieSharika).setEase(Ease::InBack);
+        } else {
+            sh->transform().setLocalScale(kNol);
+        }
+    }
+
+    co_await wait(kShagUmensheniya * static_cast<float>(massivSharikov.size()));
+
+    for (auto& r : massivSharikov)
+        if (Sharik* sh = r.get()) sh->gameObject()->setActive(true);
+
+    startSequence(NovayaRazdacha(), "NovayaRazdacha");
+}
+
+Sequence SharikiController::ZakonchitIgru() {
+    // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
+    quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(chasti);
+}
+
+void SharikiController::reflect(TypeBuilder<SharikiController>& t) {
+    t.field("sharikExplosion", &SharikiController::sharikExplosion)
+        .field("massivSharikov", &SharikiController::massivSharikov)
+        .field("massivSpritov", &SharikiController::massivSpritov)
+        .field("colorText", &SharikiController::colorText)
+        .field("massivClipovTiUmnica", &SharikiController::massivClipovTiUmnica)
+        .field("vsepravilno", &SharikiController::vsepravilno)
+        .field("knopkaObnovit", &SharikiController::knopkaObnovit)
+        .field("knopkaDomoy", &SharikiController::knopkaDomoy)
+        .field("massivClipovCvetov", &SharikiController::massivClipovCvetov)
+        .field("naidiClip", &SharikiController::naidiClip)
+        .field("sharikiClip", &SharikiController::sharikiClip)
+        .field("errorClip", &SharikiController::errorClip)
+        .field("pravilnieClipi", &SharikiController::pravilnieClipi)
+        .field("kolichestvoPravilnix", &SharikiController::kolichestvoPravilnix)
+        .field("kolichestvoSdelannix", &SharikiController::kolichestvoSdelannix)
+        .field("tekIndex", &SharikiController::tekIndex)
+        .field("aus", &SharikiController::aus)
+        .field("idetRazdacha", &SharikiController::idetRazdacha);
+    t.method("NovayaRazdacha", &SharikiController::NovayaRazdacha)
+        .method("OzvuchitZadachu", &SharikiController::OzvuchitZadachu)
+        .method("ZakonchitRazdachu", &SharikiController::ZakonchitRazdachu)
+        .method("ZakonchitIgru", &SharikiController::ZakonchitIgru);
+}
+
+}  // namespace raduga

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Api.h"
+#include "platform/scenario/ScenarioRunner.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+std::vector<std::string> g_seen;
+
+/// A piece that centres on the pointer while dragged, and reports whether a drag was running.
+class Piece : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    void onBeginDrag(PointerEvent& e) override { onDrag(e); }
+    void onDrag(PointerEvent& e) override {
+        transform().setPosition(e.pressCamera->screenToWorld(e.position));
+        if (Input::pointerDragging()) dragSeen = true;
+    }
+    void onEndDrag(PointerEvent&) override { g_seen.push_back("end"); }
+    bool dragSeen = false;
+    static void reflect(TypeBuilder<Piece>&) {}
+};
+
+class Slot : public Script, public IDropHandler, public IPointerClickHandler {
+public:
+    void onDrop(PointerEvent& e) override { g_seen.push_back("drop " + e.pointerDrag->name()); }
+    void onPointerClick(PointerEvent&) override { g_seen.push_back("click " + gameObject()->name()); }
+    static void reflect(TypeBuilder<Slot>&) {}
+};
+
+struct PointerScenarioTest : ::testing::Test {
+    void SetUp() override {
+        Registry::instance().add<Piece>("Piece");
+        Registry::instance().add<Slot>("Slot");
+        g_seen.clear();
+        Objects::create("Camera")->add<Camera>();
+    }
+    bool run(const std::string& script) {
+        ScenarioRunner runner(*rt);
+        std::istringstream in(script);
+        bool ok = runner.run(in, "inline");
+        if (!ok) ADD_FAILURE() << runner.error();
+        return ok;
+    }
+    GameObject* make(const std::string& n, Vec2 at, int order) {
+        GameObject* o = Objects::create(n);
+        o->transform().setPosition(Vec3(at));
+        o->add<SpriteRenderer>()->sortingOrder = order;
+        o->add<CircleCollider2D>()->radius = 0.8f;
+        return o;
+    }
+    test::TestRuntime rt;
+};
+
+TEST_F(PointerScenarioTest, RunnerDragsAndTapsGoThroughTheRouting) {
+    GameObject* piece = make("Piece", {-3, 0}, 10);
+    piece->add<Piece>();
+    make("Vase", {3, 1}, 0)->add<Slot>();
+    make("Bowl", {-3, 3}, 0)->add<Slot>();
+    // The second tap lands on the piece, now lying over the vase: it has no tap handler and covers it.
+    ASSERT_TRUE(run("drag /Piece to /Vase over 0.2\ntap /Bowl\ntap /Vase\n"));
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"drop Piece", "end", "click Bowl"}));
+    EXPECT_TRUE(piece->get<Piece>()->dragSeen);
+    EXPECT_FALSE(Input::pointerDragging());
+    EXPECT_NEAR(piece->transform().position().x, 3, 1e-3);
+}
+
+TEST_F(PointerScenarioTest, PressMoveCancelEndsTheDragWithoutADrop) {
+    make("Piece", {0, 0}, 10)->add<Piece>();
+    make("Vase", {2, 0}, 0)->add<Slot>();
+    ASSERT_TRUE(run("press 0 0\nmove 1 0\nmove 2 0\ncancel\nrelease\n"));
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"end"}));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#pragma once
+// A small balloon game built in code: four balloons, a few colours, clips of chosen lengths,
+// and the trace collected, so tests can watch what the game plays, shows and moves.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "platform/Api.h"
+#include "platform/scenario/Trace.h"
+#include "quiz/shariki/SharikiController.h"
+#include "support/TestRuntime.h"
+
+namespace raduga::test {
+
+struct SharikiOptions {
+    std::vector<MyColors> cveta{MyColors::Krasni, MyColors::Sini, MyColors::Zeleni};
+    int sharikov = 4;
+    float naidiLength = 0.7f;
+    float cvetLength = 0.8f;
+    std::uint64_t seed = 7;
+};
+
+struct SharikiStage {
+    using Options = SharikiOptions;
+    explicit SharikiStage(Options o = {}) : opts(o), rt(std::string(RADUGA_SOURCE_DIR) + "/assets", o.seed) {
+        registerGame();
+        rt->trace().setSink([this](const std::string& l) { events.push_back(nlohmann::json::parse(l)); });
+        clip("voice/naidi", opts.naidiLength);
+        clip("voice/shariki", 0.8f);
+        clip("sfx/error", 0.4f);
+        clip("sfx/pop_in", 0.3f);
+        clip("sfx/pop", 0.4f);
+        clip("voice/molodec", 0.8f);
+        clip("voice/otlichno", 0.8f);
+        clip("voice/ti_vse_nashel", 2.4f);
+        clip("voice/vse_pravilno", 1.3f);
+        for (int c = 0; c < 12; ++c) clip("voice/cvet" + std::to_string(c), opts.cvetLength);
+
+        GameObject* igra = Objects::create("Igra");
+        igra->add<AudioSource>();
+        sc = igra->add<SharikiController>();
+
+        GameObject* vzriv = Objects::create("Vzriv");
+        vzriv->add<ParticleSystem>();
+        vzriv->add<AudioSource>()->clip = byName("sfx/pop");
+        sc->sharikExplosion = vzriv;
+
+        GameObject* nadpis = Objects::create("Nadpis");
+        nadpis->transform().setLocalScale({0, 0, 0});
+        sc->colorText = nadpis->add<Text>();
+
+        GameObject* domoy = Objects::create("Domoy");
+        domoy->transform().setPosition({-7, 4, 0});
+        GameObject* obnovit = Objects::create("Obnovit");
+        obnovit->transform().setPosition({7, -6, 0});
+        obnovit->setActive(false);
+        sc->knopkaDomoy = domoy;
+        sc->knopkaObnovit = obnovit;
+
+        for (int i = 0; i < opts.sharikov; ++i) {
+            GameObject* shar = Objects::create("Shar" + std::to_string(i));
+            shar->transform().setPosition({-6.f + 4.f * static_cast<float>(i), 0, 0});
+            shar->transform().setLocalScale({0, 0, 0});
+            shar->add<SpriteRenderer>();
+            shar->add<Animator>();
+            shar->add<AudioSource>()->clip = byName("sfx/pop_in");
+            Sharik* sh = shar->add<Sharik>();
+            sh->sc = sc;
+            sc->massivSharikov.emplace_back(sh);
+        }
+
+        for (MyColors c : opts.cveta) {
+            auto s = std::make_unique<Sprite>();
+            s->name = "sharik_" + std::to_string(static_cast<int>(c));
+            s->size = {1.6f, 2.4f};
+            const float v = static_cast<float>(static_cast<int>(c)) / 12.f;
+            sc->massivSpritov.push_back({c, Color{v, 0.5f, 1 - v, 1}, s.get(), "cvet " + std::to_string(static_cast<int>(c))});
+            sprites.push_back(std::move(s));
+        }
+        for (int c = 0; c < 12; ++c) sc->massivClipovCvetov.push_back(byName("voice/cvet" + std::to_string(c)));
+        sc->naidiClip = byName("voice/naidi");
+        sc->sharikiClip = byName("voice/shariki");
+        sc->errorClip = byName("sfx/error");
+        sc->pravilnieClipi = {byName("voice/molodec"), byName("voice/otlichno")};
+        sc->massivClipovTiUmnica = {byName("voice/ti_vse_nashel")};
+        sc->vsepravilno = byName("voice/vse_pravilno");
+    }
+
+    // ---- driving ----
+    void frame() { rt->frame(kDt); }
+    void run(float seconds) { rt.run(seconds, kDt); }
+    /// Runs frames until the condition holds; false if it did not within `limit` seconds.
+    bool runUntil(const std::function<bool()>& done, float limit = 20.f) {
+        const double end = rt->time() + static_cast<double>(limit);
+        while (!done()) {
+            if (rt->time() > end) return false;
+            frame();
+        }
+        return true;
+    }
+    bool untilPlaying() { return runUntil([this] { return !sc->idetRazdacha; }); }
+
+    // ---- looking ----
+    float now() const { return static_cast<float>(rt.rt->time()); }
+    MyColors asked() const { return sc->massivSpritov[static_cast<std::size_t>(sc->tekIndex)].myColor; }
+    std::vector<Sharik*> balloons(bool right) const {
+        std::vector<Sharik*> out;
+        for (auto& r : sc->massivSharikov)
+            if (Sharik* s = r.get(); s && (s->color == asked()) == right) out.push_back(s);
+        return out;
+    }
+    /// Bursts every right balloon still shown; the last tap ends the deal.
+    void burstAll() {
+        for (Sharik* s : balloons(true))
+            if (s->gameObject()->activeSelf()) sc->NajaliNaSharik(s);
+    }
+    AudioSource* voice() const { return sc->gameObject()->get<AudioSource>(); }
+    std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
+    /// Trace events of a kind, optionally only about one object, from index `from` on.
+    std::vector<nlohmann::json> of(const std::string& ev, const GameObject* obj = nullptr, std::size_t from = 0) const {
+        std::vector<nlohmann::json> out;
+        for (std::size_t i = from; i < events.size(); ++i) {
+            const auto& e = events[i];
+            if (e.value("ev", "") != ev) continue;
+            if (obj && e.value("obj", "") != obj->path()) continue;
+            out.push_back(e);
+        }
+        return out;
+    }
+
+    static constexpr float kDt = 1.0f / 60.0f;
+    Options opts;
+    TestRuntime rt;
+    SharikiController* sc = nullptr;
+    std::vector<nlohmann::json> events;
+
+private:
+    void clip(const std::string& name, float length) {
+        auto c = std::make_unique<AudioClip>();
+        c->name = name;
+        c->length = length;
+        clips.push_back(std::move(c));
+    }
+    const AudioClip* byName(const std::string& name) const {
+        for (auto& c : clips)
+            if (c->name == name) return c.get();
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<AudioClip>> clips;
+    std::vector<std::unique_ptr<Sprite>> sprites;
+};
+
+}  // namespace raduga::test
