@@ -200,7 +200,7 @@ int runDesktop(const DesktopOptions& opts) {
 
         double loadEnd = msSinceProcessStart();
         Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter(), last = start;
-        bool running = true, firstFrame = true;
+        bool running = true, firstFrame = true, dialogWasUp = false;
         // RADUGA_CAPTURE=FILE.png[:FRAME] saves what the window shows at that frame (default 60),
         // overlays included: a look at the real renderer for bug reports.
         std::string capturePath;
@@ -233,6 +233,11 @@ int runDesktop(const DesktopOptions& opts) {
                     if (auto ie = input.convert(e)) rt.input().queue(*ie);
                 }
             }
+            // A dialog that just opened takes the pointer: presses the game was following end as cancelled.
+            bool dialogUp = device->openDialog() != nullptr;
+            if (dialogUp && !dialogWasUp)
+                for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
+            dialogWasUp = dialogUp;
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = firstFrame ? 1.f / 60.f : std::clamp(static_cast<float>(now - last) / static_cast<float>(freq), 0.f, kMaxFrame);
             last = now;
