@@ -1,5 +1,6 @@
 #include "platform/scenario/ScenarioRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -343,6 +344,8 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
     } else if (cmd == "screenshot") {
         if (!need(2, "screenshot FILE")) return false;
         if (!screenshot) { err = "screenshots need the desktop backend, which this build lacks"; return false; }
+        std::error_code ec;
+        if (auto dir = std::filesystem::path(w[1]).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
         if (!screenshot(rt_, w[1], err)) return false;
     } else {
         err = "unknown command '" + cmd + "'";
