@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +47,16 @@ double msSinceProcessStart() {
     clock_gettime(CLOCK_BOOTTIME, &now);
     double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
     return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void capture(SDL_Renderer* r, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0 || IMG_SavePNG(s, path.c_str()) != 0)
+        std::fprintf(stderr, "capture %s: %s\n", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(s);
 }
 
 double peakRssMb() {
@@ -100,7 +111,7 @@ std::unique_ptr<Services> desktopServices(const std::string& dataDir, DesktopDev
 // Without a GPU device node, OpenGL would be Mesa's software rasteriser: some 80 MB of driver for
 // no speed-up over SDL's own software renderer, so draw with that one (SDL_RENDER_DRIVER overrides).
 bool preferSoftware() {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    if (const char* d = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return std::string(d) == "software";
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
         if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0) return false;
@@ -147,11 +158,13 @@ int runDesktop(const DesktopOptions& opts) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
-    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode{};
+    double period = 1.0 / (SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60);
 
     int rc = 0;
     {
         Renderer renderer(sdl, opts.assetRoot + "/fonts");
+        renderer.textures().setAsync(true);
         Mixer mixer;
         InputBackend input;
         DesktopDevice* device = nullptr;
@@ -177,14 +190,29 @@ int runDesktop(const DesktopOptions& opts) {
         if (first == "Main" && !fs::exists(opts.assetRoot + "/scenes/Main.json") &&
             fs::exists(opts.assetRoot + "/scenes/Demo.json"))
             first = "Demo";
+        double loadStart = msSinceProcessStart();
         std::string error;
         if (!rt.scenes().loadNow(first)) {
             error = "Сцена «" + first + "» не загрузилась.\n" + rt.scenes().lastError();
             std::fprintf(stderr, "%s\n", rt.scenes().lastError().c_str());
         }
 
+        double loadEnd = msSinceProcessStart();
         Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter(), last = start;
         bool running = true, firstFrame = true;
+        // RADUGA_CAPTURE=FILE.png[:FRAME] saves what the window shows at that frame (default 60),
+        // overlays included: a look at the real renderer for bug reports.
+        std::string capturePath;
+        long captureFrame = -1;
+        std::uint64_t frames = 0;
+        if (const char* c = std::getenv("RADUGA_CAPTURE")) {
+            capturePath = c;
+            captureFrame = 60;
+            if (auto colon = capturePath.rfind(':'); colon != std::string::npos) {
+                captureFrame = std::strtol(capturePath.c_str() + colon + 1, nullptr, 10);
+                capturePath.resize(colon);
+            }
+        }
         while (running) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -212,24 +240,33 @@ int runDesktop(const DesktopOptions& opts) {
             if (error.empty()) rt.frame(dt);
             if (device->quitRequested()) break;
             mixer.sync(rt);
+            Uint64 drawStart = SDL_GetPerformanceCounter();
             if (error.empty()) renderer.render(rt);
             else renderer.renderError(error);
             renderer.renderOverlay(*device);
+            if (captureFrame >= 0 && frames == static_cast<std::uint64_t>(captureFrame)) capture(sdl, capturePath);
+            ++frames;
             SDL_RenderPresent(sdl);
+            double drawMs = static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 / static_cast<double>(freq);
             if (firstFrame && opts.printStartup) {
-                std::printf("startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n",
-                            msSinceProcessStart(), peakRssMb(), info.name, mixer.ok() ? "" : ", no sound device");
+                std::printf("startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n"
+                            "  window, renderer and sound ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn in %.0f ms\n",
+                            msSinceProcessStart(), peakRssMb(), info.name, mixer.ok() ? "" : ", no sound device", loadStart,
+                            first.c_str(), loadEnd - loadStart, drawMs);
                 std::fflush(stdout);
             }
             firstFrame = false;
             if (opts.quitAfter > 0 && wall >= static_cast<double>(opts.quitAfter)) running = false;
-            if (!vsync) {
-                // No vsync (software drawing): pace at 60 frames per second rather than spin.
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-                if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
-            }
+            // Never faster than the display: a renderer without real vsync (software drawing)
+            // would otherwise spin through frames no one sees.
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+            if (spent < 0.9 * period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
         }
-        if (opts.printStartup) std::printf("peak memory at exit %.1f MB\n", peakRssMb());
+        if (opts.printStartup) {
+            double secs = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
+            std::printf("peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second)\n", peakRssMb(),
+                        static_cast<unsigned long long>(frames), secs, secs > 0 ? static_cast<double>(frames) / secs : 0.0);
+        }
         mixer.stopAll();
     }
     SDL_DestroyRenderer(sdl);

@@ -370,7 +370,7 @@ void Renderer::drawText(const Text& t, const Affine2& m) {
             Piece p{nullptr, 0, 0, toSdl(sp.color), nullptr, 0, 0};
             p.tex = tex_.text(part, px, t.bold, p.w, p.h);
             if (t.outlineColor.a > 0) p.outline = tex_.text(part, px, t.bold, p.ow, p.oh, opx);
-            if (p.tex) lines.back().push_back(p);
+            if (p.tex || p.w > 0) lines.back().push_back(p);
             if (nl == std::string::npos) break;
             lines.emplace_back();
             from = nl + 1;
@@ -394,7 +394,9 @@ void Renderer::drawText(const Text& t, const Affine2& m) {
             for (const Piece& p : lines[i]) {
                 float pw = static_cast<float>(p.w) * unit, ph = static_cast<float>(p.h) * unit;
                 Quad q;
-                if (pass == 0 && p.outline) {
+                if (!p.tex) {
+                    // a run of blanks: only its width
+                } else if (pass == 0 && p.outline) {
                     // The outline glyphs stand opx further out on every side.
                     makeQuad(q.v, m, x - o, top - ph - o, x - o + static_cast<float>(p.ow) * unit, top + o, oc);
                     quad(p.outline, q);

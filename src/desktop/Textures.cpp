@@ -1,6 +1,7 @@
 #include "desktop/Textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,9 @@
 namespace raduga {
 
 namespace {
-constexpr std::uint64_t kKeepFrames = 180;
+constexpr std::uint64_t kKeepFrames = 30;               // half a second unused, and a picture goes
+constexpr int kAsyncArea = 512 * 512;                   // larger art goes to the worker (player only)
+constexpr std::size_t kRasterBudget = 24u * 1024 * 1024;  // bytes of art kept before the least recent goes
 
 void destroy(SDL_Texture*& t) {
     if (t) SDL_DestroyTexture(t);
@@ -33,6 +36,14 @@ std::string findFont(const std::string& fontDir, bool bold) {
 Textures::Textures(SDL_Renderer* r, std::string fontDir) : r_(r), fontDir_(std::move(fontDir)) {}
 
 Textures::~Textures() {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        stop_ = true;
+    }
+    cv_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    for (Job& j : done_)
+        if (j.result) SDL_FreeSurface(j.result);
     clearRasters();
     for (auto& [k, e] : texts_) destroy(e.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -46,16 +57,29 @@ int Textures::bucket(float px) {
     return std::clamp(static_cast<int>(std::ceil(std::exp2(steps / 4.f))), 8, 2048);
 }
 
-const std::string& Textures::svgText(const std::string& path) {
+std::shared_ptr<const std::string> Textures::svgText(const std::string& path) {
     auto it = svg_.find(path);
     if (it != svg_.end()) return it->second;
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    return svg_.emplace(path, ss.str()).first->second;
+    return svg_.emplace(path, std::make_shared<const std::string>(ss.str())).first->second;
 }
 
-SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key) {
+SDL_Surface* Textures::rasteriseAt(const std::string& svg, int w, int h, bool argb) {
+    if (svg.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    // Textures take the rasteriser's own layout; only pixel work here needs ARGB.
+    if (!surf || !argb || surf->format->format == SDL_PIXELFORMAT_ARGB8888) return surf;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surf);
+    return rgba;
+}
+
+std::string Textures::pickSize(const Sprite& s, float px, int& w, int& h, bool exactOnly) {
     // A size asked for three frames running is rasterised exactly (drawn 1:1, sharp and cheap to
     // copy); a size that keeps changing (a scale tween) uses the buckets instead.
     int exact = std::clamp(static_cast<int>(std::lround(px)), 1, 4096);
@@ -63,49 +87,116 @@ SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key) {
     if (seen.frame + 1 == frame_) ++seen.run;
     else if (seen.frame != frame_) seen.run = 1;
     seen.frame = frame_;
-    int longSide = seen.run >= 3 ? exact : bucket(px);
+    int longSide = seen.run >= 3 || exactOnly ? exact : bucket(px);
     float aspect = s.size.y > 0 ? s.size.x / s.size.y : 1.f;
-    int w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
-    int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect))) : longSide;
-    key += s.path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
+    h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect))) : longSide;
+    return s.path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+}
+
+SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key) {
+    int w = 0, h = 0;
+    key += pickSize(s, px, w, h);
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         it->second.used = frame_;
         return nullptr;
     }
     if (failed_.count(s.path)) return nullptr;
-    const std::string& text = svgText(s.path);
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* surf = text.empty() || !rw ? nullptr : IMG_LoadSizedSVG_RW(rw, w, h);
-    if (rw) SDL_RWclose(rw);
-    if (!surf) {
+    SDL_Surface* rgba = rasteriseAt(*svgText(s.path), w, h, true);
+    if (!rgba) {
         std::fprintf(stderr, "art %s: cannot rasterise %s (%s)\n", s.name.c_str(), s.path.c_str(), IMG_GetError());
         failed_[s.path] = true;
-        return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surf);
     return rgba;
 }
 
-SDL_Texture* Textures::sprite(const Sprite& s, float px) {
-    std::string key;
-    SDL_Surface* rgba = rasterise(s, px, key);
-    if (!rgba) {
-        auto it = rasters_.find(key);
-        return it != rasters_.end() ? it->second.tex : nullptr;
-    }
+SDL_Texture* Textures::upload(const std::string& key, SDL_Surface* rgba) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, rgba);
+    int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    rasters_[key] = {tex, 0, 0, frame_};
+    keep(key, tex, w, h);
     return tex;
+}
+
+SDL_Texture* Textures::anyRaster(const std::string& path) {
+    std::string prefix = path + '@';
+    Entry* best = nullptr;
+    for (auto& [k, e] : rasters_)
+        if (k.compare(0, prefix.size(), prefix) == 0 && (!best || e.w * e.h > best->w * best->h)) best = &e;
+    if (!best) return nullptr;
+    best->used = frame_;
+    return best->tex;
+}
+
+SDL_Texture* Textures::sprite(const Sprite& s, float px) {
+    int w = 0, h = 0;
+    // Big art in the player goes straight for its exact size: it is made once, off the main thread.
+    bool big = async_ && px * px * 0.6f > static_cast<float>(kAsyncArea);
+    std::string key = pickSize(s, px, w, h, big);
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.used = frame_;
+        return it->second.tex;
+    }
+    if (failed_.count(s.path)) return nullptr;
+    if (big) {
+        // Big art is rasterised on the worker; until it is ready the frame shows what there is of
+        // it, or a draft at half the size made now.
+        if (!pending_.count(s.path)) {
+            pending_.insert(s.path);
+            std::lock_guard<std::mutex> lock(mu_);
+            jobs_.push_back({key, s.path, svgText(s.path), w, h, nullptr});
+            if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+            cv_.notify_one();
+        }
+        if (SDL_Texture* t = anyRaster(s.path)) return t;
+        int dw = std::max(1, w / 2), dh = std::max(1, h / 2);
+        std::string draft = s.path + '@' + std::to_string(dw) + 'x' + std::to_string(dh);
+        SDL_Surface* rgba = rasteriseAt(*svgText(s.path), dw, dh, false);
+        return rgba ? upload(draft, rgba) : nullptr;
+    }
+    std::string k;
+    SDL_Surface* rgba = rasterise(s, px, k);
+    return rgba ? upload(key, rgba) : nullptr;
+}
+
+void Textures::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mu_);
+            cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job.result = rasteriseAt(*job.svg, job.w, job.h, false);
+        std::lock_guard<std::mutex> lock(mu_);
+        done_.push_back(std::move(job));
+    }
+}
+
+void Textures::collectDone() {
+    std::vector<Job> done;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        done.swap(done_);
+    }
+    for (Job& j : done) {
+        pending_.erase(j.path);
+        if (j.result) upload(j.key, j.result);
+        else failed_[j.path] = true;
+    }
+    // The worker's scratch for big art is freed in its own arena; hand those pages back now
+    // rather than keep them as resident memory for the rest of the run.
+    if (!done.empty()) malloc_trim(0);
 }
 
 SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
     radius = std::clamp(radius, 1, 64);
     std::string key = "outline" + std::to_string(radius) + ":";
-    SDL_Surface* src = rasterise(s, px, key);
+    SDL_Surface* src = rasterise(s, px, key);  // always here and now: outlined art is small
     if (!src) {
         auto it = rasters_.find(key);
         return it != rasters_.end() ? it->second.tex : nullptr;
@@ -154,7 +245,7 @@ SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
     SDL_FreeSurface(out);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    rasters_[key] = {tex, w, h, frame_};
+    keep(key, tex, w, h);
     return tex;
 }
 
@@ -185,7 +276,12 @@ SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, 
     TTF_Font* f = font(px, bold, outline);
     if (!f) return nullptr;
     SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surf) return nullptr;
+    if (!surf) {
+        // Only blanks: nothing to draw, but the run still takes its width.
+        TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
+        texts_[key] = {nullptr, w, h, frame_};
+        return nullptr;
+    }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
     w = surf->w;
     h = surf->h;
@@ -219,6 +315,7 @@ SDL_Texture* Textures::dot() {
 }
 
 void Textures::endFrame() {
+    collectDone();
     ++frame_;
     auto sweep = [&](std::unordered_map<std::string, Entry>& m) {
         for (auto it = m.begin(); it != m.end();) {
@@ -230,16 +327,39 @@ void Textures::endFrame() {
             }
         }
     };
-    if (frame_ % 60 == 0) {
-        sweep(rasters_);
+    if (frame_ % 15 == 0) {
+        for (auto it = rasters_.begin(); it != rasters_.end();) {
+            auto next = std::next(it);
+            if (frame_ - it->second.used > kKeepFrames) drop(it);
+            it = next;
+        }
         sweep(texts_);
         for (auto it = seen_.begin(); it != seen_.end();) it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
     }
 }
 
+void Textures::keep(const std::string& key, SDL_Texture* tex, int w, int h) {
+    rasters_[key] = {tex, w, h, frame_};
+    rasterBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    while (rasterBytes_ > kRasterBudget) {
+        auto oldest = rasters_.end();
+        for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+            if (it->second.used < frame_ && (oldest == rasters_.end() || it->second.used < oldest->second.used)) oldest = it;
+        if (oldest == rasters_.end()) break;  // everything is on screen now
+        drop(oldest);
+    }
+}
+
+void Textures::drop(std::unordered_map<std::string, Entry>::iterator it) {
+    rasterBytes_ -= std::min(rasterBytes_, static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4);
+    destroy(it->second.tex);
+    rasters_.erase(it);
+}
+
 void Textures::clearRasters() {
     for (auto& [k, e] : rasters_) destroy(e.tex);
     rasters_.clear();
+    rasterBytes_ = 0;
     for (auto& [k, e] : texts_) destroy(e.tex);
     texts_.clear();
 }

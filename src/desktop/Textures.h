@@ -3,11 +3,20 @@
 // (bucketed so a scale tween does not rasterise every frame), white silhouettes for outlines,
 // text runs rendered by SDL_ttf, and a soft dot for particles. Entries unused for a while are
 // freed; a screen-size change drops them all so art is re-rasterised sharp.
+// Big art in the player is rasterised on a worker thread, so a scene's first frame and a resize
+// do not stall on it.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 #include <tuple>
 #include <string>
 #include <unordered_map>
@@ -43,6 +52,10 @@ public:
     void clearRasters();
     std::size_t rasterCount() const { return rasters_.size(); }
 
+    /// The player rasterises big art on a worker thread (a draft or an older size shows meanwhile);
+    /// screenshots leave this off so every picture is final.
+    void setAsync(bool on) { async_ = on; }
+
     /// Rounds a wanted pixel size up to the next bucket (quarter octaves), clamped to [8, 2048].
     static int bucket(float px);
 
@@ -52,12 +65,35 @@ private:
         int w = 0, h = 0;
         std::uint64_t used = 0;
     };
-    const std::string& svgText(const std::string& path);
+    struct Job {
+        std::string key, path;
+        std::shared_ptr<const std::string> svg;
+        int w = 0, h = 0;
+        SDL_Surface* result = nullptr;
+    };
+    std::shared_ptr<const std::string> svgText(const std::string& path);
+    std::string pickSize(const Sprite& s, float px, int& w, int& h, bool exactOnly = false);
+    static SDL_Surface* rasteriseAt(const std::string& svg, int w, int h, bool argb);
     SDL_Surface* rasterise(const Sprite& s, float px, std::string& key);
+    SDL_Texture* upload(const std::string& key, SDL_Surface* rgba);
+    SDL_Texture* anyRaster(const std::string& path);
+    void work();
+    void collectDone();
+    bool async_ = false;
+    std::thread worker_;
+    std::mutex mu_;
+    std::condition_variable cv_;
+    std::deque<Job> jobs_;
+    std::vector<Job> done_;
+    bool stop_ = false;
+    std::unordered_set<std::string> pending_;
+    void keep(const std::string& key, SDL_Texture* tex, int w, int h);
+    void drop(std::unordered_map<std::string, Entry>::iterator it);
+    std::size_t rasterBytes_ = 0;
     SDL_Renderer* r_;
     std::string fontDir_;
     std::uint64_t frame_ = 0;
-    std::unordered_map<std::string, std::string> svg_;
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> svg_;
     std::unordered_map<std::string, Entry> rasters_;
     std::unordered_map<std::string, Entry> texts_;
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;

@@ -2,6 +2,7 @@
 
 #include "menus/GlavnoeMenu.h"
 #include "menus/Menu_Button.h"
+#include "menus/MySliderMenu.h"
 #include "menus/SliderManager.h"
 #include "platform/script/Registry.h"
 
@@ -13,6 +14,7 @@ void registerMenusScripts() {
     r.add<Menu_Button>("Menu_Button");
     r.add<MenuJelti>("MenuJelti");
     r.add<SliderManager>("SliderManager");
+    r.add<MySliderMenu>("MySliderMenu");
 }
 
 }  // namespace raduga

@@ -399,6 +399,9 @@ def scene():
             {"type": "ParticleSystem", "startColor": HEX["Jelti"], "startLifetime": 1.6, "startSpeed": 7.5,
              "startSize": 0.55, "gravity": 3.5, "burstCount": 120, "duration": 0.5, "looping": False,
              "sprite": "art:painting/zvezdochka", "sortingOrder": 100}]},
+        {"template": "HomeButton", "name": "HomeButton"},
+        # Fades in with the colour of the painting menu's button that opened it.
+        {"template": "Fading", "name": "Fading", "components": [{"type": "Fading", "etoGlavnaya": True}]},
         {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "MenuRaskraska"}]},
     ]
     with open(SCENE, "w") as f:

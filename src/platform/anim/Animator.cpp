@@ -74,6 +74,7 @@ bool Animator::isTriggerSet(std::string_view name) const {
 void Animator::play(std::string_view state) {
     if (!controller || !controller->state(state)) return;
     entered_ = true;
+    enteredWith_ = controller;
     enter(state);
 }
 
@@ -116,8 +117,9 @@ bool Animator::fireEvents(float from, float to) {
 
 void Animator::advance(float dt) {
     if (!controller) return;
-    if (!entered_) {
+    if (!entered_ || enteredWith_ != controller) {
         entered_ = true;
+        enteredWith_ = controller;
         enter(controller->defaultState);
     }
     for (const auto& tr : controller->transitions) {

@@ -53,6 +53,7 @@ private:
     bool startPending_ = false;  // time-0 events of the state just entered are still to fire
     bool everOn_ = false;
     unsigned generation_ = 0;    // bumped on every state entry
+    const AnimController* enteredWith_ = nullptr;  // a new controller starts at its default state
 };
 
 }  // namespace raduga

@@ -115,6 +115,11 @@ void TweenEngine::reserve(std::size_t n) {
 void TweenEngine::onObjectDestroyed(GameObject& obj) { cancelAll(&obj); }
 
 void TweenEngine::clear() {
+    if (stepping_) {  // called from a completion call: the arrays are being walked
+        for (auto* v : {&active_, &pending_})
+            for (auto& e : *v) e.dead = true;
+        return;
+    }
     active_.clear();
     pending_.clear();
 }
@@ -129,7 +134,8 @@ void TweenEngine::step(float dt) {
     stepping_ = false;
     active_.erase(std::remove_if(active_.begin(), active_.end(), [](const TweenEntry& e) { return e.dead; }),
                   active_.end());
-    for (auto& e : pending_) active_.push_back(std::move(e));
+    for (auto& e : pending_)
+        if (!e.dead) active_.push_back(std::move(e));
     pending_.clear();
 }
 
@@ -239,11 +245,14 @@ void TweenEngine::apply(TweenEntry& e, GameObject& o, float p) {
 }
 
 void TweenEngine::finish(TweenEntry& e, GameObject& o) {
+    ObjRef self = &o;
     // Ping-pong ends where it began; the others on the target.
     apply(e, o, e.loop == TweenLoop::PingPong ? 0.f : 1.f);
     e.dead = true;
-    if (tracing()) trace("tween", &o, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
-    ObjRef self = &o;
+    GameObject* alive = self.get();  // a value tween's last update may have destroyed it at once
+    if (!alive) return;              // then it stops quietly, like any tween of a destroyed object
+    if (tracing())
+        trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
     if (e.calls) {
         // Moved out first: the call may start or cancel tweens.
         auto fn = std::move(e.calls->onComplete);

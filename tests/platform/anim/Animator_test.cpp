@@ -198,6 +198,18 @@ TEST_F(AnimatorTest, ATriggerWaitsForAStateThatTakesIt) {
     EXPECT_NEAR(anim->stateTime(), 0.f, 1e-6f);
 }
 
+TEST_F(AnimatorTest, ANewControllerStartsAtItsDefaultState) {
+    rt.run(0.5f);
+    std::string e;
+    auto other = AnimController::parse(rt->assets(), "other.json",
+                                       R"({"default": "b", "states": [{"name": "a"}, {"name": "b"}]})", e);
+    ASSERT_TRUE(other) << e;
+    anim->controller = other.get();
+    rt->frame(kDt);
+    EXPECT_EQ(anim->currentState(), "b");
+    anim->controller = nullptr;  // before `other` goes
+}
+
 TEST(AnimatorExample, PressSquashesAndCallsMojnoNajatAtTheEnd) {
     registerPlatformTypes();
     Registry::instance().add<AnimProbe>("AnimProbe");

@@ -245,6 +245,17 @@ TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
     EXPECT_TRUE(g_calls.empty());
     EXPECT_FLOAT_EQ(m->transform().position().x, 1.f);
 
+    // The last update destroys the object at once: the tween ends there, without its completion.
+    rt->trace().setSink([](const std::string&) {});
+    GameObject* v = Objects::create("V");
+    ObjRef hv = v;
+    Tween::value(v, 0.f, 1.f, 0.25f, [v](float x) { if (x >= 1.f) Objects::destroyImmediate(v); })
+        .setOnComplete([&] { ++calls; });
+    rt.run(0.5f);
+    rt->trace().setSink(nullptr);
+    EXPECT_FALSE(hv);
+    EXPECT_EQ(calls, 0);
+
     // Starting on nothing gives an empty tween whose options do nothing.
     TweenRef none = Tween::moveX(nullptr, 1.f, 1.f).setEase(Ease::OutBack);
     EXPECT_EQ(none.id(), 0u);

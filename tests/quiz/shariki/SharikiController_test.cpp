@@ -64,6 +64,7 @@ TEST(SharikiController, TaskVoiceSaysFindThenColourThenBalloons) {
 // Taps that must change nothing.
 
 struct Ignored {
+    const char* id;
     const char* when;
     std::function<void(SharikiStage&)> reach;
 };
@@ -88,14 +89,14 @@ TEST_P(SharikiIgnoredTaps, ChangeNothingAndPlayNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Phases, SharikiIgnoredTaps,
     ::testing::Values(
-        Ignored{"at the start", [](SharikiStage& g) { g.frame(); }},
-        Ignored{"2.4 s into the first deal", [](SharikiStage& g) { g.run(2.4f); }},
-        Ignored{"right after the last burst",
+        Ignored{"AtTheStart", "at the start", [](SharikiStage& g) { g.frame(); }},
+        Ignored{"LayingOutTheFirstDeal", "2.4 s into the first deal", [](SharikiStage& g) { g.run(2.4f); }},
+        Ignored{"RightAfterTheLastBurst", "right after the last burst",
                 [](SharikiStage& g) {
                     ASSERT_TRUE(g.untilPlaying());
                     g.burstAll();
                 }},
-        Ignored{"while the next deal lays out",
+        Ignored{"LayingOutTheNextDeal", "while the next deal lays out",
                 [](SharikiStage& g) {
                     ASSERT_TRUE(g.untilPlaying());
                     GameObject* burst = g.balloons(true).front()->gameObject();
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_TRUE(g.runUntil([&] { return burst->activeSelf(); }));  // the next deal has begun
                     g.run(1.5f);
                 }},
-        Ignored{"after the finale",
+        Ignored{"AfterTheFinale", "after the finale",
                 [](SharikiStage& g) {
                     for (std::size_t d = 0; d < g.sc->massivSpritov.size(); ++d) {
                         ASSERT_TRUE(g.untilPlaying());
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }
                     g.run(8.f);
                 }}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<Ignored>& p) { return std::string(p.param.id); });
 
 TEST(SharikiController, FirstTapCountsOnceTheLayoutIsDone) {
     SharikiStage g;

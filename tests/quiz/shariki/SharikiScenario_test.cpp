@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "app/Game.h"
 #include "platform/Api.h"
@@ -35,13 +38,30 @@ TEST(SharikiScenario, WholeGameReachesTheFinale) {
     ASSERT_TRUE(runner.run(in, "shariki_full_game.txt")) << runner.error();
     EXPECT_EQ(shots.size(), 5u);
 
-    GameObject* igra = Objects::find("/Igra");
-    ASSERT_NE(igra, nullptr);
-    auto* sc = igra->get<SharikiController>();
-    EXPECT_EQ(sc->tekIndex, 12);
-    EXPECT_TRUE(sc->idetRazdacha);
-    EXPECT_EQ(sc->knopkaDomoy->transform().position(), (Vec3{-1, 0, 0}));
-    EXPECT_EQ(sc->knopkaObnovit->transform().position(), (Vec3{1, 0, 0}));
+    // The dumps before the replay tap: the finale, untouched by the later tap on a balloon.
+    std::vector<nlohmann::json> dumps;
+    for (auto& e : events)
+        if (e.value("ev", "") == "dump" && e.value("obj", "") == "/Igra") dumps.push_back(e["state"]["scripts"]["SharikiController"]);
+    ASSERT_GE(dumps.size(), 3u);
+    const auto& finale = dumps[dumps.size() - 3];
+    const auto& afterTap = dumps[dumps.size() - 2];
+    EXPECT_EQ(finale["tekIndex"], 12);
+    EXPECT_EQ(finale["idetRazdacha"], true);
+    EXPECT_EQ(afterTap, finale) << "a tap after the finale changes nothing";
+    std::map<std::string, nlohmann::json> buttons;
+    for (auto& e : events)
+        if (e.value("ev", "") == "dump" && e.value("obj", "").starts_with("/Knopka")) buttons[e["obj"]] = e["state"]["pos"];
+    EXPECT_EQ(buttons["/KnopkaDomoy"], nlohmann::json({-1.0, 0.0, 0.0}));
+    EXPECT_EQ(buttons["/KnopkaObnovit"], nlohmann::json({1.0, 0.0, 0.0}));
+
+    // The replay button opened the scene again: a new game at its first deal.
+    int loads = 0;
+    for (auto& e : events)
+        if (e.value("ev", "") == "scene" && e.value("name", "") == "Shariki") ++loads;
+    EXPECT_EQ(loads, 2);
+    const auto& replay = dumps.back();
+    EXPECT_EQ(replay["tekIndex"], 0);
+    EXPECT_EQ(replay["idetRazdacha"], true) << "the new game is laying out its first deal";
 
     // What the voice said: twelve different colour names, then the final praise and the closing line.
     std::set<std::string> colours;
@@ -58,12 +78,25 @@ TEST(SharikiScenario, WholeGameReachesTheFinale) {
     }
     EXPECT_EQ(colours.size(), 12u);
     ASSERT_GE(said.size(), 2u);
-    EXPECT_EQ(said.back(), "voice/vse_pravilno");
-    const std::string final = said[said.size() - 2];
+    // The replayed game has begun its task voice by now; look at what came before the reload.
+    auto closing = std::find(said.begin(), said.end(), "voice/vse_pravilno");
+    ASSERT_NE(closing, said.end());
+    ASSERT_NE(closing, said.begin());
+    const std::string final = *(closing - 1);
     EXPECT_TRUE(final == "voice/ti_vse_nashel" || final == "voice/ti_umnica") << final;
     EXPECT_GE(bursts, 24) << "two or three right balloons in each of twelve deals";
     EXPECT_LE(bursts, 36);
     EXPECT_GT(errors, 0) << "some wrong balloons were tapped on the way";
+}
+
+TEST(SharikiScenario, HomeButtonOpensTheMainMenu) {
+    registerGame();
+    test::TestRuntime rt(std::string(RADUGA_SOURCE_DIR) + "/assets", 1);
+    ASSERT_TRUE(rt->scenes().loadNow("Shariki")) << rt->scenes().lastError();
+    ScenarioRunner runner(*rt);
+    std::istringstream in("wait 0.5\ntap /KnopkaDomoy\nwait 1.5\n");
+    ASSERT_TRUE(runner.run(in, "home.txt")) << runner.error();
+    EXPECT_EQ(Scenes::activeName(), "Main");
 }
 
 }  // namespace

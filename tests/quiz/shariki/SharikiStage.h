@@ -62,13 +62,13 @@ struct SharikiStage {
         sc->knopkaObnovit = obnovit;
 
         for (int i = 0; i < opts.sharikov; ++i) {
-            GameObject* o = Objects::create("Shar" + std::to_string(i));
-            o->transform().setPosition({-6.f + 4.f * static_cast<float>(i), 0, 0});
-            o->transform().setLocalScale({0, 0, 0});
-            o->add<SpriteRenderer>();
-            o->add<Animator>();
-            o->add<AudioSource>()->clip = byName("sfx/pop_in");
-            Sharik* sh = o->add<Sharik>();
+            GameObject* shar = Objects::create("Shar" + std::to_string(i));
+            shar->transform().setPosition({-6.f + 4.f * static_cast<float>(i), 0, 0});
+            shar->transform().setLocalScale({0, 0, 0});
+            shar->add<SpriteRenderer>();
+            shar->add<Animator>();
+            shar->add<AudioSource>()->clip = byName("sfx/pop_in");
+            Sharik* sh = shar->add<Sharik>();
             sh->sc = sc;
             sc->massivSharikov.emplace_back(sh);
         }

@@ -1,0 +1,37 @@
+#include "rooms/CaseName.h"
+#include "rooms/RoomFixture.h"
+#include "rooms/conventions/Contacts.h"
+
+using namespace raduga;
+using namespace raduga::rooms;
+
+namespace {
+
+struct ContactCase {
+    const char* name;
+    const char* otherName;
+    const char* otherTag;
+    bool byTag, byName;  // matches kRotGnoma by tag, and the name "Lozhka" by name
+};
+
+const ContactCase kContacts[] = {
+    {"the mouth zone", "Rot", "RotGnoma", true, false},
+    {"an untagged spoon matched by name", "Lozhka", "Untagged", false, true},
+    {"a tag is not a name", "RotGnoma", "Untagged", false, false},
+    {"case matters", "lozhka", "rotgnoma", false, false},
+};
+
+class ContactTable : public test::RoomTest, public ::testing::WithParamInterface<ContactCase> {};
+
+TEST_P(ContactTable, Matches) {
+    const ContactCase& c = GetParam();
+    GameObject* o = make(c.otherName);
+    o->setTag(c.otherTag);
+    Collider2D* col = box(o, {1, 1}, true);
+    EXPECT_EQ(touchesTag(*col, kRotGnoma), c.byTag);
+    EXPECT_EQ(touchesNamed(*col, "Lozhka"), c.byName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ContactTable, ::testing::ValuesIn(kContacts), test::CaseName());
+
+}  // namespace

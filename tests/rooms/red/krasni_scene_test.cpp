@@ -1,0 +1,106 @@
+#include <fstream>
+#include <sstream>
+
+#include "platform/scenario/ScenarioRunner.h"
+#include "platform/scene/SceneManager.h"
+#include "rooms/CaseName.h"
+#include "rooms/RoomFixture.h"
+#include "rooms/red/Krasni_Igrushki.h"
+#include "rooms/red/krasni_pechene.h"
+
+using namespace raduga;
+
+namespace {
+
+struct RedRoomScene : test::RoomTest {};
+
+// The child's play of tests/scenarios/krasni_play.txt through the real scene, taps and drags;
+// screenshots are only noted here (the desktop player takes them).
+TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
+    rt->scenes().load("krasni");
+    frame();
+    ASSERT_EQ(Scenes::activeName(), "krasni");
+    ScenarioRunner runner(*rt);
+    std::vector<std::string> shots;
+    runner.screenshot = [&](Runtime&, const std::string& path, std::string&) {
+        shots.push_back(path);
+        return true;
+    };
+    std::ifstream in(std::string(RADUGA_SOURCE_DIR) + "/tests/scenarios/krasni_play.txt");
+    ASSERT_TRUE(in.good());
+    ASSERT_TRUE(runner.run(in, "krasni_play.txt")) << runner.error();
+    EXPECT_EQ(shots.size(), 11u);
+
+    for (const char* handler : {"NajaliGnoma", "PlayChay", "NajaliNaOkno", "Zakrit", "NajaliPopgaya", "NajaliToaster",
+                                "ToasterOff", "NajaliSvechku", "NajaliNaKnopku", "PlayOpenClip", "PlayChavkanieClip",
+                                "PlayCloseClip", "NajaliNarecept", "PokazatKnopkuZakrit", "ZakritRecept"})
+        EXPECT_GE(count("call", "", handler), 1) << handler;
+
+    // Dressed: heart glasses, moustache and tie on the gnome, the hat on the parrot; the round
+    // glasses back on their shelf.
+    GameObject* outfit = Objects::find("/Room/Gnom/Odejda");
+    ASSERT_NE(outfit, nullptr);
+    std::vector<std::string> worn;
+    for (GameObject* ch : outfit->children()) worn.push_back(ch->name());
+    EXPECT_EQ(worn, (std::vector<std::string>{"Usi", "Galstuk", "OchkiSerdce"}));
+    GameObject* hat = Objects::find("/Room/Popugay/Shlyapa");
+    ASSERT_NE(hat, nullptr);
+    EXPECT_TRUE(hat->get<Krasni_Igrushki>()->droped);
+    GameObject* glasses = Objects::find("/Room/Ochki");
+    ASSERT_NE(glasses, nullptr);
+    EXPECT_FALSE(glasses->get<Krasni_Igrushki>()->droped);
+    test::expectNear(glasses->transform().position(), {5.0f, 2.05f, 0}, 1e-3f, "round glasses home");
+    EXPECT_EQ(count("trigger", "/Room/Popugay", "piastri"), 1);
+
+    // Fed: the first cookie was eaten up and a fresh one waits at the plate.
+    EXPECT_EQ(count("trigger", "/Room/Gnom", "start"), 1);
+    EXPECT_GE(count("trigger", "/Room/Gnom", "finish"), 1);
+    int cookies = 0;
+    rt->world().forEach([&](GameObject& o) {
+        if (auto* p = o.get<krasni_pechene>()) {
+            ++cookies;
+            test::expectNear(o.transform().position(), {2.8f, -1.75f, 0}, 1e-3f, "fresh cookie at the plate");
+            EXPECT_EQ(p->gnomAnim.get(), Objects::find("/Room/Gnom")->get<Animator>());
+        }
+    });
+    EXPECT_EQ(cookies, 1);
+
+    // The recipe closed again, the candle out, the console lit.
+    EXPECT_TRUE(Objects::find("/HomeButton")->activeSelf());
+    EXPECT_FALSE(Objects::find("/ZakritRecept")->activeSelf());
+    EXPECT_FALSE(Objects::find("/Room/Svechka/Ogon")->get<SpriteRenderer>()->enabled());
+    EXPECT_TRUE(Objects::find("/Room/Pristavka/Knopka")->activeSelf());
+}
+
+struct WayOut {
+    const char* name;
+    const char* line;  // one scenario line
+    const char* scene;  // where it leads
+};
+
+const WayOut kWaysOut[] = {
+    {"back key to the colour houses", "key back", "Domiki"},
+    {"home button to the main menu", "tap /HomeButton", "Main"},
+    {"refresh button to the room anew", "tap /Obnovit", "krasni"},
+};
+
+class RedRoomWaysOut : public test::RoomTest, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(RedRoomWaysOut, LeadThroughTheFade) {
+    const WayOut& c = GetParam();
+    rt->scenes().load("krasni");
+    frame();
+    ScenarioRunner runner(*rt);
+    std::istringstream in(std::string("wait 1\n") + c.line + "\nwait 3\n");
+    ASSERT_TRUE(runner.run(in, c.name)) << runner.error();
+    std::vector<std::string> scenes;
+    for (const auto& e : events)
+        if (e.value("ev", "") == "scene") scenes.push_back(e.value("name", ""));
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1], c.scene);
+    EXPECT_EQ(Scenes::activeName(), c.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Red, RedRoomWaysOut, ::testing::ValuesIn(kWaysOut), test::CaseName());
+
+}  // namespace
