@@ -76,18 +76,7 @@ void DesktopDevice::showDialog(Dialog d) {
     pressedInDialog_ = false;
 }
 
-bool DesktopDevice::answer(const std::string& which) {
-    if (!dialog_) return false;
-    std::function<void()> fn;
-    if (which == "positive") fn = dialog_->onPositive;
-    else if (which == "negative") fn = dialog_->onNegative;
-    else if (which == "cancel") fn = dialog_->onCancel;
-    else return false;
-    // Closed before the action runs: the action may open the next dialog.
-    dialog_.reset();
-    if (fn) fn();
-    return true;
-}
+bool DesktopDevice::answer(const std::string& which) { return answerDialog(which); }
 
 bool DesktopDevice::handleEvent(const SDL_Event& e, float screenW, float screenH, float mouseScale) {
     if (!dialog_) return false;

@@ -54,6 +54,9 @@ private:
     double toastUntil_ = 0, now_ = 0;
     bool quit_ = false;
     bool pressedInDialog_ = false;
+
+protected:
+    void dismissDialog() override { dialog_.reset(); }
 };
 
 }  // namespace raduga

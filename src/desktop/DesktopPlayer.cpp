@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <sstream>
 
 #include "desktop/DesktopDevice.h"
@@ -199,7 +200,7 @@ int runDesktop(const DesktopOptions& opts) {
 
         double loadEnd = msSinceProcessStart();
         Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter(), last = start;
-        bool running = true, firstFrame = true;
+        bool running = true, firstFrame = true, dialogWasUp = false;
         // RADUGA_CAPTURE=FILE.png[:FRAME] saves what the window shows at that frame (default 60),
         // overlays included: a look at the real renderer for bug reports.
         std::string capturePath;
@@ -232,14 +233,28 @@ int runDesktop(const DesktopOptions& opts) {
                     if (auto ie = input.convert(e)) rt.input().queue(*ie);
                 }
             }
+            // A dialog that just opened takes the pointer: presses the game was following end as cancelled.
+            bool dialogUp = device->openDialog() != nullptr;
+            if (dialogUp && !dialogWasUp)
+                for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
+            dialogWasUp = dialogUp;
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = firstFrame ? 1.f / 60.f : std::clamp(static_cast<float>(now - last) / static_cast<float>(freq), 0.f, kMaxFrame);
             last = now;
             double wall = static_cast<double>(now - start) / static_cast<double>(freq);
             device->setNow(wall);
-            if (error.empty()) rt.frame(dt);
+            if (error.empty()) {
+                try {
+                    rt.frame(dt);
+                } catch (const std::exception& ex) {
+                    // A broken script stops the game with its message on screen, not a vanished window.
+                    error = std::string("Ошибка в игре.\n") + ex.what();
+                    std::fprintf(stderr, "error: %s\n", ex.what());
+                    mixer.stopAll();
+                }
+            }
             if (device->quitRequested()) break;
-            mixer.sync(rt);
+            if (error.empty()) mixer.sync(rt);
             Uint64 drawStart = SDL_GetPerformanceCounter();
             if (error.empty()) renderer.render(rt);
             else renderer.renderError(error);

@@ -119,12 +119,19 @@ void Mixer::sync(Runtime& rt) {
             // By registered name, not dynamic_cast: the mixer needs no more of the source's type than its state.
             if (!comp->typeInfo() || comp->typeInfo()->name != "AudioSource" || !comp->enabled()) continue;
             auto* a = static_cast<AudioSource*>(comp.get());
-            float pitch = std::max(0.05f, a->pitch);
             for (const AudioSource::Voice& v : a->voices()) {
                 if (!v.clip) continue;
+                float pitch = std::max(0.05f, v.pitch);
                 Key key{o.handle(), a, v.id};
                 seen.insert(key);
                 auto it = live_.find(key);
+                bool owned = it != live_.end() && it->second.channel >= 0 && Mix_GetChunk(it->second.channel) == it->second.view;
+                if (v.paused) {
+                    // Held where it is; a pause before the sound ever started starts nothing.
+                    if (owned && !Mix_Paused(it->second.channel)) Mix_Pause(it->second.channel);
+                    continue;
+                }
+                if (owned && Mix_Paused(it->second.channel)) Mix_Resume(it->second.channel);
                 if (it != live_.end()) {
                     Live& l = it->second;
                     // The same id with a time well behind where it was: the sound was started again.

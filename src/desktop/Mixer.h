@@ -1,8 +1,8 @@
 #pragma once
 // Plays what the audio sources' state says, through SDL_mixer. Each frame it reconciles: a voice
 // (AudioSource::voices(): the clip and each one-shot, by its id) that appeared starts on a free
-// channel at the voice's time, one that is gone stops, the volume follows. Paused or stopped
-// sources simply have no voices. A voice whose time jumps away from where the mixer has it
+// channel at the voice's time, one that is gone stops, the volume follows, a paused one holds
+// its channel paused and resumes where it was. A voice whose time jumps away from where the mixer has it
 // playing (a restart under the same id) is restarted there.
 //
 // Pitch: the decoded clip is resampled once per pitch (quantised to 1/20) and kept, so playback
@@ -34,7 +34,9 @@ public:
     /// Brings the channels in line with every audio source of rt.
     void sync(Runtime& rt);
     void stopAll();
+    /// Sounds the mixer follows (paused ones included), and channels sounding now.
     int playingCount() const { return static_cast<int>(live_.size()); }
+    int soundingCount() const { return open_ ? Mix_Playing(-1) - Mix_Paused(-1) : 0; }
 
 private:
     struct Key {

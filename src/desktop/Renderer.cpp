@@ -166,9 +166,31 @@ void Renderer::render(Runtime& rt) {
         cv.d = -p;
         cv.tx = static_cast<float>(w_) / 2;
         cv.ty = static_cast<float>(h_) / 2;
-        Affine2 m = cv * canvas->gameObject()->transform().worldMatrix().inverse() * o.transform().worldMatrix();
+        Affine2 toScreen = cv * canvas->gameObject()->transform().worldMatrix().inverse();
+        Affine2 m = toScreen * o.transform().worldMatrix();
+        // What lies inside a scroll view shows only through its viewport.
+        const ScrollRect* scroll = o.parent() ? o.parent()->getInParent<ScrollRect>() : nullptr;
+        SDL_Rect clip{0, 0, 0, 0};
+        if (scroll) {
+            Vec2 size = scroll->viewportSize;
+            if (size.x <= 0 || size.y <= 0)
+                if (const Image* img = scroll->gameObject()->get<Image>()) size = img->size;
+            Affine2 vm = toScreen * scroll->gameObject()->transform().worldMatrix();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (float sx : {-0.5f, 0.5f})
+                for (float sy : {-0.5f, 0.5f}) {
+                    SDL_FPoint c = pt(vm, sx * size.x, sy * size.y);
+                    x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
+                    y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+                }
+            clip = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                    std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+            if (clip.w == 0 || clip.h == 0) continue;
+            SDL_RenderSetClipRect(r_, &clip);
+        }
         if (it.kind == Item::Picture) drawImage(*static_cast<const Image*>(it.c), m);
         else drawText(*static_cast<const Text*>(it.c), m);
+        if (scroll) SDL_RenderSetClipRect(r_, nullptr);
     }
     tex_.endFrame();
 }

@@ -5,7 +5,8 @@
 //          trails and particles, sorted by sorting group, then sorting order, then hierarchy order,
 //          through the main camera (orthographic, any aspect: the height shows 2 x size units);
 //   then the interface canvases in rising sorting order, each in hierarchy order (the fade
-//   image's canvas sits above the rest), then the device overlays.
+//   image's canvas sits above the rest; what lies inside a scroll view is clipped to its
+//   viewport), then the device overlays.
 //
 // Masks: a masked sprite is drawn on its own into a scratch target, the union of the scene's
 // sprite masks into a second one, and the first one's alpha is multiplied by the mask's coverage

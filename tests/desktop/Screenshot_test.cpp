@@ -207,6 +207,45 @@ TEST_F(Shot, FadeImageCoversEverything) {
     EXPECT_RGB(at(s, 0, 0), (Rgb{255, 255, 255}));  // the button, above the world
 }
 
+TEST_F(Shot, OutlineRingsTheSpriteInItsColourAndFadesWithIt) {
+    GameObject* o = sprite("Box", {0, 0}, 2, Color(1, 1, 1, 1), 0);
+    auto* ol = attach<Outline>(o);
+    ol->color = Color(229 / 255.f, 57 / 255.f, 53 / 255.f, 1);
+    ol->width = 0.3f;  // 3 pixels here
+    SDL_Surface* s = take();
+    ASSERT_NE(s, nullptr);
+    EXPECT_RGB(at(s, 0.5f, 0.5f), (Rgb{255, 255, 255}));
+    EXPECT_RGB(at(s, 1.1f, 0), kRed);
+    EXPECT_RGB(at(s, 0, -1.15f), kRed);
+    EXPECT_RGB(at(s, 1.6f, 0), kBackground);
+    o->get<SpriteRenderer>()->color.a = 0;
+    s = take();
+    EXPECT_RGB(at(s, 1.1f, 0), kBackground) << "a faded sprite takes its outline with it";
+}
+
+TEST_F(Shot, ScrollViewShowsItsContentOnlyThroughTheViewport) {
+    GameObject* ui = rt->world().create("Canvas");
+    attach<Canvas>(ui);
+    GameObject* view = rt->world().create("View", ui);
+    attach<ScrollRect>(view)->viewportSize = {400, 400};  // 4 x 4 world units at this scale
+    GameObject* content = rt->world().create("Content", view);
+    content->transform().setLocalPosition({300, 0});
+    auto* strip = attach<Image>(content);
+    strip->size = {1400, 200};
+    strip->color = Color(1, 1, 1, 1);
+    GameObject* bar = rt->world().create("Bar", ui);  // beside the view, not in it
+    bar->transform().setLocalPosition({0, -300});
+    auto* b = attach<Image>(bar);
+    b->size = {1400, 100};
+    b->color = Color(1, 1, 1, 1);
+    SDL_Surface* s = take();
+    ASSERT_NE(s, nullptr);
+    EXPECT_RGB(at(s, 1.5f, 0), (Rgb{255, 255, 255}));
+    EXPECT_RGB(at(s, -1.5f, 0), (Rgb{255, 255, 255}));
+    EXPECT_RGB(at(s, 2.5f, 0), kBackground);  // the strip goes on to x = 10, hidden past the viewport
+    EXPECT_RGB(at(s, 6, -3), (Rgb{255, 255, 255}));
+}
+
 }  // namespace
 }  // namespace raduga
 #endif

@@ -218,7 +218,10 @@ void PointerRouter::route(const InputEvent& in) {
     using K = InputEvent::Kind;
     if (in.kind == K::Back) return;
     if (in.kind == K::Press) {
-        if (down_) return;  // a second finger, or a repeated press: the first touch keeps the pointer
+        if (down_ && in.finger != finger_) return;  // a second finger: the first touch keeps the pointer
+        // The same finger pressing again means its release was lost (a window losing focus): the old
+        // gesture is cancelled rather than the pointer staying stuck.
+        if (down_) route({K::Cancel, finger_, pos_});
         reset();
         down_ = true;
         finger_ = in.finger;

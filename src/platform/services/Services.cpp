@@ -121,7 +121,7 @@ bool Device::answerDialog(const std::string& which) {
     std::function<void()> fn = which == "positive" ? d->onPositive : which == "negative" ? d->onNegative : d->onCancel;
     if (which != "positive" && which != "negative" && which != "cancel") return false;
     if (which == "cancel" && !d->cancelable) return false;
-    if (auto* h = dynamic_cast<HeadlessDevice*>(this)) h->closeDialog();
+    dismissDialog();
     if (fn) fn();
     return true;
 }

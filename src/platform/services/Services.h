@@ -95,6 +95,10 @@ public:
     /// Answers the open dialog: "positive", "negative" or "cancel"; false when none is open.
     bool answerDialog(const std::string& which);
     virtual bool quitRequested() const = 0;
+
+protected:
+    /// Takes the open dialog off the screen (before its action runs: the action may open the next one).
+    virtual void dismissDialog() = 0;
 };
 
 /// Records everything and shows nothing: tests and the scenario runner.
@@ -107,6 +111,11 @@ public:
     Dialog* openDialog() override { return hasDialog_ ? &dialog_ : nullptr; }
     bool quitRequested() const override { return quit_; }
     void closeDialog() { hasDialog_ = false; }
+
+protected:
+    void dismissDialog() override { closeDialog(); }
+
+public:
     std::vector<std::string> urls, toasts;
 
 private:

@@ -268,6 +268,18 @@ TEST_F(PointerRouterTest, ASecondFingerNeitherBreaksADragNorClicks) {
     EXPECT_NEAR(a->transform().position().x, -1, 1e-4);
 }
 
+TEST_F(PointerRouterTest, APressAfterALostReleaseCancelsTheOldGesture) {
+    GameObject* a = piece("A", -3, 0, 0);
+    a->get<Pointee>()->follow = true;
+    piece("B", 3, 0, 0);
+    send(InputEvent::Kind::Press, px(-3, 0));
+    send(InputEvent::Kind::Move, px(-2, 0));
+    // No release came; the same finger presses again elsewhere.
+    send(InputEvent::Kind::Press, px(3, 0));
+    send(InputEvent::Kind::Release, px(3, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.down", "A.begin", "A.drag", "A.up", "A.end", "B.down", "B.up", "B.click"}));
+}
+
 TEST_F(PointerRouterTest, ACancelledTouchEndsTheDragWithoutClickOrDrop) {
     GameObject* p = piece("Piece", -2, 0, 5);
     p->get<Pointee>()->follow = true;

@@ -1,0 +1,76 @@
+#ifdef RADUGA_HAS_DESKTOP
+#include "desktop/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/scene/Assets.h"
+#include "support/TestRuntime.h"
+
+namespace raduga {
+namespace {
+
+// The mixer on SDL's silent audio driver: channels start, pause and stop as the sources say.
+class MixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        mixer = std::make_unique<Mixer>();
+        if (!mixer->ok()) GTEST_SKIP() << "no audio driver";
+        GameObject* o = rt->world().create("Speaker");
+        src = o->add<AudioSource>();
+        src->clip = rt->assets().get<AudioClip>("music/fon");
+        ASSERT_NE(src->clip, nullptr);
+        shot = rt->assets().get<AudioClip>("sfx/applause");  // long enough to still sound when counted
+        ASSERT_NE(shot, nullptr);
+    }
+    void TearDown() override { mixer.reset(); }
+    int after(float seconds) {
+        rt.run(seconds);
+        mixer->sync(*rt);
+        return mixer->playingCount();
+    }
+    test::TestRuntime rt;
+    std::unique_ptr<Mixer> mixer;
+    AudioSource* src = nullptr;
+    const AudioClip* shot = nullptr;
+};
+
+TEST_F(MixerTest, FollowsPlayOneShotPauseAndStop) {
+    EXPECT_EQ(after(0.05f), 0);
+    src->play();
+    EXPECT_EQ(after(0.05f), 1);
+    src->playOneShot(shot);
+    src->playOneShot(shot);
+    EXPECT_EQ(after(0.05f), 3) << "one-shots overlay the clip, each on its own channel";
+    EXPECT_EQ(mixer->soundingCount(), 3);
+    EXPECT_EQ(after(shot->length + 0.1f), 1) << "finished one-shots leave";
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    src->pause();
+    EXPECT_EQ(after(0.05f), 1) << "a paused sound keeps its place";
+    EXPECT_EQ(mixer->soundingCount(), 0);
+    src->unPause();
+    EXPECT_EQ(after(0.05f), 1);
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    src->stop();
+    EXPECT_EQ(after(0.05f), 0);
+    EXPECT_EQ(mixer->soundingCount(), 0);
+}
+
+TEST_F(MixerTest, DelayedStartWaitsForItsTimeAndPitchKeepsOneChannel) {
+    src->playDelayed(0.5f);
+    EXPECT_EQ(after(0.2f), 0);
+    EXPECT_EQ(after(0.4f), 1);
+    src->pitch = 1.5f;
+    EXPECT_EQ(after(0.05f), 1) << "a new pitch restarts the sound resampled, not beside the old one";
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    src->gameObject()->setActive(false);
+    EXPECT_EQ(after(0.05f), 0);
+}
+
+}  // namespace
+}  // namespace raduga
+#endif
