@@ -15,7 +15,7 @@ void Component::setEnabled(bool on) {
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::refreshEffective() {
-    bool now = isActiveAndEnabled() && owner_->awakened_;
+    bool now = isActiveAndEnabled() && owner_->awakened_ && readyToEnable();
     if (now == effectiveOn_) return;
     effectiveOn_ = now;
     onEffectiveEnableChanged(now);

@@ -30,6 +30,8 @@ public:
 protected:
     /// Called when the enabled flag or the hierarchy activity changes the effective state.
     virtual void onEffectiveEnableChanged(bool /*nowOn*/) {}
+    /// False while a script has not woken yet: it is enabled only after its awake.
+    virtual bool readyToEnable() const { return true; }
 
 private:
     friend class GameObject;

@@ -58,7 +58,8 @@ void World::endBatch() {
 }
 
 void World::wake(GameObject& obj) {
-    if (obj.awakened_ || !obj.activeInHierarchy_ || obj.destroyPending_) return;
+    // Also for an object that woke before: scripts added to it while it was hidden wake now.
+    if (!obj.activeInHierarchy_ || obj.destroyPending_) return;
     obj.awakened_ = true;
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
         if (auto* s = dynamic_cast<Script*>(obj.components_[i].get()); s && !s->awoken_) {
@@ -77,7 +78,7 @@ void World::onActivityChanged(GameObject& obj) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy_) continue;
-        if (!o->awakened_) wake(*o);
+        wake(*o);
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }
 }

@@ -58,6 +58,7 @@ private:
 
 protected:
     void onEffectiveEnableChanged(bool nowOn) override;
+    bool readyToEnable() const override { return awoken_; }
 };
 
 // Pointer interfaces: a script implements the ones it wants; routing finds them by type.

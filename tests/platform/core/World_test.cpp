@@ -99,6 +99,18 @@ TEST_F(WorldTest, InactiveObjectsWakeWhenFirstShown) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable"}));
 }
 
+TEST_F(WorldTest, ScriptAddedWhileHiddenWakesWhenShown) {
+    GameObject* o = Objects::create("A");  // woke at creation
+    o->setActive(false);
+    o->add<Probe>();
+    EXPECT_TRUE(g_log.empty());
+    o->setActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable"}));
+    o->setActive(false);
+    o->setActive(true);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p.awake"), 1) << "awake runs once";
+}
+
 TEST_F(WorldTest, SendMessageCallsByNameAndIgnoresMissing) {
     GameObject* o = Objects::create("A");
     o->add<Probe>();
