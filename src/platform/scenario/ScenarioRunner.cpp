@@ -225,8 +225,6 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
         return true;
     };
     auto send = [&](InputEvent::Kind k, Vec2 at) { rt_.input().queue({k, 0, at}); };
-    Input& input = rt_.input();
-    (void)input;
 
     if (cmd == "wait") {
         float s;
@@ -288,12 +286,10 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
         Vec2 at;
         if (!need(3, "press|move X Y") || !point(1, at)) return false;
         send(cmd == "press" ? InputEvent::Kind::Press : InputEvent::Kind::Move, at);
-        pressed_ = cmd == "press" || pressed_;
         runFrames(1);
     } else if (cmd == "release" || cmd == "cancel") {
         if (!need(1, "release|cancel")) return false;
         send(cmd == "release" ? InputEvent::Kind::Release : InputEvent::Kind::Cancel, {});
-        pressed_ = false;
         runFrames(1);
     } else if (cmd == "key") {
         if (!need(2, "key back") || w[1] != "back") { if (err.empty()) err = "only the back key exists"; return false; }

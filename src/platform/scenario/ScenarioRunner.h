@@ -46,7 +46,6 @@ private:
     float dt_;
     std::string error_;
     bool quit_ = false;
-    bool pressed_ = false;
 };
 
 }  // namespace raduga
