@@ -30,6 +30,12 @@ void SharikiController::start() {
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
+void SharikiController::obvestiNadpis(Text& t, Color cvet) {
+    if (!obvodkaSceny_) obvodkaSceny_ = t.outlineColor;
+    float yarkost = 0.299f * cvet.r + 0.587f * cvet.g + 0.114f * cvet.b;
+    t.outlineColor = yarkost < 0.3f ? Color{1.0f, 0.97f, 0.9f, obvodkaSceny_->a} : *obvodkaSceny_;
+}
+
 const SharikISprite* SharikiController::tekushii() const {
     if (tekIndex < 0 || tekIndex >= static_cast<int>(massivSpritov.size())) return nullptr;
     return &massivSpritov[static_cast<std::size_t>(tekIndex)];
@@ -82,6 +88,7 @@ Sequence SharikiController::NovayaRazdacha() {
     if (Text* t = colorText.get(); t && tekushii()) {
         t->text = tekushii()->colorText;
         t->color = tekushii()->sharColor;
+        obvestiNadpis(*t, t->color);
         Tween::scale(t->gameObject(), kEdinica, kRostNadpisi).setEase(Ease::OutBack);
     }
 

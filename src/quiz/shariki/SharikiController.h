@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Runs the balloon game: deals one colour after another, voices the task, judges taps, clears
 // each deal and ends with the quiz finale.
 #include <vector>
@@ -51,6 +52,9 @@ public:
 private:
     const SharikISprite* tekushii() const;
     void igrat(const AudioClip* c);
+    /// Keeps the label readable: a dark colour name gets a light outline instead of the scene's dark one.
+    void obvestiNadpis(Text& t, Color cvet);
+    std::optional<Color> obvodkaSceny_;
 };
 
 }  // namespace raduga
