@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Runtime.h"
+#include "platform/scene/Files.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Services.h"
 
@@ -30,10 +31,9 @@ int lintAssets(const std::string& assetRoot) {
         std::sort(files.begin(), files.end());
         for (auto& f : files) {
             ++total;
-            std::ifstream in(f);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            auto data = nlohmann::json::parse(ss.str(), nullptr, false);
+            std::string text;
+            readWholeFile(f.string(), text);  // an unreadable file parses as empty and is reported below
+            auto data = nlohmann::json::parse(text, nullptr, false);
             LoadError err;
             bool ok = !data.is_discarded() &&
                       SceneLoader(rt).check(f.string(), data, std::string(kind) == "templates", err);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
+#include "platform/scene/Files.h"
 
 namespace raduga {
 
@@ -60,10 +61,9 @@ int Textures::bucket(float px) {
 std::shared_ptr<const std::string> Textures::svgText(const std::string& path) {
     auto it = svg_.find(path);
     if (it != svg_.end()) return it->second;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return svg_.emplace(path, std::make_shared<const std::string>(ss.str())).first->second;
+    std::string text;
+    readWholeFile(path, text);  // a missing file caches as empty and draws nothing
+    return svg_.emplace(path, std::make_shared<const std::string>(std::move(text))).first->second;
 }
 
 SDL_Surface* Textures::rasteriseAt(const std::string& svg, int w, int h, bool argb) {

@@ -27,20 +27,8 @@ root=$(cd "$here/../.." && pwd)
 table="${TABLE:-$here/lines.tsv}"
 out="${OUT:-$root/assets/audio/voice}"
 
-need_packages() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "installing: ${missing[*]}"
-    if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; then
-        "${sudo[@]}" apt-get update
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
-}
+# shellcheck source=tools/packages.sh
+. "$root/tools/packages.sh"
 
 need_packages espeak-ng sox libsox-fmt-all vorbis-tools
 

@@ -8,21 +8,13 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/Files.h"
 
 namespace raduga {
 
 namespace {
 
 using nlohmann::json;
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 struct PropName { const char* name; AnimProp prop; };
 constexpr PropName kProps[] = {
@@ -198,7 +190,7 @@ const AnimState* AnimController::state(std::string_view n) const {
 
 std::unique_ptr<AnimController> AnimController::load(Assets& a, const std::string& name, std::string& err) {
     std::string path = a.pathFor("anim", name, ".json"), text;
-    if (!readFile(path, text)) {
+    if (!readWholeFile(path, text)) {
         err = "anim:" + name + ": no file " + path;
         return nullptr;
     }
@@ -234,7 +226,7 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
             if (c->clips[i].name == n) return static_cast<int>(i);
         // Not in this file: a clip file of its own.
         std::string p = a.pathFor("anim", n, ".json"), t;
-        if (n.find("..") != std::string::npos || !readFile(p, t)) { e = "no clip '" + n + "' here nor file " + p; return -1; }
+        if (n.find("..") != std::string::npos || !readWholeFile(p, t)) { e = "no clip '" + n + "' here nor file " + p; return -1; }
         json cj = json::parse(t, nullptr, false);
         AnimClip clip;
         clip.name = n;

@@ -1,4 +1,5 @@
 #include "platform/scene/Assets.h"
+#include "platform/scene/Files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,15 +16,6 @@
 namespace raduga {
 
 namespace {
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 // Width and height of an SVG in px, from its attributes or else its viewBox.
 bool svgSize(const std::string& text, Vec2& size) {
@@ -50,7 +42,7 @@ void registerAssetLoaders() {
         s->name = name;
         s->path = a.pathFor("art", name, ".svg");
         std::string text;
-        if (!readFile(s->path, text)) { err = "art:" + name + ": no file " + s->path; return nullptr; }
+        if (!readWholeFile(s->path, text)) { err = "art:" + name + ": no file " + s->path; return nullptr; }
         if (!svgSize(text, s->size)) { err = "art:" + name + ": " + s->path + " has no width and height"; return nullptr; }
         return s;
     });
@@ -70,7 +62,7 @@ void registerAssetLoaders() {
         t->name = name;
         t->path = a.pathFor("templates", name, ".json");
         std::string text;
-        if (!readFile(t->path, text)) { err = "template:" + name + ": no file " + t->path; return nullptr; }
+        if (!readWholeFile(t->path, text)) { err = "template:" + name + ": no file " + t->path; return nullptr; }
         t->data = nlohmann::json::parse(text, nullptr, false);
         if (t->data.is_discarded() || !t->data.is_object()) { err = t->path + ": not a JSON object"; return nullptr; }
         return t;

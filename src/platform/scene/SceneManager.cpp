@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/scenario/Trace.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/Files.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Services.h"
 #include "platform/time/Scheduler.h"
@@ -38,12 +39,10 @@ bool SceneManager::loadNow(const std::string& name) {
     nlohmann::json data;
     if (!safeName) lastError_ = "bad scene name \"" + name + "\"";
     else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) lastError_ = file + ": no such scene \"" + name + "\"";
+        std::string text;
+        if (!readWholeFile(file, text)) lastError_ = file + ": no such scene \"" + name + "\"";
         else {
-            std::stringstream ss;
-            ss << in.rdbuf();
-            data = nlohmann::json::parse(ss.str(), nullptr, false);
+            data = nlohmann::json::parse(text, nullptr, false);
             if (data.is_discarded()) lastError_ = file + ": not valid JSON";
         }
     }
