@@ -15,9 +15,7 @@ namespace {
 class Spinner : public Script {
 public:
     float speed = 90;
-    void update() override {
-        transform().setLocalRotationZ(transform().localRotationZ() + speed * Time::deltaTime());
-    }
+    void update() override { transform().setLocalRotationZ(transform().localRotationZ() + speed * Time::deltaTime()); }
     Sequence Blink() {
         for (;;) {
             co_await wait(0.25f);

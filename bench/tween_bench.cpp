@@ -1,12 +1,12 @@
 // 10,000 concurrent position tweens with ease-out-back, advanced frame by frame: ours against tweeny's
 // in the same binary. Counts heap allocations inside the measured frames.
 #include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
-#include <tweeny/tweeny.h>
 
 #include "platform/Api.h"
 #include "platform/core/Runtime.h"
@@ -54,14 +54,16 @@ void BM_OurTweens(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(frames) * kTweens, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * kTweens,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (probe->transform().position() == start) state.SkipWithError("the tweens did not move");
 }
 BENCHMARK(BM_OurTweens)->Unit(benchmark::kMicrosecond);
 
 void BM_Tweeny(benchmark::State& state) {
-    struct P { float x, y, z; };
+    struct P {
+        float x, y, z;
+    };
     std::vector<P> pos(kTweens);
     using T = tweeny::tween<float, float, float>;
     std::vector<T> tweens;
@@ -81,8 +83,8 @@ void BM_Tweeny(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(frames) * kTweens, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * kTweens,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Tweeny)->Unit(benchmark::kMicrosecond);
 

@@ -22,7 +22,8 @@ namespace raduga {
 int runHeadless(const HeadlessOptions& o) {
     namespace fs = std::filesystem;
     std::int64_t now = 0;
-    if (auto t = Clock::parseIso(o.now.empty() ? "2026-01-01T10:00:00" : o.now)) now = *t;
+    if (auto t = Clock::parseIso(o.now.empty() ? "2026-01-01T10:00:00" : o.now))
+        now = *t;
     else {
         std::fprintf(stderr, "--now expects a local date and time like 2026-12-23T10:00:00\n");
         return 2;
@@ -40,7 +41,11 @@ int runHeadless(const HeadlessOptions& o) {
 
     std::unique_ptr<std::ofstream> traceFile;
     std::function<void(const std::string&)> sink;
-    if (o.trace == "-") sink = [](const std::string& l) { std::fwrite(l.data(), 1, l.size(), stdout); std::fputc('\n', stdout); };
+    if (o.trace == "-")
+        sink = [](const std::string& l) {
+            std::fwrite(l.data(), 1, l.size(), stdout);
+            std::fputc('\n', stdout);
+        };
     else if (!o.trace.empty()) {
         traceFile = std::make_unique<std::ofstream>(o.trace);
         if (!*traceFile) {
@@ -48,7 +53,10 @@ int runHeadless(const HeadlessOptions& o) {
             return 2;
         }
         std::ofstream* f = traceFile.get();
-        sink = [f](const std::string& l) { *f << l << '\n'; f->flush(); };
+        sink = [f](const std::string& l) {
+            *f << l << '\n';
+            f->flush();
+        };
     }
 
     RuntimeOptions ro;
@@ -68,7 +76,9 @@ int runHeadless(const HeadlessOptions& o) {
     }
     ScenarioRunner runner(rt, o.dt);
 #ifdef RADUGA_HAS_DESKTOP
-    runner.screenshot = [](Runtime& r, const std::string& path, std::string& err) { return saveScreenshot(r, path, err); };
+    runner.screenshot = [](Runtime& r, const std::string& path, std::string& err) {
+        return saveScreenshot(r, path, err);
+    };
 #endif
     if (o.run.empty()) {
         runner.runSeconds(1.0f);

@@ -4,14 +4,14 @@
 namespace raduga {
 struct HeadlessOptions {
     std::string assetRoot = "assets";
-    std::string scene;       ///< empty: "Main"
+    std::string scene;  ///< empty: "Main"
     std::uint64_t seed = 0;
     float dt = 1.0f / 60.0f;
-    std::string dataDir;     ///< empty: a fresh temporary folder
+    std::string dataDir;  ///< empty: a fresh temporary folder
     std::string culture = "ru-RU";
-    std::string now;         ///< local date-time "2026-12-23T10:00:00"; empty: 2026-01-01T10:00:00
-    std::string trace;       ///< file, "-" for standard output, empty for none
-    std::string run;         ///< scenario file; empty: run 1 s and stop
+    std::string now;    ///< local date-time "2026-12-23T10:00:00"; empty: 2026-01-01T10:00:00
+    std::string trace;  ///< file, "-" for standard output, empty for none
+    std::string run;    ///< scenario file; empty: run 1 s and stop
 };
 /// Runs the game with no window and no sound, driven by the scenario; returns the exit code.
 int runHeadless(const HeadlessOptions& o);

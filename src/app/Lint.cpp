@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/Runtime.h"
 #include "platform/scene/Files.h"
@@ -35,8 +34,8 @@ int lintAssets(const std::string& assetRoot) {
             readWholeFile(f.string(), text);  // an unreadable file parses as empty and is reported below
             auto data = nlohmann::json::parse(text, nullptr, false);
             LoadError err;
-            bool ok = !data.is_discarded() &&
-                      SceneLoader(rt).check(f.string(), data, std::string(kind) == "templates", err);
+            bool ok =
+                !data.is_discarded() && SceneLoader(rt).check(f.string(), data, std::string(kind) == "templates", err);
             if (data.is_discarded()) err = {f.string(), "", "", "not valid JSON"};
             if (!ok) {
                 ++bad;

@@ -39,22 +39,38 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--headless") headless = true;
-        else if (a == "--lint") lint = true;
-        else if (a == "--assets") assets = next();
-        else if (a == "--scene") scene = next();
-        else if (a == "--seed") h.seed = std::strtoull(next().c_str(), nullptr, 10);
-        else if (a == "--dt") h.dt = std::strtof(next().c_str(), nullptr);
-        else if (a == "--data-dir") h.dataDir = next();
-        else if (a == "--culture") h.culture = next();
-        else if (a == "--now") h.now = next();
-        else if (a == "--trace") h.trace = next();
-        else if (a == "--run") h.run = next();
-        else if (a == "--fullscreen") fullscreen = true;
-        else if (a == "--startup-stats") stats = true;
-        else if (a == "--quit-after") quitAfter = std::strtof(next().c_str(), nullptr);
-        else if (a == "--help" || a == "-h") { std::printf("%s", kUsage); return 0; }
-        else {
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--lint")
+            lint = true;
+        else if (a == "--assets")
+            assets = next();
+        else if (a == "--scene")
+            scene = next();
+        else if (a == "--seed")
+            h.seed = std::strtoull(next().c_str(), nullptr, 10);
+        else if (a == "--dt")
+            h.dt = std::strtof(next().c_str(), nullptr);
+        else if (a == "--data-dir")
+            h.dataDir = next();
+        else if (a == "--culture")
+            h.culture = next();
+        else if (a == "--now")
+            h.now = next();
+        else if (a == "--trace")
+            h.trace = next();
+        else if (a == "--run")
+            h.run = next();
+        else if (a == "--fullscreen")
+            fullscreen = true;
+        else if (a == "--startup-stats")
+            stats = true;
+        else if (a == "--quit-after")
+            quitAfter = std::strtof(next().c_str(), nullptr);
+        else if (a == "--help" || a == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        } else {
             std::fprintf(stderr, "unknown option %s\n%s", a.c_str(), kUsage);
             return 2;
         }
@@ -74,7 +90,9 @@ int main(int argc, char** argv) {
     d.quitAfter = quitAfter;
     return raduga::runDesktop(d);
 #else
-    (void)fullscreen; (void)stats; (void)quitAfter;
+    (void)fullscreen;
+    (void)stats;
+    (void)quitAfter;
     std::fprintf(stderr, "this build has no desktop player; use --headless\n");
     return 2;
 #endif

@@ -15,13 +15,16 @@ namespace {
 bool isPackage(std::string_view p) {
     if (p.empty()) return false;
     return std::all_of(p.begin(), p.end(), [](char ch) {
-        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '_';
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' ||
+               ch == '_';
     });
 }
 
 void logError(const std::string& line) {
-    if (Runtime::hasCurrent()) Log::error(line);
-    else std::fprintf(stderr, "error: %s\n", line.c_str());
+    if (Runtime::hasCurrent())
+        Log::error(line);
+    else
+        std::fprintf(stderr, "error: %s\n", line.c_str());
 }
 
 bool inside(const SDL_FRect& r, float x, float y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
@@ -81,36 +84,38 @@ bool DesktopDevice::answer(const std::string& which) { return answerDialog(which
 bool DesktopDevice::handleEvent(const SDL_Event& e, float screenW, float screenH, float mouseScale) {
     if (!dialog_) return false;
     switch (e.type) {
-    case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) answer("cancel");
-        return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP: {
-        bool down = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
-        bool mouse = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
-        if (mouse && e.button.which == SDL_TOUCH_MOUSEID) return true;
-        if (!mouse && e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-        float x = mouse ? static_cast<float>(e.button.x) * mouseScale : e.tfinger.x * screenW;
-        float y = mouse ? static_cast<float>(e.button.y) * mouseScale : e.tfinger.y * screenH;
-        if (down) {
-            pressedInDialog_ = true;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) answer("cancel");
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+            bool down = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
+            bool mouse = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+            if (mouse && e.button.which == SDL_TOUCH_MOUSEID) return true;
+            if (!mouse && e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
+            float x = mouse ? static_cast<float>(e.button.x) * mouseScale : e.tfinger.x * screenW;
+            float y = mouse ? static_cast<float>(e.button.y) * mouseScale : e.tfinger.y * screenH;
+            if (down) {
+                pressedInDialog_ = true;
+                return true;
+            }
+            if (!pressedInDialog_) return true;
+            pressedInDialog_ = false;
+            DialogLayout l = layoutDialog(screenW, screenH);
+            if (inside(l.positive, x, y))
+                answer("positive");
+            else if (inside(l.negative, x, y))
+                answer("negative");
             return true;
         }
-        if (!pressedInDialog_) return true;
-        pressedInDialog_ = false;
-        DialogLayout l = layoutDialog(screenW, screenH);
-        if (inside(l.positive, x, y)) answer("positive");
-        else if (inside(l.negative, x, y)) answer("negative");
-        return true;
-    }
-    case SDL_MOUSEMOTION:
-    case SDL_FINGERMOTION:
-    case SDL_MOUSEWHEEL:
-        return true;
-    default:
-        return false;
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERMOTION:
+        case SDL_MOUSEWHEEL:
+            return true;
+        default:
+            return false;
     }
 }
 

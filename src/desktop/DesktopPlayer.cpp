@@ -9,14 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/InputBackend.h"
@@ -42,7 +42,8 @@ double msSinceProcessStart() {
     if (close == std::string::npos) return -1;
     std::istringstream rest(all.substr(close + 2));
     std::string field;
-    for (int i = 3; i <= 22 && rest >> field; ++i) {}
+    for (int i = 3; i <= 22 && rest >> field; ++i) {
+    }
     double startTicks = std::strtod(field.c_str(), nullptr);
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
@@ -55,7 +56,8 @@ void capture(SDL_Renderer* r, const std::string& path) {
     SDL_GetRendererOutputSize(r, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0 || IMG_SavePNG(s, path.c_str()) != 0)
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0 ||
+        IMG_SavePNG(s, path.c_str()) != 0)
         std::fprintf(stderr, "capture %s: %s\n", path.c_str(), SDL_GetError());
     SDL_FreeSurface(s);
 }
@@ -115,7 +117,8 @@ bool preferSoftware() {
     if (const char* d = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return std::string(d) == "software";
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
-        if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0) return false;
+        if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+            return false;
     return true;
 }
 
@@ -140,7 +143,8 @@ int runDesktop(const DesktopOptions& opts) {
         ww = static_cast<int>(1600 * k);
         wh = static_cast<int>(1000 * k);
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* win = SDL_CreateWindow("Радуга", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
     if (!win) {
         std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
@@ -148,8 +152,10 @@ int runDesktop(const DesktopOptions& opts) {
         return 1;
     }
     SDL_SetWindowMinimumSize(win, 320, 200);
-    SDL_Renderer* sdl = software ? nullptr
-                                 : SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* sdl =
+        software ? nullptr
+                 : SDL_CreateRenderer(
+                       win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl) sdl = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
         std::fprintf(stderr, "cannot draw: %s\n", SDL_GetError());
@@ -181,7 +187,8 @@ int runDesktop(const DesktopOptions& opts) {
             SDL_GetRendererOutputSize(sdl, &w, &h);
             SDL_GetWindowSize(win, &lw, &lh);
             rt.setScreenSize(static_cast<float>(w), static_cast<float>(h));
-            input.setScreen(static_cast<float>(w), static_cast<float>(h), lw > 0 ? static_cast<float>(w) / static_cast<float>(lw) : 1.f);
+            input.setScreen(static_cast<float>(w), static_cast<float>(h),
+                            lw > 0 ? static_cast<float>(w) / static_cast<float>(lw) : 1.f);
         };
         resized();
 
@@ -217,8 +224,10 @@ int runDesktop(const DesktopOptions& opts) {
         while (running) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) running = false;
-                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+                if (e.type == SDL_QUIT)
+                    running = false;
+                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    resized();
                 else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
                 } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
@@ -239,7 +248,9 @@ int runDesktop(const DesktopOptions& opts) {
                 for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
             dialogWasUp = dialogUp;
             Uint64 now = SDL_GetPerformanceCounter();
-            float dt = firstFrame ? 1.f / 60.f : std::clamp(static_cast<float>(now - last) / static_cast<float>(freq), 0.f, kMaxFrame);
+            float dt = firstFrame
+                           ? 1.f / 60.f
+                           : std::clamp(static_cast<float>(now - last) / static_cast<float>(freq), 0.f, kMaxFrame);
             last = now;
             double wall = static_cast<double>(now - start) / static_cast<double>(freq);
             device->setNow(wall);
@@ -256,18 +267,23 @@ int runDesktop(const DesktopOptions& opts) {
             if (device->quitRequested()) break;
             if (error.empty()) mixer.sync(rt);
             Uint64 drawStart = SDL_GetPerformanceCounter();
-            if (error.empty()) renderer.render(rt);
-            else renderer.renderError(error);
+            if (error.empty())
+                renderer.render(rt);
+            else
+                renderer.renderError(error);
             renderer.renderOverlay(*device);
             if (captureFrame >= 0 && frames == static_cast<std::uint64_t>(captureFrame)) capture(sdl, capturePath);
             ++frames;
             SDL_RenderPresent(sdl);
-            double drawMs = static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 / static_cast<double>(freq);
+            double drawMs =
+                static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 / static_cast<double>(freq);
             if (firstFrame && opts.printStartup) {
-                std::printf("startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n"
-                            "  window, renderer and sound ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn in %.0f ms\n",
-                            msSinceProcessStart(), peakRssMb(), info.name, mixer.ok() ? "" : ", no sound device", loadStart,
-                            first.c_str(), loadEnd - loadStart, drawMs);
+                std::printf(
+                    "startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n"
+                    "  window, renderer and sound ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn "
+                    "in %.0f ms\n",
+                    msSinceProcessStart(), peakRssMb(), info.name, mixer.ok() ? "" : ", no sound device", loadStart,
+                    first.c_str(), loadEnd - loadStart, drawMs);
                 std::fflush(stdout);
             }
             firstFrame = false;
@@ -280,7 +296,8 @@ int runDesktop(const DesktopOptions& opts) {
         if (opts.printStartup) {
             double secs = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
             std::printf("peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second)\n", peakRssMb(),
-                        static_cast<unsigned long long>(frames), secs, secs > 0 ? static_cast<double>(frames) / secs : 0.0);
+                        static_cast<unsigned long long>(frames), secs,
+                        secs > 0 ? static_cast<double>(frames) / secs : 0.0);
         }
         mixer.stopAll();
     }

@@ -16,7 +16,11 @@ namespace raduga {
 class InputBackend {
 public:
     /// Drawing size in pixels and how many of them one window unit of the mouse covers (high DPI).
-    void setScreen(float w, float h, float mouseScale = 1) { w_ = w; h_ = h; mouseScale_ = mouseScale; }
+    void setScreen(float w, float h, float mouseScale = 1) {
+        w_ = w;
+        h_ = h;
+        mouseScale_ = mouseScale;
+    }
     /// The neutral event for e, or nothing when e is not input or must be ignored.
     std::optional<InputEvent> convert(const SDL_Event& e);
     /// The pointer left the game (window lost focus): ends every press as cancelled.

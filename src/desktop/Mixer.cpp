@@ -125,7 +125,8 @@ void Mixer::sync(Runtime& rt) {
                 Key key{o.handle(), a, v.id};
                 seen.insert(key);
                 auto it = live_.find(key);
-                bool owned = it != live_.end() && it->second.channel >= 0 && Mix_GetChunk(it->second.channel) == it->second.view;
+                bool owned =
+                    it != live_.end() && it->second.channel >= 0 && Mix_GetChunk(it->second.channel) == it->second.view;
                 if (v.paused) {
                     // Held where it is; a pause before the sound ever started starts nothing.
                     if (owned && !Mix_Paused(it->second.channel)) Mix_Pause(it->second.channel);
@@ -138,7 +139,8 @@ void Mixer::sync(Runtime& rt) {
                     bool jumped = !v.loop && v.time + 0.3f < l.startTime;
                     if (!jumped && pitchKey(pitch) == pitchKey(l.pitch)) {
                         if (l.channel >= 0 && Mix_Playing(l.channel) && Mix_GetChunk(l.channel) == l.view)
-                            Mix_Volume(l.channel, static_cast<int>(std::lround(std::clamp(v.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+                            Mix_Volume(l.channel,
+                                       static_cast<int>(std::lround(std::clamp(v.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
                         l.startTime = std::max(l.startTime, v.time);
                         continue;
                     }

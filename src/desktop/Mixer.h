@@ -49,10 +49,10 @@ private:
         int channel;
         const AudioClip* clip;
         float pitch;
-        float startTime;   // the voice's time when started
-        Uint64 startTicks; // SDL ticks when started
-        Mix_Chunk* view;   // what the channel plays: a chunk pointing into the decoded data at the start offset
-        bool ownsView;     // false once a loop plays the whole decoded chunk
+        float startTime;    // the voice's time when started
+        Uint64 startTicks;  // SDL ticks when started
+        Mix_Chunk* view;    // what the channel plays: a chunk pointing into the decoded data at the start offset
+        bool ownsView;      // false once a loop plays the whole decoded chunk
         bool loop;
     };
     struct Decoded {

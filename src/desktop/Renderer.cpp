@@ -52,11 +52,12 @@ struct Item {
 Renderer::Renderer(SDL_Renderer* r, const std::string& fontDir) : r_(r), tex_(r, fontDir) {
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                              SDL_BLENDOPERATION_ADD);
+    keepOutside_ =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4)) {
-        customBlend_ = SDL_SetTextureBlendMode(probe, keepInside_) == 0 && SDL_SetTextureBlendMode(probe, keepOutside_) == 0;
+        customBlend_ =
+            SDL_SetTextureBlendMode(probe, keepInside_) == 0 && SDL_SetTextureBlendMode(probe, keepOutside_) == 0;
         SDL_DestroyTexture(probe);
     }
 }
@@ -115,22 +116,31 @@ void Renderer::render(Runtime& rt) {
             Item it{Item::Sprite, c, {}};
             int order = 0;
             if (canvas) {
-                if (dynamic_cast<const Image*>(c)) it.kind = Item::Picture;
-                else if (dynamic_cast<const Text*>(c)) it.kind = Item::Label;
-                else continue;
+                if (dynamic_cast<const Image*>(c))
+                    it.kind = Item::Picture;
+                else if (dynamic_cast<const Text*>(c))
+                    it.kind = Item::Label;
+                else
+                    continue;
                 it.key = {{canvas->sortingOrder, index[canvas->gameObject()]}, {0, index[&o]}};
                 ui.push_back(std::move(it));
                 continue;
             }
-            if (auto* s = dynamic_cast<const SpriteRenderer*>(c)) order = s->sortingOrder;
-            else if (auto* t = dynamic_cast<const Text*>(c)) it.kind = Item::Label, order = t->sortingOrder;
-            else if (auto* l = dynamic_cast<const LineRenderer*>(c)) it.kind = Item::Line, order = l->sortingOrder;
-            else if (auto* tr = dynamic_cast<const TrailRenderer*>(c)) it.kind = Item::Trail, order = tr->sortingOrder;
-            else if (auto* p = dynamic_cast<const ParticleSystem*>(c)) it.kind = Item::Particles, order = p->sortingOrder;
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c))
+                order = s->sortingOrder;
+            else if (auto* t = dynamic_cast<const Text*>(c))
+                it.kind = Item::Label, order = t->sortingOrder;
+            else if (auto* l = dynamic_cast<const LineRenderer*>(c))
+                it.kind = Item::Line, order = l->sortingOrder;
+            else if (auto* tr = dynamic_cast<const TrailRenderer*>(c))
+                it.kind = Item::Trail, order = tr->sortingOrder;
+            else if (auto* p = dynamic_cast<const ParticleSystem*>(c))
+                it.kind = Item::Particles, order = p->sortingOrder;
             else if (auto* m = dynamic_cast<const SpriteMask*>(c)) {
                 masks_.push_back({m, view * o.transform().worldMatrix()});
                 continue;
-            } else continue;
+            } else
+                continue;
             std::vector<const GameObject*> chain;
             for (const GameObject* a = &o; a; a = a->parent()) chain.push_back(a);
             for (auto ai = chain.rbegin(); ai != chain.rend(); ++ai)
@@ -147,12 +157,23 @@ void Renderer::render(Runtime& rt) {
     for (const Item& it : world) {
         const GameObject& o = *it.c->gameObject();
         switch (it.kind) {
-        case Item::Sprite: drawSprite(*static_cast<const SpriteRenderer*>(it.c), view * o.transform().worldMatrix()); break;
-        case Item::Label: drawText(*static_cast<const Text*>(it.c), view * o.transform().worldMatrix()); break;
-        case Item::Line: drawLine(*static_cast<const LineRenderer*>(it.c), view); break;
-        case Item::Trail: drawTrail(*static_cast<const TrailRenderer*>(it.c), view, rt.time()); break;
-        case Item::Particles: drawParticles(*static_cast<const ParticleSystem*>(it.c), view); break;
-        case Item::Picture: break;
+            case Item::Sprite:
+                drawSprite(*static_cast<const SpriteRenderer*>(it.c), view * o.transform().worldMatrix());
+                break;
+            case Item::Label:
+                drawText(*static_cast<const Text*>(it.c), view * o.transform().worldMatrix());
+                break;
+            case Item::Line:
+                drawLine(*static_cast<const LineRenderer*>(it.c), view);
+                break;
+            case Item::Trail:
+                drawTrail(*static_cast<const TrailRenderer*>(it.c), view, rt.time());
+                break;
+            case Item::Particles:
+                drawParticles(*static_cast<const ParticleSystem*>(it.c), view);
+                break;
+            case Item::Picture:
+                break;
         }
     }
     for (const Item& it : ui) {
@@ -180,16 +201,21 @@ void Renderer::render(Runtime& rt) {
             for (float sx : {-0.5f, 0.5f})
                 for (float sy : {-0.5f, 0.5f}) {
                     SDL_FPoint c = pt(vm, sx * size.x, sy * size.y);
-                    x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
-                    y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+                    x0 = std::min(x0, c.x);
+                    x1 = std::max(x1, c.x);
+                    y0 = std::min(y0, c.y);
+                    y1 = std::max(y1, c.y);
                 }
             clip = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                    std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+                    std::max(0, static_cast<int>(std::lround(x1 - x0))),
+                    std::max(0, static_cast<int>(std::lround(y1 - y0)))};
             if (clip.w == 0 || clip.h == 0) continue;
             SDL_RenderSetClipRect(r_, &clip);
         }
-        if (it.kind == Item::Picture) drawImage(*static_cast<const Image*>(it.c), m);
-        else drawText(*static_cast<const Text*>(it.c), m);
+        if (it.kind == Item::Picture)
+            drawImage(*static_cast<const Image*>(it.c), m);
+        else
+            drawText(*static_cast<const Text*>(it.c), m);
         if (scroll) SDL_RenderSetClipRect(r_, nullptr);
     }
     tex_.endFrame();
@@ -198,8 +224,9 @@ void Renderer::render(Runtime& rt) {
 void Renderer::quad(SDL_Texture* tex, const Quad& q) {
     const SDL_Vertex* v = q.v;
     auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    bool rect = std::fabs(v[0].position.y - v[1].position.y) < 0.01f && std::fabs(v[1].position.x - v[2].position.x) < 0.01f &&
-                std::fabs(v[0].position.x - v[3].position.x) < 0.01f && std::fabs(v[2].position.y - v[3].position.y) < 0.01f;
+    bool rect =
+        std::fabs(v[0].position.y - v[1].position.y) < 0.01f && std::fabs(v[1].position.x - v[2].position.x) < 0.01f &&
+        std::fabs(v[0].position.x - v[3].position.x) < 0.01f && std::fabs(v[2].position.y - v[3].position.y) < 0.01f;
     if (tex && rect && same(v[0].color, v[1].color) && same(v[0].color, v[2].color) && same(v[0].color, v[3].color)) {
         // An upright rectangle: a plain (tinted, maybe mirrored) copy, much cheaper than triangles
         // for the software renderer.
@@ -209,11 +236,13 @@ void Renderer::quad(SDL_Texture* tex, const Quad& q) {
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         if (std::fabs(dst.w - static_cast<float>(tw)) < 1.f && std::fabs(dst.h - static_cast<float>(th)) < 1.f) {
             // Within a pixel of the texture's own size: copy 1:1 on whole pixels, no resampling.
-            dst = {std::round(dst.x + (dst.w - static_cast<float>(tw)) / 2), std::round(dst.y + (dst.h - static_cast<float>(th)) / 2),
-                   static_cast<float>(tw), static_cast<float>(th)};
+            dst = {std::round(dst.x + (dst.w - static_cast<float>(tw)) / 2),
+                   std::round(dst.y + (dst.h - static_cast<float>(th)) / 2), static_cast<float>(tw),
+                   static_cast<float>(th)};
         }
-        int flip = ((v[1].position.x < v[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x) ? SDL_FLIP_HORIZONTAL : 0) |
-                   ((v[3].position.y < v[0].position.y) != (v[3].tex_coord.y < v[0].tex_coord.y) ? SDL_FLIP_VERTICAL : 0);
+        int flip =
+            ((v[1].position.x < v[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x) ? SDL_FLIP_HORIZONTAL : 0) |
+            ((v[3].position.y < v[0].position.y) != (v[3].tex_coord.y < v[0].tex_coord.y) ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
         SDL_SetTextureAlphaMod(tex, v[0].color.a);
         SDL_RenderCopyExF(r_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -253,7 +282,8 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         int radius = std::max(1, static_cast<int>(std::lround(olPx * static_cast<float>(tw) / std::max(1.f, sx))));
         sil = tex_.outline(*s, longSide, radius);
-        float ex = static_cast<float>(radius) * size.x / static_cast<float>(tw), ey = static_cast<float>(radius) * size.y / static_cast<float>(th);
+        float ex = static_cast<float>(radius) * size.x / static_cast<float>(tw),
+              ey = static_cast<float>(radius) * size.y / static_cast<float>(th);
         makeQuad(oq.v, m, x0 - ex, y0 - ey, x0 + size.x + ex, y0 + size.y + ey, olc, sr.flipX, sr.flipY);
     }
     if (sr.maskInteraction != MaskInteraction::None) {
@@ -280,8 +310,10 @@ SDL_Texture* Renderer::scratch(int i, int w, int h) {
 void Renderer::drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* sil, const Quad& q, const Quad& oq) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (const SDL_Vertex& v : (sil ? oq : q).v) {
-        minX = std::min(minX, v.position.x); maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y); maxY = std::max(maxY, v.position.y);
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
     }
     int bx = std::max(0, static_cast<int>(std::floor(minX - 1)));
     int by = std::max(0, static_cast<int>(std::floor(minY - 1)));
@@ -325,7 +357,8 @@ void Renderer::drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Textur
         if (!ms) continue;
         Vec2 size = mk.mask->size.x > 0 ? mk.mask->size : ms->size;
         float x0 = -ms->pivot.x * size.x, y0 = -ms->pivot.y * size.y;
-        float px = std::max(colLen(mk.toScreen.a, mk.toScreen.b) * size.x, colLen(mk.toScreen.c, mk.toScreen.d) * size.y);
+        float px =
+            std::max(colLen(mk.toScreen.a, mk.toScreen.b) * size.x, colLen(mk.toScreen.c, mk.toScreen.d) * size.y);
         SDL_Texture* mt = tex_.sprite(*ms, px);
         if (!mt) continue;
         Quad mq;
@@ -356,7 +389,8 @@ void Renderer::drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Textur
             if (composed_) SDL_DestroyTexture(composed_);
             composedW_ = std::max(bw, composedW_);
             composedH_ = std::max(bh, composedH_);
-            composed_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, composedW_, composedH_);
+            composed_ =
+                SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, composedW_, composedH_);
             if (composed_) SDL_SetTextureBlendMode(composed_, SDL_BLENDMODE_BLEND);
         }
         if (!composed_) {
@@ -382,7 +416,13 @@ void Renderer::drawText(const Text& t, const Affine2& m) {
     float unit = 1.f / k;
     float advance = static_cast<float>(TTF_FontLineSkip(font)) * unit;
     int opx = std::max(1, px / 14);
-    struct Piece { SDL_Texture* tex; int w, h; SDL_Color c; SDL_Texture* outline; int ow, oh; };
+    struct Piece {
+        SDL_Texture* tex;
+        int w, h;
+        SDL_Color c;
+        SDL_Texture* outline;
+        int ow, oh;
+    };
     std::vector<std::vector<Piece>> lines(1);
     for (const Text::Span& sp : t.spans()) {
         std::size_t from = 0;
@@ -412,7 +452,9 @@ void Renderer::drawText(const Text& t, const Affine2& m) {
     for (int pass = oc.a ? 0 : 1; pass < 2; ++pass) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             float top = total / 2 - static_cast<float>(i) * advance;
-            float x = t.align == TextAlign::Center ? -widths[i] / 2 : t.align == TextAlign::Left ? -block / 2 : block / 2 - widths[i];
+            float x = t.align == TextAlign::Center ? -widths[i] / 2
+                      : t.align == TextAlign::Left ? -block / 2
+                                                   : block / 2 - widths[i];
             for (const Piece& p : lines[i]) {
                 float pw = static_cast<float>(p.w) * unit, ph = static_cast<float>(p.h) * unit;
                 Quad q;
@@ -432,7 +474,8 @@ void Renderer::drawText(const Text& t, const Affine2& m) {
     }
 }
 
-void Renderer::drawRibbon(const std::vector<Vec2>& pts, const std::vector<float>& widths, const std::vector<Color>& colors) {
+void Renderer::drawRibbon(const std::vector<Vec2>& pts, const std::vector<float>& widths,
+                          const std::vector<Color>& colors) {
     std::size_t n = pts.size();
     if (n < 2) return;
     std::vector<SDL_Vertex> v(2 * n);

@@ -52,13 +52,19 @@ public:
     Textures& textures() { return tex_; }
 
 private:
-    struct Mask { const SpriteMask* mask; Affine2 toScreen; };
-    struct Quad { SDL_Vertex v[4]; };
+    struct Mask {
+        const SpriteMask* mask;
+        Affine2 toScreen;
+    };
+    struct Quad {
+        SDL_Vertex v[4];
+    };
 
     void updateSize();
     Affine2 worldView(Runtime& rt, SDL_Color& background) const;
     void drawSprite(const SpriteRenderer& sr, const Affine2& m);
-    void drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* outline, const Quad& q, const Quad& outlineQuad);
+    void drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* outline, const Quad& q,
+                    const Quad& outlineQuad);
     void drawText(const Text& t, const Affine2& m);
     void drawLine(const LineRenderer& l, const Affine2& view);
     void drawTrail(const TrailRenderer& t, const Affine2& view, double now);

@@ -30,14 +30,16 @@ void Renderer::textBox(const std::string& utf8, const SDL_FRect& box, int px, SD
     TTF_Font* f = tex_.font(px, true);
     if (!f || utf8.empty()) return;
     TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* s = wrap ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(std::max(1.f, box.w)))
-                          : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
+    SDL_Surface* s = wrap
+                         ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(std::max(1.f, box.w)))
+                         : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
     if (!s) return;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
     // Shrinks to fit the box, never grows; centred in it.
     float k = std::min({1.f, box.w / static_cast<float>(s->w), box.h / static_cast<float>(s->h)});
-    SDL_FRect dst{box.x + (box.w - static_cast<float>(s->w) * k) / 2, box.y + (box.h - static_cast<float>(s->h) * k) / 2,
-                  static_cast<float>(s->w) * k, static_cast<float>(s->h) * k};
+    SDL_FRect dst{box.x + (box.w - static_cast<float>(s->w) * k) / 2,
+                  box.y + (box.h - static_cast<float>(s->h) * k) / 2, static_cast<float>(s->w) * k,
+                  static_cast<float>(s->h) * k};
     SDL_FreeSurface(s);
     if (!t) return;
     SDL_RenderCopyF(r_, t, nullptr, &dst);
@@ -50,8 +52,8 @@ void Renderer::renderError(const std::string& message) {
     SDL_SetRenderDrawColor(r_, 40, 40, 46, 255);
     SDL_RenderClear(r_);
     float w = static_cast<float>(w_), h = static_cast<float>(h_);
-    textBox(message, SDL_FRect{w * 0.08f, h * 0.1f, w * 0.84f, h * 0.8f}, std::max(12, h_ / 28), SDL_Color{240, 240, 240, 255},
-            true);
+    textBox(message, SDL_FRect{w * 0.08f, h * 0.1f, w * 0.84f, h * 0.8f}, std::max(12, h_ / 28),
+            SDL_Color{240, 240, 240, 255}, true);
 }
 
 void Renderer::renderOverlay(const DesktopDevice& d) {
@@ -76,11 +78,12 @@ void Renderer::renderOverlay(const DesktopDevice& d) {
         int px = std::max(12, h_ / 24);
         int tw = 0, th = 0;
         if (TTF_Font* f = tex_.font(px, true)) TTF_SizeUTF8(f, toast->c_str(), &tw, &th);
-        float bw = std::min(w * 0.9f, static_cast<float>(tw) + static_cast<float>(px) * 2), bh = static_cast<float>(th) + static_cast<float>(px);
+        float bw = std::min(w * 0.9f, static_cast<float>(tw) + static_cast<float>(px) * 2),
+              bh = static_cast<float>(th) + static_cast<float>(px);
         SDL_FRect box{(w - bw) / 2, h - bh - h * 0.06f, bw, bh};
         fillRoundedRect(box, bh / 2, SDL_Color{33, 33, 33, 230});
-        textBox(*toast, SDL_FRect{box.x + static_cast<float>(px) * 0.5f, box.y, box.w - static_cast<float>(px), box.h}, px,
-                SDL_Color{255, 255, 255, 255}, false);
+        textBox(*toast, SDL_FRect{box.x + static_cast<float>(px) * 0.5f, box.y, box.w - static_cast<float>(px), box.h},
+                px, SDL_Color{255, 255, 255, 255}, false);
     }
 }
 

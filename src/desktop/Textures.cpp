@@ -17,8 +17,8 @@
 namespace raduga {
 
 namespace {
-constexpr std::uint64_t kKeepFrames = 30;               // half a second unused, and a picture goes
-constexpr int kAsyncArea = 512 * 512;                   // larger art goes to the worker (player only)
+constexpr std::uint64_t kKeepFrames = 30;                 // half a second unused, and a picture goes
+constexpr int kAsyncArea = 512 * 512;                     // larger art goes to the worker (player only)
 constexpr std::size_t kRasterBudget = 24u * 1024 * 1024;  // bytes of art kept before the least recent goes
 
 void destroy(SDL_Texture*& t) {
@@ -84,8 +84,10 @@ std::string Textures::pickSize(const Sprite& s, float px, int& w, int& h, bool e
     // copy); a size that keeps changing (a scale tween) uses the buckets instead.
     int exact = std::clamp(static_cast<int>(std::lround(px)), 1, 4096);
     Seen& seen = seen_[s.path + '@' + std::to_string(exact)];
-    if (seen.frame + 1 == frame_) ++seen.run;
-    else if (seen.frame != frame_) seen.run = 1;
+    if (seen.frame + 1 == frame_)
+        ++seen.run;
+    else if (seen.frame != frame_)
+        seen.run = 1;
     seen.frame = frame_;
     int longSide = seen.run >= 3 || exactOnly ? exact : bucket(px);
     float aspect = s.size.y > 0 ? s.size.x / s.size.y : 1.f;
@@ -185,8 +187,10 @@ void Textures::collectDone() {
     }
     for (Job& j : done) {
         pending_.erase(j.path);
-        if (j.result) upload(j.key, j.result);
-        else failed_[j.path] = true;
+        if (j.result)
+            upload(j.key, j.result);
+        else
+            failed_[j.path] = true;
     }
     // The worker's scratch for big art is freed in its own arena; hand those pages back now
     // rather than keep them as resident memory for the rest of the run.
@@ -205,9 +209,12 @@ SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
     // grown[k] is the coverage widened by k pixels sideways; a disc is the rows of half-width
     // sqrt(r^2 - d^2) at each height d.
     int w = src->w + 2 * radius, h = src->h + 2 * radius;
-    auto idx = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
-    std::vector<std::vector<Uint8>> grown(static_cast<std::size_t>(radius) + 1,
-                                          std::vector<Uint8>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0));
+    auto idx = [w](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    };
+    std::vector<std::vector<Uint8>> grown(
+        static_cast<std::size_t>(radius) + 1,
+        std::vector<Uint8>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0));
     for (int y = 0; y < src->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
         for (int x = 0; x < src->w; ++x) grown[0][idx(x + radius, y + radius)] = static_cast<Uint8>(row[x] >> 24);
@@ -234,7 +241,8 @@ SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
             for (int d = -radius; d <= radius; ++d) {
                 int sy = y + d;
                 if (sy < 0 || sy >= h) continue;
-                auto half = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<float>(radius * radius - d * d))));
+                auto half =
+                    static_cast<std::size_t>(std::lround(std::sqrt(static_cast<float>(radius * radius - d * d))));
                 m = std::max(m, grown[half][idx(x, sy)]);
             }
             row[x] = (static_cast<Uint32>(m) << 24) | 0x00FFFFFFu;
@@ -334,7 +342,8 @@ void Textures::endFrame() {
             it = next;
         }
         sweep(texts_);
-        for (auto it = seen_.begin(); it != seen_.end();) it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
+        for (auto it = seen_.begin(); it != seen_.end();)
+            it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
     }
 }
 
@@ -344,14 +353,16 @@ void Textures::keep(const std::string& key, SDL_Texture* tex, int w, int h) {
     while (rasterBytes_ > kRasterBudget) {
         auto oldest = rasters_.end();
         for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
-            if (it->second.used < frame_ && (oldest == rasters_.end() || it->second.used < oldest->second.used)) oldest = it;
+            if (it->second.used < frame_ && (oldest == rasters_.end() || it->second.used < oldest->second.used))
+                oldest = it;
         if (oldest == rasters_.end()) break;  // everything is on screen now
         drop(oldest);
     }
 }
 
 void Textures::drop(std::unordered_map<std::string, Entry>::iterator it) {
-    rasterBytes_ -= std::min(rasterBytes_, static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4);
+    rasterBytes_ -=
+        std::min(rasterBytes_, static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4);
     destroy(it->second.tex);
     rasters_.erase(it);
 }

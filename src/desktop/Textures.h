@@ -8,18 +8,18 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
-#include <tuple>
-#include <string>
-#include <unordered_map>
 
 namespace raduga {
 
@@ -98,7 +98,10 @@ private:
     std::unordered_map<std::string, Entry> texts_;
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, bool> failed_;
-    struct Seen { std::uint64_t frame = ~0ull; int run = 0; };
+    struct Seen {
+        std::uint64_t frame = ~0ull;
+        int run = 0;
+    };
     std::unordered_map<std::string, Seen> seen_;
     SDL_Texture* dot_ = nullptr;
 };

@@ -21,9 +21,10 @@ class AndroidDialogs {
 public:
     static void ShowToast(const std::string& message, bool lenght_long);
     /// A cancelled dialog runs neither action.
-    static void ShowAlertDialog(const std::string& title, const std::string& message, const std::string& positiveButtonText,
-                                const std::string& negativeButtonText, std::function<void()> positiveButtonAction,
-                                std::function<void()> negativeButtonAction, bool cancelable);
+    static void ShowAlertDialog(const std::string& title, const std::string& message,
+                                const std::string& positiveButtonText, const std::string& negativeButtonText,
+                                std::function<void()> positiveButtonAction, std::function<void()> negativeButtonAction,
+                                bool cancelable);
 };
 
 }  // namespace raduga

@@ -63,8 +63,10 @@ void Fading::update() {
     }
     float a = img->color.a;
     if (Type == E_FadeType::FADE_IN) {
-        if (a > 0) f_Alpha -= Time::deltaTime() * f_Speed;
-        else b_DoFade = false;
+        if (a > 0)
+            f_Alpha -= Time::deltaTime() * f_Speed;
+        else
+            b_DoFade = false;
     } else {
         if (a < 1) {
             f_Alpha += Time::deltaTime() * f_Speed;

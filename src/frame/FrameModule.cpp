@@ -5,9 +5,9 @@
 #include "frame/FonovayaMusica.h"
 #include "frame/Nastroiki.h"
 #include "frame/RemoteSettingProvider.h"
+#include "frame/RenderSettings.h"
 #include "frame/SceneManagement.h"
 #include "frame/ScreenAdaptation.h"
-#include "frame/RenderSettings.h"
 #include "platform/script/Registry.h"
 
 namespace raduga {

@@ -28,5 +28,5 @@ inline constexpr int toIndex(MyColors c) { return static_cast<int>(c); }
 
 }  // namespace raduga
 
-RADUGA_ENUM(raduga::MyColors, "Beli", "Cherni", "Seri", "Korichnevi", "Fioletovi", "Goluboy", "Sini", "Zeleni",
-            "Jelti", "Oranjevi", "Krasni", "Rozovi", "NOCOLOR");
+RADUGA_ENUM(raduga::MyColors, "Beli", "Cherni", "Seri", "Korichnevi", "Fioletovi", "Goluboy", "Sini", "Zeleni", "Jelti",
+            "Oranjevi", "Krasni", "Rozovi", "NOCOLOR");

@@ -6,8 +6,10 @@ namespace raduga {
 
 void Nastroiki::awake() {
     Nastroiki* kept = instance.get();
-    if (!kept) instance.set(this);
-    else if (kept != this) Objects::destroy(gameObject());
+    if (!kept)
+        instance.set(this);
+    else if (kept != this)
+        Objects::destroy(gameObject());
     Objects::dontDestroyOnLoad(gameObject());
 }
 
@@ -15,9 +17,12 @@ void Nastroiki::onDestroy() { instance.clearIf(this); }
 
 std::string Nastroiki::packageId(TipPlatformiAndroid kind) {
     switch (kind) {
-        case TipPlatformiAndroid::RuStore: return RADUGA_PACKAGE_RUSTORE;
-        case TipPlatformiAndroid::Huawei: return RADUGA_PACKAGE_HUAWEI;
-        default: return RADUGA_PACKAGE_GOOGLE;
+        case TipPlatformiAndroid::RuStore:
+            return RADUGA_PACKAGE_RUSTORE;
+        case TipPlatformiAndroid::Huawei:
+            return RADUGA_PACKAGE_HUAWEI;
+        default:
+            return RADUGA_PACKAGE_GOOGLE;
     }
 }
 

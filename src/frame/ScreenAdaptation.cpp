@@ -44,10 +44,14 @@ void ScalableCamera::reflect(TypeBuilder<ScalableCamera>& t) {
 Vec2 ScreenRelativePosition::placeFor(float s, float a) const {
     float inset = (useSafeArea && a > 1.78f) ? a - 1.3f : 0.f;
     switch (screenEdge) {
-        case ScreenEdge::LEFT: return {inset + (xOffset - a * s), yOffset};
-        case ScreenEdge::RIGHT: return {a * s + xOffset - inset, yOffset};
-        case ScreenEdge::TOP: return {xOffset, s + yOffset};
-        case ScreenEdge::BOTTOM: return {xOffset, yOffset - s};
+        case ScreenEdge::LEFT:
+            return {inset + (xOffset - a * s), yOffset};
+        case ScreenEdge::RIGHT:
+            return {a * s + xOffset - inset, yOffset};
+        case ScreenEdge::TOP:
+            return {xOffset, s + yOffset};
+        case ScreenEdge::BOTTOM:
+            return {xOffset, yOffset - s};
     }
     return {xOffset, yOffset};
 }
@@ -57,8 +61,10 @@ void ScreenRelativePosition::apply() {
     if (!c) return;
     Vec2 p = placeFor(c->orthographicSize, c->aspect());
     Transform& tr = transform();
-    if (localPosition) tr.setLocalPosition({p.x, p.y, tr.localPosition().z});
-    else tr.setPosition({p.x, p.y, tr.position().z});
+    if (localPosition)
+        tr.setLocalPosition({p.x, p.y, tr.localPosition().z});
+    else
+        tr.setPosition({p.x, p.y, tr.position().z});
 }
 
 void ScreenRelativePosition::awake() {
@@ -85,8 +91,10 @@ void Responsive::apply() {
     Transform& tr = transform();
     if (doTranslate) {
         Vec3 w = c->screenToWorld({xposfrac * Screen::width(), yposfrac * Screen::height()});
-        if (localPosition) tr.setLocalPosition({w.x, w.y, tr.localPosition().z});
-        else tr.setPosition({w.x, w.y, tr.position().z});
+        if (localPosition)
+            tr.setLocalPosition({w.x, w.y, tr.localPosition().z});
+        else
+            tr.setPosition({w.x, w.y, tr.position().z});
     }
     if (!doScale) return;
     if (scaleType == ScaleType::PERCENTAGE) {

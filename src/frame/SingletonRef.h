@@ -5,7 +5,8 @@
 
 namespace raduga {
 
-template <class T> class SingletonRef {
+template <class T>
+class SingletonRef {
 public:
     T* get() const {
         GameObject* o = obj_.get();

@@ -65,7 +65,8 @@ void MySliderMenu::ContentDrag() {
 }
 
 void MySliderMenu::reflect(TypeBuilder<MySliderMenu>& t) {
-    t.field("HorizontalScrollBar", &MySliderMenu::HorizontalScrollBar).field("LevelThumbnails", &MySliderMenu::LevelThumbnails);
+    t.field("HorizontalScrollBar", &MySliderMenu::HorizontalScrollBar)
+        .field("LevelThumbnails", &MySliderMenu::LevelThumbnails);
     t.field("Transition_In", &MySliderMenu::Transition_In).field("Transition_Out", &MySliderMenu::Transition_Out);
     t.field("Element_Scale", &MySliderMenu::Element_Scale).field("k", &MySliderMenu::k);
     t.field("ButtonClicked", &MySliderMenu::ButtonClicked).field("ScrollSteps", &MySliderMenu::ScrollSteps);

@@ -37,8 +37,10 @@ void SliderManager::start() {
 void SliderManager::update() {
     if (!isRunning || Input::touchCount() < 1) return;
     Touch t = Input::getTouch(0);
-    if (t.phase == TouchPhase::Began) OnClickDown();
-    else if (t.phase == TouchPhase::Ended) OnClickUp();
+    if (t.phase == TouchPhase::Began)
+        OnClickDown();
+    else if (t.phase == TouchPhase::Ended)
+        OnClickUp();
 }
 
 void SliderManager::OnClickDown() {
@@ -78,8 +80,10 @@ void SliderManager::fixedUpdate() {
     float lo = firstStageInitailPos.x - (lastStageInitailPos.x - sliderInitialPos.x) - sliderLimitOffset;
     float hi = firstStageInitailPos.x + sliderLimitOffset;
     float x = w.x - xOffset;
-    if (x < lo) x = lo;
-    else if (x > hi) x = hi;
+    if (x < lo)
+        x = lo;
+    else if (x > hi)
+        x = hi;
     Vec3 p = transform().position();
     obPositon = {x, p.y, p.z};
     transform().setPosition(obPositon);

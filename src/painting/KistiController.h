@@ -22,7 +22,7 @@ public:
 
     // Set in the scene.
     const AudioClip* aplodismenti = nullptr;
-    const AudioClip* raskrashen = nullptr;  ///< played whenever a region is coloured
+    const AudioClip* raskrashen = nullptr;             ///< played whenever a region is coloured
     std::vector<const AudioClip*> massivKlipovCvetov;  ///< spoken names, by MyColors value
     std::vector<ObjRef> massivKistey;                  ///< brushes, by MyColors value; rest at local y 0
     std::vector<Kartinka> massivKartinok;

@@ -19,7 +19,9 @@ float Time::deltaTime() { return rt().deltaTime(); }
 float Time::fixedDeltaTime() { return Runtime::kFixedStep; }
 std::uint64_t Time::frameCount() { return rt().frameCount(); }
 
-GameObject* Objects::create(std::string name, GameObject* parent) { return rt().world().create(std::move(name), parent); }
+GameObject* Objects::create(std::string name, GameObject* parent) {
+    return rt().world().create(std::move(name), parent);
+}
 
 GameObject* Objects::instantiate(const Template* t, Vec3 pos, float rotZ, GameObject* parent) {
     GameObject* o = instantiate(t, parent);

@@ -22,8 +22,8 @@
 namespace raduga {
 
 struct Time {
-    static float time();          ///< game seconds at the start of this frame
-    static float deltaTime();     ///< this frame's length
+    static float time();       ///< game seconds at the start of this frame
+    static float deltaTime();  ///< this frame's length
     static float fixedDeltaTime();
     static std::uint64_t frameCount();
 };

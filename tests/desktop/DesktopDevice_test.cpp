@@ -7,15 +7,18 @@ namespace raduga {
 namespace {
 
 TEST(DesktopDevice, OpensOnlyTheStorePagesTheGameBuilds) {
-    struct Case { const char* url; bool ok; };
+    struct Case {
+        const char* url;
+        bool ok;
+    };
     const Case cases[] = {
         {"https://play.google.com/store/apps/details?id=ru.raduga.colors", true},
         {"appmarket://details?id=ru.raduga.colors.huawei", true},
         {"https://www.rustore.ru/catalog/app/ru.raduga_colors2", true},
-        {"https://play.google.com/store/apps/details?id=", false},                 // no package
-        {"https://play.google.com/store/apps/details?id=ru.raduga&x=1", false},   // extra query
+        {"https://play.google.com/store/apps/details?id=", false},               // no package
+        {"https://play.google.com/store/apps/details?id=ru.raduga&x=1", false},  // extra query
         {"https://www.rustore.ru/catalog/app/ru/../../evil", false},
-        {"http://play.google.com/store/apps/details?id=ru.raduga.colors", false}, // not https
+        {"http://play.google.com/store/apps/details?id=ru.raduga.colors", false},  // not https
         {"https://play.google.com.evil.ru/store/apps/details?id=ru.raduga", false},
         {"file:///etc/passwd", false},
         {"appmarket://details?id=ru.raduga colors", false},
@@ -43,8 +46,12 @@ TEST(DesktopDevice, DialogTakesClicksAndAnswersOnItsButtons) {
     const float w = 1600, h = 1000;
     DialogLayout l = layoutDialog(w, h);
     auto centre = [](const SDL_FRect& r) { return std::pair<int, int>(int(r.x + r.w / 2), int(r.y + r.h / 2)); };
-    struct Case { std::pair<int, int> at; const char* answer; };
-    const Case cases[] = {{centre(l.positive), "positive"}, {centre(l.negative), "negative"}, {centre(l.message), ""}, {{5, 5}, ""}};
+    struct Case {
+        std::pair<int, int> at;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {centre(l.positive), "positive"}, {centre(l.negative), "negative"}, {centre(l.message), ""}, {{5, 5}, ""}};
     for (const Case& c : cases) {
         DesktopDevice d;
         std::string got;
@@ -65,7 +72,8 @@ TEST(DesktopDevice, EscapeCancelsTheDialogAndEventsPassWhenNoneIsOpen) {
     EXPECT_FALSE(d.handleEvent(esc, 800, 500));
     EXPECT_FALSE(d.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 400, 250), 800, 500));
     std::string got;
-    d.showDialog({"t", "m", "Да", "Нет", [&] { got = "positive"; }, [&] { got = "negative"; }, [&] { got = "cancel"; }});
+    d.showDialog(
+        {"t", "m", "Да", "Нет", [&] { got = "positive"; }, [&] { got = "negative"; }, [&] { got = "cancel"; }});
     EXPECT_TRUE(d.handleEvent(esc, 800, 500));
     EXPECT_EQ(got, "cancel");
     EXPECT_EQ(d.openDialog(), nullptr);

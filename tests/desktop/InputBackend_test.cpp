@@ -68,7 +68,7 @@ void play(const std::vector<Step>& steps, float mouseScale = 1) {
 
 TEST(InputBackend, MouseBecomesFingerZeroWithTheOriginBottomLeft) {
     play({
-        {motion(0, 10, 10), false, K::Move, 0, {}},  // hovering is not input
+        {motion(0, 10, 10), false, K::Move, 0, {}},                        // hovering is not input
         {button(SDL_MOUSEBUTTONUP, 0, 10, 10), false, K::Release, 0, {}},  // released without a press
         {button(SDL_MOUSEBUTTONDOWN, 0, 10, 20), true, K::Press, 0, {10, 80}},
         {motion(0, 30, 90), true, K::Move, 0, {30, 10}},
@@ -99,7 +99,7 @@ TEST(InputBackend, FingersKeepTheirNumbersWhileDown) {
         {finger(SDL_FINGERUP, 1, 100, 0.1f, 0.1f), true, K::Release, 1, {20, 90}},
         {finger(SDL_FINGERMOTION, 1, 200, 0.8f, 0.9f), true, K::Move, 2, {160, 10}},
         {finger(SDL_FINGERDOWN, 1, 300, 0.5f, 0.5f), true, K::Press, 1, {100, 50}},  // 1 is free again
-        {finger(SDL_FINGERMOTION, 1, 999, 0.5f, 0.5f), false, K::Move, 0, {}},     // never went down
+        {finger(SDL_FINGERMOTION, 1, 999, 0.5f, 0.5f), false, K::Move, 0, {}},       // never went down
     });
 }
 

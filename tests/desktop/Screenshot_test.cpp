@@ -19,7 +19,8 @@ namespace raduga {
 namespace {
 
 // Components made without the registry, so these scenes need nothing but the drawing state.
-template <class T> T* attach(GameObject* o) {
+template <class T>
+T* attach(GameObject* o) {
     static TypeInfo info = [] {
         TypeInfo t;
         t.name = typeid(T).name();
@@ -38,7 +39,9 @@ const Sprite* art(const char* name) {
     return &s;
 }
 
-struct Rgb { int r, g, b; };
+struct Rgb {
+    int r, g, b;
+};
 bool near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
 constexpr Rgb kBackground{26, 26, 31};  // no camera in these scenes: the default background
 constexpr Rgb kRed{229, 57, 53}, kBlue{30, 79, 216}, kGreen{67, 160, 71};
@@ -101,10 +104,16 @@ TEST_F(Shot, TintedSpriteHasItsColourWhereItStands) {
 }
 
 TEST_F(Shot, HigherSortingOrdersDrawOnTop) {
-    struct Case { int red, blue, groupOrder; Rgb want; };
+    struct Case {
+        int red, blue, groupOrder;
+        Rgb want;
+    };
     // groupOrder: the blue square sits in a sorting group of that order with its own order -100.
-    const Case cases[] = {{5, 1, 0, kRed}, {1, 5, 0, kBlue}, {3, 3, 0, kBlue} /* tie: later in the hierarchy */,
-                          {3, -100, 4, kBlue}, {3, 100, 2, kRed}};
+    const Case cases[] = {{5, 1, 0, kRed},
+                          {1, 5, 0, kBlue},
+                          {3, 3, 0, kBlue} /* tie: later in the hierarchy */,
+                          {3, -100, 4, kBlue},
+                          {3, 100, 2, kRed}};
     for (const Case& c : cases) {
         rt->world().clearScene();
         sprite("Red", {0, 0}, 3, Color(229 / 255.f, 57 / 255.f, 53 / 255.f), c.red);
@@ -145,7 +154,8 @@ TEST_F(Shot, MaskShowsTheSpriteInsideOrOutsideOnly) {
 std::vector<bool> ink(SDL_Surface* s) {
     std::vector<bool> out;
     for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) out.push_back((static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFF00) > 0x8000);
+        for (int x = 0; x < s->w; ++x)
+            out.push_back((static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFF00) > 0x8000);
     return out;
 }
 
@@ -199,7 +209,8 @@ TEST_F(Shot, FadeImageCoversEverything) {
     img->color = Color(1, 214 / 255.f, 0, 1);
     SDL_Surface* s = take();
     ASSERT_NE(s, nullptr);
-    for (auto [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {-7.9f, 4.9f}, {7.9f, -4.9f}, {0.5f, 0.2f}, {-1, -1}})
+    for (auto [x, y] :
+         std::vector<std::pair<float, float>>{{0, 0}, {-7.9f, 4.9f}, {7.9f, -4.9f}, {0.5f, 0.2f}, {-1, -1}})
         EXPECT_RGB(at(s, x, y), (Rgb{255, 214, 0}));
     img->color.a = 0;
     s = take();

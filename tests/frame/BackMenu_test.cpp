@@ -1,6 +1,7 @@
+#include "frame/BackMenu.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/BackMenu.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
 

@@ -1,6 +1,7 @@
+#include "frame/Fading.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/Fading.h"
 #include "frame/Nastroiki.h"
 #include "frame/SceneManagement.h"
 #include "platform/scene/SceneManager.h"

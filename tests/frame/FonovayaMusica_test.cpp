@@ -1,6 +1,7 @@
+#include "frame/FonovayaMusica.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/FonovayaMusica.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
 

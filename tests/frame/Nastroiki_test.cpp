@@ -1,6 +1,7 @@
+#include "frame/Nastroiki.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/Nastroiki.h"
 #include "frame/RemoteSettingProvider.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"

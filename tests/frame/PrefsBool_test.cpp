@@ -1,16 +1,23 @@
+#include "frame/PrefsBool.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/PrefsBool.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
 
 TEST(PrefsBool, ReadsAnyNonZeroIntegerAsTrueAndMissingKeysAsTheDefault) {
     test::GameRuntime rt;
-    struct Case { const char* key; int stored; bool has; bool def; bool want; };
+    struct Case {
+        const char* key;
+        int stored;
+        bool has;
+        bool def;
+        bool want;
+    };
     const Case cases[] = {
-        {"five", 5, true, false, true},   {"one", 1, true, false, true}, {"minus", -3, true, false, true},
-        {"zero", 0, true, true, false},   {"never", 0, false, true, true}, {"never2", 0, false, false, false},
+        {"five", 5, true, false, true}, {"one", 1, true, false, true},   {"minus", -3, true, false, true},
+        {"zero", 0, true, true, false}, {"never", 0, false, true, true}, {"never2", 0, false, false, false},
     };
     for (const Case& c : cases) {
         if (c.has) PlayerPrefs::setInt(c.key, c.stored);

@@ -1,7 +1,8 @@
+#include "frame/ScreenAdaptation.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/RenderSettings.h"
-#include "frame/ScreenAdaptation.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
@@ -18,10 +19,12 @@ struct Screens : ::testing::Test {
 }  // namespace
 
 TEST_F(Screens, CameraScaleSizeByAspect) {
-    struct Case { float w, h, size; };
+    struct Case {
+        float w, h, size;
+    };
     const Case cases[] = {
-        {1600, 1000, 5.0f}, {1920, 1080, 4.967f}, {1024, 768, 5.05f}, {2200, 1000, 4.888f},
-        {3000, 1000, 4.738f}, {4000, 1000, 4.7f}, {1000, 1000, 5.112f}, {300, 1000, 5.2431f},
+        {1600, 1000, 5.0f},   {1920, 1080, 4.967f}, {1024, 768, 5.05f},   {2200, 1000, 4.888f},
+        {3000, 1000, 4.738f}, {4000, 1000, 4.7f},   {1000, 1000, 5.112f}, {300, 1000, 5.2431f},
     };
     for (const Case& c : cases) {
         rt->setScreenSize(c.w, c.h);
@@ -49,7 +52,12 @@ TEST_F(Screens, ScreenRelativePositionPinsToEachEdge) {
     ScreenRelativePosition p;
     p.xOffset = 1.2f;
     p.yOffset = -0.5f;
-    struct Case { ScreenEdge edge; bool safe; float aspect; Vec2 want; };
+    struct Case {
+        ScreenEdge edge;
+        bool safe;
+        float aspect;
+        Vec2 want;
+    };
     const Case cases[] = {
         {ScreenEdge::LEFT, false, 1.6f, {1.2f - 8.f, -0.5f}},
         {ScreenEdge::RIGHT, false, 1.6f, {8.f + 1.2f, -0.5f}},
@@ -57,7 +65,7 @@ TEST_F(Screens, ScreenRelativePositionPinsToEachEdge) {
         {ScreenEdge::BOTTOM, false, 1.6f, {1.2f, -5.5f}},
         {ScreenEdge::LEFT, true, 2.0f, {0.7f + 1.2f - 10.f, -0.5f}},  // pulled in on a very wide screen
         {ScreenEdge::RIGHT, true, 2.0f, {10.f + 1.2f - 0.7f, -0.5f}},
-        {ScreenEdge::LEFT, true, 1.78f, {1.2f - 8.9f, -0.5f}},        // no inset at 1.78 itself
+        {ScreenEdge::LEFT, true, 1.78f, {1.2f - 8.9f, -0.5f}},  // no inset at 1.78 itself
     };
     for (const Case& c : cases) {
         p.screenEdge = c.edge;

@@ -1,7 +1,8 @@
+#include "menus/GlavnoeMenu.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/FonovayaMusica.h"
-#include "menus/GlavnoeMenu.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
 

@@ -1,8 +1,9 @@
+#include "menus/Menu_Button.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/Fading.h"
 #include "frame/Nastroiki.h"
-#include "menus/Menu_Button.h"
 #include "menus/SliderManager.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
@@ -51,7 +52,7 @@ TEST_F(Buttons, AHouseSaysItsColourSquashesAndOpensItsRoomInItsColour) {
 
 TEST_F(Buttons, QuickTapsNeverLeaveTheButtonShrunk) {
     load("Main");
-    rt.run(1.0f);  // revealed first: a fade-out starts from where the fade-in got to
+    rt.run(1.0f);                        // revealed first: a fade-out starts from where the fade-in got to
     Fading::Instance()->f_Speed = 0.5f;  // a slow fade keeps the menu up while the squashes play out
     ObjRef b = Objects::find("/KnopkaJelti");
     auto* jelti = b->get<MenuJelti>();

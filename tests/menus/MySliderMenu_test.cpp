@@ -1,6 +1,7 @@
+#include "menus/MySliderMenu.h"
+
 #include <gtest/gtest.h>
 
-#include "menus/MySliderMenu.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;

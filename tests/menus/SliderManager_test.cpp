@@ -1,6 +1,7 @@
+#include "menus/SliderManager.h"
+
 #include <gtest/gtest.h>
 
-#include "menus/SliderManager.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
 
@@ -48,7 +49,7 @@ struct Slider : ::testing::Test {
 
 TEST_F(Slider, ATapWithoutMovementGlidesTheNearestHouseToTheCentre) {
     s->transform().setPosition({-1.3f, 0, 0});  // Stage_1 at -1.3, Stage_2 at 0.7: Stage_2 is nearer
-    send(InputEvent::Kind::Press, -1.3f);        // a tap on Stage_1 itself
+    send(InputEvent::Kind::Press, -1.3f);       // a tap on Stage_1 itself
     step(1);
     EXPECT_TRUE(s->isDragging);
     send(InputEvent::Kind::Release, -1.3f);
@@ -61,7 +62,10 @@ TEST_F(Slider, ATapWithoutMovementGlidesTheNearestHouseToTheCentre) {
 }
 
 TEST_F(Slider, RestingOrMovingFingerDecidesBetweenNearestAndFling) {
-    struct Case { bool rest; float want; };
+    struct Case {
+        bool rest;
+        float want;
+    };
     // Dragged from 0 to -3: houses at -3, -1, 1, ...; Stage_2 and Stage_3 tie and the earlier wins.
     for (Case c : {Case{true, -2.f}, Case{false, -4.f}}) {
         s->transform().setPosition({0, 0, 0});
@@ -75,7 +79,10 @@ TEST_F(Slider, RestingOrMovingFingerDecidesBetweenNearestAndFling) {
 }
 
 TEST_F(Slider, FlingThresholdIsOneHundredthOfAUnit) {
-    struct Case { float lastStep; float want; };
+    struct Case {
+        float lastStep;
+        float want;
+    };
     for (Case c : {Case{0.009f, 0.f}, Case{0.011f, -2.f}}) {
         s->transform().setPosition({0, 0, 0});
         send(InputEvent::Kind::Press, 0);

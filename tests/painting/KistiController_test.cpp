@@ -1,10 +1,11 @@
+#include "painting/KistiController.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
-#include "painting/KistiController.h"
 #include "painting/RaskrasMenya.h"
 #include "platform/Api.h"
 #include "platform/scenario/Trace.h"
@@ -21,9 +22,11 @@ std::string picture(int i) {
         return std::string(R"({"name": ")") + name + R"(", "pos": [)" + std::to_string(x) +
                R"(, 0], "components": [
                  {"type": "SpriteRenderer", "color": "#FFFFFF", "sortingOrder": 10},
-                 {"type": "Outline", "color": ")" + colour + R"("},
+                 {"type": "Outline", "color": ")" +
+               colour + R"("},
                  {"type": "BoxCollider2D", "size": [2, 2]},
-                 {"type": "RaskrasMenya", "kistColor": ")" + paint + R"(", "moyCvet": ")" + colour + R"("}],
+                 {"type": "RaskrasMenya", "kistColor": ")" +
+               paint + R"(", "moyCvet": ")" + colour + R"("}],
                "children": [{"name": "Hint", "components": [{"type": "SpriteRenderer", "sortingOrder": 11}]}]})";
     };
     return R"({"name": "P)" + std::to_string(i) + R"(", "active": )" + (i == 0 ? "true" : "false") +
@@ -40,13 +43,15 @@ std::string fixture() {
       {"name": "Cam", "tag": "MainCamera", "pos": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
       {"name": "K", "components": [{"type": "AudioSource"}, {"type": "KistiController",
         "aplodismenti": "audio:sfx/applause", "raskrashen": "audio:sfx/brush",
-        "massivKlipovCvetov": [)" + voices + R"(],
+        "massivKlipovCvetov": [)" +
+           voices + R"(],
         "massivKistey": [null, null, null, null, null, null, "/Kisti/Sini", null, null, null, "/Kisti/Krasni", null],
         "massivKartinok": [{"kolichestvoObektov": 2, "kartinka": "/Pics/P0"},
                            {"kolichestvoObektov": 2, "kartinka": "/Pics/P1"},
                            {"kolichestvoObektov": 2, "kartinka": "/Pics/P2"}],
         "psSalyut": "/Fx"}]},
-      {"name": "Pics", "pos": [0, 1], "children": [)" + picture(0) + ", " + picture(1) + ", " + picture(2) + R"(]},
+      {"name": "Pics", "pos": [0, 1], "children": [)" +
+           picture(0) + ", " + picture(1) + ", " + picture(2) + R"(]},
       {"name": "Kisti", "pos": [0, -4], "children": [{"name": "Krasni", "pos": [-2, 0]}, {"name": "Sini", "pos": [2, 0]}]},
       {"name": "Fx", "components": [{"type": "ParticleSystem"}]}
     ]})";
@@ -65,7 +70,8 @@ struct KistiTest : ::testing::Test {
         rt->trace().setSink([this](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
         std::vector<GameObject*> roots;
         LoadError err;
-        ASSERT_TRUE(SceneLoader(*rt).loadScene("kisti.json", nlohmann::json::parse(fixture()), roots, err)) << err.text();
+        ASSERT_TRUE(SceneLoader(*rt).loadScene("kisti.json", nlohmann::json::parse(fixture()), roots, err))
+            << err.text();
         rt->frame(1.f / 60);  // start(): counts the pictures, measures the screen
         k = Objects::find("/K")->get<KistiController>();
         ASSERT_EQ(KistiController::instance.get(), k);
@@ -73,7 +79,9 @@ struct KistiTest : ::testing::Test {
 
     GameObject* obj(const std::string& path) { return Objects::find(path); }
     GameObject* pic(int i) { return obj("/Pics/P" + std::to_string(i)); }
-    RaskrasMenya* region(int p, const char* name) { return obj("/Pics/P" + std::to_string(p) + "/" + name)->get<RaskrasMenya>(); }
+    RaskrasMenya* region(int p, const char* name) {
+        return obj("/Pics/P" + std::to_string(p) + "/" + name)->get<RaskrasMenya>();
+    }
     void press(RaskrasMenya* r) {
         PointerEvent e;
         r->onPointerDown(e);
@@ -163,8 +171,10 @@ TEST_F(KistiTest, OnlyTheRegionsOwnBrushColoursIt) {
         rt.run(0.7f);
         EXPECT_EQ(count(0), c.colours ? 1 : 0);
         EXPECT_EQ(oneShots(), c.colours ? std::vector<std::string>{"brush"} : std::vector<std::string>{});
-        if (c.colours) expectColoured(region(0, "R"));
-        else expectUncoloured(region(0, "R"));
+        if (c.colours)
+            expectColoured(region(0, "R"));
+        else
+            expectUncoloured(region(0, "R"));
         expectUncoloured(region(0, "S"));
     }
 }
@@ -267,8 +277,10 @@ TEST_F(KistiTest, ArrowsWrapAroundBothWays) {
             rt.run(0.55f);
         }
         const int from = k->tekKartinkaIndex();
-        if (c.next) k->NextButtonClick();
-        else k->BackButtonClick();
+        if (c.next)
+            k->NextButtonClick();
+        else
+            k->BackButtonClick();
         EXPECT_EQ(k->tekKartinkaIndex(), c.shown);
         EXPECT_EQ(k->predKartinkaIndex(), from);
         EXPECT_NEAR(pic(c.shown)->transform().localPosition().x, c.enterFrom, 1e-3f);

@@ -44,7 +44,8 @@ TEST(KistiScenario, ColoursTheHouseVisitsTheFlowerAndRefreshes) {
         if (l["ev"] == "scene") scenes.push_back(l.value("name", ""));
         if (l["ev"] == "oneshot") sounds.push_back(l["clip"]);
         if (l["ev"] == "particles" && l.value("obj", "") == "/Salyut" && l.value("action", "") == "play") ++fireworks;
-        if (l["ev"] == "dump" && l.value("obj", "") == "/KistiController") dumps.push_back(l["state"]["scripts"]["KistiController"]);
+        if (l["ev"] == "dump" && l.value("obj", "") == "/KistiController")
+            dumps.push_back(l["state"]["scripts"]["KistiController"]);
     }
     // Six regions of the house (the touch with no brush and the one with the wrong brush are silent),
     // applause with the last of them, then the flower's stem.
@@ -66,7 +67,8 @@ TEST(KistiScenario, ColoursTheHouseVisitsTheFlowerAndRefreshes) {
     EXPECT_EQ(counts(dumps[2]), (std::vector<int>{0, 1, 0, 0})) << "the refresh clears only the house";
     EXPECT_EQ(dumps[3]["tekKartinka"], 3) << "back from the first picture shows the last";
     EXPECT_EQ(dumps[3]["isMoving"], false);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Kisti", "MenuRaskraska"})) << "the back key leads to the painting menu";
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Kisti", "MenuRaskraska"}))
+        << "the back key leads to the painting menu";
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 namespace raduga::test {
 
 struct CaseName {
-    template <class Info> std::string operator()(const Info& i) const {
+    template <class Info>
+    std::string operator()(const Info& i) const {
         std::string n = i.param.name;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';

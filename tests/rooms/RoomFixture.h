@@ -3,10 +3,9 @@
 // 100 px per unit, the trace collected, and a finger that presses, moves and lifts in world units.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Api.h"
 #include "platform/input/Input.h"

@@ -19,7 +19,8 @@ inline void resetFrameStatics() {
 }
 
 struct GameRuntime : TestRuntime {
-    explicit GameRuntime(std::string assetRoot = std::string(RADUGA_SOURCE_DIR) + "/assets") : TestRuntime(std::move(assetRoot)) {
+    explicit GameRuntime(std::string assetRoot = std::string(RADUGA_SOURCE_DIR) + "/assets")
+        : TestRuntime(std::move(assetRoot)) {
         registerGame();
         resetFrameStatics();
     }

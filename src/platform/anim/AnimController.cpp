@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
@@ -16,7 +15,10 @@ namespace {
 
 using nlohmann::json;
 
-struct PropName { const char* name; AnimProp prop; };
+struct PropName {
+    const char* name;
+    AnimProp prop;
+};
 constexpr PropName kProps[] = {
     {"position", AnimProp::Position}, {"scale", AnimProp::Scale}, {"rotation", AnimProp::Rotation},
     {"color", AnimProp::Color},       {"alpha", AnimProp::Alpha}, {"sprite", AnimProp::Sprite},
@@ -46,8 +48,10 @@ std::string readKeyValue(Assets& a, const json& j, AnimCurve& c, AnimKey& k) {
         case AnimProp::Position:
         case AnimProp::Scale: {
             if (auto e = readNumbers(j, k.v, dims, 2, 3); !e.empty()) return e;
-            if (c.keys.empty()) c.dims = dims;
-            else if (dims != c.dims) return "every key needs as many numbers as the first";
+            if (c.keys.empty())
+                c.dims = dims;
+            else if (dims != c.dims)
+                return "every key needs as many numbers as the first";
             return {};
         }
         case AnimProp::Rotation:
@@ -59,14 +63,20 @@ std::string readKeyValue(Assets& a, const json& j, AnimCurve& c, AnimKey& k) {
             if (j.is_string()) {
                 Color col;
                 if (!Color::fromHex(j.get<std::string>().c_str(), col)) return "expected \"#RRGGBB\" or \"#RRGGBBAA\"";
-                k.v[0] = col.r; k.v[1] = col.g; k.v[2] = col.b; k.v[3] = col.a;
+                k.v[0] = col.r;
+                k.v[1] = col.g;
+                k.v[2] = col.b;
+                k.v[3] = col.a;
                 return {};
             }
             k.v[3] = 1;
             return readNumbers(j, k.v, dims, 3, 4);
         }
         case AnimProp::Sprite: {
-            if (j.is_null()) { k.sprite = nullptr; return {}; }
+            if (j.is_null()) {
+                k.sprite = nullptr;
+                return {};
+            }
             std::string name;
             if (auto e = readAssetRef(j, Sprite::kPrefix, name); !e.empty()) return e;
             std::string err;
@@ -98,8 +108,10 @@ std::string readCurve(Assets& a, const json& j, AnimCurve& c) {
     c.prop = f->prop;
     c.step = c.prop == AnimProp::Sprite || c.prop == AnimProp::Active;
     if (j.contains("interp")) {
-        if (j["interp"] == "step") c.step = true;
-        else if (j["interp"] != "linear") return "interp: expected \"linear\" or \"step\"";
+        if (j["interp"] == "step")
+            c.step = true;
+        else if (j["interp"] != "linear")
+            return "interp: expected \"linear\" or \"step\"";
     }
     if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty()) return "keys: expected [time, value] pairs";
     for (std::size_t i = 0; i < j["keys"].size(); ++i) {
@@ -143,10 +155,14 @@ std::string readClip(Assets& a, const json& j, AnimClip& clip) {
             ev.method = ej["method"].get<std::string>();
             if (ej.contains("arg")) {
                 const json& aj = ej["arg"];
-                if (aj.is_boolean()) ev.arg = aj.get<bool>();
-                else if (aj.is_number()) ev.arg = aj.get<float>();
-                else if (aj.is_string()) ev.arg = aj.get<std::string>();
-                else return at + "arg: expected a number, true/false or a text";
+                if (aj.is_boolean())
+                    ev.arg = aj.get<bool>();
+                else if (aj.is_number())
+                    ev.arg = aj.get<float>();
+                else if (aj.is_string())
+                    ev.arg = aj.get<std::string>();
+                else
+                    return at + "arg: expected a number, true/false or a text";
             }
             end = std::max(end, ev.time);
             clip.events.push_back(std::move(ev));
@@ -226,20 +242,28 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
             if (c->clips[i].name == n) return static_cast<int>(i);
         // Not in this file: a clip file of its own.
         std::string p = a.pathFor("anim", n, ".json"), t;
-        if (n.find("..") != std::string::npos || !readWholeFile(p, t)) { e = "no clip '" + n + "' here nor file " + p; return -1; }
+        if (n.find("..") != std::string::npos || !readWholeFile(p, t)) {
+            e = "no clip '" + n + "' here nor file " + p;
+            return -1;
+        }
         json cj = json::parse(t, nullptr, false);
         AnimClip clip;
         clip.name = n;
-        if (auto ce = readClip(a, cj, clip); !ce.empty()) { e = p + ": " + ce; return -1; }
+        if (auto ce = readClip(a, cj, clip); !ce.empty()) {
+            e = p + ": " + ce;
+            return -1;
+        }
         c->clips.push_back(std::move(clip));
         return static_cast<int>(c->clips.size() - 1);
     };
 
-    if (!j.contains("states") || !j["states"].is_array() || j["states"].empty()) return fail("states: expected a list of states");
+    if (!j.contains("states") || !j["states"].is_array() || j["states"].empty())
+        return fail("states: expected a list of states");
     for (std::size_t i = 0; i < j["states"].size(); ++i) {
         const json& sj = j["states"][i];
         std::string at = "states[" + std::to_string(i) + "]: ";
-        if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string()) return fail(at + "expected {\"name\": ...}");
+        if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string())
+            return fail(at + "expected {\"name\": ...}");
         for (auto it = sj.begin(); it != sj.end(); ++it)
             if (it.key() != "name" && it.key() != "clip" && it.key() != "speed" && it.key() != "next")
                 return fail(at + "unknown key '" + it.key() + "'");
@@ -263,7 +287,8 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
         c->states.push_back(std::move(s));
     }
     for (const auto& s : c->states)
-        if (!s.next.empty() && !c->state(s.next)) return fail("state '" + s.name + "': next: no state '" + s.next + "'");
+        if (!s.next.empty() && !c->state(s.next))
+            return fail("state '" + s.name + "': next: no state '" + s.next + "'");
 
     c->defaultState = c->states.front().name;
     if (j.contains("default")) {
@@ -279,7 +304,8 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
         std::string at = "transitions[" + std::to_string(i) + "]: ";
         if (!tj.is_object()) return fail(at + "expected {\"from\", \"trigger\", \"to\"}");
         for (auto it = tj.begin(); it != tj.end(); ++it)
-            if (it.key() != "from" && it.key() != "trigger" && it.key() != "to") return fail(at + "unknown key '" + it.key() + "'");
+            if (it.key() != "from" && it.key() != "trigger" && it.key() != "to")
+                return fail(at + "unknown key '" + it.key() + "'");
         AnimTransition t;
         auto str = [&](const char* k, std::string& out) {
             if (!tj.contains(k) || !tj[k].is_string()) return false;
@@ -288,7 +314,8 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
         };
         if (!str("trigger", t.trigger)) return fail(at + "trigger: expected a name");
         if (!str("to", t.to) || !c->state(t.to)) return fail(at + "to: expected the name of a state");
-        if (!tj.contains("from")) t.from = "*";
+        if (!tj.contains("from"))
+            t.from = "*";
         else if (!str("from", t.from) || (t.from != "*" && !c->state(t.from)))
             return fail(at + "from: expected the name of a state or \"*\"");
         c->transitions.push_back(std::move(t));

@@ -64,7 +64,7 @@ enum class AnimProp { Position, Scale, Rotation, Color, Alpha, Sprite, Active };
 
 struct AnimKey {
     float time = 0;
-    float v[4]{};                  ///< numbers (position/scale xyz, rotation, colour rgba, alpha)
+    float v[4]{};  ///< numbers (position/scale xyz, rotation, colour rgba, alpha)
     const Sprite* sprite = nullptr;
     bool on = false;
 };
@@ -116,11 +116,14 @@ struct AnimController {
     std::vector<AnimClip> clips;
 
     const AnimState* state(std::string_view n) const;
-    const AnimClip* clipOf(const AnimState& s) const { return s.clip >= 0 ? &clips[static_cast<std::size_t>(s.clip)] : nullptr; }
+    const AnimClip* clipOf(const AnimState& s) const {
+        return s.clip >= 0 ? &clips[static_cast<std::size_t>(s.clip)] : nullptr;
+    }
 
     static std::unique_ptr<AnimController> load(Assets& a, const std::string& name, std::string& err);
     /// Builds a controller from file content (`file` names it in errors); nullptr and err on failure.
-    static std::unique_ptr<AnimController> parse(Assets& a, const std::string& file, const std::string& text, std::string& err);
+    static std::unique_ptr<AnimController> parse(Assets& a, const std::string& file, const std::string& text,
+                                                 std::string& err);
 };
 
 }  // namespace raduga

@@ -11,6 +11,7 @@ class AnimationSystem {
 public:
     explicit AnimationSystem(World& w) : world_(w) {}
     void step(float dt);
+
 private:
     World& world_;
     std::vector<Ref<Animator>> list_;  // gathered before advancing: events may add or destroy objects

@@ -22,33 +22,44 @@ void applyKey(GameObject& o, const AnimCurve& c, const AnimKey& k) {
     switch (c.prop) {
         case AnimProp::Position: {
             Vec3 p = tr.localPosition();
-            p.x = k.v[0]; p.y = k.v[1];
+            p.x = k.v[0];
+            p.y = k.v[1];
             if (c.dims == 3) p.z = k.v[2];
             tr.setLocalPosition(p);
             break;
         }
         case AnimProp::Scale: {
             Vec3 s = tr.localScale();
-            s.x = k.v[0]; s.y = k.v[1];
+            s.x = k.v[0];
+            s.y = k.v[1];
             if (c.dims == 3) s.z = k.v[2];
             tr.setLocalScale(s);
             break;
         }
-        case AnimProp::Rotation: tr.setLocalRotationZ(k.v[0]); break;
+        case AnimProp::Rotation:
+            tr.setLocalRotationZ(k.v[0]);
+            break;
         case AnimProp::Color:
         case AnimProp::Alpha: {
             Color* col = nullptr;
-            if (auto* s = o.get<SpriteRenderer>()) col = &s->color;
-            else if (auto* t = o.get<Text>()) col = &t->color;
-            else if (auto* i = o.get<Image>()) col = &i->color;
+            if (auto* s = o.get<SpriteRenderer>())
+                col = &s->color;
+            else if (auto* t = o.get<Text>())
+                col = &t->color;
+            else if (auto* i = o.get<Image>())
+                col = &i->color;
             if (!col) break;
-            if (c.prop == AnimProp::Alpha) col->a = k.v[0];
-            else *col = {k.v[0], k.v[1], k.v[2], k.v[3]};
+            if (c.prop == AnimProp::Alpha)
+                col->a = k.v[0];
+            else
+                *col = {k.v[0], k.v[1], k.v[2], k.v[3]};
             break;
         }
         case AnimProp::Sprite:
-            if (auto* s = o.get<SpriteRenderer>()) s->sprite = k.sprite;
-            else if (auto* i = o.get<Image>()) i->sprite = k.sprite;
+            if (auto* s = o.get<SpriteRenderer>())
+                s->sprite = k.sprite;
+            else if (auto* i = o.get<Image>())
+                i->sprite = k.sprite;
             break;
         case AnimProp::Active:
             if (o.activeSelf() != k.on) o.setActive(k.on);

@@ -15,7 +15,8 @@
 
 namespace raduga {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 struct AnimController;
 
 class Animator : public Component {
@@ -52,7 +53,7 @@ private:
     bool entered_ = false;
     bool startPending_ = false;  // time-0 events of the state just entered are still to fire
     bool everOn_ = false;
-    unsigned generation_ = 0;    // bumped on every state entry
+    unsigned generation_ = 0;                      // bumped on every state entry
     const AnimController* enteredWith_ = nullptr;  // a new controller starts at its default state
 };
 

@@ -80,8 +80,12 @@ void AudioSource::advance(float dt) {
         float run = dt;
         if (delay_ > 0) {
             delay_ -= dt;
-            if (delay_ > kEps) run = 0;
-            else { run = -delay_; delay_ = 0; }  // the part of the frame after the start counts
+            if (delay_ > kEps)
+                run = 0;
+            else {
+                run = -delay_;
+                delay_ = 0;
+            }  // the part of the frame after the start counts
         }
         time_ += run * rate;
         if (clip && time_ + kEps >= clip->length) {
@@ -95,9 +99,9 @@ void AudioSource::advance(float dt) {
     }
     for (auto& s : shots_)
         if (s.frame != frame) s.time += dt * rate;
-    shots_.erase(std::remove_if(shots_.begin(), shots_.end(),
-                                [](const Shot& s) { return s.time + kEps >= s.clip->length; }),
-                 shots_.end());
+    shots_.erase(
+        std::remove_if(shots_.begin(), shots_.end(), [](const Shot& s) { return s.time + kEps >= s.clip->length; }),
+        shots_.end());
 }
 
 std::vector<AudioSource::Voice> AudioSource::voices() const {

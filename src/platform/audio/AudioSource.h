@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
 
 namespace raduga {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class AudioSource : public Component {
 public:
@@ -23,17 +24,17 @@ public:
     bool loop = false;
     bool playOnAwake = false;
 
-    void play();                      ///< the clip from its start
-    void playDelayed(float seconds);  ///< the clip from its start after a delay
+    void play();                                                  ///< the clip from its start
+    void playDelayed(float seconds);                              ///< the clip from its start after a delay
     void playOneShot(const AudioClip* c, float volumeScale = 1);  ///< overlays; the current clip stays
     void pause();
     void unPause();
-    void stop();                      ///< stops the clip and its one-shots
+    void stop();  ///< stops the clip and its one-shots
     /// Sets the volume, clamped to 0..1. Assigning `volume` directly works as well: the trace notes a
     /// change at the audio step of the frame, the setter at once.
     void setVolume(float v);
     bool isPaused() const { return paused_; }
-    bool isPlaying() const;           ///< the clip (not a one-shot) is sounding or scheduled to
+    bool isPlaying() const;               ///< the clip (not a one-shot) is sounding or scheduled to
     float time() const { return time_; }  ///< seconds into the clip
 
     struct Voice {  // what the mixer plays: the clip and each one-shot
@@ -55,7 +56,13 @@ protected:
     void onEffectiveEnableChanged(bool nowOn) override;
 
 private:
-    struct Shot { const AudioClip* clip; float time; float volume; unsigned id; std::uint64_t frame; };
+    struct Shot {
+        const AudioClip* clip;
+        float time;
+        float volume;
+        unsigned id;
+        std::uint64_t frame;
+    };
     bool playing_ = false, paused_ = false;
     std::uint64_t startFrame_ = 0;  // a sound does not advance in the frame it was started
     float tracedVolume_ = -1;       // the volume the trace last reported; -1 until the source wakes

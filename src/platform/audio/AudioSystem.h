@@ -6,6 +6,7 @@ class AudioSystem {
 public:
     explicit AudioSystem(World& w) : world_(w) {}
     void step(float dt);
+
 private:
     World& world_;
 };

@@ -61,7 +61,10 @@ GameObject* GameObject::find(std::string_view relPath) const {
         if (part.empty() || part == ".") continue;
         const GameObject* next = nullptr;
         for (GameObject* ch : cur->children_)
-            if (ch->name_ == part && !ch->destroyPending_) { next = ch; break; }
+            if (ch->name_ == part && !ch->destroyPending_) {
+                next = ch;
+                break;
+            }
         cur = next;
     }
     return const_cast<GameObject*>(cur);

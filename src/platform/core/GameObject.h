@@ -53,14 +53,20 @@ public:
 
     // Components.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    template <class T> T* get() const;
-    template <class T> std::vector<T*> getAll() const;
+    template <class T>
+    T* get() const;
+    template <class T>
+    std::vector<T*> getAll() const;
     /// First T on this object or below it (active objects only unless includeInactive).
-    template <class T> T* getInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> getAllInChildren(bool includeInactive = false) const;
-    template <class T> T* getInParent() const;
+    template <class T>
+    T* getInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> getAllInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getInParent() const;
     /// Adds a component of a registered type (scripts and runtime components alike).
-    template <class T> T* add();
+    template <class T>
+    T* add();
     Component* addByType(const struct TypeInfo& type);
 
     /// Calls the by-name method on every script of this object that has it; does nothing when none has.
@@ -90,20 +96,23 @@ private:
 
 // ---- templates ----
 
-template <class T> T* GameObject::get() const {
+template <class T>
+T* GameObject::get() const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::getAll() const {
+template <class T>
+std::vector<T*> GameObject::getAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
 
-template <class T> T* GameObject::getInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::getInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = get<T>()) return t;
     for (GameObject* ch : children_)
@@ -111,7 +120,8 @@ template <class T> T* GameObject::getInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::getAllInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::getAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (T* t : getAll<T>()) out.push_back(t);
@@ -120,7 +130,8 @@ template <class T> std::vector<T*> GameObject::getAllInChildren(bool includeInac
     return out;
 }
 
-template <class T> T* GameObject::getInParent() const {
+template <class T>
+T* GameObject::getInParent() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (T* t = o->get<T>()) return t;
     return nullptr;
@@ -128,15 +139,18 @@ template <class T> T* GameObject::getInParent() const {
 
 const TypeInfo& typeInfoOf(const std::type_info& t);  // defined by the registry
 
-template <class T> T* GameObject::add() {
+template <class T>
+T* GameObject::add() {
     return static_cast<T*>(addByType(typeInfoOf(typeid(T))));
 }
 
 // ---- handle templates ----
 
-template <class T> Ref<T>::Ref(T* component) : obj_(component ? component->gameObject() : nullptr), ptr_(component) {}
+template <class T>
+Ref<T>::Ref(T* component) : obj_(component ? component->gameObject() : nullptr), ptr_(component) {}
 
-template <class T> T* Ref<T>::get() const {
+template <class T>
+T* Ref<T>::get() const {
     GameObject* o = obj_.get();
     return o ? ptr_ : nullptr;
 }

@@ -117,11 +117,15 @@ void Runtime::frame(float dt) {
     fixedAccum_ += static_cast<double>(dt);
     while (fixedAccum_ + 1e-6 >= static_cast<double>(kFixedStep)) {
         fixedAccum_ -= static_cast<double>(kFixedStep);
-        forScripts([](Script& s) { if (s.started_) s.fixedUpdate(); });
+        forScripts([](Script& s) {
+            if (s.started_) s.fixedUpdate();
+        });
         physics_->fixedStep(kFixedStep);
     }
     // 4. update
-    forScripts([](Script& s) { if (s.started_) s.update(); });
+    forScripts([](Script& s) {
+        if (s.started_) s.update();
+    });
     // 5. sequences
     sequences_.stepFrame(time_, frame_);
     // 6. tweens

@@ -22,20 +22,23 @@ Affine2 Affine2::inverse() const {
     float det = a * d - b * c;
     Affine2 r;
     if (std::fabs(det) < 1e-12f) {  // a collapsed scale: no inverse, keep positions finite
-        r.tx = -tx; r.ty = -ty; r.tz = -tz;
+        r.tx = -tx;
+        r.ty = -ty;
+        r.tz = -tz;
         return r;
     }
     float inv = 1.0f / det;
-    r.a = d * inv; r.b = -b * inv; r.c = -c * inv; r.d = a * inv;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
     r.tx = -(r.a * tx + r.c * ty);
     r.ty = -(r.b * tx + r.d * ty);
     r.tz = -tz;
     return r;
 }
 
-void Transform::touched() {
-    ++version_;
-}
+void Transform::touched() { ++version_; }
 
 unsigned Transform::version() const {
     unsigned v = version_;
@@ -43,10 +46,22 @@ unsigned Transform::version() const {
     return v;
 }
 
-void Transform::setLocalPosition(Vec3 p) { localPos_ = p; touched(); }
-void Transform::setLocalEuler(Vec3 e) { localEuler_ = e; touched(); }
-void Transform::setLocalRotationZ(float deg) { localEuler_.z = deg; touched(); }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; touched(); }
+void Transform::setLocalPosition(Vec3 p) {
+    localPos_ = p;
+    touched();
+}
+void Transform::setLocalEuler(Vec3 e) {
+    localEuler_ = e;
+    touched();
+}
+void Transform::setLocalRotationZ(float deg) {
+    localEuler_.z = deg;
+    touched();
+}
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touched();
+}
 
 Affine2 Transform::localMatrix() const {
     // Tilts about x and y foreshorten the picture, as a turn in depth looks from the front.
@@ -54,9 +69,13 @@ Affine2 Transform::localMatrix() const {
     float sy = localScale_.y * std::cos(localEuler_.x * kDegToRad);
     float cr = std::cos(localEuler_.z * kDegToRad), sr = std::sin(localEuler_.z * kDegToRad);
     Affine2 m;
-    m.a = cr * sx; m.b = sr * sx;
-    m.c = -sr * sy; m.d = cr * sy;
-    m.tx = localPos_.x; m.ty = localPos_.y; m.tz = localPos_.z;
+    m.a = cr * sx;
+    m.b = sr * sx;
+    m.c = -sr * sy;
+    m.d = cr * sy;
+    m.tx = localPos_.x;
+    m.ty = localPos_.y;
+    m.tz = localPos_.z;
     return m;
 }
 

@@ -36,8 +36,10 @@ GameObject* World::create(std::string name, GameObject* parent) {
         roots_.push_back(obj);
     }
     obj->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
-    if (batchDepth_ > 0) batch_.push_back(obj->self_);
-    else wake(*obj);
+    if (batchDepth_ > 0)
+        batch_.push_back(obj->self_);
+    else
+        wake(*obj);
     return obj;
 }
 
@@ -101,7 +103,8 @@ void World::destroy(GameObject* obj, float delaySeconds) {
 void World::flushDestroyed(double now) {
     // Destructions that run may ask for more; those wait for the next pass.
     std::vector<Pending> due;
-    auto it = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.due > now + 1e-9; });
+    auto it =
+        std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.due > now + 1e-9; });
     due.assign(it, pending_.end());
     pending_.erase(it, pending_.end());
     for (const Pending& p : due)

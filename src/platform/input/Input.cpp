@@ -38,34 +38,34 @@ void Input::apply(const InputEvent& e) {
     auto it = std::find_if(touches_.begin(), touches_.end(),
                            [&](const Touch& t) { return t.fingerId == e.finger && !finished(t.phase); });
     switch (e.kind) {
-    case InputEvent::Kind::Back:
-        back_ = true;
-        return;
-    case InputEvent::Kind::Press:
-        if (it != touches_.end()) return;  // a second press of a finger that is down changes nothing
-        touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
-        return;
-    case InputEvent::Kind::Move:
-        if (it == touches_.end()) return;
-        it->deltaPosition = it->deltaPosition + (e.position - it->position);
-        it->position = e.position;
-        if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
-        return;
-    case InputEvent::Kind::Release:
-    case InputEvent::Kind::Cancel: {
-        if (it == touches_.end()) return;  // a release without a press
-        bool cancel = e.kind == InputEvent::Kind::Cancel;
-        if (!cancel && (e.position.x != 0 || e.position.y != 0)) {
+        case InputEvent::Kind::Back:
+            back_ = true;
+            return;
+        case InputEvent::Kind::Press:
+            if (it != touches_.end()) return;  // a second press of a finger that is down changes nothing
+            touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
+            return;
+        case InputEvent::Kind::Move:
+            if (it == touches_.end()) return;
             it->deltaPosition = it->deltaPosition + (e.position - it->position);
             it->position = e.position;
-        }
-        if (it->phase == TouchPhase::Began && !cancel) {
-            endNextFrame_.push_back(e.finger);
+            if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+            return;
+        case InputEvent::Kind::Release:
+        case InputEvent::Kind::Cancel: {
+            if (it == touches_.end()) return;  // a release without a press
+            bool cancel = e.kind == InputEvent::Kind::Cancel;
+            if (!cancel && (e.position.x != 0 || e.position.y != 0)) {
+                it->deltaPosition = it->deltaPosition + (e.position - it->position);
+                it->position = e.position;
+            }
+            if (it->phase == TouchPhase::Began && !cancel) {
+                endNextFrame_.push_back(e.finger);
+                return;
+            }
+            it->phase = cancel ? TouchPhase::Canceled : TouchPhase::Ended;
             return;
         }
-        it->phase = cancel ? TouchPhase::Canceled : TouchPhase::Ended;
-        return;
-    }
     }
 }
 

@@ -10,8 +10,8 @@ namespace raduga {
 struct InputEvent {
     enum class Kind { Press, Move, Release, Cancel, Back };
     Kind kind;
-    int finger = 0;   ///< 0 for the mouse
-    Vec2 position;    ///< screen pixels, origin bottom-left
+    int finger = 0;  ///< 0 for the mouse
+    Vec2 position;   ///< screen pixels, origin bottom-left
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

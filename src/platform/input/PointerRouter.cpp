@@ -63,7 +63,8 @@ std::vector<PointerRouter::Hit> PointerRouter::raycastAll(Vec2 screen) const {
                 ch.objs.push_back(img->gameObject());
         if (!ch.objs.empty()) canvases.push_back(std::move(ch));
     });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasHits& a, const CanvasHits& b) { return a.order > b.order; });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const CanvasHits& a, const CanvasHits& b) { return a.order > b.order; });
     // Equal orders: the later canvas is drawn on top.
     for (std::size_t i = 0; i < canvases.size();) {
         std::size_t j = i;
@@ -105,27 +106,29 @@ bool PointerRouter::handles(GameObject& o, Kind k) {
         Component* c = up.get();
         if (!c->isActiveAndEnabled()) continue;
         switch (k) {
-        case Kind::Down:
-        case Kind::Up:
-            if (dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerUpHandler*>(c)) return true;
-            if (auto* t = dynamic_cast<EventTrigger*>(c); t && (!t->onDown.empty() || !t->onUp.empty())) return true;
-            break;
-        case Kind::Click:
-            if (dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<Button*>(c)) return true;
-            if (auto* t = dynamic_cast<EventTrigger*>(c); t && !t->onClick.empty()) return true;
-            break;
-        case Kind::BeginDrag:
-        case Kind::Drag:
-        case Kind::EndDrag:
-            if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c) || dynamic_cast<IEndDragHandler*>(c))
-                return true;
-            if (auto* t = dynamic_cast<EventTrigger*>(c);
-                t && (!t->onBeginDrag.empty() || !t->onDrag.empty() || !t->onEndDrag.empty()))
-                return true;
-            break;
-        case Kind::Drop:
-            if (dynamic_cast<IDropHandler*>(c)) return true;
-            break;
+            case Kind::Down:
+            case Kind::Up:
+                if (dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerUpHandler*>(c)) return true;
+                if (auto* t = dynamic_cast<EventTrigger*>(c); t && (!t->onDown.empty() || !t->onUp.empty()))
+                    return true;
+                break;
+            case Kind::Click:
+                if (dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<Button*>(c)) return true;
+                if (auto* t = dynamic_cast<EventTrigger*>(c); t && !t->onClick.empty()) return true;
+                break;
+            case Kind::BeginDrag:
+            case Kind::Drag:
+            case Kind::EndDrag:
+                if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c) ||
+                    dynamic_cast<IEndDragHandler*>(c))
+                    return true;
+                if (auto* t = dynamic_cast<EventTrigger*>(c);
+                    t && (!t->onBeginDrag.empty() || !t->onDrag.empty() || !t->onEndDrag.empty()))
+                    return true;
+                break;
+            case Kind::Drop:
+                if (dynamic_cast<IDropHandler*>(c)) return true;
+                break;
         }
     }
     return false;
@@ -155,34 +158,47 @@ void PointerRouter::deliver(ObjRef target, Kind k, PointerEvent& e) {
         Component* c = o->components()[i].get();
         if (!c->isActiveAndEnabled()) continue;
         switch (k) {
-        case Kind::Down:
-            if (auto* h = dynamic_cast<IPointerDownHandler*>(c)) h->onPointerDown(e);
-            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onDown);
-            break;
-        case Kind::Up:
-            if (auto* h = dynamic_cast<IPointerUpHandler*>(c)) h->onPointerUp(e);
-            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onUp);
-            break;
-        case Kind::Click:
-            if (auto* h = dynamic_cast<IPointerClickHandler*>(c)) h->onPointerClick(e);
-            else if (auto* b = dynamic_cast<Button*>(c)) b->click();
-            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onClick);
-            break;
-        case Kind::BeginDrag:
-            if (auto* h = dynamic_cast<IBeginDragHandler*>(c)) h->onBeginDrag(e);
-            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onBeginDrag);
-            break;
-        case Kind::Drag:
-            if (auto* h = dynamic_cast<IDragHandler*>(c)) h->onDrag(e);
-            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onDrag);
-            break;
-        case Kind::EndDrag:
-            if (auto* h = dynamic_cast<IEndDragHandler*>(c)) h->onEndDrag(e);
-            else if (auto* t = dynamic_cast<EventTrigger*>(c)) Binding::fireAll(t->onEndDrag);
-            break;
-        case Kind::Drop:
-            if (auto* h = dynamic_cast<IDropHandler*>(c)) h->onDrop(e);
-            break;
+            case Kind::Down:
+                if (auto* h = dynamic_cast<IPointerDownHandler*>(c))
+                    h->onPointerDown(e);
+                else if (auto* t = dynamic_cast<EventTrigger*>(c))
+                    Binding::fireAll(t->onDown);
+                break;
+            case Kind::Up:
+                if (auto* h = dynamic_cast<IPointerUpHandler*>(c))
+                    h->onPointerUp(e);
+                else if (auto* t = dynamic_cast<EventTrigger*>(c))
+                    Binding::fireAll(t->onUp);
+                break;
+            case Kind::Click:
+                if (auto* h = dynamic_cast<IPointerClickHandler*>(c))
+                    h->onPointerClick(e);
+                else if (auto* b = dynamic_cast<Button*>(c))
+                    b->click();
+                else if (auto* t = dynamic_cast<EventTrigger*>(c))
+                    Binding::fireAll(t->onClick);
+                break;
+            case Kind::BeginDrag:
+                if (auto* h = dynamic_cast<IBeginDragHandler*>(c))
+                    h->onBeginDrag(e);
+                else if (auto* t = dynamic_cast<EventTrigger*>(c))
+                    Binding::fireAll(t->onBeginDrag);
+                break;
+            case Kind::Drag:
+                if (auto* h = dynamic_cast<IDragHandler*>(c))
+                    h->onDrag(e);
+                else if (auto* t = dynamic_cast<EventTrigger*>(c))
+                    Binding::fireAll(t->onDrag);
+                break;
+            case Kind::EndDrag:
+                if (auto* h = dynamic_cast<IEndDragHandler*>(c))
+                    h->onEndDrag(e);
+                else if (auto* t = dynamic_cast<EventTrigger*>(c))
+                    Binding::fireAll(t->onEndDrag);
+                break;
+            case Kind::Drop:
+                if (auto* h = dynamic_cast<IDropHandler*>(c)) h->onDrop(e);
+                break;
         }
         if (!alive(target.get())) return;
     }
@@ -230,11 +246,15 @@ void PointerRouter::route(const InputEvent& in) {
         std::vector<Hit> hits = raycastAll(in.position);
         GameObject* hit = hits.empty() ? nullptr : hits.front().object;
         for (const Hit& h : hits)
-            if (h.camera) { camera_ = h.camera->gameObject(); break; }
+            if (h.camera) {
+                camera_ = h.camera->gameObject();
+                break;
+            }
         downTarget_ = findHandler(hit, Kind::Down);
         clickTarget_ = findHandler(hit, Kind::Click);
         dragTarget_ = findHandler(hit, Kind::Drag);
-        if (GameObject* d = dragTarget_.get(); d && onlyWatchesDrags(*d)) dragAlso_ = findHandler(d->parent(), Kind::Drag);
+        if (GameObject* d = dragTarget_.get(); d && onlyWatchesDrags(*d))
+            dragAlso_ = findHandler(d->parent(), Kind::Drag);
         PointerEvent e = event();
         deliver(downTarget_, Kind::Down, e);
         return;

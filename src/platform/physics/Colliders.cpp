@@ -163,10 +163,12 @@ Collider2D* Physics2D::overlapPoint(Vec2 world) {
 // ---- registration tables ----
 
 namespace {
-template <class T> void colliderFields(TypeBuilder<T>& t) {
-    t.template property<Vec2>("offset", [](const T& c) { return c.offset; }, [](T& c, Vec2 o) { c.offset = o; });
-    t.template property<bool>("isTrigger", [](const T& c) { return c.isTrigger(); },
-                              [](T& c, bool v) { c.setTrigger(v); });
+template <class T>
+void colliderFields(TypeBuilder<T>& t) {
+    t.template property<Vec2>(
+        "offset", [](const T& c) { return c.offset; }, [](T& c, Vec2 o) { c.offset = o; });
+    t.template property<bool>(
+        "isTrigger", [](const T& c) { return c.isTrigger(); }, [](T& c, bool v) { c.setTrigger(v); });
 }
 }  // namespace
 
@@ -186,10 +188,12 @@ void PolygonCollider2D::reflect(TypeBuilder<PolygonCollider2D>& t) {
 }
 
 void Rigidbody2D::reflect(TypeBuilder<Rigidbody2D>& t) {
-    t.property<BodyType>("bodyType", [](const Rigidbody2D& r) { return r.bodyType(); },
-                         [](Rigidbody2D& r, BodyType v) { r.setBodyType(v); });
-    t.property<bool>("isKinematic", [](const Rigidbody2D& r) { return r.isKinematic(); },
-                     [](Rigidbody2D& r, bool v) { r.setKinematic(v); });
+    t.property<BodyType>(
+        "bodyType", [](const Rigidbody2D& r) { return r.bodyType(); },
+        [](Rigidbody2D& r, BodyType v) { r.setBodyType(v); });
+    t.property<bool>(
+        "isKinematic", [](const Rigidbody2D& r) { return r.isKinematic(); },
+        [](Rigidbody2D& r, bool v) { r.setKinematic(v); });
     t.field("gravityScale", &Rigidbody2D::gravityScale)
         .field("mass", &Rigidbody2D::mass)
         .field("linearDrag", &Rigidbody2D::linearDrag)

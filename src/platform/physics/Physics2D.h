@@ -7,7 +7,8 @@
 
 namespace raduga {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 

@@ -1,12 +1,12 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
-
-#include <box2d/box2d.h>
 
 #include "platform/core/Runtime.h"
 #include "platform/physics/Physics2D.h"
@@ -91,7 +91,9 @@ struct ShapeSig {
     std::vector<std::vector<Vec2>> pieces;
     bool trigger = false;
     bool same(const ShapeSig& o) const {
-        auto close = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < kShapeEps && std::fabs(a.y - b.y) < kShapeEps; };
+        auto close = [](Vec2 a, Vec2 b) {
+            return std::fabs(a.x - b.x) < kShapeEps && std::fabs(a.y - b.y) < kShapeEps;
+        };
         if (circle != o.circle || trigger != o.trigger || pieces.size() != o.pieces.size()) return false;
         if (circle) return close(centre, o.centre) && std::fabs(radius - o.radius) < kShapeEps;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -128,7 +130,8 @@ ShapeSig shapeIn(const Collider2D& c, const Pose& body) {
     if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
         s.circle = true;
         s.centre = toBody(circle->offset);
-        float sx = std::sqrt(world.a * world.a + world.b * world.b), sy = std::sqrt(world.c * world.c + world.d * world.d);
+        float sx = std::sqrt(world.a * world.a + world.b * world.b),
+              sy = std::sqrt(world.c * world.c + world.d * world.d);
         s.radius = circle->radius * std::max(sx, sy);
         return s;
     }
@@ -136,8 +139,10 @@ ShapeSig shapeIn(const Collider2D& c, const Pose& body) {
     if (outline.size() < 3) return s;
     if (signedArea(outline) < 0) std::reverse(outline.begin(), outline.end());
     std::vector<std::vector<Vec2>> local;
-    if (convex(outline) && outline.size() <= b2_maxPolygonVertices) local.push_back(outline);
-    else local = triangulate(outline);
+    if (convex(outline) && outline.size() <= b2_maxPolygonVertices)
+        local.push_back(outline);
+    else
+        local = triangulate(outline);
     for (auto& piece : local) {
         std::vector<Vec2> b;
         for (Vec2 p : piece) b.push_back(toBody(p));
@@ -149,9 +154,12 @@ ShapeSig shapeIn(const Collider2D& c, const Pose& body) {
 b2Vec2 v(Vec2 p) { return {p.x, p.y}; }
 b2BodyType b2type(BodyType t) {
     switch (t) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -163,7 +171,7 @@ struct PhysicsWorld::Impl {
         ObjRef owner;
         Rigidbody2D* rb = nullptr;  // nullptr: the static body of one collider
         b2Body* body = nullptr;
-        Pose synced;                // the owner's pose when body and transform last agreed
+        Pose synced;  // the owner's pose when body and transform last agreed
         bool massDirty = true;
         float appliedMass = -1;
         b2Vec2 restoreVel{};
@@ -216,8 +224,7 @@ struct PhysicsWorld::Impl {
         auto it = bodies.find(k);
         if (it == bodies.end()) return;
         // Its fixtures go with it.
-        for (auto c = cols.begin(); c != cols.end();)
-            c = c->second.bodyKey == k ? cols.erase(c) : std::next(c);
+        for (auto c = cols.begin(); c != cols.end();) c = c->second.bodyKey == k ? cols.erase(c) : std::next(c);
         world.DestroyBody(it->second.body);
         bodies.erase(it);
     }
@@ -305,8 +312,10 @@ bool PhysicsWorld::readVelocity(const Rigidbody2D& rb, float& vx, float& vy, flo
 std::vector<Collider2D*> PhysicsWorld::contactsOf(const Collider2D& c) const {
     std::vector<Collider2D*> out;
     for (auto& [k, p] : impl_->pairs) {
-        if (p.a == &c) out.push_back(p.b);
-        else if (p.b == &c) out.push_back(p.a);
+        if (p.a == &c)
+            out.push_back(p.b);
+        else if (p.b == &c)
+            out.push_back(p.a);
     }
     return out;
 }
@@ -350,9 +359,15 @@ void deliver(ObjRef self, ObjRef otherObj, Collider2D* other, ContactKind k) {
         auto* s = dynamic_cast<Script*>(o->components()[i].get());
         if (!s || !s->isActiveAndEnabled()) continue;
         switch (k) {
-        case ContactKind::Enter: s->onTriggerEnter2D(*other); break;
-        case ContactKind::Stay: s->onTriggerStay2D(*other); break;
-        case ContactKind::Exit: s->onTriggerExit2D(*other); break;
+            case ContactKind::Enter:
+                s->onTriggerEnter2D(*other);
+                break;
+            case ContactKind::Stay:
+                s->onTriggerStay2D(*other);
+                break;
+            case ContactKind::Exit:
+                s->onTriggerExit2D(*other);
+                break;
         }
         if (!alive(self.get()) || !otherObj.get()) return;
     }
@@ -461,9 +476,10 @@ void PhysicsWorld::fixedStep(float dt) {
                 b.restoreAng = b.body->GetAngularVelocity();
                 b.moving = true;
                 b2Vec2 p = b.body->GetPosition();
-                b.body->SetLinearVelocity(rb->hasMove_ ? b2Vec2((rb->movePos_.x - p.x) / dt, (rb->movePos_.y - p.y) / dt)
-                                                       : b2Vec2(0, 0));
-                b.body->SetAngularVelocity(rb->hasMoveRot_ ? (rb->moveRot_ * kDegToRad - b.body->GetAngle()) / dt : 0.f);
+                b.body->SetLinearVelocity(
+                    rb->hasMove_ ? b2Vec2((rb->movePos_.x - p.x) / dt, (rb->movePos_.y - p.y) / dt) : b2Vec2(0, 0));
+                b.body->SetAngularVelocity(rb->hasMoveRot_ ? (rb->moveRot_ * kDegToRad - b.body->GetAngle()) / dt
+                                                           : 0.f);
             } else if (rb->hasMove_ || rb->hasMoveRot_) {
                 b.body->SetTransform(rb->hasMove_ ? v(rb->movePos_) : b.body->GetPosition(),
                                      rb->hasMoveRot_ ? rb->moveRot_ * kDegToRad : b.body->GetAngle());
@@ -518,7 +534,8 @@ void PhysicsWorld::fixedStep(float dt) {
                 if (!c->isTrigger() && !other->isTrigger()) continue;
                 auto k = m.key(c, other);
                 if (now.count(k)) continue;
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                                   g->GetBody()->GetTransform()))
                     continue;
                 now.emplace(k, m.pair(c, other));
             }

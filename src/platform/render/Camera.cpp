@@ -8,9 +8,7 @@ namespace raduga {
 
 namespace {
 // A camera not yet attached (the pointer router's stand-in when a scene has none) sits at the origin.
-Vec3 cameraPosition(const Camera& c) {
-    return c.gameObject() ? c.gameObject()->transform().position() : Vec3{};
-}
+Vec3 cameraPosition(const Camera& c) { return c.gameObject() ? c.gameObject()->transform().position() : Vec3{}; }
 Vec2 screenSize() {
     if (!Runtime::hasCurrent()) return {1600, 1000};
     const RuntimeOptions& o = Runtime::current().options();
@@ -48,7 +46,10 @@ Camera* Camera::main() {
         for (Camera* c : o.getAll<Camera>()) {
             if (!c->enabled()) continue;
             if (!first) first = c;
-            if (o.compareTag("MainCamera")) { tagged = c; return; }
+            if (o.compareTag("MainCamera")) {
+                tagged = c;
+                return;
+            }
         }
     });
     return tagged ? tagged : first;

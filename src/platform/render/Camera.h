@@ -5,13 +5,14 @@
 
 namespace raduga {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class Camera : public Component {
 public:
     float orthographicSize = 5;  ///< half the visible height, world units
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
-    int depth = 0;               ///< cameras draw in rising depth
+    int depth = 0;  ///< cameras draw in rising depth
 
     /// Width over height of the screen it draws to.
     float aspect() const;

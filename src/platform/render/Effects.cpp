@@ -46,7 +46,8 @@ void LineRenderer::reflect(TypeBuilder<LineRenderer>& t) {
 
 void TrailRenderer::advance(double now) {
     Vec3 p = transform().position();
-    if (emitting && (points.empty() || Vec3::distance(points.back().pos, p) >= minVertexDistance)) points.push_back({p, now});
+    if (emitting && (points.empty() || Vec3::distance(points.back().pos, p) >= minVertexDistance))
+        points.push_back({p, now});
     auto old = std::find_if(points.begin(), points.end(),
                             [&](const Point& q) { return now - q.born <= static_cast<double>(time); });
     points.erase(points.begin(), old);
@@ -70,8 +71,8 @@ ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::play() {
     if (Runtime::hasCurrent())
-        rng_->reseed(static_cast<std::uint64_t>(
-            Runtime::current().services().rng->range(0, std::numeric_limits<int>::max())));
+        rng_->reseed(
+            static_cast<std::uint64_t>(Runtime::current().services().rng->range(0, std::numeric_limits<int>::max())));
     playing_ = true;
     elapsed_ = 0;
     emitCarry_ = 0;
@@ -127,8 +128,9 @@ void ParticleSystem::advance(float dt) {
         p.pos += p.vel * dt;
         p.color.a = startColor.a * clamp01(1 - p.age / std::max(p.life, 1e-6f));
     }
-    particles.erase(std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.life; }),
-                    particles.end());
+    particles.erase(
+        std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.life; }),
+        particles.end());
 }
 
 void ParticleSystem::onEffectiveEnableChanged(bool nowOn) {

@@ -9,7 +9,8 @@
 
 namespace raduga {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 class Rng;
 
 class LineRenderer : public Component {
@@ -35,7 +36,10 @@ public:
     bool emitting = true;
     int sortingOrder = 0;
     float minVertexDistance = 0.05f;  ///< world units the object moves before a new point
-    struct Point { Vec3 pos; double born; };
+    struct Point {
+        Vec3 pos;
+        double born;
+    };
     std::vector<Point> points;  ///< oldest first
     void clear() { points.clear(); }
     void advance(double now);
@@ -53,10 +57,10 @@ public:
     float startLifetime = 1.0f;
     float startSpeed = 3.0f;
     float startSize = 0.2f;
-    float gravity = 2.0f;         ///< world units per second squared, downwards
-    int burstCount = 30;          ///< particles emitted at once on play
-    float rateOverTime = 0;       ///< continuous emission while playing
-    float duration = 1.0f;        ///< seconds of emission
+    float gravity = 2.0f;    ///< world units per second squared, downwards
+    int burstCount = 30;     ///< particles emitted at once on play
+    float rateOverTime = 0;  ///< continuous emission while playing
+    float duration = 1.0f;   ///< seconds of emission
     bool looping = false;
     bool playOnAwake = false;
     const Sprite* sprite = nullptr;  ///< nullptr: round dots
@@ -68,7 +72,11 @@ public:
     bool isPlaying() const { return playing_; }
     bool isAlive() const { return playing_ || !particles.empty(); }
 
-    struct Particle { Vec3 pos, vel; float age, life, size; Color color; };
+    struct Particle {
+        Vec3 pos, vel;
+        float age, life, size;
+        Color color;
+    };
     std::vector<Particle> particles;
     void advance(float dt);
     static void reflect(TypeBuilder<ParticleSystem>& t);

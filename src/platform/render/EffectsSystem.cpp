@@ -10,8 +10,10 @@ void EffectsSystem::step(float dt, double now) {
     world_.forEach([dt, now](GameObject& o) {
         for (auto& c : o.components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) p->advance(dt);
-            else if (auto* t = dynamic_cast<TrailRenderer*>(c.get())) t->advance(now);
+            if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+                p->advance(dt);
+            else if (auto* t = dynamic_cast<TrailRenderer*>(c.get()))
+                t->advance(now);
         }
     });
 }

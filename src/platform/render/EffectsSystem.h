@@ -6,6 +6,7 @@ class EffectsSystem {
 public:
     explicit EffectsSystem(World& w) : world_(w) {}
     void step(float dt, double now);
+
 private:
     World& world_;
 };

@@ -9,7 +9,8 @@
 
 namespace raduga {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 

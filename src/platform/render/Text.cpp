@@ -8,18 +8,24 @@ namespace raduga {
 
 namespace {
 
-struct NamedColor { const char* name; const char* hex; };
+struct NamedColor {
+    const char* name;
+    const char* hex;
+};
 constexpr NamedColor kNamed[] = {
-    {"black", "#000000"}, {"blue", "#0000FF"},   {"green", "#00FF00"}, {"orange", "#FF8000"},
-    {"purple", "#A020F0"}, {"red", "#FF0000"}, {"white", "#FFFFFF"}, {"yellow", "#FFFF00"},
+    {"black", "#000000"},  {"blue", "#0000FF"}, {"green", "#00FF00"}, {"orange", "#FF8000"},
+    {"purple", "#A020F0"}, {"red", "#FF0000"},  {"white", "#FFFFFF"}, {"yellow", "#FFFF00"},
 };
 
 /// The colour a tag opens, if it is an opening colour tag.
 bool openingColor(std::string_view tag, Color& c) {
     std::string value;
-    if (tag.rfind("color=", 0) == 0) value = std::string(tag.substr(6));
-    else if (!tag.empty() && tag[0] == '#') value = std::string(tag);
-    else return false;
+    if (tag.rfind("color=", 0) == 0)
+        value = std::string(tag.substr(6));
+    else if (!tag.empty() && tag[0] == '#')
+        value = std::string(tag);
+    else
+        return false;
     if (value.size() > 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     for (const auto& n : kNamed)
         if (value == n.name) value = n.hex;
@@ -49,7 +55,10 @@ std::vector<Text::Span> Text::spans() const {
     std::string_view s = text;
     std::size_t runStart = 0, i = 0;
     while (i < s.size()) {
-        if (s[i] != '<') { ++i; continue; }
+        if (s[i] != '<') {
+            ++i;
+            continue;
+        }
         std::size_t close = s.find('>', i);
         if (close == std::string_view::npos) break;
         std::string_view tag = s.substr(i + 1, close - i - 1);

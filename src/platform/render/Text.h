@@ -11,7 +11,8 @@
 
 namespace raduga {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 enum class TextAlign { Left, Center, Right };
 

@@ -87,11 +87,15 @@ Vec2 ScenarioRunner::screenPointOf(GameObject& obj) const {
 }
 
 GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) const {
-    if (sel.empty()) { err = "empty selector"; return nullptr; }
+    if (sel.empty()) {
+        err = "empty selector";
+        return nullptr;
+    }
     // Split off the .field chain (object names may hold dots only in the path part before '@').
     std::string head = sel, chain;
     std::size_t dot = std::string::npos;
-    if (sel[0] == '@') dot = sel.find('.');
+    if (sel[0] == '@')
+        dot = sel.find('.');
     else if (sel[0] == '/') {
         auto lastSlash = sel.rfind('/');
         dot = sel.find('.', lastSlash);
@@ -108,11 +112,17 @@ GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) con
     GameObject* obj = nullptr;
     if (head[0] == '/') {
         obj = rt_.world().findPath(head);
-        if (!obj) { err = "no object at " + head; return nullptr; }
+        if (!obj) {
+            err = "no object at " + head;
+            return nullptr;
+        }
     } else {
         std::string type;
         int n;
-        if (!indexed(head.substr(1), type, n)) { err = "bad selector " + head; return nullptr; }
+        if (!indexed(head.substr(1), type, n)) {
+            err = "bad selector " + head;
+            return nullptr;
+        }
         if (n < 0) n = 0;
         int seen = 0;
         rt_.world().forEach([&](GameObject& o) {
@@ -123,7 +133,10 @@ GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) con
                     break;
                 }
         });
-        if (!obj) { err = "no object carries script " + head.substr(1); return nullptr; }
+        if (!obj) {
+            err = "no object carries script " + head.substr(1);
+            return nullptr;
+        }
     }
     while (!chain.empty()) {
         auto next = chain.find('.');
@@ -131,7 +144,10 @@ GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) con
         chain = next == std::string::npos ? "" : chain.substr(next + 1);
         std::string field;
         int index;
-        if (!indexed(part, field, index)) { err = "bad field in selector: " + part; return nullptr; }
+        if (!indexed(part, field, index)) {
+            err = "bad field in selector: " + part;
+            return nullptr;
+        }
         json value;
         bool found = false;
         for (auto& c : obj->components()) {
@@ -143,7 +159,10 @@ GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) con
                 break;
             }
         }
-        if (!found) { err = obj->path() + " has no script field " + field; return nullptr; }
+        if (!found) {
+            err = obj->path() + " has no script field " + field;
+            return nullptr;
+        }
         if (index >= 0) {
             if (!value.is_array() || static_cast<std::size_t>(index) >= value.size()) {
                 err = obj->path() + "." + field + " has no element " + std::to_string(index);
@@ -151,9 +170,15 @@ GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) con
             }
             value = value[static_cast<std::size_t>(index)];
         }
-        if (!value.is_string()) { err = obj->path() + "." + part + " holds no object reference"; return nullptr; }
+        if (!value.is_string()) {
+            err = obj->path() + "." + part + " holds no object reference";
+            return nullptr;
+        }
         obj = rt_.world().findPath(value.get<std::string>());
-        if (!obj) { err = part + " refers to " + value.get<std::string>() + ", which is gone"; return nullptr; }
+        if (!obj) {
+            err = part + " refers to " + value.get<std::string>() + ", which is gone";
+            return nullptr;
+        }
     }
     return obj;
 }
@@ -215,12 +240,18 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
     auto w = words(text);
     const std::string& cmd = w[0];
     auto need = [&](std::size_t k, const char* usage) {
-        if (w.size() != k) { err = std::string("usage: ") + usage; return false; }
+        if (w.size() != k) {
+            err = std::string("usage: ") + usage;
+            return false;
+        }
         return true;
     };
     auto point = [&](std::size_t i, Vec2& out) {
         float x, y;
-        if (i + 1 >= w.size() || !number(w[i], x) || !number(w[i + 1], y)) { err = "expected X Y in world units"; return false; }
+        if (i + 1 >= w.size() || !number(w[i], x) || !number(w[i + 1], y)) {
+            err = "expected X Y in world units";
+            return false;
+        }
         out = worldToScreen({x, y});
         return true;
     };
@@ -228,11 +259,17 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
 
     if (cmd == "wait") {
         float s;
-        if (!need(2, "wait SECONDS") || !number(w[1], s) || s < 0) { if (err.empty()) err = "bad seconds"; return false; }
+        if (!need(2, "wait SECONDS") || !number(w[1], s) || s < 0) {
+            if (err.empty()) err = "bad seconds";
+            return false;
+        }
         runSeconds(s);
     } else if (cmd == "frames") {
         float f;
-        if (!need(2, "frames N") || !number(w[1], f) || f < 0) { if (err.empty()) err = "bad frame count"; return false; }
+        if (!need(2, "frames N") || !number(w[1], f) || f < 0) {
+            if (err.empty()) err = "bad frame count";
+            return false;
+        }
         runFrames(static_cast<int>(f));
     } else if (cmd == "tap" || cmd == "tap-at") {
         Vec2 at;
@@ -250,7 +287,10 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
         runFrames(1);
     } else if (cmd == "drag") {
         // drag SEL to SEL|X Y [over S]
-        if (w.size() < 4 || w[2] != "to") { err = "usage: drag SELECTOR to SELECTOR|X Y [over S]"; return false; }
+        if (w.size() < 4 || w[2] != "to") {
+            err = "usage: drag SELECTOR to SELECTOR|X Y [over S]";
+            return false;
+        }
         GameObject* from = select(w[1], err);
         if (!from) return false;
         Vec2 a = screenPointOf(*from), b;
@@ -292,23 +332,38 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
         send(cmd == "release" ? InputEvent::Kind::Release : InputEvent::Kind::Cancel, {});
         runFrames(1);
     } else if (cmd == "key") {
-        if (!need(2, "key back") || w[1] != "back") { if (err.empty()) err = "only the back key exists"; return false; }
+        if (!need(2, "key back") || w[1] != "back") {
+            if (err.empty()) err = "only the back key exists";
+            return false;
+        }
         send(InputEvent::Kind::Back, {});
         runFrames(1);
     } else if (cmd == "dialog") {
         if (!need(2, "dialog positive|negative|cancel")) return false;
-        if (w[1] != "positive" && w[1] != "negative" && w[1] != "cancel") { err = "dialog answers positive, negative or cancel"; return false; }
-        if (!rt_.services().device->answerDialog(w[1])) { err = "no dialog is open"; return false; }
+        if (w[1] != "positive" && w[1] != "negative" && w[1] != "cancel") {
+            err = "dialog answers positive, negative or cancel";
+            return false;
+        }
+        if (!rt_.services().device->answerDialog(w[1])) {
+            err = "no dialog is open";
+            return false;
+        }
         trace("dialog", nullptr, {{"answer", w[1]}});
         runFrames(1);
     } else if (cmd == "pref") {
         Prefs& prefs = *rt_.services().prefs;
         if (w.size() >= 2 && w[1] == "set") {
             float v;
-            if (!need(4, "pref set KEY INT") || !number(w[3], v)) { if (err.empty()) err = "expected an integer"; return false; }
+            if (!need(4, "pref set KEY INT") || !number(w[3], v)) {
+                if (err.empty()) err = "expected an integer";
+                return false;
+            }
             prefs.setInt(w[2], static_cast<int>(v));
         } else if (w.size() >= 2 && w[1] == "set-string") {
-            if (w.size() < 3) { err = "usage: pref set-string KEY TEXT"; return false; }
+            if (w.size() < 3) {
+                err = "usage: pref set-string KEY TEXT";
+                return false;
+            }
             auto pos = text.find(w[2], text.find("set-string") + 10) + w[2].size();
             std::string value = pos < text.size() ? text.substr(pos + 1) : "";
             while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.pop_back();
@@ -327,11 +382,17 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
             return false;
         }
         auto* fixed = dynamic_cast<FixedClock*>(rt_.services().clock.get());
-        if (!fixed) { err = "the clock is the system's and cannot be moved"; return false; }
+        if (!fixed) {
+            err = "the clock is the system's and cannot be moved";
+            return false;
+        }
         fixed->advance(static_cast<std::int64_t>(h * 3600.0f));
     } else if (cmd == "load") {
         if (!need(2, "load SCENE")) return false;
-        if (!rt_.scenes().loadNow(w[1])) { err = rt_.scenes().lastError(); return false; }
+        if (!rt_.scenes().loadNow(w[1])) {
+            err = rt_.scenes().lastError();
+            return false;
+        }
     } else if (cmd == "dump") {
         if (!need(2, "dump SELECTOR")) return false;
         GameObject* o = select(w[1], err);
@@ -339,9 +400,13 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
         dump(*o);
     } else if (cmd == "screenshot") {
         if (!need(2, "screenshot FILE")) return false;
-        if (!screenshot) { err = "screenshots need the desktop backend, which this build lacks"; return false; }
+        if (!screenshot) {
+            err = "screenshots need the desktop backend, which this build lacks";
+            return false;
+        }
         std::error_code ec;
-        if (auto dir = std::filesystem::path(w[1]).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
+        if (auto dir = std::filesystem::path(w[1]).parent_path(); !dir.empty())
+            std::filesystem::create_directories(dir, ec);
         if (!screenshot(rt_, w[1], err)) return false;
     } else {
         err = "unknown command '" + cmd + "'";

@@ -1,9 +1,8 @@
 #pragma once
 // The trace: what happened, as JSON lines with game time `t` and event `ev`.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace raduga {
 

@@ -1,16 +1,16 @@
 #include "platform/scene/Assets.h"
-#include "platform/scene/Files.h"
+
+#include <vorbis/vorbisfile.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
-#include <vorbis/vorbisfile.h>
-
 #include "platform/anim/AnimController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Files.h"
 #include "platform/scene/Template.h"
 
 namespace raduga {
@@ -42,37 +42,56 @@ void registerAssetLoaders() {
         s->name = name;
         s->path = a.pathFor("art", name, ".svg");
         std::string text;
-        if (!readWholeFile(s->path, text)) { err = "art:" + name + ": no file " + s->path; return nullptr; }
-        if (!svgSize(text, s->size)) { err = "art:" + name + ": " + s->path + " has no width and height"; return nullptr; }
+        if (!readWholeFile(s->path, text)) {
+            err = "art:" + name + ": no file " + s->path;
+            return nullptr;
+        }
+        if (!svgSize(text, s->size)) {
+            err = "art:" + name + ": " + s->path + " has no width and height";
+            return nullptr;
+        }
         return s;
     });
-    Assets::setLoader<AudioClip>([](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<AudioClip> {
-        auto c = std::make_unique<AudioClip>();
-        c->name = name;
-        c->path = a.pathFor("audio", name, ".ogg");
-        OggVorbis_File vf;
-        if (ov_fopen(c->path.c_str(), &vf) != 0) { err = "audio:" + name + ": cannot read " + c->path; return nullptr; }
-        c->length = static_cast<float>(ov_time_total(&vf, -1));
-        ov_clear(&vf);
-        if (c->length <= 0) { err = "audio:" + name + ": " + c->path + " has no length"; return nullptr; }
-        return c;
-    });
+    Assets::setLoader<AudioClip>(
+        [](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<AudioClip> {
+            auto c = std::make_unique<AudioClip>();
+            c->name = name;
+            c->path = a.pathFor("audio", name, ".ogg");
+            OggVorbis_File vf;
+            if (ov_fopen(c->path.c_str(), &vf) != 0) {
+                err = "audio:" + name + ": cannot read " + c->path;
+                return nullptr;
+            }
+            c->length = static_cast<float>(ov_time_total(&vf, -1));
+            ov_clear(&vf);
+            if (c->length <= 0) {
+                err = "audio:" + name + ": " + c->path + " has no length";
+                return nullptr;
+            }
+            return c;
+        });
     Assets::setLoader<Template>([](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<Template> {
         auto t = std::make_unique<Template>();
         t->name = name;
         t->path = a.pathFor("templates", name, ".json");
         std::string text;
-        if (!readWholeFile(t->path, text)) { err = "template:" + name + ": no file " + t->path; return nullptr; }
+        if (!readWholeFile(t->path, text)) {
+            err = "template:" + name + ": no file " + t->path;
+            return nullptr;
+        }
         t->data = nlohmann::json::parse(text, nullptr, false);
-        if (t->data.is_discarded() || !t->data.is_object()) { err = t->path + ": not a JSON object"; return nullptr; }
+        if (t->data.is_discarded() || !t->data.is_object()) {
+            err = t->path + ": not a JSON object";
+            return nullptr;
+        }
         return t;
     });
-    Assets::setLoader<AnimController>([](Assets& a, const std::string& name, std::string& err) {
-        return AnimController::load(a, name, err);
-    });
+    Assets::setLoader<AnimController>(
+        [](Assets& a, const std::string& name, std::string& err) { return AnimController::load(a, name, err); });
 }
 
-template <class T> const T* Assets::get(const std::string& name) {
+template <class T>
+const T* Assets::get(const std::string& name) {
     std::string err;
     return get<T>(name, err);
 }

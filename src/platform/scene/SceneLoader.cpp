@@ -40,17 +40,29 @@ public:
 
     /// Builds one object entry (and its children). `templateRoot`: references resolve inside it.
     GameObject* object(const json& j, GameObject* parent, const std::string& parentPath) {
-        if (!j.is_object()) { fail(parentPath, "", "an object entry must be a JSON object"); return nullptr; }
+        if (!j.is_object()) {
+            fail(parentPath, "", "an object entry must be a JSON object");
+            return nullptr;
+        }
         std::string name = j.value("name", std::string());
         GameObject* obj = nullptr;
         std::string path;
         if (j.contains("template")) {
-            if (!j["template"].is_string()) { fail(parentPath + "/" + name, "template", "expected a template name"); return nullptr; }
+            if (!j["template"].is_string()) {
+                fail(parentPath + "/" + name, "template", "expected a template name");
+                return nullptr;
+            }
             std::string tname = j["template"].get<std::string>();
             std::string err;
             const Template* t = rt_.assets().get<Template>(tname, err);
-            if (!t) { fail(parentPath + "/" + (name.empty() ? tname : name), "template", err); return nullptr; }
-            if (++depth_ > 16) { fail(parentPath + "/" + name, "template", "templates nest too deep"); return nullptr; }
+            if (!t) {
+                fail(parentPath + "/" + (name.empty() ? tname : name), "template", err);
+                return nullptr;
+            }
+            if (++depth_ > 16) {
+                fail(parentPath + "/" + name, "template", "templates nest too deep");
+                return nullptr;
+            }
             // The template's own references resolve inside the copy.
             std::string savedFile = file_;
             GameObject* savedRoot = templateRoot_;
@@ -69,7 +81,10 @@ public:
             if (!apply(j, obj, path, true)) return nullptr;
             return obj;
         }
-        if (name.empty()) { fail(parentPath + "/?", "name", "every object needs a name"); return nullptr; }
+        if (name.empty()) {
+            fail(parentPath + "/?", "name", "every object needs a name");
+            return nullptr;
+        }
         path = parentPath + "/" + name;
         obj = rt_.world().create(name, parent);
         made_.push_back(obj->handle());
@@ -79,11 +94,15 @@ public:
     }
 
     bool apply(const json& j, GameObject* obj, const std::string& path, bool overriding) {
-        static const char* known[] = {"name", "tag", "active", "pos", "rot", "scale", "components", "children", "template"};
+        static const char* known[] = {"name",  "tag",        "active",   "pos",     "rot",
+                                      "scale", "components", "children", "template"};
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool ok = false;
             for (const char* k : known) ok = ok || it.key() == k;
-            if (!ok) return fail(path, it.key(), "unknown key (expected one of name, tag, active, pos, rot, scale, components, children, template)");
+            if (!ok)
+                return fail(
+                    path, it.key(),
+                    "unknown key (expected one of name, tag, active, pos, rot, scale, components, children, template)");
         }
         if (j.contains("tag")) {
             if (!j["tag"].is_string()) return fail(path, "tag", "expected a text");
@@ -96,16 +115,19 @@ public:
         }
         if (j.contains("rot")) {
             const json& r = j["rot"];
-            if (r.is_number()) obj->transform().setLocalRotationZ(r.get<float>());
+            if (r.is_number())
+                obj->transform().setLocalRotationZ(r.get<float>());
             else {
                 Vec3 e3;
-                if (auto e = Codec<Vec3>::read(r, e3, *this); !e.empty()) return fail(path, "rot", "expected degrees or [x, y, z]");
+                if (auto e = Codec<Vec3>::read(r, e3, *this); !e.empty())
+                    return fail(path, "rot", "expected degrees or [x, y, z]");
                 obj->transform().setLocalEuler(e3);
             }
         }
         if (j.contains("scale")) {
             const json& s = j["scale"];
-            if (s.is_number()) obj->transform().setLocalScale({s.get<float>(), s.get<float>(), 1});
+            if (s.is_number())
+                obj->transform().setLocalScale({s.get<float>(), s.get<float>(), 1});
             else {
                 Vec3 v;
                 if (auto e = Codec<Vec3>::read(s, v, *this); !e.empty()) return fail(path, "scale", e);
@@ -163,8 +185,10 @@ public:
         for (auto& f : fixups_) {
             GameObject* target = nullptr;
             if (f.templateRoot) {  // inside a template: "/" is the copy's root
-                if (f.path == "/" || f.path == ".") target = f.templateRoot;
-                else if (!f.path.empty() && f.path[0] == '/') target = f.templateRoot->find(f.path.substr(1));
+                if (f.path == "/" || f.path == ".")
+                    target = f.templateRoot;
+                else if (!f.path.empty() && f.path[0] == '/')
+                    target = f.templateRoot->find(f.path.substr(1));
             } else if (!f.path.empty() && f.path[0] == '/') {
                 auto slash = f.path.find('/', 1);
                 std::string root = f.path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
@@ -209,7 +233,8 @@ private:
 
 }  // namespace
 
-bool SceneLoader::loadScene(const std::string& file, const json& data, std::vector<GameObject*>& roots, LoadError& err) {
+bool SceneLoader::loadScene(const std::string& file, const json& data, std::vector<GameObject*>& roots,
+                            LoadError& err) {
     if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
         err = {file, "", "objects", "a scene file is a JSON object with an \"objects\" array"};
         return false;
@@ -222,7 +247,10 @@ bool SceneLoader::loadScene(const std::string& file, const json& data, std::vect
     for (const json& o : data["objects"]) {
         b.templateRoot_ = nullptr;
         GameObject* r = b.object(o, nullptr, "");
-        if (!r) { ok = false; break; }
+        if (!r) {
+            ok = false;
+            break;
+        }
         roots.push_back(r);
     }
     if (ok) ok = b.resolve(roots);
@@ -267,7 +295,10 @@ bool SceneLoader::check(const std::string& file, const json& data, bool isTempla
         for (const json& o : data["objects"]) {
             b.templateRoot_ = nullptr;
             GameObject* r = b.object(o, nullptr, "");
-            if (!r) { ok = false; break; }
+            if (!r) {
+                ok = false;
+                break;
+            }
             roots.push_back(r);
         }
         if (ok) ok = b.resolve(roots);

@@ -1,10 +1,9 @@
 #pragma once
 // Builds objects from scene data. Validates everything: an unknown type or field, a wrong value,
 // a dangling reference gives one error naming file, object path and field, and nothing is left behind.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace raduga {
 
@@ -21,7 +20,8 @@ class SceneLoader {
 public:
     explicit SceneLoader(Runtime& rt) : rt_(rt) {}
     /// Creates the scene's objects at the root; on error creates nothing and fills `err`.
-    bool loadScene(const std::string& file, const nlohmann::json& data, std::vector<GameObject*>& roots, LoadError& err);
+    bool loadScene(const std::string& file, const nlohmann::json& data, std::vector<GameObject*>& roots,
+                   LoadError& err);
     /// One object (and its children) from a template; nullptr and `err` on failure.
     GameObject* instantiate(const Template& t, GameObject* parent, LoadError& err);
     /// Checks a file without keeping anything (lint).

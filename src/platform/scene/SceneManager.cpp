@@ -1,9 +1,8 @@
 #include "platform/scene/SceneManager.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/Runtime.h"
 #include "platform/scenario/Trace.h"
@@ -37,10 +36,12 @@ bool SceneManager::loadNow(const std::string& name) {
     bool safeName = !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
     std::string file = rt_.assets().root() + "/scenes/" + name + ".json";
     nlohmann::json data;
-    if (!safeName) lastError_ = "bad scene name \"" + name + "\"";
+    if (!safeName)
+        lastError_ = "bad scene name \"" + name + "\"";
     else {
         std::string text;
-        if (!readWholeFile(file, text)) lastError_ = file + ": no such scene \"" + name + "\"";
+        if (!readWholeFile(file, text))
+            lastError_ = file + ": no such scene \"" + name + "\"";
         else {
             data = nlohmann::json::parse(text, nullptr, false);
             if (data.is_discarded()) lastError_ = file + ": not valid JSON";
@@ -65,7 +66,10 @@ bool SceneManager::loadNow(const std::string& name) {
     if (tracing()) trace("scene", nullptr, {{"name", name}});
     auto copy = handlers_;
     for (auto& [id, h] : copy) {
-        if (h.owner && !h.obj.get()) { handlers_.erase(id); continue; }
+        if (h.owner && !h.obj.get()) {
+            handlers_.erase(id);
+            continue;
+        }
         h.fn(name);
     }
     return true;

@@ -32,7 +32,11 @@ public:
     void applyPending();
 
 private:
-    struct Handler { Component* owner; ObjRef obj; std::function<void(const std::string&)> fn; };
+    struct Handler {
+        Component* owner;
+        ObjRef obj;
+        std::function<void(const std::string&)> fn;
+    };
     bool failed();
     Runtime& rt_;
     std::string active_, pending_, lastError_;

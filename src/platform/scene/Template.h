@@ -1,8 +1,7 @@
 #pragma once
 // An object template (assets/templates/NAME.json) that scripts copy at run time.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/core/Math.h"
 

@@ -4,12 +4,11 @@
 // component references, assets, records (structs with reflectRecord) and vectors of all of these.
 #include <array>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -30,18 +29,25 @@ public:
 };
 
 /// Names of an enum's values, indexed by value: specialise with RADUGA_ENUM.
-template <class E> struct EnumNames;
+template <class E>
+struct EnumNames;
 
-#define RADUGA_ENUM(E, ...)                                                    \
-    template <> struct raduga::EnumNames<E> {                                  \
-        static constexpr std::array names = {__VA_ARGS__};                     \
+#define RADUGA_ENUM(E, ...)                                \
+    template <>                                            \
+    struct raduga::EnumNames<E> {                          \
+        static constexpr std::array names = {__VA_ARGS__}; \
     }
 
-template <class T> struct Codec;  // read(json, T&, ctx) -> error text; write(T) -> json
+template <class T>
+struct Codec;  // read(json, T&, ctx) -> error text; write(T) -> json
 
-template <class T> concept HasCodec = requires { Codec<T>::read; };
+template <class T>
+concept HasCodec = requires {
+    Codec<T>::read;
+};
 
-template <> struct Codec<int> {
+template <>
+struct Codec<int> {
     static std::string read(const nlohmann::json& j, int& v, LoadContext&) {
         if (!j.is_number_integer()) return "expected an integer";
         v = j.get<int>();
@@ -49,7 +55,8 @@ template <> struct Codec<int> {
     }
     static nlohmann::json write(const int& v) { return v; }
 };
-template <> struct Codec<float> {
+template <>
+struct Codec<float> {
     static std::string read(const nlohmann::json& j, float& v, LoadContext&) {
         if (!j.is_number()) return "expected a number";
         v = j.get<float>();
@@ -57,7 +64,8 @@ template <> struct Codec<float> {
     }
     static nlohmann::json write(const float& v) { return v; }
 };
-template <> struct Codec<bool> {
+template <>
+struct Codec<bool> {
     static std::string read(const nlohmann::json& j, bool& v, LoadContext&) {
         if (!j.is_boolean()) return "expected true or false";
         v = j.get<bool>();
@@ -65,7 +73,8 @@ template <> struct Codec<bool> {
     }
     static nlohmann::json write(const bool& v) { return v; }
 };
-template <> struct Codec<std::string> {
+template <>
+struct Codec<std::string> {
     static std::string read(const nlohmann::json& j, std::string& v, LoadContext&) {
         if (!j.is_string()) return "expected a text";
         v = j.get<std::string>();
@@ -73,20 +82,25 @@ template <> struct Codec<std::string> {
     }
     static nlohmann::json write(const std::string& v) { return v; }
 };
-template <> struct Codec<Vec2> {
+template <>
+struct Codec<Vec2> {
     static std::string read(const nlohmann::json& j, Vec2& v, LoadContext&);
     static nlohmann::json write(const Vec2& v) { return {v.x, v.y}; }
 };
-template <> struct Codec<Vec3> {
+template <>
+struct Codec<Vec3> {
     static std::string read(const nlohmann::json& j, Vec3& v, LoadContext&);
     static nlohmann::json write(const Vec3& v) { return {v.x, v.y, v.z}; }
 };
-template <> struct Codec<Color> {
+template <>
+struct Codec<Color> {
     static std::string read(const nlohmann::json& j, Color& v, LoadContext&);
     static nlohmann::json write(const Color& v) { return {v.r, v.g, v.b, v.a}; }
 };
 
-template <class E> requires std::is_enum_v<E> struct Codec<E> {
+template <class E>
+requires std::is_enum_v<E>
+struct Codec<E> {
     static std::string read(const nlohmann::json& j, E& v, LoadContext&) {
         const auto& names = EnumNames<E>::names;
         if (j.is_number_integer()) {
@@ -110,12 +124,19 @@ template <class E> requires std::is_enum_v<E> struct Codec<E> {
     }
 };
 
-template <> struct Codec<ObjRef> {
+template <>
+struct Codec<ObjRef> {
     static std::string read(const nlohmann::json& j, ObjRef& v, LoadContext& ctx) {
-        if (j.is_null()) { v = {}; return {}; }
+        if (j.is_null()) {
+            v = {};
+            return {};
+        }
         if (!j.is_string()) return "expected an object path";
         ObjRef* dst = &v;
-        ctx.resolveObject(j.get<std::string>(), [dst](GameObject& o) { *dst = ObjRef(&o); return std::string(); });
+        ctx.resolveObject(j.get<std::string>(), [dst](GameObject& o) {
+            *dst = ObjRef(&o);
+            return std::string();
+        });
         return {};
     }
     static nlohmann::json write(const ObjRef& v) { return v ? nlohmann::json(v->path()) : nlohmann::json(); }
@@ -123,9 +144,13 @@ template <> struct Codec<ObjRef> {
 
 std::string componentTypeName(const std::type_info& t);
 
-template <class T> struct Codec<Ref<T>> {
+template <class T>
+struct Codec<Ref<T>> {
     static std::string read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx) {
-        if (j.is_null()) { v = {}; return {}; }
+        if (j.is_null()) {
+            v = {};
+            return {};
+        }
         if (!j.is_string()) return "expected an object path";
         Ref<T>* dst = &v;
         ctx.resolveObject(j.get<std::string>(), [dst](GameObject& o) {
@@ -136,22 +161,32 @@ template <class T> struct Codec<Ref<T>> {
         });
         return {};
     }
-    static nlohmann::json write(const Ref<T>& v) { return v ? nlohmann::json(v->gameObject()->path()) : nlohmann::json(); }
+    static nlohmann::json write(const Ref<T>& v) {
+        return v ? nlohmann::json(v->gameObject()->path()) : nlohmann::json();
+    }
 };
 
 /// Assets: a type with `static constexpr const char* kPrefix` ("art", "audio", ...) and a `name` member,
 /// loaded through Assets::get<T>.
-template <class T> concept AssetType = requires { T::kPrefix; };
+template <class T>
+concept AssetType = requires {
+    T::kPrefix;
+};
 
 std::string readAssetRef(const nlohmann::json& j, const char* prefix, std::string& name);
 
-template <class T> struct AssetLookup {  // defined in Assets.h
+template <class T>
+struct AssetLookup {  // defined in Assets.h
     static const T* get(Assets& a, const std::string& name, std::string& err);
 };
 
-template <AssetType T> struct Codec<const T*> {
+template <AssetType T>
+struct Codec<const T*> {
     static std::string read(const nlohmann::json& j, const T*& v, LoadContext& ctx) {
-        if (j.is_null()) { v = nullptr; return {}; }
+        if (j.is_null()) {
+            v = nullptr;
+            return {};
+        }
         std::string name;
         if (auto e = readAssetRef(j, T::kPrefix, name); !e.empty()) return e;
         std::string err;
@@ -163,7 +198,8 @@ template <AssetType T> struct Codec<const T*> {
     }
 };
 
-template <class T> struct Codec<std::vector<T>> {
+template <class T>
+struct Codec<std::vector<T>> {
     static std::string read(const nlohmann::json& j, std::vector<T>& v, LoadContext& ctx) {
         if (!j.is_array()) return "expected an array";
         v.clear();
@@ -180,27 +216,38 @@ template <class T> struct Codec<std::vector<T>> {
 };
 
 /// Fields of a plain struct kept inside a script (a record), listed by `static void reflectRecord(RecordBuilder<R>&)`.
-template <class R> class RecordBuilder {
+template <class R>
+class RecordBuilder {
 public:
     struct Field {
         std::string name;
         std::function<std::string(R&, const nlohmann::json&, LoadContext&)> read;
         std::function<nlohmann::json(const R&)> write;
     };
-    template <class M> RecordBuilder& field(std::string name, M R::*member) {
-        fields.push_back({std::move(name),
-                          [member](R& r, const nlohmann::json& j, LoadContext& c) { return Codec<M>::read(j, r.*member, c); },
-                          [member](const R& r) { return Codec<M>::write(r.*member); }});
+    template <class M>
+    RecordBuilder& field(std::string name, M R::*member) {
+        fields.push_back(
+            {std::move(name),
+             [member](R& r, const nlohmann::json& j, LoadContext& c) { return Codec<M>::read(j, r.*member, c); },
+             [member](const R& r) { return Codec<M>::write(r.*member); }});
         return *this;
     }
     std::vector<Field> fields;
 };
 
-template <class R> concept RecordType = requires(RecordBuilder<R>& b) { R::reflectRecord(b); };
+template <class R>
+concept RecordType = requires(RecordBuilder<R>& b) {
+    R::reflectRecord(b);
+};
 
-template <RecordType R> struct Codec<R> {
+template <RecordType R>
+struct Codec<R> {
     static const RecordBuilder<R>& info() {
-        static const RecordBuilder<R> b = [] { RecordBuilder<R> x; R::reflectRecord(x); return x; }();
+        static const RecordBuilder<R> b = [] {
+            RecordBuilder<R> x;
+            R::reflectRecord(x);
+            return x;
+        }();
         return b;
     }
     static std::string read(const nlohmann::json& j, R& v, LoadContext& ctx) {

@@ -80,7 +80,8 @@ std::string Codec<Vec3>::read(const nlohmann::json& j, Vec3& v, LoadContext&) {
 
 std::string Codec<Color>::read(const nlohmann::json& j, Color& v, LoadContext&) {
     if (j.is_string()) {
-        if (!Color::fromHex(j.get<std::string>().c_str(), v)) return "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"";
+        if (!Color::fromHex(j.get<std::string>().c_str(), v))
+            return "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"";
         return {};
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return "expected a colour: \"#RRGGBB\" or [r, g, b, a]";
@@ -94,7 +95,8 @@ std::string readAssetRef(const nlohmann::json& j, const char* prefix, std::strin
     if (!j.is_string()) return std::string("expected an asset name \"") + prefix + ":...\"";
     std::string s = j.get<std::string>();
     std::string want = std::string(prefix) + ":";
-    if (s.rfind(want, 0) != 0) return "expected a " + std::string(prefix) + " asset (\"" + want + "...\"), got \"" + s + "\"";
+    if (s.rfind(want, 0) != 0)
+        return "expected a " + std::string(prefix) + " asset (\"" + want + "...\"), got \"" + s + "\"";
     name = s.substr(want.size());
     if (name.empty() || name.find("..") != std::string::npos || name[0] == '/')
         return "bad asset name \"" + s + "\"";  // names stay inside the asset folder

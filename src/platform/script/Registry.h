@@ -4,12 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/script/Arg.h"
 #include "platform/time/Sequence.h"
@@ -30,7 +29,7 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
-    std::function<void(Component&, const Arg&)> call;      // plain method
+    std::function<void(Component&, const Arg&)> call;       // plain method
     std::function<Sequence(Component&, const Arg&)> start;  // sequence method
     bool isSequence() const { return static_cast<bool>(start); }
 };
@@ -45,7 +44,8 @@ struct TypeInfo {
     const MethodInfo* method(std::string_view n) const;
 };
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 /// All types known to scene files. One per process, filled at start-up by each module's register function.
 class Registry {
@@ -53,7 +53,8 @@ public:
     static Registry& instance();
 
     /// Registers T under `name`; T provides `static void reflect(TypeBuilder<T>&)`.
-    template <class T> void add(std::string name);
+    template <class T>
+    void add(std::string name);
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index t) const;

@@ -40,14 +40,18 @@ bool Script::call(std::string_view method, const Arg& arg) {
     const MethodInfo* m = typeInfo() ? typeInfo()->method(method) : nullptr;
     if (!m) return false;
     if (tracing()) trace("call", gameObject(), {{"name", std::string(method)}, {"script", typeInfo()->name}});
-    if (m->isSequence()) startSequence(m->start(*this, arg), std::string(method));
-    else m->call(*this, arg);
+    if (m->isSequence())
+        startSequence(m->start(*this, arg), std::string(method));
+    else
+        m->call(*this, arg);
     return true;
 }
 
 void Script::onEffectiveEnableChanged(bool nowOn) {
-    if (nowOn) onEnable();
-    else onDisable();
+    if (nowOn)
+        onEnable();
+    else
+        onDisable();
 }
 
 }  // namespace raduga

@@ -64,20 +64,41 @@ protected:
 // Pointer interfaces: a script implements the ones it wants; routing finds them by type.
 struct PointerEvent {
     int pointerId = 0;
-    Vec2 position;       ///< screen pixels, origin bottom-left
-    Vec2 pressPosition;  ///< where the press began
-    Vec2 delta;          ///< movement since the last event, pixels
+    Vec2 position;                        ///< screen pixels, origin bottom-left
+    Vec2 pressPosition;                   ///< where the press began
+    Vec2 delta;                           ///< movement since the last event, pixels
     class Camera* pressCamera = nullptr;  ///< the camera through which the press was registered
     GameObject* pointerDrag = nullptr;    ///< the object being dragged, during drop
     bool dragging = false;
 };
 
-struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void onPointerDown(PointerEvent& e) = 0; };
-struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void onPointerUp(PointerEvent& e) = 0; };
-struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void onPointerClick(PointerEvent& e) = 0; };
-struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void onBeginDrag(PointerEvent& e) = 0; };
-struct IDragHandler { virtual ~IDragHandler() = default; virtual void onDrag(PointerEvent& e) = 0; };
-struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void onEndDrag(PointerEvent& e) = 0; };
-struct IDropHandler { virtual ~IDropHandler() = default; virtual void onDrop(PointerEvent& e) = 0; };
+struct IPointerDownHandler {
+    virtual ~IPointerDownHandler() = default;
+    virtual void onPointerDown(PointerEvent& e) = 0;
+};
+struct IPointerUpHandler {
+    virtual ~IPointerUpHandler() = default;
+    virtual void onPointerUp(PointerEvent& e) = 0;
+};
+struct IPointerClickHandler {
+    virtual ~IPointerClickHandler() = default;
+    virtual void onPointerClick(PointerEvent& e) = 0;
+};
+struct IBeginDragHandler {
+    virtual ~IBeginDragHandler() = default;
+    virtual void onBeginDrag(PointerEvent& e) = 0;
+};
+struct IDragHandler {
+    virtual ~IDragHandler() = default;
+    virtual void onDrag(PointerEvent& e) = 0;
+};
+struct IEndDragHandler {
+    virtual ~IEndDragHandler() = default;
+    virtual void onEndDrag(PointerEvent& e) = 0;
+};
+struct IDropHandler {
+    virtual ~IDropHandler() = default;
+    virtual void onDrop(PointerEvent& e) = 0;
+};
 
 }  // namespace raduga

@@ -9,8 +9,10 @@
 namespace raduga {
 
 namespace detail {
-template <class A> struct ArgOf;
-template <> struct ArgOf<float> {
+template <class A>
+struct ArgOf;
+template <>
+struct ArgOf<float> {
     static constexpr ArgKind kind = ArgKind::Number;
     static float get(const Arg& a) {
         if (auto* f = std::get_if<float>(&a)) return *f;
@@ -18,11 +20,13 @@ template <> struct ArgOf<float> {
         return 0.f;
     }
 };
-template <> struct ArgOf<int> {
+template <>
+struct ArgOf<int> {
     static constexpr ArgKind kind = ArgKind::Number;
     static int get(const Arg& a) { return static_cast<int>(ArgOf<float>::get(a)); }
 };
-template <> struct ArgOf<bool> {
+template <>
+struct ArgOf<bool> {
     static constexpr ArgKind kind = ArgKind::Flag;
     static bool get(const Arg& a) {
         if (auto* b = std::get_if<bool>(&a)) return *b;
@@ -30,32 +34,38 @@ template <> struct ArgOf<bool> {
         return false;
     }
 };
-template <> struct ArgOf<std::string> {
+template <>
+struct ArgOf<std::string> {
     static constexpr ArgKind kind = ArgKind::Text;
     static std::string get(const Arg& a) {
         if (auto* s = std::get_if<std::string>(&a)) return *s;
         return {};
     }
 };
-template <> struct ArgOf<ObjRef> {
+template <>
+struct ArgOf<ObjRef> {
     static constexpr ArgKind kind = ArgKind::Object;
     static ObjRef get(const Arg& a) {
         if (auto* o = std::get_if<ObjRef>(&a)) return *o;
         return {};
     }
 };
-template <> struct ArgOf<GameObject*> {
+template <>
+struct ArgOf<GameObject*> {
     static constexpr ArgKind kind = ArgKind::Object;
     static GameObject* get(const Arg& a) { return ArgOf<ObjRef>::get(a).get(); }
 };
-template <class A> using Plain = std::remove_cvref_t<A>;
+template <class A>
+using Plain = std::remove_cvref_t<A>;
 }  // namespace detail
 
-template <class T> class TypeBuilder {
+template <class T>
+class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class M> TypeBuilder& field(std::string name, M T::*member) {
+    template <class M>
+    TypeBuilder& field(std::string name, M T::*member) {
         info_.fields.push_back(
             {std::move(name),
              [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
@@ -66,7 +76,8 @@ public:
     }
 
     /// A field with custom accessors (for components whose state sits behind setters).
-    template <class M, class Get, class Set> TypeBuilder& property(std::string name, Get get, Set set) {
+    template <class M, class Get, class Set>
+    TypeBuilder& property(std::string name, Get get, Set set) {
         info_.fields.push_back({std::move(name),
                                 [get, set](Component& c, const nlohmann::json& j, LoadContext& ctx) {
                                     M v = get(static_cast<T&>(c));
@@ -78,26 +89,35 @@ public:
         return *this;
     }
 
-    template <class C> TypeBuilder& method(std::string name, void (C::*fn)()) {
-        info_.methods.push_back({std::move(name), ArgKind::None,
-                                 [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }, {}});
+    template <class C>
+    TypeBuilder& method(std::string name, void (C::*fn)()) {
+        info_.methods.push_back(
+            {std::move(name), ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }, {}});
         return *this;
     }
-    template <class C, class A> TypeBuilder& method(std::string name, void (C::*fn)(A)) {
+    template <class C, class A>
+    TypeBuilder& method(std::string name, void (C::*fn)(A)) {
         using P = detail::Plain<A>;
-        info_.methods.push_back({std::move(name), detail::ArgOf<P>::kind,
-                                 [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(detail::ArgOf<P>::get(a)); }, {}});
+        info_.methods.push_back(
+            {std::move(name),
+             detail::ArgOf<P>::kind,
+             [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(detail::ArgOf<P>::get(a)); },
+             {}});
         return *this;
     }
-    template <class C> TypeBuilder& method(std::string name, Sequence (C::*fn)()) {
-        info_.methods.push_back({std::move(name), ArgKind::None, {},
-                                 [fn](Component& c, const Arg&) { return (static_cast<T&>(c).*fn)(); }});
+    template <class C>
+    TypeBuilder& method(std::string name, Sequence (C::*fn)()) {
+        info_.methods.push_back({std::move(name), ArgKind::None, {}, [fn](Component& c, const Arg&) {
+                                     return (static_cast<T&>(c).*fn)();
+                                 }});
         return *this;
     }
-    template <class C, class A> TypeBuilder& method(std::string name, Sequence (C::*fn)(A)) {
+    template <class C, class A>
+    TypeBuilder& method(std::string name, Sequence (C::*fn)(A)) {
         using P = detail::Plain<A>;
-        info_.methods.push_back({std::move(name), detail::ArgOf<P>::kind, {},
-                                 [fn](Component& c, const Arg& a) { return (static_cast<T&>(c).*fn)(detail::ArgOf<P>::get(a)); }});
+        info_.methods.push_back({std::move(name), detail::ArgOf<P>::kind, {}, [fn](Component& c, const Arg& a) {
+                                     return (static_cast<T&>(c).*fn)(detail::ArgOf<P>::get(a));
+                                 }});
         return *this;
     }
 
@@ -114,7 +134,8 @@ private:
     TypeInfo& info_;
 };
 
-template <class T> void Registry::add(std::string name) {
+template <class T>
+void Registry::add(std::string name) {
     TypeInfo& info = make(std::move(name), std::type_index(typeid(T)));
     info.isScript = std::is_base_of_v<Script, T>;
     info.create = [] { return std::unique_ptr<Component>(new T()); };

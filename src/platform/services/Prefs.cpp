@@ -1,15 +1,14 @@
 #include "platform/services/Prefs.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
 
 namespace raduga {
 
@@ -33,8 +32,10 @@ Prefs::Prefs(std::string path, std::function<void(const std::string&)> onError)
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.value().is_number_integer()) values_[it.key()] = it.value().get<int>();
-        else if (it.value().is_string()) values_[it.key()] = it.value().get<std::string>();
+        if (it.value().is_number_integer())
+            values_[it.key()] = it.value().get<int>();
+        else if (it.value().is_string())
+            values_[it.key()] = it.value().get<std::string>();
     }
 }
 
@@ -81,8 +82,10 @@ void Prefs::save() {
     if (!writable_) return;
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) j[k] = *i;
-        else j[k] = std::get<std::string>(v);
+        if (auto* i = std::get_if<int>(&v))
+            j[k] = *i;
+        else
+            j[k] = std::get<std::string>(v);
     }
     std::string text = j.dump(1);
     std::error_code ec;
@@ -96,7 +99,10 @@ void Prefs::save() {
     std::size_t left = text.size();
     while (ok && left > 0) {
         ssize_t n = ::write(fd, data, left);
-        if (n <= 0) { ok = false; break; }
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
@@ -105,7 +111,10 @@ void Prefs::save() {
     if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) ok = false;
     if (ok && p.has_parent_path()) {
         int dfd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) { ::fsync(dfd); ::close(dfd); }
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
     }
     if (!ok) {
         ::unlink(tmp.c_str());

@@ -14,7 +14,9 @@ void LogSink::error(const std::string& line) { std::fprintf(stderr, "error: %s\n
 // ---- date and time text ----
 
 namespace {
-struct Civil { int y, mo, d, h, mi, s; };
+struct Civil {
+    int y, mo, d, h, mi, s;
+};
 
 // Days from 1970-01-01 for a proleptic Gregorian date (Howard Hinnant's algorithm).
 std::int64_t daysFromCivil(int y, int m, int d) {
@@ -38,7 +40,11 @@ Civil civilFrom(std::int64_t t) {
     const unsigned d = doy - (153 * mp + 2) / 5 + 1;
     const unsigned m = mp < 10 ? mp + 3 : mp - 9;
     auto y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
-    return {y, static_cast<int>(m), static_cast<int>(d), static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60),
+    return {y,
+            static_cast<int>(m),
+            static_cast<int>(d),
+            static_cast<int>(secs / 3600),
+            static_cast<int>(secs / 60 % 60),
             static_cast<int>(secs % 60)};
 }
 
@@ -57,7 +63,8 @@ std::string Clock::format(std::int64_t t, const std::string& culture) {
     char buf[64];
     if (culture == "en-US") {
         int h12 = c.h % 12 == 0 ? 12 : c.h % 12;
-        std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", c.mo, c.d, c.y, h12, c.mi, c.s, c.h < 12 ? "AM" : "PM");
+        std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", c.mo, c.d, c.y, h12, c.mi, c.s,
+                      c.h < 12 ? "AM" : "PM");
     } else {  // ru-RU and every other culture we have no rule for
         std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", c.d, c.mo, c.y, c.h, c.mi, c.s);
     }
@@ -69,7 +76,8 @@ std::optional<std::int64_t> Clock::parse(const std::string& text, const std::str
     char tail = 0;
     if (culture == "en-US") {
         char ampm[3] = {0};
-        if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2s%c", &c.mo, &c.d, &c.y, &c.h, &c.mi, &c.s, ampm, &tail) != 7)
+        if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2s%c", &c.mo, &c.d, &c.y, &c.h, &c.mi, &c.s, ampm, &tail) !=
+            7)
             return std::nullopt;
         std::string ap(ampm);
         if ((ap != "AM" && ap != "PM") || c.h < 1 || c.h > 12) return std::nullopt;
@@ -93,7 +101,8 @@ std::int64_t SystemClock::nowLocal() const {
 std::optional<std::int64_t> Clock::parseIso(const std::string& text) {
     Civil c{};
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &c.y, &c.mo, &c.d, &c.h, &c.mi, &c.s, &tail) != 6) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &c.y, &c.mo, &c.d, &c.h, &c.mi, &c.s, &tail) != 6)
+        return std::nullopt;
     if (!valid(c)) return std::nullopt;
     return daysFromCivil(c.y, c.mo, c.d) * 86400 + c.h * 3600 + c.mi * 60 + c.s;
 }
@@ -137,7 +146,9 @@ void HeadlessDevice::showToast(const std::string& text) {
 }
 
 void HeadlessDevice::showDialog(Dialog d) {
-    if (tracing()) trace("dialog", nullptr, {{"title", d.title}, {"message", d.message}, {"positive", d.positive}, {"negative", d.negative}});
+    if (tracing())
+        trace("dialog", nullptr,
+              {{"title", d.title}, {"message", d.message}, {"positive", d.positive}, {"negative", d.negative}});
     dialog_ = std::move(d);
     hasDialog_ = true;
 }

@@ -3,12 +3,12 @@
 // backend supplies its own where the player meets them (toast, dialog, open URL, quit).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 #include <random>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace raduga {
 
@@ -151,8 +151,8 @@ struct Services {
     std::string dataDir;
     ~Services();
     /// Headless set: fixed clock, recording device, prefs in dataDir.
-    static std::unique_ptr<Services> headless(const std::string& dataDir, std::uint64_t seed,
-                                              std::int64_t now = 0, const std::string& culture = "ru-RU");
+    static std::unique_ptr<Services> headless(const std::string& dataDir, std::uint64_t seed, std::int64_t now = 0,
+                                              const std::string& culture = "ru-RU");
 };
 
 }  // namespace raduga

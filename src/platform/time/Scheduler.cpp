@@ -33,8 +33,10 @@ void Scheduler::step(double now) {
     // Fired once-only calls leave now; repeating ones move on.
     for (auto& i : items_) {
         if (i.cancelled || i.due > now + 1e-6) continue;
-        if (i.repeat > 0) i.due += static_cast<double>(i.repeat);
-        else i.cancelled = true;
+        if (i.repeat > 0)
+            i.due += static_cast<double>(i.repeat);
+        else
+            i.cancelled = true;
     }
     items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Item& i) { return i.cancelled; }), items_.end());
     std::stable_sort(due.begin(), due.end(), [](const Item& a, const Item& b) { return a.due < b.due; });

@@ -14,10 +14,10 @@ public:
     struct promise_type {
         enum class Wake { Now, Time, Frame, EndOfFrame, Child };
         Wake wake = Wake::Now;
-        double due = 0;            // game time for Wake::Time
-        std::uint64_t frame = 0;   // frame number for Wake::Frame
-        SequenceId child = 0;      // for Wake::Child
-        SequenceId id = 0;         // set when the sequencer adopts it
+        double due = 0;           // game time for Wake::Time
+        std::uint64_t frame = 0;  // frame number for Wake::Frame
+        SequenceId child = 0;     // for Wake::Child
+        SequenceId id = 0;        // set when the sequencer adopts it
         bool failed = false;
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -33,7 +33,10 @@ public:
             void await_resume() const noexcept {}
         };
         ChildAwaiter await_transform(Sequence&& s);
-        template <class A> A&& await_transform(A&& a) { return std::forward<A>(a); }
+        template <class A>
+        A&& await_transform(A&& a) {
+            return std::forward<A>(a);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -41,7 +44,10 @@ public:
     explicit Sequence(Handle h) : h_(h) {}
     Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Sequence& operator=(Sequence&& o) noexcept {
-        if (this != &o) { reset(); h_ = std::exchange(o.h_, {}); }
+        if (this != &o) {
+            reset();
+            h_ = std::exchange(o.h_, {});
+        }
         return *this;
     }
     ~Sequence() { reset(); }
@@ -50,7 +56,10 @@ public:
     bool valid() const { return static_cast<bool>(h_); }
 
 private:
-    void reset() { if (h_) h_.destroy(); h_ = {}; }
+    void reset() {
+        if (h_) h_.destroy();
+        h_ = {};
+    }
     Handle h_;
 };
 

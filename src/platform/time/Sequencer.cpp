@@ -82,7 +82,11 @@ SequenceId Sequencer::adopt(Sequence s, Component* owner, std::string name, Sequ
 void Sequencer::resume(SequenceId id) {
     Item* it = find(id);
     if (!it || it->stopped || it->h.done() || it->running) return;
-    if (it->owner && !it->ownerObj.get()) { it->stopped = true; dirty_ = true; return; }
+    if (it->owner && !it->ownerObj.get()) {
+        it->stopped = true;
+        dirty_ = true;
+        return;
+    }
     it->running = true;
     it->h.promise().wake = Sequence::promise_type::Wake::Now;
     ++depth_;
@@ -109,7 +113,7 @@ void Sequencer::stop(SequenceId id) {
     Item* it = find(id);
     if (!it || it->stopped) return;
     it->stopped = true;
-        dirty_ = true;
+    dirty_ = true;
     // A stopped parent takes its running child with it.
     for (auto& other : items_)
         if (other->parent == id) stop(other->id);
@@ -157,7 +161,8 @@ void Sequencer::stepFrame(double now, std::uint64_t frame) {
     for (auto& it : items_) {
         if (it->stopped || it->running || it->h.done()) continue;
         auto& p = it->h.promise();
-        if ((p.wake == W::Time && now + 1e-6 >= p.due) || (p.wake == W::Frame && frame >= p.frame)) due.push_back(it->id);
+        if ((p.wake == W::Time && now + 1e-6 >= p.due) || (p.wake == W::Frame && frame >= p.frame))
+            due.push_back(it->id);
     }
     for (SequenceId id : due) resume(id);
 }
@@ -165,7 +170,8 @@ void Sequencer::stepFrame(double now, std::uint64_t frame) {
 void Sequencer::stepEndOfFrame() {
     std::vector<SequenceId> due;
     for (auto& it : items_)
-        if (!it->stopped && !it->running && !it->h.done() && it->h.promise().wake == Sequence::promise_type::Wake::EndOfFrame)
+        if (!it->stopped && !it->running && !it->h.done() &&
+            it->h.promise().wake == Sequence::promise_type::Wake::EndOfFrame)
             due.push_back(it->id);
     for (SequenceId id : due) resume(id);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Runs the started sequences: each belongs to a script and ends with it.
 #include <memory>
-#include <unordered_map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -54,7 +54,7 @@ private:
     double now_ = 0;
     std::uint64_t frame_ = 0;
     bool dirty_ = false;  // some item stopped and waits to be freed
-    int depth_ = 0;  // resumes in progress; stopped items are freed only at depth 0
+    int depth_ = 0;       // resumes in progress; stopped items are freed only at depth 0
 };
 
 }  // namespace raduga

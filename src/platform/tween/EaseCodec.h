@@ -5,7 +5,8 @@
 
 namespace raduga {
 
-template <> struct Codec<Ease> {
+template <>
+struct Codec<Ease> {
     static std::string read(const nlohmann::json& j, Ease& v, LoadContext&) {
         if (!j.is_string()) return "expected an ease name such as \"easeOutBack\"";
         auto e = easeFromName(j.get<std::string>());

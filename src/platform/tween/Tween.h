@@ -45,13 +45,13 @@ private:
 };
 
 struct Tween {
-    static TweenRef move(GameObject* o, Vec3 to, float seconds);       ///< world position
+    static TweenRef move(GameObject* o, Vec3 to, float seconds);  ///< world position
     static TweenRef moveLocal(GameObject* o, Vec3 to, float seconds);
     static TweenRef moveX(GameObject* o, float to, float seconds);
     static TweenRef moveY(GameObject* o, float to, float seconds);
     static TweenRef moveLocalX(GameObject* o, float to, float seconds);
     static TweenRef moveLocalY(GameObject* o, float to, float seconds);
-    static TweenRef scale(GameObject* o, Vec3 to, float seconds);      ///< local scale
+    static TweenRef scale(GameObject* o, Vec3 to, float seconds);  ///< local scale
     /// Local z rotation to a value, straight through the degrees between (350 to 0 turns back 350).
     static TweenRef rotateZ(GameObject* o, float toDegrees, float seconds);
     /// Turns by `degrees` about `axis` (x, y or z) from the current rotation.

@@ -32,19 +32,32 @@ TweenEntry* findIn(std::vector<TweenEntry>& v, TweenId id) {
 
 const char* tweenPropName(TweenProp p) {
     switch (p) {
-        case TweenProp::Move: return "move";
-        case TweenProp::MoveLocal: return "moveLocal";
-        case TweenProp::MoveX: return "moveX";
-        case TweenProp::MoveY: return "moveY";
-        case TweenProp::MoveLocalX: return "moveLocalX";
-        case TweenProp::MoveLocalY: return "moveLocalY";
-        case TweenProp::Scale: return "scale";
-        case TweenProp::RotateZ: return "rotateZ";
-        case TweenProp::RotateAround: return "rotateAround";
-        case TweenProp::Color: return "color";
-        case TweenProp::Alpha: return "alpha";
-        case TweenProp::OutlineAlpha: return "outlineAlpha";
-        case TweenProp::Value: return "value";
+        case TweenProp::Move:
+            return "move";
+        case TweenProp::MoveLocal:
+            return "moveLocal";
+        case TweenProp::MoveX:
+            return "moveX";
+        case TweenProp::MoveY:
+            return "moveY";
+        case TweenProp::MoveLocalX:
+            return "moveLocalX";
+        case TweenProp::MoveLocalY:
+            return "moveLocalY";
+        case TweenProp::Scale:
+            return "scale";
+        case TweenProp::RotateZ:
+            return "rotateZ";
+        case TweenProp::RotateAround:
+            return "rotateAround";
+        case TweenProp::Color:
+            return "color";
+        case TweenProp::Alpha:
+            return "alpha";
+        case TweenProp::OutlineAlpha:
+            return "outlineAlpha";
+        case TweenProp::Value:
+            return "value";
     }
     return "?";
 }
@@ -178,15 +191,33 @@ void TweenEngine::begin(TweenEntry& e, GameObject& o) {
     Vec3 v{};
     float f = 0;
     switch (e.prop) {
-        case TweenProp::Move: v = tr.position(); break;
-        case TweenProp::MoveLocal: v = tr.localPosition(); break;
-        case TweenProp::MoveX: f = tr.position().x; break;
-        case TweenProp::MoveY: f = tr.position().y; break;
-        case TweenProp::MoveLocalX: f = tr.localPosition().x; break;
-        case TweenProp::MoveLocalY: f = tr.localPosition().y; break;
-        case TweenProp::Scale: v = tr.localScale(); break;
-        case TweenProp::RotateZ: f = tr.localRotationZ(); break;
-        case TweenProp::RotateAround: v = tr.localEuler(); break;
+        case TweenProp::Move:
+            v = tr.position();
+            break;
+        case TweenProp::MoveLocal:
+            v = tr.localPosition();
+            break;
+        case TweenProp::MoveX:
+            f = tr.position().x;
+            break;
+        case TweenProp::MoveY:
+            f = tr.position().y;
+            break;
+        case TweenProp::MoveLocalX:
+            f = tr.localPosition().x;
+            break;
+        case TweenProp::MoveLocalY:
+            f = tr.localPosition().y;
+            break;
+        case TweenProp::Scale:
+            v = tr.localScale();
+            break;
+        case TweenProp::RotateZ:
+            f = tr.localRotationZ();
+            break;
+        case TweenProp::RotateAround:
+            v = tr.localEuler();
+            break;
         case TweenProp::Color:
         case TweenProp::Alpha:
             e.color = colorOf(o);
@@ -196,18 +227,24 @@ void TweenEngine::begin(TweenEntry& e, GameObject& o) {
             if (auto* ol = o.get<Outline>()) e.color = &ol->color;
             if (e.color) f = e.color->a;
             break;
-        case TweenProp::Value: break;
+        case TweenProp::Value:
+            break;
     }
     if (!e.hasFrom) {
         if (e.prop == TweenProp::Color) {
             if (e.color) {
-                e.from[0] = e.color->r; e.from[1] = e.color->g; e.from[2] = e.color->b; e.from[3] = e.color->a;
+                e.from[0] = e.color->r;
+                e.from[1] = e.color->g;
+                e.from[2] = e.color->b;
+                e.from[3] = e.color->a;
             }
         } else if (e.prop != TweenProp::Value) {
             e.from[0] = f;
             if (e.prop == TweenProp::Move || e.prop == TweenProp::MoveLocal || e.prop == TweenProp::Scale ||
                 e.prop == TweenProp::RotateAround) {
-                e.from[0] = v.x; e.from[1] = v.y; e.from[2] = v.z;
+                e.from[0] = v.x;
+                e.from[1] = v.y;
+                e.from[2] = v.z;
             }
         }
     } else if (e.prop == TweenProp::Color && e.color) {
@@ -222,15 +259,45 @@ void TweenEngine::apply(TweenEntry& e, GameObject& o, float p) {
     Transform& tr = o.transform();
     auto lv = [&](int i) { return e.from[i] + (e.to[i] - e.from[i]) * p; };
     switch (e.prop) {
-        case TweenProp::Move: tr.setPosition({lv(0), lv(1), lv(2)}); break;
-        case TweenProp::MoveLocal: tr.setLocalPosition({lv(0), lv(1), lv(2)}); break;
-        case TweenProp::MoveX: { Vec3 q = tr.position(); q.x = lv(0); tr.setPosition(q); break; }
-        case TweenProp::MoveY: { Vec3 q = tr.position(); q.y = lv(0); tr.setPosition(q); break; }
-        case TweenProp::MoveLocalX: { Vec3 q = tr.localPosition(); q.x = lv(0); tr.setLocalPosition(q); break; }
-        case TweenProp::MoveLocalY: { Vec3 q = tr.localPosition(); q.y = lv(0); tr.setLocalPosition(q); break; }
-        case TweenProp::Scale: tr.setLocalScale({lv(0), lv(1), lv(2)}); break;
-        case TweenProp::RotateZ: tr.setLocalRotationZ(lv(0)); break;
-        case TweenProp::RotateAround: tr.setLocalEuler({lv(0), lv(1), lv(2)}); break;
+        case TweenProp::Move:
+            tr.setPosition({lv(0), lv(1), lv(2)});
+            break;
+        case TweenProp::MoveLocal:
+            tr.setLocalPosition({lv(0), lv(1), lv(2)});
+            break;
+        case TweenProp::MoveX: {
+            Vec3 q = tr.position();
+            q.x = lv(0);
+            tr.setPosition(q);
+            break;
+        }
+        case TweenProp::MoveY: {
+            Vec3 q = tr.position();
+            q.y = lv(0);
+            tr.setPosition(q);
+            break;
+        }
+        case TweenProp::MoveLocalX: {
+            Vec3 q = tr.localPosition();
+            q.x = lv(0);
+            tr.setLocalPosition(q);
+            break;
+        }
+        case TweenProp::MoveLocalY: {
+            Vec3 q = tr.localPosition();
+            q.y = lv(0);
+            tr.setLocalPosition(q);
+            break;
+        }
+        case TweenProp::Scale:
+            tr.setLocalScale({lv(0), lv(1), lv(2)});
+            break;
+        case TweenProp::RotateZ:
+            tr.setLocalRotationZ(lv(0));
+            break;
+        case TweenProp::RotateAround:
+            tr.setLocalEuler({lv(0), lv(1), lv(2)});
+            break;
         case TweenProp::Color:
             if (e.color) *e.color = {lv(0), lv(1), lv(2), lv(3)};
             break;
@@ -251,8 +318,7 @@ void TweenEngine::finish(TweenEntry& e, GameObject& o) {
     e.dead = true;
     GameObject* alive = self.get();  // a value tween's last update may have destroyed it at once
     if (!alive) return;              // then it stops quietly, like any tween of a destroyed object
-    if (tracing())
-        trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
+    if (tracing()) trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
     if (e.calls) {
         // Moved out first: the call may start or cancel tweens.
         auto fn = std::move(e.calls->onComplete);
@@ -316,17 +382,25 @@ TweenRef& TweenRef::setDestroyOnComplete(bool on) {
 TweenRef& TweenRef::setFrom(Vec3 from) {
     if (auto* t = eng().find(id_)) {
         t->hasFrom = true;
-        t->from[0] = from.x; t->from[1] = from.y; t->from[2] = from.z;
+        t->from[0] = from.x;
+        t->from[1] = from.y;
+        t->from[2] = from.z;
     }
     return *this;
 }
 
 TweenRef Tween::move(GameObject* o, Vec3 to, float s) { return startT(TweenProp::Move, o, to.x, to.y, to.z, 0, s); }
-TweenRef Tween::moveLocal(GameObject* o, Vec3 to, float s) { return startT(TweenProp::MoveLocal, o, to.x, to.y, to.z, 0, s); }
+TweenRef Tween::moveLocal(GameObject* o, Vec3 to, float s) {
+    return startT(TweenProp::MoveLocal, o, to.x, to.y, to.z, 0, s);
+}
 TweenRef Tween::moveX(GameObject* o, float to, float s) { return startT(TweenProp::MoveX, o, to, 0, 0, 0, s); }
 TweenRef Tween::moveY(GameObject* o, float to, float s) { return startT(TweenProp::MoveY, o, to, 0, 0, 0, s); }
-TweenRef Tween::moveLocalX(GameObject* o, float to, float s) { return startT(TweenProp::MoveLocalX, o, to, 0, 0, 0, s); }
-TweenRef Tween::moveLocalY(GameObject* o, float to, float s) { return startT(TweenProp::MoveLocalY, o, to, 0, 0, 0, s); }
+TweenRef Tween::moveLocalX(GameObject* o, float to, float s) {
+    return startT(TweenProp::MoveLocalX, o, to, 0, 0, 0, s);
+}
+TweenRef Tween::moveLocalY(GameObject* o, float to, float s) {
+    return startT(TweenProp::MoveLocalY, o, to, 0, 0, 0, s);
+}
 TweenRef Tween::scale(GameObject* o, Vec3 to, float s) { return startT(TweenProp::Scale, o, to.x, to.y, to.z, 0, s); }
 TweenRef Tween::rotateZ(GameObject* o, float to, float s) { return startT(TweenProp::RotateZ, o, to, 0, 0, 0, s); }
 TweenRef Tween::rotateAround(GameObject* o, Vec3 axis, float degrees, float s) {
@@ -334,9 +408,13 @@ TweenRef Tween::rotateAround(GameObject* o, Vec3 axis, float degrees, float s) {
     Vec3 turn = len > 0 ? axis * (degrees / len) : Vec3{0, 0, degrees};
     return startT(TweenProp::RotateAround, o, turn.x, turn.y, turn.z, 0, s);
 }
-TweenRef Tween::color(GameObject* o, Color to, float s) { return startT(TweenProp::Color, o, to.r, to.g, to.b, to.a, s); }
+TweenRef Tween::color(GameObject* o, Color to, float s) {
+    return startT(TweenProp::Color, o, to.r, to.g, to.b, to.a, s);
+}
 TweenRef Tween::alpha(GameObject* o, float to, float s) { return startT(TweenProp::Alpha, o, to, 0, 0, 0, s); }
-TweenRef Tween::outlineAlpha(GameObject* o, float to, float s) { return startT(TweenProp::OutlineAlpha, o, to, 0, 0, 0, s); }
+TweenRef Tween::outlineAlpha(GameObject* o, float to, float s) {
+    return startT(TweenProp::OutlineAlpha, o, to, 0, 0, 0, s);
+}
 TweenRef Tween::value(GameObject* owner, float from, float to, float s, std::function<void(float)> onUpdate) {
     TweenRef r = startT(TweenProp::Value, owner, to, 0, 0, 0, s);
     if (auto* t = eng().find(r.id())) {

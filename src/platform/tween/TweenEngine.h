@@ -21,8 +21,19 @@ namespace raduga {
 class GameObject;
 
 enum class TweenProp : std::uint8_t {
-    Move, MoveLocal, MoveX, MoveY, MoveLocalX, MoveLocalY, Scale, RotateZ, RotateAround,
-    Color, Alpha, OutlineAlpha, Value,
+    Move,
+    MoveLocal,
+    MoveX,
+    MoveY,
+    MoveLocalX,
+    MoveLocalY,
+    Scale,
+    RotateZ,
+    RotateAround,
+    Color,
+    Alpha,
+    OutlineAlpha,
+    Value,
 };
 const char* tweenPropName(TweenProp p);
 
@@ -51,7 +62,10 @@ struct TweenEntry {
     TweenLoop loop = TweenLoop::None;
     bool hasFrom = false, started = false, paused = false, dead = false, destroyOnComplete = false;
     std::unique_ptr<Calls> calls;
-    Calls& callsMut() { if (!calls) calls = std::make_unique<Calls>(); return *calls; }
+    Calls& callsMut() {
+        if (!calls) calls = std::make_unique<Calls>();
+        return *calls;
+    }
 };
 
 class TweenEngine {

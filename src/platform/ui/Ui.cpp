@@ -91,9 +91,12 @@ std::string Codec<Binding>::read(const nlohmann::json& j, Binding& v, LoadContex
     v.method = m->get<std::string>();
     v.arg = {};
     if (auto a = j.find("arg"); a != j.end() && !a->is_null()) {
-        if (a->is_boolean()) v.arg = a->get<bool>();
-        else if (a->is_number()) v.arg = a->get<float>();
-        else if (a->is_string()) v.arg = a->get<std::string>();
+        if (a->is_boolean())
+            v.arg = a->get<bool>();
+        else if (a->is_number())
+            v.arg = a->get<float>();
+        else if (a->is_string())
+            v.arg = a->get<std::string>();
         else if (a->is_object() && a->size() == 1 && a->contains("object") && (*a)["object"].is_string()) {
             Binding* dst = &v;
             ctx.resolveObject((*a)["object"].get<std::string>(), [dst](GameObject& o) {
@@ -119,11 +122,16 @@ std::string Codec<Binding>::read(const nlohmann::json& j, Binding& v, LoadContex
 }
 
 nlohmann::json Codec<Binding>::write(const Binding& v) {
-    nlohmann::json j = {{"target", v.target ? nlohmann::json(v.target->path()) : nlohmann::json()}, {"method", v.method}};
-    if (auto* f = std::get_if<float>(&v.arg)) j["arg"] = *f;
-    else if (auto* b = std::get_if<bool>(&v.arg)) j["arg"] = *b;
-    else if (auto* s = std::get_if<std::string>(&v.arg)) j["arg"] = *s;
-    else if (auto* o = std::get_if<ObjRef>(&v.arg)) j["arg"] = {{"object", *o ? nlohmann::json((*o)->path()) : nlohmann::json()}};
+    nlohmann::json j = {{"target", v.target ? nlohmann::json(v.target->path()) : nlohmann::json()},
+                        {"method", v.method}};
+    if (auto* f = std::get_if<float>(&v.arg))
+        j["arg"] = *f;
+    else if (auto* b = std::get_if<bool>(&v.arg))
+        j["arg"] = *b;
+    else if (auto* s = std::get_if<std::string>(&v.arg))
+        j["arg"] = *s;
+    else if (auto* o = std::get_if<ObjRef>(&v.arg))
+        j["arg"] = {{"object", *o ? nlohmann::json((*o)->path()) : nlohmann::json()}};
     return j;
 }
 
@@ -159,7 +167,8 @@ void Scrollbar::setValue(float v) {
 }
 
 void Scrollbar::reflect(TypeBuilder<Scrollbar>& t) {
-    t.property<float>("value", [](const Scrollbar& b) { return b.value(); }, [](Scrollbar& b, float v) { b.setValue(v); });
+    t.property<float>(
+        "value", [](const Scrollbar& b) { return b.value(); }, [](Scrollbar& b, float v) { b.setValue(v); });
     t.field("size", &Scrollbar::size).field("vertical", &Scrollbar::vertical);
 }
 
@@ -244,8 +253,11 @@ void ScrollRect::reflect(TypeBuilder<ScrollRect>& t) {
         .field("contentSize", &ScrollRect::contentSize)
         .field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
         .field("verticalScrollbar", &ScrollRect::verticalScrollbar);
-    t.property<Vec2>("normalizedPosition", [](const ScrollRect& r) { return r.normalizedPosition(); },
-                     [](ScrollRect& r, Vec2 n) { r.normalized_ = {clamp01(n.x), clamp01(n.y)}; });
+    t.property<Vec2>(
+        "normalizedPosition", [](const ScrollRect& r) { return r.normalizedPosition(); },
+        [](ScrollRect& r, Vec2 n) {
+            r.normalized_ = {clamp01(n.x), clamp01(n.y)};
+        });
 }
 
 }  // namespace raduga

@@ -15,7 +15,8 @@
 
 namespace raduga {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class Canvas : public Component {
 public:
@@ -33,7 +34,7 @@ class Image : public Component {
 public:
     const Sprite* sprite = nullptr;
     Color color{1, 1, 1, 1};
-    Vec2 size{100, 100};     ///< canvas units
+    Vec2 size{100, 100};        ///< canvas units
     bool raycastTarget = true;  ///< takes taps (a fade image that lets taps through sets false)
     /// The rectangle is `size` centred on the object, in the object's own frame, which nests in the
     /// Canvas object's frame, whose units are canvas units. nullptr / false when not under a canvas.
@@ -58,7 +59,8 @@ struct Binding {
 /// Scene files: {"target": "/Path", "method": "OpenScene", "arg": "Main"}; "arg" may be a number,
 /// true/false or a text, or {"object": "/Path"} for an object; absent or null means none.
 /// Loading checks that the target carries a script with that method.
-template <> struct Codec<Binding> {
+template <>
+struct Codec<Binding> {
     static std::string read(const nlohmann::json& j, Binding& v, LoadContext& ctx);
     static nlohmann::json write(const Binding& v);
 };

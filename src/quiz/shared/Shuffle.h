@@ -10,7 +10,8 @@ namespace raduga::quiz {
 
 /// In place: for i from 0 to n - 1, draw j from [i, n) and swap i with j (the last step swaps the
 /// last element with itself, which still draws a number and so keeps seeded runs in step).
-template <class T> void Shuffle(std::vector<T>& a) {
+template <class T>
+void Shuffle(std::vector<T>& a) {
     const int n = static_cast<int>(a.size());
     for (int i = 0; i < n; ++i) {
         const int j = Random::range(i, n);
@@ -19,7 +20,8 @@ template <class T> void Shuffle(std::vector<T>& a) {
 }
 
 /// A random element; an empty array gives a default value rather than reading past its end.
-template <class T> T SluchainiElement(const std::vector<T>& a) {
+template <class T>
+T SluchainiElement(const std::vector<T>& a) {
     if (a.empty()) return T{};
     return a[static_cast<std::size_t>(Random::range(0, static_cast<int>(a.size())))];
 }

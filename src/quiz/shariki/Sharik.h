@@ -1,7 +1,7 @@
 #pragma once
 // One balloon: reports its taps to the controller and plays its own pop-in and shake.
-#include "platform/Api.h"
 #include "frame/MyColors.h"
+#include "platform/Api.h"
 
 namespace raduga {
 

@@ -2,8 +2,8 @@
 // One colour the balloon game asks for: the colour, its tint, its balloon picture and its label.
 #include <string>
 
-#include "platform/Api.h"
 #include "frame/MyColors.h"
+#include "platform/Api.h"
 
 namespace raduga {
 

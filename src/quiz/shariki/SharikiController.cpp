@@ -14,7 +14,7 @@ constexpr float kPauzaPeredRazdachei = 0.5f;
 constexpr float kRostSharika = 0.4f;
 constexpr float kShagPoyavleniya = 0.2f;  // one balloon pops in every 0.2 s
 constexpr float kRostNadpisi = 0.8f;
-constexpr float kDoNachalaIgri = 2.0f;    // after the label: taps count 2.5 s into a deal
+constexpr float kDoNachalaIgri = 2.0f;  // after the label: taps count 2.5 s into a deal
 
 // End of a deal.
 constexpr float kPauzaPosleRazdachi = 0.8f;
@@ -101,8 +101,9 @@ Sequence SharikiController::OzvuchitZadachu() {
     // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
     const SharikISprite* e = tekushii();
     const int cvet = e ? static_cast<int>(e->myColor) : -1;
-    const AudioClip* imyaCveta =
-        cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size()) ? massivClipovCvetov[static_cast<std::size_t>(cvet)] : nullptr;
+    const AudioClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
+                                     ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
+                                     : nullptr;
 
     igrat(naidiClip);
     co_await wait(naidiClip ? naidiClip->length : 0.f);

@@ -32,7 +32,7 @@ public:
     int kolichestvoPravilnix = 0;
     int kolichestvoSdelannix = 0;
     int tekIndex = 0;
-    Ref<AudioSource> aus;  ///< the voice: every spoken clip and the error sound
+    Ref<AudioSource> aus;      ///< the voice: every spoken clip and the error sound
     bool idetRazdacha = true;  ///< laying out, clearing or finished: taps are ignored
 
     void start() override;
@@ -40,7 +40,10 @@ public:
     void NajaliNaSharik(Sharik* sh);
     /// Uniform in [min, max), never `krome`.
     int PoluchitSluchChislo(int min, int max, int krome);
-    template <class T> static void Shuffle(std::vector<T>& a) { quiz::Shuffle(a); }
+    template <class T>
+    static void Shuffle(std::vector<T>& a) {
+        quiz::Shuffle(a);
+    }
 
     Sequence NovayaRazdacha();
     Sequence OzvuchitZadachu();

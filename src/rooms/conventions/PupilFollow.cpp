@@ -15,7 +15,9 @@ void PupilFollower::record(const std::vector<ObjRef>& pupils, Space space) {
     starts_.clear();
     for (const ObjRef& p : pupils_) {
         GameObject* o = p.get();
-        starts_.push_back(!o ? Vec3{} : space_ == Space::World ? o->transform().position() : o->transform().localPosition());
+        starts_.push_back(!o                       ? Vec3{}
+                          : space_ == Space::World ? o->transform().position()
+                                                   : o->transform().localPosition());
     }
 }
 
@@ -24,8 +26,10 @@ void PupilFollower::follow(Vec3 target, float factor, float limit) const {
         GameObject* o = pupils_[i].get();
         if (!o) continue;
         Vec3 p = starts_[i] + pupilOffset(starts_[i], target, factor, limit);
-        if (space_ == Space::World) o->transform().setPosition(p);
-        else o->transform().setLocalPosition(p);
+        if (space_ == Space::World)
+            o->transform().setPosition(p);
+        else
+            o->transform().setLocalPosition(p);
     }
 }
 

@@ -13,8 +13,6 @@ float clipLength(const AudioSource* aus) {
     return aus->pitch > 0 ? aus->clip->length / aus->pitch : aus->clip->length;
 }
 
-void clearAfterClip(Script& s, const AudioSource* aus, std::string_view method) {
-    s.invoke(method, clipLength(aus));
-}
+void clearAfterClip(Script& s, const AudioSource* aus, std::string_view method) { s.invoke(method, clipLength(aus)); }
 
 }  // namespace raduga::rooms

@@ -8,7 +8,11 @@ namespace raduga {
 
 enum class TipIgrushki { Ochki, Usi, Galstuk, Shlyapa };
 
-class Krasni_Igrushki : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IDropHandler {
+class Krasni_Igrushki : public Script,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler,
+                        public IDropHandler {
 public:
     Vec3 posOnGnom;
     bool etoTen = false;

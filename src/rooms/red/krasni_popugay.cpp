@@ -24,7 +24,8 @@ Sequence krasni_popugay::ObrabotatNajatie() {
 
 void krasni_popugay::reflect(TypeBuilder<krasni_popugay>& t) {
     t.field("ujeNajali", &krasni_popugay::ujeNajali);
-    t.method("NajaliPopgaya", &krasni_popugay::NajaliPopgaya).method("ObrabotatNajatie", &krasni_popugay::ObrabotatNajatie);
+    t.method("NajaliPopgaya", &krasni_popugay::NajaliPopgaya)
+        .method("ObrabotatNajatie", &krasni_popugay::ObrabotatNajatie);
 }
 
 }  // namespace raduga

@@ -17,7 +17,10 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 const std::string kAssets = std::string(RADUGA_SOURCE_DIR) + "/tests/assets";
 
-struct Heard { std::string what; double t; };
+struct Heard {
+    std::string what;
+    double t;
+};
 std::vector<Heard> g_heard;
 
 class AnimProbe : public Script {
@@ -75,7 +78,10 @@ TEST_F(AnimatorTest, ControllerFileLoadsStatesClipsAndTransitions) {
 }
 
 TEST_F(AnimatorTest, BrokenFilesNameWhatIsWrong) {
-    const struct { const char* text; const char* says; } cases[] = {
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
         {R"({"states": []})", "states: expected a list"},
         {R"({"states": [{"name": "a", "clip": "nope"}]})", "no clip 'nope'"},
         {R"({"states": [{"name": "a"}], "transitions": [{"trigger": "on", "to": "b"}]})", "transitions[0]: to:"},

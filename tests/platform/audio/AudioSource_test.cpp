@@ -43,7 +43,10 @@ TEST_F(AudioTest, ClipLengthsComeFromTheFiles) {
 }
 
 TEST_F(AudioTest, AClipPlaysForItsLengthAtItsPitch) {
-    const struct { float pitch; double lasts; } cases[] = {{1.f, 1.0}, {2.f, 0.5}, {0.5f, 2.0}};
+    const struct {
+        float pitch;
+        double lasts;
+    } cases[] = {{1.f, 1.0}, {2.f, 0.5}, {0.5f, 2.0}};
     src->clip = tone;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pitch);

@@ -44,7 +44,8 @@ TEST_F(InputTest, FirstTouchPhasesFrameByFrame) {
         {{}, P(TouchPhase::Ended)},
         {{}, kNone},
     };
-    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(frameWith(steps[i].events), steps[i].phase) << "frame " << i;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(frameWith(steps[i].events), steps[i].phase) << "frame " << i;
 }
 
 TEST_F(InputTest, TouchCarriesPositionAndDelta) {

@@ -1,3 +1,5 @@
+#include "platform/input/PointerRouter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
-#include "platform/input/PointerRouter.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -104,7 +105,9 @@ TEST_F(PointerRouterTest, ClickVersusDrag) {
         {"tap", {}, {"A.down", "A.up", "A.click"}},
         {"jitter below the threshold", {{4, 3}, {6, -5}}, {"A.down", "A.up", "A.click"}},
         {"drag", {{30, 0}, {60, 0}}, {"A.down", "A.begin", "A.drag", "A.drag", "A.up", "A.end"}},
-        {"drag and back to the press point", {{40, 0}, {0, 0}}, {"A.down", "A.begin", "A.drag", "A.drag", "A.up", "A.end"}},
+        {"drag and back to the press point",
+         {{40, 0}, {0, 0}},
+         {"A.down", "A.begin", "A.drag", "A.drag", "A.up", "A.end"}},
     };
     piece("A", 0, 0, 0);
     for (const Case& c : cases) {
@@ -277,7 +280,8 @@ TEST_F(PointerRouterTest, APressAfterALostReleaseCancelsTheOldGesture) {
     // No release came; the same finger presses again elsewhere.
     send(InputEvent::Kind::Press, px(3, 0));
     send(InputEvent::Kind::Release, px(3, 0));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"A.down", "A.begin", "A.drag", "A.up", "A.end", "B.down", "B.up", "B.click"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"A.down", "A.begin", "A.drag", "A.up", "A.end", "B.down", "B.up", "B.click"}));
 }
 
 TEST_F(PointerRouterTest, ACancelledTouchEndsTheDragWithoutClickOrDrop) {

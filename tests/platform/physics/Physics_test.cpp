@@ -267,12 +267,13 @@ TEST_F(PhysicsTest, PointQueryFindsShapesAndTheTopmost) {
         const char* hit;  // nullptr: nothing
     };
     const Case cases[] = {
-        {{0, 1.8f}, "Rotated"}, {{1.8f, 0}, nullptr}, {{5.9f, 0}, "Circle"}, {{5.8f, 0.8f}, nullptr},
-        {{-4.5f, 1.5f}, "L"},   {{-3.5f, 0.5f}, "L"},  {{-3.5f, 1.5f}, nullptr}, {{-5.5f, 0.5f}, nullptr},
+        {{0, 1.8f}, "Rotated"}, {{1.8f, 0}, nullptr}, {{5.9f, 0}, "Circle"},    {{5.8f, 0.8f}, nullptr},
+        {{-4.5f, 1.5f}, "L"},   {{-3.5f, 0.5f}, "L"}, {{-3.5f, 1.5f}, nullptr}, {{-5.5f, 0.5f}, nullptr},
     };
     for (const Case& c : cases) {
         Collider2D* hit = Physics2D::overlapPoint(c.at);
-        EXPECT_EQ(hit ? hit->gameObject()->name() : std::string("none"), c.hit ? c.hit : "none") << c.at.x << "," << c.at.y;
+        EXPECT_EQ(hit ? hit->gameObject()->name() : std::string("none"), c.hit ? c.hit : "none")
+            << c.at.x << "," << c.at.y;
     }
     // Disabled colliders are not found; of two overlapping, the higher sorting order comes first.
     rotated->get<BoxCollider2D>()->setEnabled(false);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/render/Text.h"
+
+#include <gtest/gtest.h>
 
 using namespace raduga;
 
@@ -18,8 +18,7 @@ constexpr Color kBlue{0, 0, 1, 1};
 TEST(Text, ColourTagsCutTheTextIntoSpans) {
     const SpanCase cases[] = {
         {"Найди", {{"Найди", kWhite}}},
-        {"Найди <color=#FF0000>красные</color> шарики",
-         {{"Найди ", kWhite}, {"красные", kRed}, {" шарики", kWhite}}},
+        {"Найди <color=#FF0000>красные</color> шарики", {{"Найди ", kWhite}, {"красные", kRed}, {" шарики", kWhite}}},
         {"<color=#FF0000>a<color=#0000FF>b</color>c</color>d", {{"a", kRed}, {"b", kBlue}, {"c", kRed}, {"d", kWhite}}},
         {"<color=#FF000080>half</color>", {{"half", Color{1, 0, 0, 128.f / 255.f}}}},
         {"<color=#FF0000>open to the end", {{"open to the end", kRed}}},

@@ -1,9 +1,10 @@
+#include "platform/scenario/ScenarioRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "platform/Api.h"
-#include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Prefs.h"
@@ -19,9 +20,7 @@ public:
     int taps = 0;
     void onPointerClick(PointerEvent&) override { ++taps; }
     void onBeginDrag(PointerEvent&) override {}
-    void onDrag(PointerEvent& e) override {
-        transform().setPosition(e.pressCamera->screenToWorld(e.position));
-    }
+    void onDrag(PointerEvent& e) override { transform().setPosition(e.pressCamera->screenToWorld(e.position)); }
     ObjRef friend_;
     std::vector<ObjRef> friends;
     int backs = 0;
@@ -41,7 +40,10 @@ public:
         Platform::device().showDialog(d);
     }
     static void reflect(TypeBuilder<Talker>& t) {
-        t.field("taps", &Talker::taps).field("friend", &Talker::friend_).field("friends", &Talker::friends).field("backs", &Talker::backs);
+        t.field("taps", &Talker::taps)
+            .field("friend", &Talker::friend_)
+            .field("friends", &Talker::friends)
+            .field("backs", &Talker::backs);
         t.method("Ask", &Talker::Ask);
     }
 };
@@ -81,7 +83,8 @@ TEST_F(RunnerTest, SelectorsFollowScriptFields) {
     EXPECT_EQ(r.select("@Talker[1]", err), Objects::find("/Friend"));
     EXPECT_EQ(r.select("@Talker.friend", err), Objects::find("/Friend"));
     EXPECT_EQ(r.select("@Talker.friends[1]", err), Objects::find("/Box"));
-    for (const char* bad : {"Box", "/Nope", "@Nope", "@Talker[9]", "@Talker.nope", "@Talker.friends[5]", "@Talker.backs"}) {
+    for (const char* bad :
+         {"Box", "/Nope", "@Nope", "@Talker[9]", "@Talker.nope", "@Talker.friends[5]", "@Talker.backs"}) {
         EXPECT_EQ(r.select(bad, err), nullptr) << bad;
         EXPECT_FALSE(err.empty());
         err.clear();
@@ -119,8 +122,10 @@ key back
 }
 
 TEST_F(RunnerTest, TapsAndDragsGoThroughHitTesting) {
-    ASSERT_TRUE(run("tap /Box\ntap @Talker.friend\ntap-at 2.5 1.5\ntap-at 6 -4\ndrag /Friend to 4 -3 over 0.2\n")) << error;
-    EXPECT_EQ(Objects::find("/Box")->get<Talker>()->taps, 2) << "the tap by point lands inside the box; the far one misses";
+    ASSERT_TRUE(run("tap /Box\ntap @Talker.friend\ntap-at 2.5 1.5\ntap-at 6 -4\ndrag /Friend to 4 -3 over 0.2\n"))
+        << error;
+    EXPECT_EQ(Objects::find("/Box")->get<Talker>()->taps, 2)
+        << "the tap by point lands inside the box; the far one misses";
     auto* f = Objects::find("/Friend");
     EXPECT_EQ(f->get<Talker>()->taps, 1) << "a drag is no tap";
     EXPECT_NEAR(f->transform().position().x, 4, 0.05);

@@ -1,10 +1,11 @@
+#include "platform/scene/SceneLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/Api.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestRuntime.h"
 
@@ -115,12 +116,18 @@ TEST_F(SceneTest, EachKindOfErrorNamesFileObjectAndField) {
     };
     const Case cases[] = {
         {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "/X", "Nope", "unknown component"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "cnt": 1}]}]})", "/X", "Holder.cnt", "unknown field"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "count": "3"}]}]})", "/X", "Holder.count", "integer"},
-        {R"({"objects": [{"name": "X", "children": [{"name": "Y", "components": [{"type": "Holder", "other": "/X/Z"}]}]}]})", "/X/Y", "Holder.other", "no object"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "kind": "Hat"}]}]})", "/X", "Holder.kind", "unknown enum"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "ball": "template:Missing"}]}]})", "/X", "Holder.ball", "Missing"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "ball": "art:../../etc/passwd"}]}]})", "/X", "Holder.ball", "template asset"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "cnt": 1}]}]})", "/X", "Holder.cnt",
+         "unknown field"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "count": "3"}]}]})", "/X", "Holder.count",
+         "integer"},
+        {R"({"objects": [{"name": "X", "children": [{"name": "Y", "components": [{"type": "Holder", "other": "/X/Z"}]}]}]})",
+         "/X/Y", "Holder.other", "no object"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "kind": "Hat"}]}]})", "/X", "Holder.kind",
+         "unknown enum"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "ball": "template:Missing"}]}]})", "/X",
+         "Holder.ball", "Missing"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "ball": "art:../../etc/passwd"}]}]})", "/X",
+         "Holder.ball", "template asset"},
         {R"({"objects": [{"name": "X", "posx": [1, 2]}]})", "/X", "posx", "unknown key"},
         {R"({"objects": [{"name": "X", "pos": [1, "a"]}]})", "/X", "pos", "numbers"},
     };

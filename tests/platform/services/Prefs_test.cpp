@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/services/Prefs.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <random>
 
-#include "platform/services/Prefs.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;

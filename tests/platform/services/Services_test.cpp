@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/services/Services.h"
+
+#include <gtest/gtest.h>
 
 using namespace raduga;
 
@@ -8,7 +8,10 @@ namespace {
 
 TEST(Clock, FormatsAndParsesBackInEachCulture) {
     const std::int64_t t = *Clock::parseIso("2026-12-23T15:04:05");
-    struct Case { const char* culture; const char* text; };
+    struct Case {
+        const char* culture;
+        const char* text;
+    };
     for (const Case& c : {Case{"ru-RU", "23.12.2026 15:04:05"}, Case{"en-US", "12/23/2026 3:04:05 PM"}}) {
         SCOPED_TRACE(c.culture);
         EXPECT_EQ(Clock::format(t, c.culture), c.text);

@@ -1,7 +1,8 @@
+#include "platform/tween/Ease.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/Assets.h"
-#include "platform/tween/Ease.h"
 #include "platform/tween/EaseCodec.h"
 
 using namespace raduga;
@@ -65,9 +66,14 @@ TEST(Ease, EveryCurveAtKnownPoints) {
 
 TEST(Ease, NamesFromSceneFiles) {
     const std::pair<const char*, std::optional<Ease>> names[] = {
-        {"outBack", Ease::OutBack},     {"EaseInBack", Ease::InBack}, {"ease-out-circ", Ease::OutCirc},
-        {"EASE_IN_OUT_SINE", Ease::InOutSine}, {"Linear", Ease::Linear}, {"easeOutWobble", std::nullopt},
-        {"", std::nullopt},             {"ease", std::nullopt},
+        {"outBack", Ease::OutBack},
+        {"EaseInBack", Ease::InBack},
+        {"ease-out-circ", Ease::OutCirc},
+        {"EASE_IN_OUT_SINE", Ease::InOutSine},
+        {"Linear", Ease::Linear},
+        {"easeOutWobble", std::nullopt},
+        {"", std::nullopt},
+        {"ease", std::nullopt},
     };
     for (const auto& [n, want] : names) EXPECT_EQ(easeFromName(n), want) << n;
 }

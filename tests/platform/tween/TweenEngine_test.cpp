@@ -1,3 +1,5 @@
+#include "platform/tween/TweenEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/scenario/Trace.h"
-#include "platform/tween/TweenEngine.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -94,7 +95,11 @@ TEST_F(TweenTest, EaseShapesTheWay) {
 }
 
 // How many times the value reached the far end and turned back, and when the tween ended.
-struct PingPongRun { int peaks; double endedAt; float last; };
+struct PingPongRun {
+    int peaks;
+    double endedAt;
+    float last;
+};
 PingPongRun runPingPong(test::TestRuntime& rt, int cycles, float seconds) {
     GameObject* o = Objects::create("P");
     double endedAt = -1;
@@ -118,7 +123,11 @@ PingPongRun runPingPong(test::TestRuntime& rt, int cycles, float seconds) {
 }
 
 TEST_F(TweenTest, PingPongGoesThereAndBackNTimes) {
-    const struct { int cycles; int peaks; double endsAt; } cases[] = {{1, 1, 1.0}, {2, 2, 2.0}, {3, 3, 3.0}};
+    const struct {
+        int cycles;
+        int peaks;
+        double endsAt;
+    } cases[] = {{1, 1, 1.0}, {2, 2, 2.0}, {3, 3, 3.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cycles);
         test::TestRuntime fresh;
@@ -249,8 +258,9 @@ TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
     rt->trace().setSink([](const std::string&) {});
     GameObject* v = Objects::create("V");
     ObjRef hv = v;
-    Tween::value(v, 0.f, 1.f, 0.25f, [v](float x) { if (x >= 1.f) Objects::destroyImmediate(v); })
-        .setOnComplete([&] { ++calls; });
+    Tween::value(v, 0.f, 1.f, 0.25f, [v](float x) {
+        if (x >= 1.f) Objects::destroyImmediate(v);
+    }).setOnComplete([&] { ++calls; });
     rt.run(0.5f);
     rt->trace().setSink(nullptr);
     EXPECT_FALSE(hv);

@@ -171,10 +171,11 @@ TEST_F(UiTest, BadBindingsAreLoadErrors) {
         {R"({"target": "/T", "method": "Plain", "extra": 1})", "unknown binding field 'extra'"},
     };
     for (const Case& c : cases) {
-        nlohmann::json scene = {{"objects",
-                                 {{{"name", "T"}, {"components", {{{"type", "Target"}}}}},
-                                  {{"name", "E"},
-                                   {"components", {{{"type", "EventTrigger"}, {"onClick", {nlohmann::json::parse(c.binding)}}}}}}}}};
+        nlohmann::json scene = {
+            {"objects",
+             {{{"name", "T"}, {"components", {{{"type", "Target"}}}}},
+              {{"name", "E"},
+               {"components", {{{"type", "EventTrigger"}, {"onClick", {nlohmann::json::parse(c.binding)}}}}}}}}};
         LoadError err;
         EXPECT_FALSE(load(scene, err)) << c.binding;
         EXPECT_NE(err.text().find(c.message), std::string::npos) << err.text();

@@ -1,8 +1,9 @@
+#include "quiz/shared/FinalIgri.h"
+
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
 #include "platform/Api.h"
-#include "quiz/shared/FinalIgri.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;

@@ -1,10 +1,11 @@
+#include "quiz/shared/Shuffle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 #include "platform/Api.h"
-#include "quiz/shared/Shuffle.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -13,7 +14,10 @@ namespace {
 
 TEST(QuizShuffle, KeepsEveryElementOfRecordsHandlesAndSprites) {
     test::TestRuntime rt;
-    struct Zapis { int id; std::string imya; };
+    struct Zapis {
+        int id;
+        std::string imya;
+    };
     std::vector<Zapis> zapisi;
     for (int i = 0; i < 12; ++i) zapisi.push_back({i, "z" + std::to_string(i)});
     std::vector<ObjRef> obekti;

@@ -86,33 +86,34 @@ TEST_P(SharikiIgnoredTaps, ChangeNothingAndPlayNothing) {
         EXPECT_TRUE(g.of(ev, nullptr, before).empty()) << GetParam().when << ": " << ev;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phases, SharikiIgnoredTaps,
-    ::testing::Values(
-        Ignored{"AtTheStart", "at the start", [](SharikiStage& g) { g.frame(); }},
-        Ignored{"LayingOutTheFirstDeal", "2.4 s into the first deal", [](SharikiStage& g) { g.run(2.4f); }},
-        Ignored{"RightAfterTheLastBurst", "right after the last burst",
-                [](SharikiStage& g) {
-                    ASSERT_TRUE(g.untilPlaying());
-                    g.burstAll();
-                }},
-        Ignored{"LayingOutTheNextDeal", "while the next deal lays out",
-                [](SharikiStage& g) {
-                    ASSERT_TRUE(g.untilPlaying());
-                    GameObject* burst = g.balloons(true).front()->gameObject();
-                    g.burstAll();
-                    ASSERT_TRUE(g.runUntil([&] { return burst->activeSelf(); }));  // the next deal has begun
-                    g.run(1.5f);
-                }},
-        Ignored{"AfterTheFinale", "after the finale",
-                [](SharikiStage& g) {
-                    for (std::size_t d = 0; d < g.sc->massivSpritov.size(); ++d) {
-                        ASSERT_TRUE(g.untilPlaying());
-                        g.burstAll();
-                    }
-                    g.run(8.f);
-                }}),
-    [](const ::testing::TestParamInfo<Ignored>& p) { return std::string(p.param.id); });
+INSTANTIATE_TEST_SUITE_P(Phases, SharikiIgnoredTaps,
+                         ::testing::Values(Ignored{"AtTheStart", "at the start", [](SharikiStage& g) { g.frame(); }},
+                                           Ignored{"LayingOutTheFirstDeal", "2.4 s into the first deal",
+                                                   [](SharikiStage& g) { g.run(2.4f); }},
+                                           Ignored{"RightAfterTheLastBurst", "right after the last burst",
+                                                   [](SharikiStage& g) {
+                                                       ASSERT_TRUE(g.untilPlaying());
+                                                       g.burstAll();
+                                                   }},
+                                           Ignored{"LayingOutTheNextDeal", "while the next deal lays out",
+                                                   [](SharikiStage& g) {
+                                                       ASSERT_TRUE(g.untilPlaying());
+                                                       GameObject* burst = g.balloons(true).front()->gameObject();
+                                                       g.burstAll();
+                                                       ASSERT_TRUE(g.runUntil([&] {
+                                                           return burst->activeSelf();
+                                                       }));  // the next deal has begun
+                                                       g.run(1.5f);
+                                                   }},
+                                           Ignored{"AfterTheFinale", "after the finale",
+                                                   [](SharikiStage& g) {
+                                                       for (std::size_t d = 0; d < g.sc->massivSpritov.size(); ++d) {
+                                                           ASSERT_TRUE(g.untilPlaying());
+                                                           g.burstAll();
+                                                       }
+                                                       g.run(8.f);
+                                                   }}),
+                         [](const ::testing::TestParamInfo<Ignored>& p) { return std::string(p.param.id); });
 
 TEST(SharikiController, FirstTapCountsOnceTheLayoutIsDone) {
     SharikiStage g;
@@ -176,7 +177,10 @@ TEST_P(SharikiDealOf, EndsOnLastBurstAndWrongOnesShrinkFifteenHundredthsApart) {
     for (;;) {
         ASSERT_TRUE(g.untilPlaying());
         if (g.sc->tekIndex + 1 >= static_cast<int>(g.sc->massivSpritov.size())) break;  // the last deal does not clear
-        if (g.sc->kolichestvoPravilnix == want) { found = true; break; }
+        if (g.sc->kolichestvoPravilnix == want) {
+            found = true;
+            break;
+        }
         g.burstAll();
     }
     ASSERT_TRUE(found) << "no deal of " << want << " with this seed";
@@ -197,12 +201,17 @@ TEST_P(SharikiDealOf, EndsOnLastBurstAndWrongOnesShrinkFifteenHundredthsApart) {
     for (auto& r : g.sc->massivSharikov)
         if (r->gameObject()->activeSelf()) shown.push_back(r->gameObject());
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(g.opts.sharikov - want));
-    ASSERT_TRUE(g.runUntil([&] { return g.sc->tekIndex > 0 && g.sc->massivSharikov[0]->gameObject()->activeSelf() && scaleIs(shown.back(), 0); }));
+    ASSERT_TRUE(g.runUntil([&] {
+        return g.sc->tekIndex > 0 && g.sc->massivSharikov[0]->gameObject()->activeSelf() && scaleIs(shown.back(), 0);
+    }));
     for (std::size_t k = 0; k < shown.size(); ++k) {
         auto starts = g.of("tween", shown[k], before);
-        std::erase_if(starts, [](const nlohmann::json& e) { return e.value("phase", "") != "start" || e.value("prop", "") != "scale"; });
+        std::erase_if(starts, [](const nlohmann::json& e) {
+            return e.value("phase", "") != "start" || e.value("prop", "") != "scale";
+        });
         ASSERT_EQ(starts.size(), 1u) << shown[k]->name();
-        EXPECT_NEAR(starts[0]["t"].get<float>() - end, 0.8f + 0.15f * static_cast<float>(k + 1), 1.5f * SharikiStage::kDt)
+        EXPECT_NEAR(starts[0]["t"].get<float>() - end, 0.8f + 0.15f * static_cast<float>(k + 1),
+                    1.5f * SharikiStage::kDt)
             << shown[k]->name();
     }
 }
@@ -220,7 +229,8 @@ TEST(SharikiController, BurstBalloonsAreShrunkHiddenAndGrowBackWithTheNextDeal) 
     ASSERT_TRUE(g.runUntil([&] { return burst.front()->gameObject()->activeSelf(); }));
     const float shownAt = g.now();
     const int wrongLeft = g.opts.sharikov - static_cast<int>(burst.size());
-    EXPECT_NEAR(shownAt - end, 0.8f + 0.15f * static_cast<float>(wrongLeft) + 0.15f * static_cast<float>(g.opts.sharikov),
+    EXPECT_NEAR(shownAt - end,
+                0.8f + 0.15f * static_cast<float>(wrongLeft) + 0.15f * static_cast<float>(g.opts.sharikov),
                 2 * SharikiStage::kDt);
     for (Sharik* s : burst) {
         EXPECT_TRUE(s->gameObject()->activeSelf());
@@ -272,7 +282,9 @@ TEST_P(SharikiWholeGame, AsksEveryColourOnceThenTheFinale) {
     EXPECT_EQ(g.sc->tekIndex, static_cast<int>(n));
     EXPECT_TRUE(g.sc->idetRazdacha) << "no further deal";
     auto deals = g.of("tween");
-    std::erase_if(deals, [&](const nlohmann::json& e) { return e.value("obj", "") != g.sc->colorText->gameObject()->path() || e["t"].get<float>() < end; });
+    std::erase_if(deals, [&](const nlohmann::json& e) {
+        return e.value("obj", "") != g.sc->colorText->gameObject()->path() || e["t"].get<float>() < end;
+    });
     EXPECT_TRUE(deals.empty()) << "the label neither shrinks nor grows again";
 }
 
@@ -312,7 +324,9 @@ TEST(SharikiController, FinaleLeavesTheLastDealOnScreenAndBringsTheButtons) {
 
 TEST(SharikiController, SluchChisloStaysInRangeAndAvoidsKrome) {
     SharikiStage g;
-    struct Case { int min, max, krome; };
+    struct Case {
+        int min, max, krome;
+    };
     for (Case c : {Case{0, 12, 3}, Case{0, 2, 0}, Case{0, 2, 1}, Case{5, 9, 8}, Case{0, 4, 7}}) {
         std::set<int> seen;
         for (int i = 0; i < 400; ++i) {

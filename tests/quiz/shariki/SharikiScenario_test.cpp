@@ -41,7 +41,8 @@ TEST(SharikiScenario, WholeGameReachesTheFinale) {
     // The dumps before the replay tap: the finale, untouched by the later tap on a balloon.
     std::vector<nlohmann::json> dumps;
     for (auto& e : events)
-        if (e.value("ev", "") == "dump" && e.value("obj", "") == "/Igra") dumps.push_back(e["state"]["scripts"]["SharikiController"]);
+        if (e.value("ev", "") == "dump" && e.value("obj", "") == "/Igra")
+            dumps.push_back(e["state"]["scripts"]["SharikiController"]);
     ASSERT_GE(dumps.size(), 3u);
     const auto& finale = dumps[dumps.size() - 3];
     const auto& afterTap = dumps[dumps.size() - 2];
@@ -50,7 +51,8 @@ TEST(SharikiScenario, WholeGameReachesTheFinale) {
     EXPECT_EQ(afterTap, finale) << "a tap after the finale changes nothing";
     std::map<std::string, nlohmann::json> buttons;
     for (auto& e : events)
-        if (e.value("ev", "") == "dump" && e.value("obj", "").starts_with("/Knopka")) buttons[e["obj"]] = e["state"]["pos"];
+        if (e.value("ev", "") == "dump" && e.value("obj", "").starts_with("/Knopka"))
+            buttons[e["obj"]] = e["state"]["pos"];
     EXPECT_EQ(buttons["/KnopkaDomoy"], nlohmann::json({-1.0, 0.0, 0.0}));
     EXPECT_EQ(buttons["/KnopkaObnovit"], nlohmann::json({1.0, 0.0, 0.0}));
 

@@ -3,10 +3,9 @@
 // and the trace collected, so tests can watch what the game plays, shows and moves.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/Game.h"
 #include "platform/Api.h"
@@ -78,7 +77,8 @@ struct SharikiStage {
             s->name = "sharik_" + std::to_string(static_cast<int>(c));
             s->size = {1.6f, 2.4f};
             const float v = static_cast<float>(static_cast<int>(c)) / 12.f;
-            sc->massivSpritov.push_back({c, Color{v, 0.5f, 1 - v, 1}, s.get(), "cvet " + std::to_string(static_cast<int>(c))});
+            sc->massivSpritov.push_back(
+                {c, Color{v, 0.5f, 1 - v, 1}, s.get(), "cvet " + std::to_string(static_cast<int>(c))});
             sprites.push_back(std::move(s));
         }
         for (int c = 0; c < 12; ++c) sc->massivClipovCvetov.push_back(byName("voice/cvet" + std::to_string(c)));
@@ -102,7 +102,9 @@ struct SharikiStage {
         }
         return true;
     }
-    bool untilPlaying() { return runUntil([this] { return !sc->idetRazdacha; }); }
+    bool untilPlaying() {
+        return runUntil([this] { return !sc->idetRazdacha; });
+    }
 
     // ---- looking ----
     float now() const { return static_cast<float>(rt.rt->time()); }

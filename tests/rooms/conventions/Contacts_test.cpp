@@ -1,6 +1,7 @@
+#include "rooms/conventions/Contacts.h"
+
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/conventions/Contacts.h"
 
 using namespace raduga;
 using namespace raduga::rooms;

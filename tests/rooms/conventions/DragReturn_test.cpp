@@ -1,6 +1,7 @@
+#include "rooms/conventions/DragReturn.h"
+
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/conventions/DragReturn.h"
 #include "rooms/conventions/SortingLift.h"
 
 using namespace raduga;
@@ -25,9 +26,9 @@ public:
 struct ReturnCase {
     const char* name;
     ReturnHome how;
-    float turned;     // z rotation when released
-    float halfway;    // fraction of the way home at half the time (linear 0.5, ease-out-back further)
-    float endAngle;   // z rotation once home
+    float turned;    // z rotation when released
+    float halfway;   // fraction of the way home at half the time (linear 0.5, ease-out-back further)
+    float endAngle;  // z rotation once home
 };
 
 const ReturnCase kReturns[] = {

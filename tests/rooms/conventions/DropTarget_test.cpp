@@ -1,7 +1,8 @@
+#include "rooms/conventions/DropTarget.h"
+
 #include <gtest/gtest.h>
 
 #include "rooms/CaseName.h"
-#include "rooms/conventions/DropTarget.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -53,16 +54,26 @@ TEST_P(DropTable, Accepts) {
     GameObject* d = Objects::create("Dragged");
     Piece* piece = nullptr;
     switch (c.dragged) {
-    case Dragged::Piece: piece = d->add<Piece>(); break;
-    case Dragged::TargetPiece: piece = d->add<Piece>(); piece->etoTen = true; break;
-    case Dragged::OtherClass: d->add<Other>(); break;
-    default: break;
+        case Dragged::Piece:
+            piece = d->add<Piece>();
+            break;
+        case Dragged::TargetPiece:
+            piece = d->add<Piece>();
+            piece->etoTen = true;
+            break;
+        case Dragged::OtherClass:
+            d->add<Other>();
+            break;
+        default:
+            break;
     }
     PointerEvent e;
     e.pointerDrag = c.dragged == Dragged::Nothing ? nullptr : c.dragged == Dragged::Itself ? t : d;
     Piece* got = droppedPiece(*target, e);
-    if (c.accepted) EXPECT_EQ(got, piece);
-    else EXPECT_EQ(got, nullptr);
+    if (c.accepted)
+        EXPECT_EQ(got, piece);
+    else
+        EXPECT_EQ(got, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DropTable, ::testing::ValuesIn(kDrops), test::CaseName());

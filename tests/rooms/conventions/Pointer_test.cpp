@@ -1,8 +1,9 @@
+#include "rooms/conventions/Pointer.h"
+
 #include <gtest/gtest.h>
 
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/conventions/Pointer.h"
 
 using namespace raduga;
 using namespace raduga::rooms;
@@ -24,7 +25,13 @@ struct FollowCase {
 };
 
 const FollowCase kFollow[] = {
-    {"centre snaps onto the pointer", Mode::Centre, {2, 1, 0}, {2.5f, 1.5f, 0}, {2.5f, 1.5f, 0}, {-3, 4, 0}, {-3, 4, 0}},
+    {"centre snaps onto the pointer",
+     Mode::Centre,
+     {2, 1, 0},
+     {2.5f, 1.5f, 0},
+     {2.5f, 1.5f, 0},
+     {-3, 4, 0},
+     {-3, 4, 0}},
     {"centre drops the object's depth", Mode::Centre, {0, 0, -2}, {1, 1, 0}, {1, 1, 0}, {2, 2, 0}, {2, 2, 0}},
     {"grip keeps where it was held", Mode::Grip, {2, 1, 0}, {2.5f, 1.5f, 0}, {2, 1, 0}, {-3, 4, 0}, {-3.5f, 3.5f, 0}},
     {"grip keeps the object's depth", Mode::Grip, {-1, -1, -3}, {-1, -2, 0}, {-1, -1, -3}, {4, 0, 0}, {4, 1, -3}},

@@ -1,7 +1,8 @@
+#include "rooms/conventions/PupilFollow.h"
+
 #include <gtest/gtest.h>
 
 #include "rooms/CaseName.h"
-#include "rooms/conventions/PupilFollow.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;

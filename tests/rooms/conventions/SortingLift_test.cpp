@@ -1,6 +1,7 @@
+#include "rooms/conventions/SortingLift.h"
+
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/conventions/SortingLift.h"
 
 using namespace raduga;
 using namespace raduga::rooms;

@@ -1,7 +1,8 @@
+#include "rooms/conventions/TapGate.h"
+
 #include <gtest/gtest.h>
 
 #include "rooms/CaseName.h"
-#include "rooms/conventions/TapGate.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;

@@ -1,5 +1,6 @@
-#include "rooms/RoomFixture.h"
 #include "rooms/objects/DragObject.h"
+
+#include "rooms/RoomFixture.h"
 
 using namespace raduga;
 

@@ -1,5 +1,6 @@
-#include "rooms/RoomFixture.h"
 #include "rooms/objects/Sobachka.h"
+
+#include "rooms/RoomFixture.h"
 
 using namespace raduga;
 
@@ -14,10 +15,18 @@ TEST_F(DogTest, WalksToTheMarkerIn5sAndBackIn5sForever) {
     dog->add<Sobachka>()->targetTR = marker;
     frame();  // before its first frame it starts walking
     const float t0 = now();
-    struct Check { float at; Vec3 where; };
+    struct Check {
+        float at;
+        Vec3 where;
+    };
     const Check checks[] = {
-        {2.5f, Vec3::lerp(start, end, 0.5f)}, {5, end}, {7.5f, Vec3::lerp(start, end, 0.5f)},
-        {10, start}, {15, end}, {20, start}, {31.25f, Vec3::lerp(start, end, 0.25f)},
+        {2.5f, Vec3::lerp(start, end, 0.5f)},
+        {5, end},
+        {7.5f, Vec3::lerp(start, end, 0.5f)},
+        {10, start},
+        {15, end},
+        {20, start},
+        {31.25f, Vec3::lerp(start, end, 0.25f)},
     };
     for (const Check& c : checks) {
         run(t0 + c.at - now());

@@ -1,6 +1,7 @@
+#include "rooms/objects/Svechka.h"
+
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/objects/Svechka.h"
 
 using namespace raduga;
 

@@ -1,6 +1,7 @@
+#include "rooms/red/Krasni_Igrushki.h"
+
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/red/Krasni_Igrushki.h"
 
 using namespace raduga;
 

@@ -1,6 +1,7 @@
+#include "rooms/red/krasni_pechene.h"
+
 #include "platform/scene/Assets.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/red/krasni_pechene.h"
 
 using namespace raduga;
 
@@ -33,8 +34,14 @@ struct CookieTest : test::RoomTest {
         press(from);
         for (int i = 1; i <= 4; ++i) move(from + (Vec2{0, 2} - from) * (static_cast<float>(i) / 4));
     }
-    void moveAway() { move({4, 2}); move({5, 2}); }
-    void backToMouth() { move({0.5f, 2}); move({0, 2}); }
+    void moveAway() {
+        move({4, 2});
+        move({5, 2});
+    }
+    void backToMouth() {
+        move({0.5f, 2});
+        move({0, 2});
+    }
 };
 
 TEST_F(CookieTest, BitesAtOnceAndEvery04sAndResumesWhereItStopped) {

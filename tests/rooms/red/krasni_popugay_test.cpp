@@ -1,6 +1,7 @@
+#include "rooms/red/krasni_popugay.h"
+
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/red/krasni_popugay.h"
 
 using namespace raduga;
 
@@ -8,7 +9,7 @@ namespace {
 
 struct ParrotCase {
     const char* name;
-    std::vector<float> taps;  // game seconds of each tap
+    std::vector<float> taps;    // game seconds of each tap
     std::vector<float> dances;  // when "on" fired
 };
 

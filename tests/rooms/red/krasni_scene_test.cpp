@@ -74,7 +74,7 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
 
 struct WayOut {
     const char* name;
-    const char* line;  // one scenario line
+    const char* line;   // one scenario line
     const char* scene;  // where it leads
 };
 

@@ -1,5 +1,6 @@
-#include "rooms/RoomFixture.h"
 #include "rooms/red/krasni_shkaf.h"
+
+#include "rooms/RoomFixture.h"
 
 using namespace raduga;
 
