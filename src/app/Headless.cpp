@@ -11,7 +11,7 @@
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Prefs.h"
+#include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 #ifdef RADUGA_HAS_DESKTOP
 #include "desktop/Screenshot.h"

@@ -25,7 +25,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Prefs.h"
+#include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 
 namespace raduga {
@@ -106,7 +106,7 @@ std::unique_ptr<Services> desktopServices(const std::string& dataDir, DesktopDev
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     LogSink* log = s->log.get();
-    s->prefs = std::make_unique<Prefs>(dataDir + "/prefs.json", [log](const std::string& e) { log->error(e); });
+    s->prefs = std::make_unique<PrefsFile>(dataDir + "/prefs.json", [log](const std::string& e) { log->error(e); });
     s->remote = std::make_unique<RemoteSettings>();
     return s;
 }

@@ -16,7 +16,7 @@ void FonovayaMusica::awake() {
         Objects::destroy(gameObject());
     }
     Objects::dontDestroyOnLoad(gameObject());
-    musicOn = PlayerPrefs::getInt("musicOn", 1) == 1;
+    musicOn = Prefs::getInt("musicOn", 1) == 1;
 }
 
 void FonovayaMusica::onDestroy() { instance.clearIf(this); }
@@ -39,7 +39,7 @@ void FonovayaMusica::IzmenitNastroyku() {
             a->pause();
         }
     }
-    PlayerPrefs::setInt("musicOn", musicOn ? 1 : 0);
+    Prefs::setInt("musicOn", musicOn ? 1 : 0);
 }
 
 void FonovayaMusica::reflect(TypeBuilder<FonovayaMusica>& t) {

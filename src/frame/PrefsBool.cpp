@@ -4,11 +4,11 @@
 
 namespace raduga {
 
-void PrefsBool::SetBool(const std::string& key, bool value) { PlayerPrefs::setInt(key, value ? 1 : 0); }
+void PrefsBool::SetBool(const std::string& key, bool value) { Prefs::setInt(key, value ? 1 : 0); }
 
 bool PrefsBool::GetBool(const std::string& key, bool defaultValue) {
-    if (!PlayerPrefs::hasKey(key)) return defaultValue;
-    return PlayerPrefs::getInt(key, 0) != 0;
+    if (!Prefs::hasKey(key)) return defaultValue;
+    return Prefs::getInt(key, 0) != 0;
 }
 
 }  // namespace raduga

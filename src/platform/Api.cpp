@@ -5,7 +5,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Prefs.h"
+#include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 
 namespace raduga {
@@ -60,14 +60,14 @@ int Scenes::onLoaded(Component* owner, std::function<void(const std::string&)> f
     return rt().scenes().onLoaded(owner, std::move(fn));
 }
 
-bool PlayerPrefs::hasKey(const std::string& key) { return rt().services().prefs->hasKey(key); }
-int PlayerPrefs::getInt(const std::string& key, int def) { return rt().services().prefs->getInt(key, def); }
-std::string PlayerPrefs::getString(const std::string& key, const std::string& def) {
+bool Prefs::hasKey(const std::string& key) { return rt().services().prefs->hasKey(key); }
+int Prefs::getInt(const std::string& key, int def) { return rt().services().prefs->getInt(key, def); }
+std::string Prefs::getString(const std::string& key, const std::string& def) {
     return rt().services().prefs->getString(key, def);
 }
-void PlayerPrefs::setInt(const std::string& key, int v) { rt().services().prefs->setInt(key, v); }
-void PlayerPrefs::setString(const std::string& key, const std::string& v) { rt().services().prefs->setString(key, v); }
-void PlayerPrefs::deleteKey(const std::string& key) { rt().services().prefs->deleteKey(key); }
+void Prefs::setInt(const std::string& key, int v) { rt().services().prefs->setInt(key, v); }
+void Prefs::setString(const std::string& key, const std::string& v) { rt().services().prefs->setString(key, v); }
+void Prefs::deleteKey(const std::string& key) { rt().services().prefs->deleteKey(key); }
 
 int Random::range(int min, int max) { return rt().services().rng->range(min, max); }
 float Random::range(float min, float max) { return rt().services().rng->range(min, max); }

@@ -47,7 +47,7 @@ struct Scenes {
     static int onLoaded(Component* owner, std::function<void(const std::string&)> fn);
 };
 
-struct PlayerPrefs {
+struct Prefs {
     static bool hasKey(const std::string& key);
     static int getInt(const std::string& key, int def = 0);
     static std::string getString(const std::string& key, const std::string& def = {});

@@ -43,7 +43,7 @@ TEST_F(Music, FirstRunPlaysInMenusAndRunsOnSilentlyElsewhere) {
 }
 
 TEST_F(Music, StoredOffLeavesTheMenusSilentAndTheRoomsTrackOff) {
-    PlayerPrefs::setInt("musicOn", 0);
+    Prefs::setInt("musicOn", 0);
     load("MenuIgr");
     EXPECT_FALSE(player()->musicOn);
     EXPECT_FLOAT_EQ(bg()->volume, 0.f);
@@ -55,7 +55,7 @@ TEST_F(Music, StoredOffLeavesTheMenusSilentAndTheRoomsTrackOff) {
     EXPECT_FLOAT_EQ(bg()->volume, 0.6f) << "on in a room: 0.6 wherever it is";
     EXPECT_TRUE(bg()->isPlaying());
     EXPECT_FALSE(ownTrack()->isPlaying()) << "the room's own track does not start later";
-    EXPECT_EQ(PlayerPrefs::getInt("musicOn", -1), 1);
+    EXPECT_EQ(Prefs::getInt("musicOn", -1), 1);
 
     load("FrameKeep");
     EXPECT_FLOAT_EQ(bg()->volume, 0.f) << "the next non-menu scene silences it again";
@@ -65,7 +65,7 @@ TEST_F(Music, OffPausesAndOnRestartsAtMenuVolume) {
     load("MenuIgr");
     player()->IzmenitNastroyku();
     EXPECT_FALSE(bg()->isPlaying());
-    EXPECT_EQ(PlayerPrefs::getInt("musicOn", -1), 0);
+    EXPECT_EQ(Prefs::getInt("musicOn", -1), 0);
     player()->IzmenitNastroyku();
     EXPECT_TRUE(bg()->isPlaying());
     EXPECT_FLOAT_EQ(bg()->volume, 0.6f);

@@ -20,17 +20,17 @@ TEST(PrefsBool, ReadsAnyNonZeroIntegerAsTrueAndMissingKeysAsTheDefault) {
         {"zero", 0, true, true, false}, {"never", 0, false, true, true}, {"never2", 0, false, false, false},
     };
     for (const Case& c : cases) {
-        if (c.has) PlayerPrefs::setInt(c.key, c.stored);
+        if (c.has) Prefs::setInt(c.key, c.stored);
         EXPECT_EQ(PrefsBool::GetBool(c.key, c.def), c.want) << c.key;
     }
-    EXPECT_FALSE(PlayerPrefs::hasKey("never")) << "reading writes nothing";
+    EXPECT_FALSE(Prefs::hasKey("never")) << "reading writes nothing";
 }
 
 TEST(PrefsBool, StoresOneOrZero) {
     test::GameRuntime rt;
     PrefsBool::SetBool("a", true);
     PrefsBool::SetBool("b", false);
-    EXPECT_EQ(PlayerPrefs::getInt("a", -1), 1);
-    EXPECT_EQ(PlayerPrefs::getInt("b", -1), 0);
+    EXPECT_EQ(Prefs::getInt("a", -1), 1);
+    EXPECT_EQ(Prefs::getInt("b", -1), 0);
     EXPECT_FALSE(PrefsBool::GetBool("b", true));
 }

@@ -15,7 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"
-#include "platform/services/Prefs.h"
+#include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Ui.h"
 
@@ -351,7 +351,7 @@ bool ScenarioRunner::line(const std::string& text, std::string& err) {
         trace("dialog", nullptr, {{"answer", w[1]}});
         runFrames(1);
     } else if (cmd == "pref") {
-        Prefs& prefs = *rt_.services().prefs;
+        PrefsFile& prefs = *rt_.services().prefs;
         if (w.size() >= 2 && w[1] == "set") {
             float v;
             if (!need(4, "pref set KEY INT") || !number(w[3], v)) {

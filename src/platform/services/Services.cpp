@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "platform/scenario/Trace.h"
-#include "platform/services/Prefs.h"
+#include "platform/services/PrefsFile.h"
 
 namespace raduga {
 
@@ -191,7 +191,7 @@ std::unique_ptr<Services> Services::headless(const std::string& dataDir, std::ui
     s->device = std::make_unique<HeadlessDevice>();
     s->dataDir = dataDir;
     LogSink* log = s->log.get();
-    s->prefs = std::make_unique<Prefs>(dataDir + "/prefs.json", [log](const std::string& e) { log->error(e); });
+    s->prefs = std::make_unique<PrefsFile>(dataDir + "/prefs.json", [log](const std::string& e) { log->error(e); });
     s->remote = std::make_unique<RemoteSettings>();
     return s;
 }

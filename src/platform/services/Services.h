@@ -12,7 +12,7 @@
 
 namespace raduga {
 
-class Prefs;
+class PrefsFile;
 
 /// Game-wide log: plain lines at info or error level.
 class LogSink {
@@ -146,7 +146,7 @@ struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Rng> rng;
     std::unique_ptr<Device> device;
-    std::unique_ptr<Prefs> prefs;
+    std::unique_ptr<PrefsFile> prefs;
     std::unique_ptr<RemoteSettings> remote;
     std::string dataDir;
     ~Services();

@@ -7,7 +7,7 @@
 #include "platform/Api.h"
 #include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Prefs.h"
+#include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 #include "support/TestRuntime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/Prefs.h"
+#include "platform/services/PrefsFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@ namespace raduga {
 
 namespace fs = std::filesystem;
 
-Prefs::Prefs(std::string path, std::function<void(const std::string&)> onError)
+PrefsFile::PrefsFile(std::string path, std::function<void(const std::string&)> onError)
     : path_(std::move(path)), onError_(std::move(onError)) {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
@@ -39,46 +39,46 @@ Prefs::Prefs(std::string path, std::function<void(const std::string&)> onError)
     }
 }
 
-bool Prefs::hasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool PrefsFile::hasKey(const std::string& key) const { return values_.count(key) > 0; }
 
-int Prefs::getInt(const std::string& key, int def) const {
+int PrefsFile::getInt(const std::string& key, int def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
     return def;
 }
 
-std::string Prefs::getString(const std::string& key, const std::string& def) const {
+std::string PrefsFile::getString(const std::string& key, const std::string& def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     if (auto* s = std::get_if<std::string>(&it->second)) return *s;
     return def;
 }
 
-void Prefs::setInt(const std::string& key, int value) {
+void PrefsFile::setInt(const std::string& key, int value) {
     values_[key] = value;
     save();
     if (onChange) onChange(key, std::to_string(value));
 }
 
-void Prefs::setString(const std::string& key, const std::string& value) {
+void PrefsFile::setString(const std::string& key, const std::string& value) {
     values_[key] = value;
     save();
     if (onChange) onChange(key, nlohmann::json(value).dump());
 }
 
-void Prefs::deleteKey(const std::string& key) {
+void PrefsFile::deleteKey(const std::string& key) {
     if (values_.erase(key) == 0) return;
     save();
     if (onChange) onChange(key, "null");
 }
 
-void Prefs::deleteAll() {
+void PrefsFile::deleteAll() {
     values_.clear();
     save();
 }
 
-void Prefs::save() {
+void PrefsFile::save() {
     if (!writable_) return;
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) {

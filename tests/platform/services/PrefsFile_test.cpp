@@ -1,4 +1,4 @@
-#include "platform/services/Prefs.h"
+#include "platform/services/PrefsFile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,10 +15,10 @@ using namespace raduga;
 
 namespace {
 
-TEST(Prefs, ValuesSurviveReopeningAndDeletion) {
+TEST(PrefsFile, ValuesSurviveReopeningAndDeletion) {
     std::string path = test::tempDir("prefs") + "/prefs.json";
     {
-        Prefs p(path);
+        PrefsFile p(path);
         EXPECT_FALSE(p.hasKey("musicOn"));
         EXPECT_EQ(p.getInt("musicOn", 1), 1);
         p.setInt("musicOn", 0);
@@ -26,7 +26,7 @@ TEST(Prefs, ValuesSurviveReopeningAndDeletion) {
         p.setInt("gone", 5);
         p.deleteKey("gone");
     }
-    Prefs q(path);
+    PrefsFile q(path);
     EXPECT_TRUE(q.hasKey("musicOn"));
     EXPECT_EQ(q.getInt("musicOn", 1), 0);
     EXPECT_EQ(q.getString("DataNajaliNet"), "23.12.2026 10:00:00");
@@ -34,25 +34,25 @@ TEST(Prefs, ValuesSurviveReopeningAndDeletion) {
     EXPECT_EQ(q.getInt("DataNajaliNet", 4), 4) << "a text read as an integer gives the default";
 }
 
-TEST(Prefs, CorruptFileGivesDefaultsAnErrorAndIsKeptAside) {
+TEST(PrefsFile, CorruptFileGivesDefaultsAnErrorAndIsKeptAside) {
     std::string dir = test::tempDir("prefs");
     std::string path = dir + "/prefs.json";
     std::ofstream(path) << "{\"musicOn\": 0, \"trunc";
     std::vector<std::string> errors;
-    Prefs p(path, [&](const std::string& e) { errors.push_back(e); });
+    PrefsFile p(path, [&](const std::string& e) { errors.push_back(e); });
     EXPECT_EQ(p.getInt("musicOn", 1), 1);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(path + ".bad")) << "the unreadable file is not silently overwritten";
     p.setInt("musicOn", 0);
-    EXPECT_EQ(Prefs(path).getInt("musicOn", 1), 0);
+    EXPECT_EQ(PrefsFile(path).getInt("musicOn", 1), 0);
 }
 
 // A writer killed at random moments never leaves a corrupt or empty file: readers see the old or the new state.
-TEST(Prefs, KilledWriterNeverCorruptsTheFile) {
+TEST(PrefsFile, KilledWriterNeverCorruptsTheFile) {
     std::string dir = test::tempDir("prefs-crash");
     std::string path = dir + "/prefs.json";
     {
-        Prefs seed(path);
+        PrefsFile seed(path);
         seed.setInt("n", 0);
         seed.setString("s", "v0");
     }
@@ -65,7 +65,7 @@ TEST(Prefs, KilledWriterNeverCorruptsTheFile) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             close(ready[0]);
-            Prefs p(path);
+            PrefsFile p(path);
             for (int i = p.getInt("n") + 1;; ++i) {
                 p.setString("s", "v" + std::to_string(i));
                 p.setInt("n", i);
@@ -85,7 +85,7 @@ TEST(Prefs, KilledWriterNeverCorruptsTheFile) {
         int status = 0;
         waitpid(pid, &status, 0);
         std::vector<std::string> errors;
-        Prefs r(path, [&](const std::string& e) { errors.push_back(e); });
+        PrefsFile r(path, [&](const std::string& e) { errors.push_back(e); });
         ASSERT_TRUE(errors.empty()) << "trial " << trial << ": " << errors[0];
         ASSERT_TRUE(r.hasKey("n") && r.hasKey("s")) << "trial " << trial;
         int n = r.getInt("n", -1);

@@ -9,11 +9,11 @@
 
 namespace raduga {
 
-class Prefs {
+class PrefsFile {
 public:
     /// Reads the file at `path` (absent: empty store). A corrupt file is kept aside as path + ".bad",
     /// logged through `onError`, and the store starts empty.
-    explicit Prefs(std::string path, std::function<void(const std::string&)> onError = {});
+    explicit PrefsFile(std::string path, std::function<void(const std::string&)> onError = {});
 
     bool hasKey(const std::string& key) const;
     int getInt(const std::string& key, int def = 0) const;
