@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the menu scenes (Main, Domiki, MenuIgr, MenuRaskraska) and the eleven simple colour rooms.
+"""Writes the menu scenes (Main, Domiki, MenuIgr, MenuRaskraska).
 
 Layout numbers live here so the scenes stay consistent; run from the repository root:
     python3 tools/scenes/make_menus_scenes.py
-The red room "krasni" is built by hand elsewhere and is not written here.
+Each colour room is a scene file of its own, kept by hand with its room's scripts.
 """
 import json
 import os
@@ -204,29 +204,8 @@ def menu_raskraska():
     write("MenuRaskraska", objs)
 
 
-# ---- the simple colour rooms --------------------------------------------------------------
-
-def rooms():
-    for i, c in enumerate(COLORS):
-        name = ROOM[i]
-        if name == "krasni":
-            continue
-        title_col = c["hex"]
-        objs = [camera(c["hex"]), fading(True, c["hex"]),
-                sprite_obj("Fon", f"rooms/{name}/fon", [0, 0, 0], -100),
-                text_obj("Nazvanie", c["ru"], [0.4, 4.35, 0], 1.05, color=title_col),
-                sprite_obj("Gnom", f"rooms/{name}/gnom", [-4.4, -1.2, 0], 10, scale=1.3, extra=[
-                    {"type": "Animator", "controller": "anim:menus/gnom"},
-                    # The gnome greets the child with the room's colour.
-                    {"type": "AudioSource", "clip": f"audio:voice/{c['voice']}", "playOnAwake": True}]),
-                {"template": "HomeButton", "name": "HomeButton"},
-                {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Domiki"}]}]
-        write(name, objs)
-
-
 if __name__ == "__main__":
     main_menu()
     domiki()
     menu_igr()
     menu_raskraska()
-    rooms()
