@@ -8,7 +8,6 @@
 #include "frame/RenderSettings.h"
 #include "frame/SceneManagement.h"
 #include "frame/ScreenAdaptation.h"
-#include "platform/script/Registry.h"
 
 namespace raduga {
 

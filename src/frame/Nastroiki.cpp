@@ -1,7 +1,5 @@
 #include "frame/Nastroiki.h"
 
-#include "platform/services/Services.h"
-
 namespace raduga {
 
 void Nastroiki::awake() {

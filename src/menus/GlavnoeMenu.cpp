@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/services/Services.h"
-
 namespace raduga {
 
 void GlavnoeMenu::start() {

@@ -4,7 +4,6 @@
 #include "menus/Menu_Button.h"
 #include "menus/MySliderMenu.h"
 #include "menus/SliderManager.h"
-#include "platform/script/Registry.h"
 
 namespace raduga {
 

@@ -2,7 +2,6 @@
 
 #include "painting/KistiController.h"
 #include "painting/RaskrasMenya.h"
-#include "platform/script/Registry.h"
 
 namespace raduga {
 

@@ -1,6 +1,5 @@
 #include "quiz/QuizModule.h"
 
-#include "platform/script/Registry.h"
 #include "quiz/shariki/Sharik.h"
 #include "quiz/shariki/SharikiController.h"
 

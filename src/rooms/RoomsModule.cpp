@@ -1,6 +1,5 @@
 #include "rooms/RoomsModule.h"
 
-#include "platform/script/Registry.h"
 #include "rooms/objects/DragObject.h"
 #include "rooms/objects/Pristavka.h"
 #include "rooms/objects/Sobachka.h"
