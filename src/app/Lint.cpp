@@ -11,6 +11,7 @@
 #include "platform/scene/Files.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
 
 namespace raduga {
 
@@ -18,8 +19,8 @@ int lintAssets(const std::string& assetRoot) {
     namespace fs = std::filesystem;
     RuntimeOptions o;
     o.assetRoot = assetRoot;
-    auto tmp = fs::temp_directory_path() / "raduga-lint";
-    Runtime rt(o, Services::headless(tmp.string(), 0));
+    TempFolder dataDir("lint");
+    Runtime rt(o, Services::headless(dataDir.path(), 0));
     int bad = 0, total = 0;
     for (const char* kind : {"scenes", "templates"}) {
         fs::path dir = fs::path(assetRoot) / kind;
