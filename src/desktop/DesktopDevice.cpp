@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "StorePages.h"
 #include "platform/Api.h"
 #include "platform/core/Runtime.h"
 
@@ -32,11 +33,8 @@ bool inside(const SDL_FRect& r, float x, float y) { return x >= r.x && x < r.x +
 }  // namespace
 
 bool isStoreUrl(const std::string& url) {
-    static const char* kPrefixes[] = {"https://play.google.com/store/apps/details?id=", "appmarket://details?id=",
-                                      "https://www.rustore.ru/catalog/app/"};
     std::string_view u = url;
-    for (const char* p : kPrefixes) {
-        std::string_view prefix = p;
+    for (std::string_view prefix : store::kPrefixes) {
         if (u.size() > prefix.size() && u.substr(0, prefix.size()) == prefix) return isPackage(u.substr(prefix.size()));
     }
     return false;

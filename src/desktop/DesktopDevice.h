@@ -10,9 +10,8 @@
 
 namespace raduga {
 
-/// True for the store-page forms the game builds, with a package of [A-Za-z0-9._]+:
-/// https://play.google.com/store/apps/details?id=P, appmarket://details?id=P,
-/// https://www.rustore.ru/catalog/app/P.
+/// True for the store-page forms the game builds (the prefixes of StorePages.h, from the build
+/// settings) followed by a package of [A-Za-z0-9._]+.
 bool isStoreUrl(const std::string& url);
 
 /// Where the dialog's parts sit on a screen of w x h pixels (SDL coordinates, y down).
