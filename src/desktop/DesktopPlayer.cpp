@@ -192,12 +192,7 @@ int runDesktop(const DesktopOptions& opts) {
         };
         resized();
 
-        // The first scene; until the game's main menu exists, the demo stands in for it.
-        std::string first = opts.firstScene;
-        namespace fs = std::filesystem;
-        if (first == "Main" && !fs::exists(opts.assetRoot + "/scenes/Main.json") &&
-            fs::exists(opts.assetRoot + "/scenes/Demo.json"))
-            first = "Demo";
+        const std::string& first = opts.firstScene;
         double loadStart = msSinceProcessStart();
         std::string error;
         if (!rt.scenes().loadNow(first)) {

@@ -1,11 +1,11 @@
 #pragma once
 // A fresh folder in the system's temporary directory, removed with everything in it when its owner
 // ends: headless runs, lint and tests keep their data there and leave nothing behind.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace raduga {
 
