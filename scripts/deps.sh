@@ -6,6 +6,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       libbox2d-dev nlohmann-json3-dev libvorbis-dev
       libgtest-dev libbenchmark-dev libtweeny-dev
+      clang-format clang-tidy
       xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
