@@ -75,7 +75,7 @@ void ScenarioRunner::runSeconds(float s) {
 }
 
 Vec2 ScenarioRunner::worldToScreen(Vec2 world) const {
-    if (Camera* cam = Camera::main()) return cam->worldToScreen(Vec3(world));
+    if (Camera* cam = Camera::mainOf(rt_.world())) return cam->worldToScreen(Vec3(world));
     // No camera: the standard view, size 5 around the origin.
     float h = rt_.options().screenHeight, ppu = h / 10.f;
     return {world.x * ppu + rt_.options().screenWidth / 2, world.y * ppu + h / 2};
