@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Api.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"

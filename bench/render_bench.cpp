@@ -8,7 +8,7 @@
 
 #include "app/Game.h"
 #include "desktop/Renderer.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"

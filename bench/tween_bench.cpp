@@ -8,7 +8,7 @@
 #include <new>
 
 #include "platform/Api.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
 #include "platform/tween/TweenEngine.h"

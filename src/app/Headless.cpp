@@ -7,9 +7,9 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"

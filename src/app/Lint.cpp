@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Files.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Services.h"

@@ -7,7 +7,7 @@
 
 #include "StorePages.h"
 #include "platform/Api.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace raduga {
 

@@ -1,9 +1,9 @@
 #include "platform/Api.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scenario/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
@@ -109,5 +109,13 @@ Collider2D* Physics2D::overlapPoint(Vec2 world) {
 }
 
 Camera* Camera::main() { return Runtime::hasCurrent() ? mainOf(rt().world()) : nullptr; }
+
+// ---- the trace of the running game ----
+
+void trace(const char* ev, const GameObject* obj, nlohmann::json extra) {
+    if (Runtime::hasCurrent()) Runtime::current().trace().emit(ev, obj, std::move(extra));
+}
+
+bool tracing() { return Runtime::hasCurrent() && Runtime::current().trace().on(); }
 
 }  // namespace raduga

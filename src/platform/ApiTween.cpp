@@ -1,5 +1,5 @@
 // The face's tweens: Tween's starters and TweenRef's settings, on the tween engine of the running game.
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenEngine.h"
 

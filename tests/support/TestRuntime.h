@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Game.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Runtime.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/TypeBuilder.h"
 
 RADUGA_ENUM(raduga::BodyType, "Dynamic", "Kinematic", "Static");

@@ -8,8 +8,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/core/Runtime.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/Script.h"
 
 namespace raduga {

@@ -1,8 +1,8 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"  // the screen size, through the object's world
 #include "platform/core/World.h"
+#include "platform/runtime/Runtime.h"  // the screen size, through the object's world
 #include "platform/script/TypeBuilder.h"
 
 namespace raduga {

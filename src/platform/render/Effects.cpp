@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 #include "platform/services/Services.h"

@@ -5,13 +5,13 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
-#include "platform/scenario/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/script/Codec.h"

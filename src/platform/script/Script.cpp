@@ -1,7 +1,7 @@
 #include "platform/script/Script.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/Registry.h"
 #include "platform/time/Scheduler.h"
 

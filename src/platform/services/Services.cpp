@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "platform/services/PrefsFile.h"
 
 namespace raduga {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Trace.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
-#include "platform/scenario/Trace.h"
 #include "platform/ui/Ui.h"
 
 namespace raduga {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/Api.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"

@@ -22,7 +22,7 @@ private:
     std::function<void(const std::string&)> sink_;
 };
 
-/// Shorthand for the current runtime's trace.
+/// The running game's trace (defined with the face, which alone keeps the ambient runtime).
 void trace(const char* ev, const GameObject* obj = nullptr, nlohmann::json extra = nlohmann::json::object());
 bool tracing();
 

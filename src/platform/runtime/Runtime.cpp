@@ -1,15 +1,15 @@
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/EffectsSystem.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/Script.h"
