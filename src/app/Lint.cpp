@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Files.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/services/Files.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
 

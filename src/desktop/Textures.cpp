@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
-#include "platform/scene/Files.h"
+#include "platform/services/Files.h"
 
 namespace raduga {
 

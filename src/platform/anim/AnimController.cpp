@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "platform/render/Sprite.h"
-#include "platform/scene/Assets.h"
-#include "platform/scene/Files.h"
+#include "platform/script/Codec.h"
+#include "platform/services/Files.h"
 
 namespace raduga {
 
@@ -80,7 +80,7 @@ std::string readKeyValue(Assets& a, const json& j, AnimCurve& c, AnimKey& k) {
             std::string name;
             if (auto e = readAssetRef(j, Sprite::kPrefix, name); !e.empty()) return e;
             std::string err;
-            k.sprite = a.get<Sprite>(name, err);
+            k.sprite = AssetLookup<Sprite>::get(a, name, err);
             return err;
         }
         case AnimProp::Active:
@@ -205,7 +205,7 @@ const AnimState* AnimController::state(std::string_view n) const {
 }
 
 std::unique_ptr<AnimController> AnimController::load(Assets& a, const std::string& name, std::string& err) {
-    std::string path = a.pathFor("anim", name, ".json"), text;
+    std::string path = assetPath(a, "anim", name, ".json"), text;
     if (!readWholeFile(path, text)) {
         err = "anim:" + name + ": no file " + path;
         return nullptr;
@@ -241,7 +241,7 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
         for (std::size_t i = 0; i < c->clips.size(); ++i)
             if (c->clips[i].name == n) return static_cast<int>(i);
         // Not in this file: a clip file of its own.
-        std::string p = a.pathFor("anim", n, ".json"), t;
+        std::string p = assetPath(a, "anim", n, ".json"), t;
         if (n.find("..") != std::string::npos || !readWholeFile(p, t)) {
             e = "no clip '" + n + "' here nor file " + p;
             return -1;

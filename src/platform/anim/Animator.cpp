@@ -7,7 +7,6 @@
 #include "platform/core/Trace.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
-#include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 #include "platform/ui/Ui.h"
 

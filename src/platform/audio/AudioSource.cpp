@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 
 namespace raduga {

@@ -1,6 +1,5 @@
 #include "platform/render/Renderers.h"
 
-#include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 
 RADUGA_ENUM(raduga::MaskInteraction, "None", "VisibleInsideMask", "VisibleOutsideMask");

@@ -12,6 +12,10 @@ struct Sprite {
     std::string path;  ///< file on disk
     Vec2 size;         ///< world units (SVG width and height / 100)
     Vec2 pivot{0.5f, 0.5f};
+
+    /// Width and height of an SVG in world units, from its attributes or else its viewBox; false
+    /// when it has neither.
+    static bool sizeOfSvg(const std::string& text, Vec2& size);
 };
 
 }  // namespace raduga

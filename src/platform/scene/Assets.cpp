@@ -1,40 +1,16 @@
 #include "platform/scene/Assets.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform/anim/AnimController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
-#include "platform/scene/Files.h"
 #include "platform/scene/Template.h"
+#include "platform/services/Files.h"
 
 namespace raduga {
-
-namespace {
-
-// Width and height of an SVG in px, from its attributes or else its viewBox.
-bool svgSize(const std::string& text, Vec2& size) {
-    std::smatch m;
-    static const std::regex w(R"(<svg[^>]*?\swidth=\"([0-9.]+)(px)?\")"), h(R"(<svg[^>]*?\sheight=\"([0-9.]+)(px)?\")"),
-        vb(R"(<svg[^>]*?viewBox=\"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*\")");
-    float fw = 0, fh = 0;
-    if (std::regex_search(text, m, w)) fw = std::stof(m[1]);
-    if (std::regex_search(text, m, h)) fh = std::stof(m[1]);
-    if ((fw <= 0 || fh <= 0) && std::regex_search(text, m, vb)) {
-        fw = std::stof(m[1]);
-        fh = std::stof(m[2]);
-    }
-    if (fw <= 0 || fh <= 0) return false;
-    size = {fw / 100.0f, fh / 100.0f};
-    return true;
-}
-
-}  // namespace
 
 void registerAssetLoaders() {
     Assets::setLoader<Sprite>([](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<Sprite> {
@@ -46,7 +22,7 @@ void registerAssetLoaders() {
             err = "art:" + name + ": no file " + s->path;
             return nullptr;
         }
-        if (!svgSize(text, s->size)) {
+        if (!Sprite::sizeOfSvg(text, s->size)) {
             err = "art:" + name + ": " + s->path + " has no width and height";
             return nullptr;
         }
@@ -57,13 +33,10 @@ void registerAssetLoaders() {
             auto c = std::make_unique<AudioClip>();
             c->name = name;
             c->path = a.pathFor("audio", name, ".ogg");
-            OggVorbis_File vf;
-            if (ov_fopen(c->path.c_str(), &vf) != 0) {
+            if (!AudioClip::lengthOf(c->path, c->length)) {
                 err = "audio:" + name + ": cannot read " + c->path;
                 return nullptr;
             }
-            c->length = static_cast<float>(ov_time_total(&vf, -1));
-            ov_clear(&vf);
             if (c->length <= 0) {
                 err = "audio:" + name + ": " + c->path + " has no length";
                 return nullptr;
@@ -88,6 +61,33 @@ void registerAssetLoaders() {
     });
     Assets::setLoader<AnimController>(
         [](Assets& a, const std::string& name, std::string& err) { return AnimController::load(a, name, err); });
+}
+
+const void* Assets::find(std::type_index kind, const char* prefix, const std::string& name, std::string& err) {
+    auto key = std::make_pair(kind, name);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+    auto l = loaders().find(kind);
+    if (l == loaders().end()) {
+        err = std::string("no loader for ") + prefix + " assets";
+        return nullptr;
+    }
+    std::shared_ptr<const void> a = l->second(*this, name, err);
+    if (!a) {
+        if (err.empty()) err = std::string(prefix) + ":" + name + " not found";
+        return nullptr;
+    }
+    const void* p = a.get();
+    cache_.emplace(key, std::move(a));
+    return p;
+}
+
+const void* lookupAsset(Assets& a, std::type_index kind, const char* prefix, const std::string& name,
+                        std::string& err) {
+    return a.find(kind, prefix, name, err);
+}
+
+std::string assetPath(const Assets& a, const std::string& folder, const std::string& name, const std::string& ext) {
+    return a.pathFor(folder, name, ext);
 }
 
 template <class T>

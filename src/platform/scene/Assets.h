@@ -21,26 +21,15 @@ public:
     using Loader = std::function<std::unique_ptr<T>(Assets&, const std::string& name, std::string& err)>;
     template <class T>
     static void setLoader(Loader<T> l) {
-        loaderSlot<T>() = std::move(l);
+        loaders()[std::type_index(typeid(T))] = [l = std::move(l)](Assets& a, const std::string& name,
+                                                                   std::string& err) -> std::shared_ptr<const void> {
+            return std::shared_ptr<const T>(l(a, name, err));
+        };
     }
 
     template <class T>
     const T* get(const std::string& name, std::string& err) {
-        auto key = std::make_pair(std::type_index(typeid(T)), name);
-        if (auto it = cache_.find(key); it != cache_.end()) return static_cast<const T*>(it->second.get());
-        auto& l = loaderSlot<T>();
-        if (!l) {
-            err = std::string("no loader for ") + T::kPrefix + " assets";
-            return nullptr;
-        }
-        std::unique_ptr<T> a = l(*this, name, err);
-        if (!a) {
-            if (err.empty()) err = std::string(T::kPrefix) + ":" + name + " not found";
-            return nullptr;
-        }
-        const T* p = a.get();
-        cache_.emplace(key, std::shared_ptr<const void>(std::move(a)));
-        return p;
+        return AssetLookup<T>::get(*this, name, err);
     }
     /// Convenience for scripts and tests: nullptr (and a logged error) when missing.
     template <class T>
@@ -50,20 +39,18 @@ public:
         return root_ + "/" + folder + "/" + name + ext;
     }
 
+    /// The cached asset, or the one its kind's loader makes now.
+    const void* find(std::type_index kind, const char* prefix, const std::string& name, std::string& err);
+
 private:
-    template <class T>
-    static Loader<T>& loaderSlot() {
-        static Loader<T> l;
+    using AnyLoader = std::function<std::shared_ptr<const void>(Assets&, const std::string&, std::string&)>;
+    static std::map<std::type_index, AnyLoader>& loaders() {
+        static std::map<std::type_index, AnyLoader> l;
         return l;
     }
     std::string root_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
 };
-
-template <class T>
-const T* AssetLookup<T>::get(Assets& a, const std::string& name, std::string& err) {
-    return a.get<T>(name, err);
-}
 
 /// Registers the loaders of the runtime's own asset kinds (sprites, clips, templates, controllers).
 void registerAssetLoaders();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -175,9 +176,17 @@ concept AssetType = requires {
 
 std::string readAssetRef(const nlohmann::json& j, const char* prefix, std::string& name);
 
+/// The asset of one kind by name, from the store a load reads (defined with Assets); nullptr and err
+/// set when it is missing or broken. The kind is named by its type and its prefix ("art").
+const void* lookupAsset(Assets& a, std::type_index kind, const char* prefix, const std::string& name, std::string& err);
+/// The file of an asset: "<root>/<folder>/<name><ext>".
+std::string assetPath(const Assets& a, const std::string& folder, const std::string& name, const std::string& ext);
+
 template <class T>
-struct AssetLookup {  // defined in Assets.h
-    static const T* get(Assets& a, const std::string& name, std::string& err);
+struct AssetLookup {
+    static const T* get(Assets& a, const std::string& name, std::string& err) {
+        return static_cast<const T*>(lookupAsset(a, std::type_index(typeid(T)), T::kPrefix, name, err));
+    }
 };
 
 template <AssetType T>

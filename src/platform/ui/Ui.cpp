@@ -4,7 +4,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 
 namespace raduga {

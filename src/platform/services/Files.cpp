@@ -1,4 +1,4 @@
-#include "platform/scene/Files.h"
+#include "platform/services/Files.h"
 
 #include <fstream>
 #include <sstream>

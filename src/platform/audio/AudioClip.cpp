@@ -1,0 +1,15 @@
+#include "platform/audio/AudioClip.h"
+
+#include <vorbis/vorbisfile.h>
+
+namespace raduga {
+
+bool AudioClip::lengthOf(const std::string& path, float& seconds) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return false;
+    seconds = static_cast<float>(ov_time_total(&vf, -1));
+    ov_clear(&vf);
+    return true;
+}
+
+}  // namespace raduga
