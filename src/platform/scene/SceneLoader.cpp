@@ -231,29 +231,38 @@ private:
     int depth_ = 0;
 };
 
-}  // namespace
-
-bool SceneLoader::loadScene(const std::string& file, const json& data, std::vector<GameObject*>& roots,
-                            LoadError& err) {
+/// The one walk of a scene file: every root object and its children, then the references between
+/// them. Loading keeps what it builds; a check undoes it.
+bool buildScene(Build& b, const std::string& file, const json& data, std::vector<GameObject*>& roots, LoadError& err) {
+    roots.clear();
     if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
         err = {file, "", "objects", "a scene file is a JSON object with an \"objects\" array"};
         return false;
     }
-    World& w = rt_.world();
-    w.beginBatch();
-    Build b(rt_, file, err);
-    roots.clear();
-    bool ok = true;
     for (const json& o : data["objects"]) {
         b.templateRoot_ = nullptr;
         GameObject* r = b.object(o, nullptr, "");
-        if (!r) {
-            ok = false;
-            break;
-        }
+        if (!r) return false;
         roots.push_back(r);
     }
-    if (ok) ok = b.resolve(roots);
+    return b.resolve(roots);
+}
+
+/// The one walk of a template: its object under `parent`, then its references.
+GameObject* buildTemplate(Build& b, const json& data, GameObject* parent) {
+    b.templateMode_ = true;
+    GameObject* root = b.object(data, parent, parent ? parent->path() : "");
+    return root && b.resolve({}) ? root : nullptr;
+}
+
+}  // namespace
+
+bool SceneLoader::loadScene(const std::string& file, const json& data, std::vector<GameObject*>& roots,
+                            LoadError& err) {
+    World& w = rt_.world();
+    w.beginBatch();
+    Build b(rt_, file, err);
+    bool ok = buildScene(b, file, data, roots, err);
     if (!ok) {
         b.undo();
         roots.clear();
@@ -266,14 +275,8 @@ GameObject* SceneLoader::instantiate(const Template& t, GameObject* parent, Load
     World& w = rt_.world();
     w.beginBatch();
     Build b(rt_, t.path, err);
-    b.templateMode_ = true;
-    std::string parentPath = parent ? parent->path() : "";
-    GameObject* root = b.object(t.data, parent, parentPath);
-    bool ok = root && b.resolve({});
-    if (!ok) {
-        b.undo();
-        root = nullptr;
-    }
+    GameObject* root = buildTemplate(b, t.data, parent);
+    if (!root) b.undo();
     w.endBatch();
     return root;
 }
@@ -282,27 +285,8 @@ bool SceneLoader::check(const std::string& file, const json& data, bool isTempla
     World& w = rt_.world();
     w.beginBatch();
     Build b(rt_, file, err);
-    bool ok = true;
     std::vector<GameObject*> roots;
-    if (isTemplate) {
-        b.templateMode_ = true;
-        GameObject* r = b.object(data, nullptr, "");
-        ok = r && b.resolve({});
-    } else if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
-        err = {file, "", "objects", "a scene file is a JSON object with an \"objects\" array"};
-        ok = false;
-    } else {
-        for (const json& o : data["objects"]) {
-            b.templateRoot_ = nullptr;
-            GameObject* r = b.object(o, nullptr, "");
-            if (!r) {
-                ok = false;
-                break;
-            }
-            roots.push_back(r);
-        }
-        if (ok) ok = b.resolve(roots);
-    }
+    bool ok = isTemplate ? buildTemplate(b, data, nullptr) != nullptr : buildScene(b, file, data, roots, err);
     b.undo();  // a check keeps nothing
     w.endBatch();
     return ok;
