@@ -394,9 +394,16 @@ void PhysicsWorld::endContactsOf(Collider2D& c) {
 // ---- the step ----
 
 void PhysicsWorld::fixedStep(float dt) {
-    Impl& m = *impl_;
+    syncShapes();
+    pushPoses(dt);
+    impl_->world.Step(dt, 8, 3);
+    pullPoses();
+    deliverContacts();
+}
 
-    // Bodies for every enabled rigid body, fixtures for every enabled collider.
+/// Bodies for every enabled rigid body, fixtures for every enabled collider.
+void PhysicsWorld::syncShapes() {
+    Impl& m = *impl_;
     for (Rigidbody2D* rb : m.rigidbodies) m.ensureBody(rb, *rb->gameObject(), rb);
     for (Collider2D* c : active_) {
         if (c->gameObject()->destroyPending()) continue;
@@ -442,8 +449,11 @@ void PhysicsWorld::fixedStep(float dt) {
         body.massDirty = true;
         m.cols[c] = std::move(col);
     }
+}
 
-    // Settings, moves after transforms, and kinematic moves.
+/// Settings, moves after transforms, and kinematic moves.
+void PhysicsWorld::pushPoses(float dt) {
+    Impl& m = *impl_;
     for (auto& [k, b] : m.bodies) {
         GameObject* owner = b.owner.get();
         if (!owner) continue;
@@ -488,10 +498,11 @@ void PhysicsWorld::fixedStep(float dt) {
             }
         }
     }
+}
 
-    m.world.Step(dt, 8, 3);
-
-    // Moved bodies write their pose back to their objects.
+/// Moved bodies write their pose back to their objects.
+void PhysicsWorld::pullPoses() {
+    Impl& m = *impl_;
     for (auto& [k, b] : m.bodies) {
         Rigidbody2D* rb = b.rb;
         GameObject* owner = b.owner.get();
@@ -514,8 +525,11 @@ void PhysicsWorld::fixedStep(float dt) {
         if (std::fabs(p.rotDeg - b.synced.rotDeg) >= kPoseEps) t.setRotationZ(p.rotDeg);
         b.synced = poseOf(*owner);
     }
+}
 
-    // Trigger contacts as they stand after the step.
+/// Trigger contacts as they stand after the step, delivered as exits, enters and stays.
+void PhysicsWorld::deliverContacts() {
+    Impl& m = *impl_;
     struct Query : b2QueryCallback {
         std::vector<b2Fixture*> found;
         bool ReportFixture(b2Fixture* f) override {

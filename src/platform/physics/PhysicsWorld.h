@@ -46,6 +46,11 @@ public:
     bool readVelocity(const Rigidbody2D& rb, float& vx, float& vy, float& angDeg) const;
 
 private:
+    // The phases of one step, in order.
+    void syncShapes();
+    void pushPoses(float dt);
+    void pullPoses();
+    void deliverContacts();
     struct Impl;
     void endContactsOf(Collider2D& c);
     std::unique_ptr<Impl> impl_;
