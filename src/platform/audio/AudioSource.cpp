@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/script/TypeBuilder.h"
 
 namespace raduga {
@@ -13,9 +13,7 @@ namespace raduga {
 namespace {
 unsigned g_nextVoice = 1;  // ids unique across sources, so the mixer can key channels by id alone
 // The frame of the game that runs the source's object.
-std::uint64_t frameNow(const Component& c) {
-    return c.gameObject() ? c.gameObject()->world().runtime().frameCount() : 0;
-}
+std::uint64_t frameNow(const Component& c) { return c.gameObject() ? c.gameObject()->world().host().frameCount() : 0; }
 constexpr float kEps = 1e-5f;
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"
 
@@ -15,8 +14,9 @@ ObjRef::ObjRef(const GameObject* obj) {
 }
 
 GameObject* ObjRef::get() const {
-    if (gen == 0 || !Runtime::hasCurrent()) return nullptr;
-    return Runtime::current().world().resolve(*this);
+    World* w = World::current();
+    if (gen == 0 || !w) return nullptr;
+    return w->resolve(*this);
 }
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(this) {}
@@ -94,7 +94,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     raw->owner_ = this;
     raw->type_ = type;
     components_.push_back(std::move(c));
-    if (auto* s = dynamic_cast<Script*>(raw)) world_.runtime().scriptAttached(s);
+    if (auto* s = dynamic_cast<Script*>(raw)) world_.host().scriptAttached(s);
     // Added to a live object: it wakes at once, as the object already did.
     if (awakened_ && activeInHierarchy_) {
         if (auto* s = dynamic_cast<Script*>(raw)) {

@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/Trace.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/script/Script.h"
 
 namespace raduga {
+
+namespace {
+World* g_world = nullptr;
+}  // namespace
+
+World* World::current() { return g_world; }
+void World::setCurrent(World* w) { g_world = w; }
 
 World::~World() {
     // Tear down without calling scripts: the runtime is going away.

@@ -1,5 +1,6 @@
 #pragma once
 // The table of live objects: creation, handles, activation, deferred destruction, the root list.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,11 +10,36 @@
 
 namespace raduga {
 
-class Runtime;
+class Script;
+class PhysicsWorld;
+class Sequencer;
+class Scheduler;
+class Rng;
+
+/// What a world and its objects may ask of the game that runs them. The runtime implements it and
+/// hands itself to the world it owns, so objects reach their own game's clock, screen and subsystems
+/// through their world rather than through a global.
+class WorldHost {
+public:
+    virtual double time() const = 0;               ///< game seconds at the start of this frame
+    virtual std::uint64_t frameCount() const = 0;  ///< frames run so far
+    virtual Vec2 screenSize() const = 0;           ///< pixels
+    virtual PhysicsWorld& physics() = 0;
+    virtual Sequencer& sequences() = 0;
+    virtual Scheduler& scheduler() = 0;
+    virtual Rng& random() = 0;  ///< the game's seeded numbers
+    // Bookkeeping the world reports.
+    virtual void scriptAttached(Script* s) = 0;
+    virtual void objectDestroyed(GameObject& obj) = 0;  ///< before the object's memory goes
+    virtual void compactScripts() = 0;
+
+protected:
+    ~WorldHost() = default;
+};
 
 class World {
 public:
-    explicit World(Runtime& rt) : rt_(rt) {}
+    explicit World(WorldHost& host) : rt_(host) {}
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -49,7 +75,11 @@ public:
     void endBatch();
     bool inBatch() const { return batchDepth_ > 0; }
 
-    Runtime& runtime() const { return rt_; }
+    WorldHost& host() const { return rt_; }
+
+    /// The world handles resolve in: the running game's (set by its runtime while it lives).
+    static World* current();
+    static void setCurrent(World* w);
     std::size_t liveCount() const { return live_; }
 
     // Called by GameObject.
@@ -67,7 +97,7 @@ private:
         ObjRef ref;
         double due;
     };
-    Runtime& rt_;
+    WorldHost& rt_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<GameObject*> roots_;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/World.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/script/TypeBuilder.h"
 
 RADUGA_ENUM(raduga::BodyType, "Dynamic", "Kinematic", "Static");
@@ -102,7 +102,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 void Collider2D::onEffectiveEnableChanged(bool nowOn) {
-    gameObject()->world().runtime().physics().colliderSwitched(*this, nowOn);
+    gameObject()->world().host().physics().colliderSwitched(*this, nowOn);
 }
 
 bool BoxCollider2D::overlapPoint(Vec2 world) const {

@@ -8,8 +8,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/core/World.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/script/Script.h"
 
 namespace raduga {
@@ -586,33 +586,33 @@ void PhysicsWorld::deliverContacts() {
 void Rigidbody2D::setBodyType(BodyType t) {
     if (type_ == t) return;
     type_ = t;
-    if (gameObject()) gameObject()->world().runtime().physics().bodyTypeChanged(*this);
+    if (gameObject()) gameObject()->world().host().physics().bodyTypeChanged(*this);
 }
 
 Vec2 Rigidbody2D::velocity() const {
     float x, y, a;
-    if (gameObject() && gameObject()->world().runtime().physics().readVelocity(*this, x, y, a)) return {x, y};
+    if (gameObject() && gameObject()->world().host().physics().readVelocity(*this, x, y, a)) return {x, y};
     return pendingVel_;
 }
 
 void Rigidbody2D::setVelocity(Vec2 vel) {
     pendingVel_ = vel;
     float x, y, a;
-    if (gameObject() && gameObject()->world().runtime().physics().readVelocity(*this, x, y, a)) pendingAngVel_ = a;
-    if (gameObject()) gameObject()->world().runtime().physics().velocityChanged(*this);
+    if (gameObject() && gameObject()->world().host().physics().readVelocity(*this, x, y, a)) pendingAngVel_ = a;
+    if (gameObject()) gameObject()->world().host().physics().velocityChanged(*this);
 }
 
 float Rigidbody2D::angularVelocity() const {
     float x, y, a;
-    if (gameObject() && gameObject()->world().runtime().physics().readVelocity(*this, x, y, a)) return a;
+    if (gameObject() && gameObject()->world().host().physics().readVelocity(*this, x, y, a)) return a;
     return pendingAngVel_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degPerSec) {
     float x, y, a;
-    if (gameObject() && gameObject()->world().runtime().physics().readVelocity(*this, x, y, a)) pendingVel_ = {x, y};
+    if (gameObject() && gameObject()->world().host().physics().readVelocity(*this, x, y, a)) pendingVel_ = {x, y};
     pendingAngVel_ = degPerSec;
-    if (gameObject()) gameObject()->world().runtime().physics().velocityChanged(*this);
+    if (gameObject()) gameObject()->world().host().physics().velocityChanged(*this);
 }
 
 void Rigidbody2D::movePosition(Vec2 p) {
@@ -626,7 +626,7 @@ void Rigidbody2D::moveRotation(float deg) {
 }
 
 void Rigidbody2D::onEffectiveEnableChanged(bool nowOn) {
-    gameObject()->world().runtime().physics().bodySwitched(*this, nowOn);
+    gameObject()->world().host().physics().bodySwitched(*this, nowOn);
 }
 
 }  // namespace raduga

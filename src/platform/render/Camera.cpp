@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/runtime/Runtime.h"  // the screen size, through the object's world
 #include "platform/script/TypeBuilder.h"
 
 namespace raduga {
@@ -14,8 +13,7 @@ Vec3 cameraPosition(const Camera& c) { return c.gameObject() ? c.gameObject()->t
 Vec2 screenSize(const Camera& c) {
     const World* w = c.gameObject() ? &c.gameObject()->world() : c.detachedWorld();
     if (!w) return {1600, 1000};
-    const RuntimeOptions& o = w->runtime().options();
-    return {o.screenWidth, o.screenHeight};
+    return w->host().screenSize();
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/script/TypeBuilder.h"
 #include "platform/services/Services.h"
 
@@ -71,8 +71,7 @@ ParticleSystem::~ParticleSystem() = default;
 void ParticleSystem::play() {
     // Seeded from the game's numbers, so a run with a given seed makes the same sparks.
     if (GameObject* o = gameObject())
-        rng_->reseed(
-            static_cast<std::uint64_t>(o->world().runtime().services().rng->range(0, std::numeric_limits<int>::max())));
+        rng_->reseed(static_cast<std::uint64_t>(o->world().host().random().range(0, std::numeric_limits<int>::max())));
     playing_ = true;
     elapsed_ = 0;
     emitCarry_ = 0;

@@ -34,6 +34,8 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
     : opts_(std::move(opts)), services_(std::move(services)), world_(*this) {
     previous_ = g_current;
     g_current = this;
+    previousWorld_ = World::current();
+    World::setCurrent(&world_);
     trace_ = std::make_unique<Trace>([this] { return time_; });
     scheduler_ = std::make_unique<Scheduler>();
     sequences_.onError = [this](const std::string& line) { services_->log->error(line); };
@@ -57,7 +59,10 @@ Runtime::~Runtime() {
     for (GameObject* r : std::vector<GameObject*>(world_.roots())) world_.destroyImmediate(r);
     sequences_.stopAll();
     g_current = previous_;
+    World::setCurrent(previousWorld_);
 }
+
+Rng& Runtime::random() { return *services_->rng; }
 
 void Runtime::setScreenSize(float w, float h) {
     opts_.screenWidth = w;

@@ -48,7 +48,7 @@ struct RuntimeOptions {
     float screenHeight = 1000;
 };
 
-class Runtime {
+class Runtime final : public WorldHost {
 public:
     /// Makes this runtime the current one (scripts' static accessors read it) until destroyed.
     Runtime(RuntimeOptions opts, std::unique_ptr<Services> services);
@@ -62,14 +62,14 @@ public:
     /// Runs one frame of dt seconds in the documented order.
     void frame(float dt);
 
-    double time() const { return time_; }
+    double time() const override { return time_; }
     float deltaTime() const { return dt_; }
-    std::uint64_t frameCount() const { return frame_; }
+    std::uint64_t frameCount() const override { return frame_; }
     static constexpr float kFixedStep = 0.02f;
 
     World& world() { return world_; }
-    Sequencer& sequences() { return sequences_; }
-    Scheduler& scheduler() { return *scheduler_; }
+    Sequencer& sequences() override { return sequences_; }
+    Scheduler& scheduler() override { return *scheduler_; }
     Assets& assets() { return *assets_; }
     SceneManager& scenes() { return *scenes_; }
     Trace& trace() { return *trace_; }
@@ -78,16 +78,18 @@ public:
     AnimationSystem& animation() { return *animation_; }
     AudioSystem& audio() { return *audio_; }
     EffectsSystem& effects() { return *effects_; }
-    PhysicsWorld& physics() { return *physics_; }
+    PhysicsWorld& physics() override { return *physics_; }
     Input& input() { return *input_; }
     PointerRouter& pointer() { return *pointer_; }
     const RuntimeOptions& options() const { return opts_; }
+    Vec2 screenSize() const override { return {opts_.screenWidth, opts_.screenHeight}; }
+    Rng& random() override;
     void setScreenSize(float w, float h);
 
     // Script bookkeeping (called by the world).
-    void scriptAttached(Script* s);
-    void objectDestroyed(GameObject& obj);  // before the object's memory goes
-    void compactScripts();
+    void scriptAttached(Script* s) override;
+    void objectDestroyed(GameObject& obj) override;  // before the object's memory goes
+    void compactScripts() override;
 
 private:
     void forScripts(const std::function<void(Script&)>& fn);
@@ -112,6 +114,7 @@ private:
     std::uint64_t frame_ = 0;
     double fixedAccum_ = 0;
     Runtime* previous_ = nullptr;
+    World* previousWorld_ = nullptr;
 };
 
 }  // namespace raduga

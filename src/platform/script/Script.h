@@ -10,7 +10,7 @@
 namespace raduga {
 
 class Collider2D;
-class Runtime;
+class WorldHost;
 struct PointerEvent;
 
 class Script : public Component {
@@ -54,7 +54,7 @@ private:
     friend class Runtime;
     friend class GameObject;
     /// The game that runs this script: the one that owns its object.
-    Runtime& owningRuntime() const;
+    WorldHost& worldHost() const;
     bool started_ = false;
     std::size_t slot_ = 0;  // place in the runtime's script list
     bool awoken_ = false;

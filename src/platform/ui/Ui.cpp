@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/script/TypeBuilder.h"
 
 namespace raduga {
@@ -12,8 +12,7 @@ namespace {
 // The screen of the game that runs the component's object.
 Vec2 screenSize(const Component& c) {
     if (!c.gameObject()) return {1600, 1000};
-    const RuntimeOptions& o = c.gameObject()->world().runtime().options();
-    return {o.screenWidth, o.screenHeight};
+    return c.gameObject()->world().host().screenSize();
 }
 
 // Pixels per canvas unit: the reference screen scaled to fit inside the real one.
