@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/runtime/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/script/Codec.h"
@@ -24,12 +24,13 @@ namespace {
 /// One file being built: collects the objects it made and the references to resolve at the end.
 class Build : public LoadContext {
 public:
-    Build(Runtime& rt, std::string file, LoadError& err) : rt_(rt), file_(std::move(file)), err_(err) {}
+    Build(World& world, Assets& assets, std::string file, LoadError& err)
+        : world_(world), assets_(assets), file_(std::move(file)), err_(err) {}
 
     void resolveObject(const std::string& path, std::function<std::string(GameObject&)> fix) override {
         fixups_.push_back({path, std::move(fix), curObject_, curField_, templateRoot_});
     }
-    Assets& assets() override { return rt_.assets(); }
+    Assets& assets() override { return assets_; }
 
     bool fail(const std::string& object, const std::string& field, const std::string& msg) {
         if (failed_) return false;
@@ -54,7 +55,7 @@ public:
             }
             std::string tname = j["template"].get<std::string>();
             std::string err;
-            const Template* t = rt_.assets().get<Template>(tname, err);
+            const Template* t = assets_.get<Template>(tname, err);
             if (!t) {
                 fail(parentPath + "/" + (name.empty() ? tname : name), "template", err);
                 return nullptr;
@@ -86,7 +87,7 @@ public:
             return nullptr;
         }
         path = parentPath + "/" + name;
-        obj = rt_.world().create(name, parent);
+        obj = world_.create(name, parent);
         made_.push_back(obj->handle());
         if (templateMode_ && !templateRoot_) templateRoot_ = obj;
         if (!apply(j, obj, path, false)) return nullptr;
@@ -197,7 +198,7 @@ public:
                         target = slash == std::string::npos ? r : r->find(f.path.substr(slash + 1));
                         if (target) break;
                     }
-                if (!target) target = rt_.world().findPath(f.path);  // persistent objects of earlier scenes
+                if (!target) target = world_.findPath(f.path);  // persistent objects of earlier scenes
             }
             if (!target) return fail(f.object, f.field, "no object at \"" + f.path + "\"");
             if (auto e = f.fix(*target); !e.empty()) return fail(f.object, f.field, e);
@@ -207,7 +208,7 @@ public:
 
     void undo() {
         for (auto it = made_.rbegin(); it != made_.rend(); ++it)
-            if (GameObject* o = it->get()) rt_.world().destroyImmediate(o);
+            if (GameObject* o = it->get()) world_.destroyImmediate(o);
     }
 
     bool failed() const { return failed_; }
@@ -221,7 +222,8 @@ private:
         std::string object, field;
         GameObject* templateRoot;
     };
-    Runtime& rt_;
+    World& world_;
+    Assets& assets_;
     std::string file_;
     LoadError& err_;
     std::vector<Fixup> fixups_;
@@ -259,9 +261,9 @@ GameObject* buildTemplate(Build& b, const json& data, GameObject* parent) {
 
 bool SceneLoader::loadScene(const std::string& file, const json& data, std::vector<GameObject*>& roots,
                             LoadError& err) {
-    World& w = rt_.world();
+    World& w = world_;
     w.beginBatch();
-    Build b(rt_, file, err);
+    Build b(world_, assets_, file, err);
     bool ok = buildScene(b, file, data, roots, err);
     if (!ok) {
         b.undo();
@@ -272,9 +274,9 @@ bool SceneLoader::loadScene(const std::string& file, const json& data, std::vect
 }
 
 GameObject* SceneLoader::instantiate(const Template& t, GameObject* parent, LoadError& err) {
-    World& w = rt_.world();
+    World& w = world_;
     w.beginBatch();
-    Build b(rt_, t.path, err);
+    Build b(world_, assets_, t.path, err);
     GameObject* root = buildTemplate(b, t.data, parent);
     if (!root) b.undo();
     w.endBatch();
@@ -282,9 +284,9 @@ GameObject* SceneLoader::instantiate(const Template& t, GameObject* parent, Load
 }
 
 bool SceneLoader::check(const std::string& file, const json& data, bool isTemplate, LoadError& err) {
-    World& w = rt_.world();
+    World& w = world_;
     w.beginBatch();
-    Build b(rt_, file, err);
+    Build b(world_, assets_, file, err);
     std::vector<GameObject*> roots;
     bool ok = isTemplate ? buildTemplate(b, data, nullptr) != nullptr : buildScene(b, file, data, roots, err);
     b.undo();  // a check keeps nothing

@@ -7,8 +7,9 @@
 
 namespace raduga {
 
+class Assets;
 class GameObject;
-class Runtime;
+class World;
 struct Template;
 
 struct LoadError {
@@ -18,7 +19,10 @@ struct LoadError {
 
 class SceneLoader {
 public:
-    explicit SceneLoader(Runtime& rt) : rt_(rt) {}
+    SceneLoader(World& world, Assets& assets) : world_(world), assets_(assets) {}
+    /// Loads into a runtime's world with its assets.
+    template <class Game>
+    explicit SceneLoader(Game& game) : SceneLoader(game.world(), game.assets()) {}
     /// Creates the scene's objects at the root; on error creates nothing and fills `err`.
     bool loadScene(const std::string& file, const nlohmann::json& data, std::vector<GameObject*>& roots,
                    LoadError& err);
@@ -28,7 +32,8 @@ public:
     bool check(const std::string& file, const nlohmann::json& data, bool isTemplate, LoadError& err);
 
 private:
-    Runtime& rt_;
+    World& world_;
+    Assets& assets_;
 };
 
 }  // namespace raduga

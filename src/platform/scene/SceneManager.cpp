@@ -5,13 +5,11 @@
 #include <sstream>
 
 #include "platform/core/Trace.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Files.h"
 #include "platform/services/Services.h"
-#include "platform/time/Scheduler.h"
-#include "platform/tween/TweenEngine.h"
 
 namespace raduga {
 
@@ -34,7 +32,7 @@ void SceneManager::applyPending() {
 bool SceneManager::loadNow(const std::string& name) {
     lastError_.clear();
     bool safeName = !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
-    std::string file = rt_.assets().root() + "/scenes/" + name + ".json";
+    std::string file = assets_.root() + "/scenes/" + name + ".json";
     nlohmann::json data;
     if (!safeName)
         lastError_ = "bad scene name \"" + name + "\"";
@@ -51,12 +49,12 @@ bool SceneManager::loadNow(const std::string& name) {
 
     // Check first, so a broken scene leaves the running one untouched.
     LoadError err;
-    SceneLoader loader(rt_);
+    SceneLoader loader(world_, assets_);
     if (!loader.check(file, data, false, err)) {
         lastError_ = err.text();
         return failed();
     }
-    rt_.world().clearScene();
+    world_.clearScene();
     std::vector<GameObject*> roots;
     if (!loader.loadScene(file, data, roots, err)) {  // cannot happen after a clean check, but never crash
         lastError_ = err.text();
@@ -76,7 +74,7 @@ bool SceneManager::loadNow(const std::string& name) {
 }
 
 bool SceneManager::failed() {
-    rt_.services().log->error(lastError_);
+    log_.error(lastError_);
     if (tracing()) trace("log", nullptr, {{"level", "error"}, {"text", lastError_}});
     return false;
 }

@@ -11,11 +11,13 @@
 namespace raduga {
 
 class Component;
-class Runtime;
+class Assets;
+class LogSink;
+class World;
 
 class SceneManager {
 public:
-    explicit SceneManager(Runtime& rt) : rt_(rt) {}
+    SceneManager(World& world, Assets& assets, LogSink& log) : world_(world), assets_(assets), log_(log) {}
     /// Asks for a load at the end of this frame; the last request of a frame wins.
     void load(const std::string& name);
     /// Loads now (start-up, tests, the scenario runner's `load`). False on error (see lastError).
@@ -38,7 +40,9 @@ private:
         std::function<void(const std::string&)> fn;
     };
     bool failed();
-    Runtime& rt_;
+    World& world_;
+    Assets& assets_;
+    LogSink& log_;
     std::string active_, pending_, lastError_;
     std::map<int, Handler> handlers_;
     int nextId_ = 1;
