@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an include crosses the layers: game code sees the platform only through its face
 # (platform/Api.h), never the desktop backend, the player, SDL or Box2D; the platform never includes
-# the game, the player, the desktop backend or SDL.
+# the game, the player, the desktop backend or SDL; and the folders inside the platform include each
+# other without a loop (a folder loop is named with the include pairs that make it).
 set -uo pipefail
 shopt -s lastpipe  # the last command of a pipe runs here, so a finding can set bad
 cd "$(dirname "$0")/.."
@@ -25,5 +26,15 @@ done
 includes src/platform | grep -E "\"($(echo "$game" | tr ' ' '|')|app|desktop)/|[<\"]SDL" |
   flag "the platform never includes the game, the player, the desktop backend or SDL"
 
+# Folder pairs "from to" inside src/platform; tsort names a loop when there is one.
+pairs=$(includes src/platform | sed -nE 's|^src/platform/([a-z]+)/[^:]*:[0-9]+:.*"platform/([a-z]+)/.*|\1 \2|p' |
+  awk '$1 != $2' | sort -u)
+if ! loop=$(printf '%s\n' "$pairs" | tsort 2>&1 >/dev/null) || [ -n "$loop" ]; then
+  printf '%s\n' "$loop" | head -12 >&2
+  echo "folders inside src/platform include each other in a loop; the pairs (from to):" >&2
+  printf '%s\n' "$pairs" | tr '\n' ';' >&2
+  echo >&2
+  bad=1
+fi
 [ $bad -eq 0 ] && echo "layers: every include stays in its layer"
 exit $bad

@@ -52,8 +52,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Arg.h"
 #include "platform/core/Math.h"
-#include "platform/script/Arg.h"
 
 namespace raduga {
 

@@ -1,6 +1,9 @@
 #pragma once
 // Base of everything that hangs on an object: runtime components and game scripts alike.
 #include <string>
+#include <string_view>
+
+#include "platform/core/Arg.h"
 
 namespace raduga {
 
@@ -27,6 +30,9 @@ public:
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    /// Calls a method registered under `method`; false when there is none (only scripts have them).
+    virtual bool call(std::string_view /*method*/, const Arg& /*arg*/ = {}) { return false; }
+
 protected:
     /// Called when the enabled flag or the hierarchy activity changes the effective state.
     virtual void onEffectiveEnableChanged(bool /*nowOn*/) {}
@@ -34,6 +40,10 @@ protected:
     virtual bool readyToEnable() const { return true; }
 
 private:
+    // What the object tells a component of its life; scripts answer with their hooks.
+    virtual void onAttach() {}
+    virtual void onObjectWake() {}     ///< the object woke (again: a component added later wakes then)
+    virtual void onObjectDestroy() {}  ///< the object is being destroyed
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;

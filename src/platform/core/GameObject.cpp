@@ -4,8 +4,6 @@
 
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
-#include "platform/script/Registry.h"
-#include "platform/script/Script.h"
 
 namespace raduga {
 
@@ -82,26 +80,14 @@ int GameObject::siblingIndex() const {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-Component* GameObject::addByType(const TypeInfo& type) {
-    std::unique_ptr<Component> c = type.create();
-    Component* raw = c.get();
-    attach(std::move(c), &type);
-    return raw;
-}
-
 void GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->type_ = type;
     components_.push_back(std::move(c));
-    if (auto* s = dynamic_cast<Script*>(raw)) world_.host().scriptAttached(s);
+    raw->onAttach();
     // Added to a live object: it wakes at once, as the object already did.
-    if (awakened_ && activeInHierarchy_) {
-        if (auto* s = dynamic_cast<Script*>(raw)) {
-            s->awoken_ = true;
-            s->awake();
-        }
-    }
+    if (awakened_ && activeInHierarchy_) raw->onObjectWake();
     if (awakened_) raw->refreshEffective();
 }
 
@@ -109,8 +95,7 @@ bool GameObject::sendMessage(std::string_view method, const Arg& arg) {
     bool any = false;
     // Index loop: a handler may add components.
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto* s = dynamic_cast<Script*>(components_[i].get());
-        if (s && s->call(method, arg)) any = true;
+        if (components_[i]->call(method, arg)) any = true;
     }
     return any;
 }

@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Arg.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
-#include "platform/script/Arg.h"
 
 namespace raduga {
 

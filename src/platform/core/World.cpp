@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Trace.h"
-#include "platform/script/Script.h"
 
 namespace raduga {
 
@@ -70,10 +69,7 @@ void World::wake(GameObject& obj) {
     if (!obj.activeInHierarchy_ || obj.destroyPending_) return;
     obj.awakened_ = true;
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-        if (auto* s = dynamic_cast<Script*>(obj.components_[i].get()); s && !s->awoken_) {
-            s->awoken_ = true;
-            s->awake();
-        }
+        obj.components_[i]->onObjectWake();
     }
     for (std::size_t i = 0; i < obj.components_.size(); ++i) obj.components_[i]->refreshEffective();
 }
@@ -131,7 +127,7 @@ void World::destroyTree(GameObject* obj) {
             c->effectiveOn_ = false;
             c->onEffectiveEnableChanged(false);
         }
-        if (auto* s = dynamic_cast<Script*>(c); s && s->awoken_) s->onDestroy();
+        c->onObjectDestroy();
     }
     if (tracing()) trace("destroy", obj);
     rt_.objectDestroyed(*obj);

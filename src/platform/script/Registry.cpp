@@ -103,4 +103,12 @@ std::string readAssetRef(const nlohmann::json& j, const char* prefix, std::strin
     return {};
 }
 
+// With the registry, which knows how to make each type.
+Component* GameObject::addByType(const TypeInfo& type) {
+    std::unique_ptr<Component> c = type.create();
+    Component* raw = c.get();
+    attach(std::move(c), &type);
+    return raw;
+}
+
 }  // namespace raduga

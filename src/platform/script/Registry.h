@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/script/Arg.h"
+#include "platform/core/Arg.h"
 #include "platform/time/Sequence.h"
 
 namespace raduga {

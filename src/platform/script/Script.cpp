@@ -10,6 +10,18 @@ namespace raduga {
 
 WorldHost& Script::worldHost() const { return gameObject()->world().host(); }
 
+void Script::onAttach() { worldHost().scriptAttached(this); }
+
+void Script::onObjectWake() {
+    if (awoken_) return;
+    awoken_ = true;
+    awake();
+}
+
+void Script::onObjectDestroy() {
+    if (awoken_) onDestroy();
+}
+
 SequenceId Script::startSequence(Sequence seq, std::string name) {
     if (!gameObject() || gameObject()->destroyPending()) return 0;
     return worldHost().sequences().start(std::move(seq), this, std::move(name));

@@ -47,7 +47,7 @@ public:
     bool isInvoking(std::string_view method) const;
 
     /// Calls a registered method of this script by name; false when it has none.
-    bool call(std::string_view method, const Arg& arg = {});
+    bool call(std::string_view method, const Arg& arg = {}) override;
 
 private:
     friend class World;
@@ -55,6 +55,9 @@ private:
     friend class GameObject;
     /// The game that runs this script: the one that owns its object.
     WorldHost& worldHost() const;
+    void onAttach() override;
+    void onObjectWake() override;
+    void onObjectDestroy() override;
     bool started_ = false;
     std::size_t slot_ = 0;  // place in the runtime's script list
     bool awoken_ = false;

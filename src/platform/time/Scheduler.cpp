@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/script/Script.h"
 
 namespace raduga {
 
@@ -45,7 +45,7 @@ void Scheduler::step(double now) {
         // A call cancelled by an earlier call of this step does not run.
         bool stillWanted = i.repeat > 0 ? pending(i.owner, i.method) : true;
         if (!stillWanted) continue;
-        if (auto* s = dynamic_cast<Script*>(i.owner)) s->call(i.method);
+        i.owner->call(i.method);
     }
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Arg.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
-#include "platform/script/Arg.h"
 #include "platform/script/Codec.h"
 #include "platform/script/Script.h"
 
