@@ -17,13 +17,14 @@ Fading* Fading::Instance() {
 void Fading::awake() {
     // Registered already on creation, so other scripts' start() finds this scene's fade.
     mInstance.set(this);
-}
-
-void Fading::start() {
-    mInstance.set(this);
+    // The cover is made as the scene loads, not in its first frame: the player draws the frame of
+    // the load, and the new scene must already be under the opaque image then.
+    if (!fadeCanvas) return;
     if (etoGlavnaya) defaultColor = Nastroiki::fadeColor;
     StartFade(std::string(), true);
 }
+
+void Fading::start() { mInstance.set(this); }
 
 void Fading::onDestroy() { mInstance.clearIf(this); }
 

@@ -177,6 +177,8 @@ TEST_P(EveryScene, IsRightAtThisShape) {
             }
         }
         EXPECT_TRUE(touched) << name << " is covered wherever a finger touches it";
+        // A control takes taps only: a physics toy passes through it instead of resting on it.
+        if (isControl(*r.obj)) EXPECT_TRUE(r.col->isTrigger()) << name << " is a solid control: toys rest on it";
         // No control overlaps it (a slip would press the wrong thing), nor it a control.
         for (const Reachable& other : reach)
             if (other.obj != r.obj && isControl(*other.obj) && !within(other.obj, r.obj) && !within(r.obj, other.obj))

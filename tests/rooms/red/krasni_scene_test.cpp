@@ -20,6 +20,11 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     rt->scenes().load("krasni");
     frame();
     ASSERT_EQ(Scenes::activeName(), "krasni");
+    // Every cookie is the same cookie: the fresh one is held and drawn as the scene's first.
+    GameObject* first = Objects::find("/Room/Pechene");
+    ASSERT_NE(first, nullptr);
+    const int firstOrder = first->get<SpriteRenderer>()->sortingOrder;
+    const Vec3 firstGrip = first->get<krasni_pechene>()->offset;
     ScenarioRunner runner(*rt);
     std::vector<std::string> shots;
     runner.screenshot = [&](Runtime&, const std::string& path, std::string&) {
@@ -61,6 +66,8 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
             ++cookies;
             test::expectNear(o.transform().position(), {2.8f, -1.75f, 0}, 1e-3f, "fresh cookie at the plate");
             EXPECT_EQ(p->gnomAnim.get(), Objects::find("/Room/Gnom")->get<Animator>());
+            EXPECT_EQ(o.get<SpriteRenderer>()->sortingOrder, firstOrder) << "drawn in front of the shelves";
+            test::expectNear(p->offset, firstGrip, 1e-4f, "held by the same grip");
         }
     });
     EXPECT_EQ(cookies, 1);
