@@ -79,6 +79,21 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     EXPECT_TRUE(Objects::find("/Room/Pristavka/Knopka")->activeSelf());
 }
 
+// The open recipe card covers the gnome: a piece dropped on the card stays off the hidden gnome and
+// flies home; with the card closed again the same drop dresses him.
+TEST_F(RedRoomScene, TheOpenRecipeCardKeepsDropsOffTheGnomeBehindIt) {
+    rt->scenes().load("krasni");
+    frame();
+    ScenarioRunner runner(*rt);
+    std::istringstream in("wait 1\ntap /Room/Kniga\nwait 1.5\ndrag /Room/Usi to 0 -0.6 over 0.5\nwait 1\n");
+    ASSERT_TRUE(runner.run(in, "card.txt")) << runner.error();
+    ASSERT_EQ(Objects::find("/Room/Gnom/Odejda/Usi"), nullptr) << "dropped through the card";
+    ASSERT_NE(Objects::find("/Room/Usi"), nullptr);
+    std::istringstream again("tap /ZakritRecept\nwait 1.5\ndrag /Room/Usi to 0 -0.6 over 0.5\nwait 1\n");
+    ASSERT_TRUE(runner.run(again, "closed.txt")) << runner.error();
+    EXPECT_NE(Objects::find("/Room/Gnom/Odejda/Usi"), nullptr) << "worn once the card is closed";
+}
+
 struct WayOut {
     const char* name;
     const char* line;   // one scenario line
