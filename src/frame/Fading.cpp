@@ -55,6 +55,17 @@ void Fading::OpenScene(const std::string& sceneName, Color c) {
 }
 
 void Fading::update() {
+    if (loadAsked_) {
+        loadAsked_ = false;
+        // Still here a frame later: the scene did not open (the scene manager logged why). Uncover
+        // the current scene instead of leaving the child in front of an opaque screen.
+        if (Scenes::activeName() != SceneName) {
+            Log::error("the scene \"" + SceneName + "\" did not open; staying in \"" + Scenes::activeName() + "\"");
+            SceneName.clear();
+            StartFade(std::string(), true);
+            return;
+        }
+    }
     if (!b_DoFade) return;
     Image* img = fadeImage();
     if (!img) {
@@ -73,7 +84,10 @@ void Fading::update() {
             f_Alpha += Time::deltaTime() * f_Speed;
         } else {
             b_DoFade = false;
-            if (!SceneName.empty()) Scenes::load(SceneName);
+            if (!SceneName.empty()) {
+                Scenes::load(SceneName);
+                loadAsked_ = true;
+            }
         }
     }
     img->color = Color(defaultColor.r, defaultColor.g, defaultColor.b, f_Alpha);

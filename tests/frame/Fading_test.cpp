@@ -136,6 +136,30 @@ TEST_F(Fade, OpenActiveSceneReloadsThroughAFade) {
     EXPECT_FALSE(oldRef) << "a fresh copy of the scene";
 }
 
+// A button naming a scene that does not exist: the fade-out ends, the load fails, and the current
+// scene fades back in with an error line instead of staying covered for good.
+TEST_F(Fade, AMissingSceneFadesBackInOnTheCurrentOneWithAnError) {
+    struct Lines : LogSink {
+        std::vector<std::string> errors;
+        void error(const std::string& l) override { errors.push_back(l); }
+    };
+    auto lines = std::make_unique<Lines>();
+    Lines* seen = lines.get();
+    rt->services().log = std::move(lines);
+    load("FadeA");
+    rt.run(1.0f);
+    button("/Red")->OpenScene("Nowhere");
+    EXPECT_EQ(framesUntilScene("Nowhere", 60), -1);
+    EXPECT_EQ(rt->scenes().activeName(), "FadeA");
+    rt.run(0.7f);
+    ASSERT_TRUE(image());
+    EXPECT_LE(image()->color.a, 0.f) << "uncovered again";
+    EXPECT_FALSE(fading()->b_DoFade);
+    bool named = false;
+    for (const std::string& l : seen->errors) named = named || l.find("Nowhere") != std::string::npos;
+    EXPECT_TRUE(named) << "an error line names the missing scene";
+}
+
 #ifdef RADUGA_HAS_DESKTOP
 #include <SDL.h>
 #include <SDL_image.h>
