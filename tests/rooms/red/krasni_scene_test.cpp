@@ -60,6 +60,13 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     // Fed: the first cookie was eaten up and a fresh one waits at the plate.
     EXPECT_EQ(count("trigger", "/Room/Gnom", "start"), 1);
     EXPECT_GE(count("trigger", "/Room/Gnom", "finish"), 1);
+    // The munching lasts as long as the gnome chews (within a bite's tail).
+    auto chewFrom = times("trigger", "/Room/Gnom", "start"), chewTo = times("trigger", "/Room/Gnom", "finish");
+    const auto* munch = rt->assets().get<AudioClip>("sfx/munch");
+    ASSERT_NE(munch, nullptr);
+    ASSERT_FALSE(chewFrom.empty());
+    ASSERT_FALSE(chewTo.empty());
+    EXPECT_NEAR(munch->length, chewTo.back() - chewFrom.front(), 0.15f) << "munching and chewing end together";
     int cookies = 0;
     rt->world().forEach([&](GameObject& o) {
         if (auto* p = o.get<krasni_pechene>()) {
