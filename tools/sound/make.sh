@@ -233,6 +233,22 @@ make_brush() { # a soft paint swish
     finish "$sfx" brush brush
 }
 
+make_marker() { # a felt pen drawing: quick strokes up and down, as long as a car takes to trace
+    local parts=() i
+    for ((i = 0; i < 8; i++)); do
+        if ((i % 2 == 0)); then
+            swept_noise "m$i" 0.24 2600 4200 pinknoise 4
+        else
+            swept_noise "m$i" 0.2 4000 2400 pinknoise 4
+        fi
+        fx "m$i" "m$i" fade q 0.03 -0 0.06 pad 0 0.05
+        parts+=("m$i")
+    done
+    cat_ marker "${parts[@]}"
+    fx marker marker lowpass 7000 highpass 900
+    finish "$sfx" marker marker -6
+}
+
 make_door_open() { # a short creak after the latch
     gen latch synth 0.03 whitenoise bandpass 2500 2q fade l 0 -0 0.03
     gen creak synth 0.8 square 38/62 0 0 8 bandpass 950 1.5q equalizer 1900 1q 6 tremolo 5 30 fade q 0.08 -0 0.3
@@ -458,7 +474,7 @@ make_fon() {
 
 # ---------------------------------------------------------------- run
 
-all=(tap pop pop_in error whoosh applause firework brush door_open door_close
+all=(tap pop pop_in error whoosh applause firework brush marker door_open door_close
     munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark fon)
 
 want=("$@")
