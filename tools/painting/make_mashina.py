@@ -21,7 +21,7 @@ HEX, INK = k.HEX, k.INK
 CAR_POS = [0, -0.55]
 WHEEL_R = 0.72
 WHEELS = [(-2.3, -1.0), (2.3, -1.0)]
-LINE_WIDTH = 0.2
+LINE_WIDTH = 0.24
 # The paints in order; the scene draws the car in the first.
 COLOURS = ["Krasni", "Oranjevi", "Jelti", "Zeleni", "Goluboy", "Sini", "Fioletovi", "Rozovi"]
 
@@ -44,7 +44,9 @@ def outline():
     pts += [(3.75, -1.0), (4.0, -0.8), (4.08, -0.4), (4.0, -0.05), (3.75, 0.15), (3.1, 0.28), (2.3, 0.36),
             (1.95, 0.55), (1.55, 1.05), (1.15, 1.55), (0.8, 1.78), (0.2, 1.86), (-0.5, 1.86), (-1.15, 1.8),
             (-1.5, 1.6), (-1.85, 1.15), (-2.2, 0.62), (-2.9, 0.52), (-3.55, 0.45), (-3.9, 0.3), (-4.05, 0.0),
-            (-4.08, -0.45), (-4.02, -0.85), (-3.9, -1.0)]
+            (-4.08, -0.45), (-4.02, -0.85), (-3.9, -1.0),
+            # a little past the start, so the pen's two ends overlap instead of leaving a notch
+            (-3.55, -1.0)]
     return [(round(x, 3), round(y, 3)) for x, y in pts]
 
 

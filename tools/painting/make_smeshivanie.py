@@ -114,6 +114,16 @@ def cheek(x, y, r=11):
 
 # ---- the pictures (px around the picture's centre, y down); paints top to bottom of the column ----
 
+def grass(y_top=172, y_bottom=245, half=305):
+    """A strip of grass with a row of blunt blades along its top."""
+    pts = [(-half, y_bottom), (half, y_bottom)]
+    n = 14
+    for i in range(n + 1):
+        x = half - 2 * half * i / n
+        pts.append((x, y_top - (34 if i % 2 else 0)))
+    return k.rpoly(pts, 12)
+
+
 def tykva():
     face = lambda: (k.eye(-34, 10, 17) + k.eye(34, 10, 17) + smile(0, 62, 34) + cheek(-62, 52) + cheek(62, 52))
     rib = k.line_style(5)
@@ -138,20 +148,20 @@ def porosenok():
                     f'<ellipse cx="-164" cy="8" rx="7" ry="10" fill="{INK}"/>'
                     f'<ellipse cx="-136" cy="8" rx="7" ry="10" fill="{INK}"/>'
                     + smile(-150, 52, 22) + cheek(-214, 20) + cheek(-86, 20))
-    tail = lambda: f'<path d="M232,30 C262,8 282,40 262,52 C245,62 240,34 268,22" {k.line_style(7)}/>'
+    tail = lambda: f'<path d="M236,40 C276,6 306,52 278,68 C252,82 246,40 290,24" {k.line_style(8)}/>'
     regions = [
-        Mix("trava", "Sini", "Jelti", k.rrect(-305, 165, 305, 245, 36), 14, "box"),
+        Mix("golova", "Krasni", "Beli", k.circle(-150, -10, 108), 10, "circle"),
         Mix("telo", "Krasni", "Beli", k.ellipse(55, 60, 190, 122), 8),
         Mix("uho_levoe", "Krasni", "Beli", k.rpoly([(-250, -85), (-232, -192), (-172, -118)], 18), 9),
         Mix("uho_pravoe", "Krasni", "Beli", k.rpoly([(-128, -118), (-68, -192), (-50, -85)], 18), 9),
-        Mix("golova", "Krasni", "Beli", k.circle(-150, -10, 108), 10, "circle"),
+        Mix("trava", "Sini", "Jelti", grass(), 14, "box"),
     ]
-    decor = [k.Decor("lico", face, (-240, -75, -60, 90), 20), k.Decor("hvostik", tail, (224, 4, 292, 64), 20)]
+    decor = [k.Decor("lico", face, (-240, -75, -60, 90), 20), k.Decor("hvostik", tail, (226, 0, 316, 84), 20)]
     return ["Krasni", "Beli", "Sini", "Jelti"], regions, decor, 0
 
 
 def shariki():
-    strings = lambda: (f'<path d="M-170,58 Q-120,140 -8,218 M0,18 Q20,120 0,218 M170,58 Q120,140 8,218" '
+    strings = lambda: (f'<path d="M-170,44 Q-120,140 -8,218 M0,4 Q20,120 0,218 M170,44 Q120,140 8,218" '
                        f'{k.line_style(5)}/>'
                        f'<path d="M-30,205 L0,222 L30,205 L30,238 L0,222 L-30,238 Z" fill="{INK}" '
                        f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>')
@@ -165,7 +175,7 @@ def shariki():
         Mix("shar_pravy", "Krasni", "Beli", k.ellipse(170, -70, 98, 118), 10,
             details=shine(130, -120) + knot(170, 40)),
     ]
-    decor = [k.Decor("nitki", strings, (-180, 40, 180, 245), 6)]
+    decor = [k.Decor("nitki", strings, (-180, 0, 180, 245), 6)]
     return ["Krasni", "Sini", "Beli"], regions, decor, 0
 
 
@@ -173,13 +183,13 @@ def slonik():
     face = lambda: k.eye(-150, -60, 17) + cheek(-118, -18, 12)
     sun_face = lambda: k.eye(208, -182, 10) + k.eye(240, -182, 10) + smile(224, -160, 14)
     regions = [
-        Mix("solnce", "Krasni", "Jelti", k.circle(224, -172, 62), 6, "circle", min_collider=150),
-        Mix("trava", "Sini", "Jelti", k.rrect(-305, 168, 305, 245, 36), 14, "box"),
         Mix("telo", "Cherni", "Beli", k.ellipse(70, 55, 175, 118), 8),
         Mix("hobot", "Cherni", "Beli", k.rpoly([(-232, -20), (-188, 0), (-210, 118), (-252, 152), (-285, 128),
                                                  (-252, 104)], 22), 9),
         Mix("golova", "Cherni", "Beli", k.circle(-140, -40, 100), 10, "circle"),
         Mix("uho", "Cherni", "Beli", k.ellipse(-60, -30, 66, 92), 11),
+        Mix("solnce", "Krasni", "Jelti", k.circle(224, -172, 62), 6, "circle", min_collider=150),
+        Mix("trava", "Sini", "Jelti", grass(), 14, "box"),
     ]
     decor = [k.Decor("lico", face, (-172, -82, -100, 0), 20), k.Decor("lico_solnca", sun_face, (192, -196, 256, -140), 20)]
     return ["Cherni", "Beli", "Krasni", "Jelti", "Sini"], regions, decor, 0
