@@ -116,3 +116,13 @@ TEST(MashinaScenario, EachTapRedrawsTheCarInTheNextColourAndTapsDuringItAreDropp
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuRaskraskaScenario, EveryTileOpensItsGameAndTheBackKeyReturns) {
+    Played p = play("MenuRaskraska", "menuraskraska_igri.txt");
+    EXPECT_EQ(scenes(p), (std::vector<std::string>{"MenuRaskraska", "Smeshivanie", "MenuRaskraska", "Mashina",
+                                                   "MenuRaskraska", "Kisti"}));
+}
+
+}  // namespace

@@ -180,7 +180,7 @@ def shariki():
 
 
 def slonik():
-    face = lambda: k.eye(-150, -60, 17) + cheek(-118, -18, 12)
+    face = lambda: k.eye(-150, -60, 17) + cheek(-168, -12, 12)
     sun_face = lambda: k.eye(208, -182, 10) + k.eye(240, -182, 10) + smile(224, -160, 14)
     regions = [
         Mix("telo", "Cherni", "Beli", k.ellipse(70, 55, 175, 118), 8),
