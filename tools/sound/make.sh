@@ -233,9 +233,9 @@ make_brush() { # a soft paint swish
     finish "$sfx" brush brush
 }
 
-make_marker() { # a felt pen drawing: quick strokes up and down, as long as a car takes to trace
+make_marker() { # a felt pen drawing: quick strokes up and down, about as long as the car takes to trace (4 s)
     local parts=() i
-    for ((i = 0; i < 8; i++)); do
+    for ((i = 0; i < 15; i++)); do
         if ((i % 2 == 0)); then
             swept_noise "m$i" 0.24 2600 4200 pinknoise 4
         else
@@ -245,7 +245,7 @@ make_marker() { # a felt pen drawing: quick strokes up and down, as long as a ca
         parts+=("m$i")
     done
     cat_ marker "${parts[@]}"
-    fx marker marker lowpass 7000 highpass 900
+    fx marker marker lowpass 7000 highpass 900 fade q 0 -0 0.4
     finish "$sfx" marker marker -6
 }
 
