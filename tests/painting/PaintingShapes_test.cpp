@@ -95,6 +95,8 @@ void checkScene(const std::string& scene, float settle, int pages = 1) {
             }
         }
         std::filesystem::remove_all(dir);
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(dir).parent_path(), ec);  // once it is empty
     }
 }
 
