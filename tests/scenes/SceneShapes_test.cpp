@@ -131,8 +131,9 @@ TEST_P(EveryScene, IsRightAtThisShape) {
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr) << scene << " has no camera";
     rt->world().forEach([&](GameObject& o) {
-        if (o.activeInHierarchy() && o.get<Camera>())
+        if (o.activeInHierarchy() && o.get<Camera>()) {
             EXPECT_NE(o.get<CameraScale>(), nullptr) << scene << ": camera " << pathOf(o) << " has no CameraScale";
+        }
     });
     Vec3 cp = cam->gameObject()->transform().position();
     const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
