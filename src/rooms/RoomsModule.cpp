@@ -13,6 +13,11 @@
 #include "rooms/red/krasni_pechene.h"
 #include "rooms/red/krasni_popugay.h"
 #include "rooms/red/krasni_shkaf.h"
+#include "rooms/yellow/jelti_kartinka.h"
+#include "rooms/yellow/jelti_knigi.h"
+#include "rooms/yellow/jelti_kreslo.h"
+#include "rooms/yellow/jelti_utka.h"
+#include "rooms/yellow/jelti_vaza.h"
 
 namespace raduga {
 
@@ -32,6 +37,12 @@ void registerRoomsScripts() {
     r.add<DragObject>("DragObject");
     r.add<Sobachka>("Sobachka");
     r.add<Pristavka>("Pristavka");
+    // Yellow room.
+    r.add<jelti_kartinka>("jelti_kartinka");
+    r.add<jelti_knigi>("jelti_knigi");
+    r.add<jelti_kreslo>("jelti_kreslo");
+    r.add<jelti_utka>("jelti_utka");
+    r.add<jelti_vaza>("jelti_vaza");
 }
 
 }  // namespace raduga
