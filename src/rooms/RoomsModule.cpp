@@ -1,6 +1,14 @@
 #include "rooms/RoomsModule.h"
 
 #include "platform/script/Registry.h"
+#include "rooms/green/Zeleni_chaynik.h"
+#include "rooms/green/Zeleni_lojka.h"
+#include "rooms/green/zeleni_chaska.h"
+#include "rooms/green/zeleni_cvetok.h"
+#include "rooms/green/zeleni_okno.h"
+#include "rooms/green/zeleni_plita.h"
+#include "rooms/green/zeleni_solonka.h"
+#include "rooms/green/zeleni_xolodilnik.h"
 #include "rooms/objects/DragObject.h"
 #include "rooms/objects/Pristavka.h"
 #include "rooms/objects/Sobachka.h"
@@ -43,6 +51,15 @@ void registerRoomsScripts() {
     r.add<jelti_kreslo>("jelti_kreslo");
     r.add<jelti_utka>("jelti_utka");
     r.add<jelti_vaza>("jelti_vaza");
+    // Green room.
+    r.add<zeleni_chaska>("zeleni_chaska");
+    r.add<Zeleni_chaynik>("Zeleni_chaynik");
+    r.add<zeleni_cvetok>("zeleni_cvetok");
+    r.add<Zeleni_lojka>("Zeleni_lojka");
+    r.add<zeleni_okno>("zeleni_okno");
+    r.add<zeleni_plita>("zeleni_plita");
+    r.add<zeleni_solonka>("zeleni_solonka");
+    r.add<zeleni_xolodilnik>("zeleni_xolodilnik");
 }
 
 }  // namespace raduga
