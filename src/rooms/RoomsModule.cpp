@@ -14,6 +14,12 @@
 #include "rooms/objects/Sobachka.h"
 #include "rooms/objects/Svechka.h"
 #include "rooms/objects/Toaster.h"
+#include "rooms/orange/Banka.h"
+#include "rooms/orange/Blender.h"
+#include "rooms/orange/Gorshok.h"
+#include "rooms/orange/SokPyet.h"
+#include "rooms/orange/Vesi.h"
+#include "rooms/orange/leyka.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/Krasni_Okno.h"
 #include "rooms/red/Krasni_Recepti.h"
@@ -60,6 +66,13 @@ void registerRoomsScripts() {
     r.add<zeleni_plita>("zeleni_plita");
     r.add<zeleni_solonka>("zeleni_solonka");
     r.add<zeleni_xolodilnik>("zeleni_xolodilnik");
+    // Orange room.
+    r.add<leyka>("leyka");
+    r.add<Gorshok>("Gorshok");
+    r.add<Vesi>("Vesi");
+    r.add<Blender>("Blender");
+    r.add<SokPyet>("SokPyet");
+    r.add<Banka>("Banka");
 }
 
 }  // namespace raduga
