@@ -474,6 +474,9 @@ make_fon() {
 
 # ---------------------------------------------------------------- run
 
+# A room's own sound script sources this file for the helpers above and makes its own sounds.
+if [ -n "${SOUND_HELPERS_ONLY:-}" ]; then return 0; fi
+
 all=(tap pop pop_in error whoosh applause firework brush marker door_open door_close
     munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark fon)
 
