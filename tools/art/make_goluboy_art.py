@@ -147,24 +147,37 @@ def gnom_veki():
 
 
 def komnata():
-    """2400 x 1100: wider and taller than any screen shows at the room's camera, so no edge shows."""
-    floor_y = 690  # world y = -1.4
-    b = [f'<rect x="0" y="0" width="2400" height="1100" fill="{WALL}"/>',
+    """24.4 x 12.4 units around the origin: more than any screen shape shows, so no edge shows."""
+    W, H = 2440, 1240
+    cx, cy = W // 2, H // 2
+    floor_y = cy + 140  # world y = -1.4
+    b = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="{WALL}"/>',
          *[f'<circle cx="{x}" cy="{y}" r="16" fill="{mix(BLUE, "#FFFFFF", 0.65)}"/>'
-           for x in range(80, 2400, 160) for y in (90, 250, 410) if (x // 160 + y // 160) % 2 == 0],
-         f'<rect x="0" y="{floor_y}" width="2400" height="410" fill="#E8C9A0"/>',
-         f'<path d="M0 {floor_y} L2400 {floor_y}" stroke="{OUT}" stroke-width="8"/>',
-         *[f'<path d="M{x} {floor_y} L{x - 140} 1100" stroke="#C9A57A" stroke-width="5"/>' for x in range(120, 2600, 240)],
-         # windows far left and far right: sky on the wide screens
-         f'<rect x="60" y="180" width="260" height="300" rx="24" {st("#BFE9FF", 10)}/>',
-         f'<path d="M190 180 L190 480 M60 330 L320 330" stroke="{OUT}" stroke-width="8"/>',
-         f'<rect x="2080" y="180" width="260" height="300" rx="24" {st("#BFE9FF", 10)}/>',
-         f'<path d="M2210 180 L2210 480 M2080 330 L2340 330" stroke="{OUT}" stroke-width="8"/>',
-         f'<circle cx="2140" cy="240" r="30" fill="#FFE082"/>',
+           for x in range(60, W, 160) for y in range(70, floor_y - 60, 160) if (x // 160 + y // 160) % 2 == 0],
+         f'<rect x="0" y="{floor_y}" width="{W}" height="{H - floor_y}" fill="#E8C9A0"/>',
+         f'<path d="M0 {floor_y} L{W} {floor_y}" stroke="{OUT}" stroke-width="8"/>',
+         *[f'<path d="M{x} {floor_y} L{x - 160} {H}" stroke="#C9A57A" stroke-width="5"/>' for x in range(100, W + 200, 240)],
+         # windows beyond the 16 x 10 layout: sky on the wide screens
+         # (below the edge buttons' height)
+         f'<rect x="{cx - 1100}" y="{cy - 290}" width="260" height="300" rx="24" {st("#BFE9FF", 10)}/>',
+         f'<path d="M{cx - 970} {cy - 290} L{cx - 970} {cy + 10} M{cx - 1100} {cy - 140} L{cx - 840} {cy - 140}" stroke="{OUT}" stroke-width="8"/>',
+         f'<rect x="{cx + 840}" y="{cy - 290}" width="260" height="300" rx="24" {st("#BFE9FF", 10)}/>',
+         f'<path d="M{cx + 970} {cy - 290} L{cx + 970} {cy + 10} M{cx + 840} {cy - 140} L{cx + 1100} {cy - 140}" stroke="{OUT}" stroke-width="8"/>',
+         f'<circle cx="{cx + 900}" cy="{cy - 230}" r="30" fill="#FFE082"/>',
          # a rug in the room's colour under the puzzle
-         f'<ellipse cx="1100" cy="960" rx="520" ry="90" {st(BLUE, 10)}/>',
-         f'<ellipse cx="1100" cy="960" rx="420" ry="58" fill="none" stroke="{CREAM}" stroke-width="10" opacity="0.8"/>']
-    return svg(2400, 1100, "\n".join(b))
+         f'<ellipse cx="{cx - 100}" cy="{cy + 410}" rx="520" ry="90" {st(BLUE, 10)}/>',
+         f'<ellipse cx="{cx - 100}" cy="{cy + 410}" rx="420" ry="58" fill="none" stroke="{CREAM}" stroke-width="10" opacity="0.8"/>']
+    return svg(W, H, "\n".join(b))
+
+
+def myach(fill):
+    """A ball the child can throw about: 156 x 156, pivot centre."""
+    light = mix(fill, "#FFFFFF", 0.5)
+    b = [f'<circle cx="78" cy="78" r="72" {st(fill, 6)}/>',
+         f'<path d="M14 60 Q78 100 142 60" fill="none" stroke="{light}" stroke-width="14" stroke-linecap="round"/>',
+         f'<path d="M26 112 Q78 140 130 112" fill="none" stroke="{light}" stroke-width="12" stroke-linecap="round"/>',
+         f'<circle cx="52" cy="40" r="12" fill="#FFFFFF" opacity="0.7"/>']
+    return svg(156, 156, "\n".join(b))
 
 
 def main():
@@ -182,6 +195,7 @@ def main():
     write(f"{DIR}/kaska.svg", kaska())
     write(f"{DIR}/gnom_veki.svg", gnom_veki())
     write(f"{DIR}/komnata.svg", komnata())
+    write(f"{DIR}/myach.svg", myach(BLUE))
 
 
 if __name__ == "__main__":
