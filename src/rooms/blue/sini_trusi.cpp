@@ -23,6 +23,7 @@ void sini_trusi::onBeginDrag(PointerEvent& e) {
     }
     vRuke = true;
     droped = false;
+    mesto = {};
     // Caught while flying back: the flight ends here and where they are now is the new start.
     Tween::cancel(gameObject());
     startPos = transform().position();
@@ -48,10 +49,17 @@ void sini_trusi::onEndDrag(PointerEvent&) {
 void sini_trusi::VernutSortingOrder() { lift.lower(gameObject(), rooms::LiftScope::Own); }
 
 void sini_trusi::onDrop(PointerEvent& e) {
-    if (etoTrusi || !e.pointerDrag) return;
+    // A pair hanging on a place lies on top of it: a drop on the pair is a drop on its place.
+    if (etoTrusi) {
+        if (GameObject* m = mesto.get())
+            if (auto* place = m->get<sini_trusi>(); place && place != this) place->onDrop(e);
+        return;
+    }
+    if (!e.pointerDrag) return;
     sini_trusi* pair = e.pointerDrag->get<sini_trusi>();
     if (!pair || !pair->etoTrusi || !pair->vRuke) return;
     pair->droped = true;
+    pair->mesto = gameObject();
     pair->transform().setPosition(transform().position());
     pair->VernutSortingOrder();
     if (sr) sr->sortingOrder = kPlaceAfterDrop;

@@ -29,6 +29,7 @@ private:
     Vec3 globalMousePos;
     AudioSource* aus = nullptr;
     bool vRuke = false;  // this pair's drag was taken up
+    ObjRef mesto;        // the place this pair hangs on, if any
     rooms::SortingLift lift;
 };
 
