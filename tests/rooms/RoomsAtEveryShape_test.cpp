@@ -13,7 +13,7 @@ using namespace raduga;
 
 namespace {
 
-const char* const kRooms[] = {"goluboy"};
+const char* const kRooms[] = {"goluboy", "sini"};
 
 struct RoomAtShape {
     const char* room;

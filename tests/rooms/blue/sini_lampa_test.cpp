@@ -1,5 +1,8 @@
 #include "rooms/blue/sini_lampa.h"
 
+#include <set>
+#include <utility>
+
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/blue/sini_mish.h"
@@ -85,6 +88,34 @@ TEST(SiniLampa, TheThirdStepLandsOnTheThresholdExactly) {
     EXPECT_EQ(a, 0.6f);
     for (int i = 0; i < 3; ++i) a = sini_lampa::novayaTemnota(a, true);
     EXPECT_LT(a, 0.1f);
+}
+
+// Every order of switching three lamps, to twelve taps deep: the single-precision sums come back
+// to the same few values, so all three off is always exactly 0.6 and all three on always below 0.1.
+TEST(SiniLampa, AnyOrderOfSwitchingKeepsBothThresholds) {
+    std::set<std::pair<int, float>> seen{{0, 0.f}}, frontier = seen;
+    int allOff = 0, allOn = 0;
+    for (int depth = 0; depth < 12; ++depth) {
+        std::set<std::pair<int, float>> next;
+        for (auto [off, alpha] : frontier)
+            for (int lamp = 0; lamp < 3; ++lamp) {
+                const int now = off ^ (1 << lamp);
+                const float a = sini_lampa::novayaTemnota(alpha, (now & (1 << lamp)) == 0);
+                if (now == 7) {
+                    ++allOff;
+                    EXPECT_EQ(a, 0.6f);
+                }
+                if (now == 0) {
+                    ++allOn;
+                    EXPECT_LT(a, 0.1f);
+                }
+                if (seen.insert({now, a}).second) next.insert({now, a});
+            }
+        frontier = next;
+    }
+    EXPECT_GT(allOff, 0);
+    EXPECT_GT(allOn, 0);
+    EXPECT_LE(seen.size(), 16u) << "the sums do not drift";
 }
 
 TEST_F(Lamps, ALampShowsItsLightAndClicksEachWay) {
