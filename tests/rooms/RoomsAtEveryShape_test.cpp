@@ -13,7 +13,7 @@ using namespace raduga;
 
 namespace {
 
-const char* const kRooms[] = {"goluboy", "sini"};
+const char* const kRooms[] = {"goluboy", "sini", "seri"};
 
 struct RoomAtShape {
     const char* room;
