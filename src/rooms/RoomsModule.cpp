@@ -1,6 +1,12 @@
 #include "rooms/RoomsModule.h"
 
 #include "platform/script/Registry.h"
+#include "rooms/blue/sini_gnom.h"
+#include "rooms/blue/sini_kaktus.h"
+#include "rooms/blue/sini_krisa.h"
+#include "rooms/blue/sini_lampa.h"
+#include "rooms/blue/sini_mish.h"
+#include "rooms/blue/sini_trusi.h"
 #include "rooms/green/Zeleni_chaynik.h"
 #include "rooms/green/Zeleni_lojka.h"
 #include "rooms/green/zeleni_chaska.h"
@@ -9,6 +15,14 @@
 #include "rooms/green/zeleni_plita.h"
 #include "rooms/green/zeleni_solonka.h"
 #include "rooms/green/zeleni_xolodilnik.h"
+#include "rooms/grey/Seri_gnomik.h"
+#include "rooms/grey/seri_mish.h"
+#include "rooms/grey/seri_okno.h"
+#include "rooms/grey/seri_pechka.h"
+#include "rooms/lightblue/goluboy_gnom.h"
+#include "rooms/lightblue/goluboy_instrumenti.h"
+#include "rooms/lightblue/goluboy_ulitka.h"
+#include "rooms/lightblue/goluboy_xomyak.h"
 #include "rooms/objects/DragObject.h"
 #include "rooms/objects/Pristavka.h"
 #include "rooms/objects/Sobachka.h"
@@ -73,6 +87,23 @@ void registerRoomsScripts() {
     r.add<Blender>("Blender");
     r.add<SokPyet>("SokPyet");
     r.add<Banka>("Banka");
+    // Light-blue room.
+    r.add<goluboy_instrumenti>("goluboy_instrumenti");
+    r.add<goluboy_ulitka>("goluboy_ulitka");
+    r.add<goluboy_xomyak>("goluboy_xomyak");
+    r.add<goluboy_gnom>("goluboy_gnom");
+    // Blue room.
+    r.add<sini_gnom>("sini_gnom");
+    r.add<sini_krisa>("sini_krisa");
+    r.add<sini_kaktus>("sini_kaktus");
+    r.add<sini_lampa>("sini_lampa");
+    r.add<sini_mish>("sini_mish");
+    r.add<sini_trusi>("sini_trusi");
+    // Grey room.
+    r.add<Seri_gnomik>("Seri_gnomik");
+    r.add<seri_mish>("seri_mish");
+    r.add<seri_pechka>("seri_pechka");
+    r.add<seri_okno>("seri_okno");
 }
 
 }  // namespace raduga
