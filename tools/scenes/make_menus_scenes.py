@@ -183,11 +183,10 @@ def menu_igr():
     objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "menus/fon_igr", [0, 0, 0], -100),
             text_obj("Zagolovok", "Игры", [0, 3.9, 0], 1.2, color="#FB8C00"),
             tile("Shariki", "menus/igra_shariki", [-4.2, 1.2, 0], "Шарики", "Shariki", "#4FC3F7"),
-            # Games still to come: greyed, not tappable.
-            tile("Frukti", "menus/igra_frukti", [0, 1.2, 0], "Фрукты"),
-            tile("Predmeti", "menus/igra_predmeti", [4.2, 1.2, 0], "Предметы"),
-            tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы"),
-            tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички"),
+            tile("Frukti", "menus/igra_frukti", [0, 1.2, 0], "Фрукты", "Frukti", "#FB8C00"),
+            tile("Predmeti", "menus/igra_predmeti", [4.2, 1.2, 0], "Предметы", "Predmeti", "#E53935"),
+            tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы", "Cveti", "#F48FB1"),
+            tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички", "Ptici", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("MenuIgr", objs)
