@@ -80,6 +80,24 @@ def rainbow(word):
     return "".join(f"<color={cols[i % len(cols)]}>{ch}</color>" for i, ch in enumerate(word))
 
 
+# ---- the parent area: rate buttons, the rate window and the gate ---------------------------
+
+def rate_buttons():
+    """The star asks the gate, then the system's rating dialog; the heart opens the rate window."""
+    def button(name, art, pos, target, method):
+        return sprite_obj(name, "parent/" + art, pos, 40, extra=[
+            {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+            {"type": "Button", "onClick": [{"target": target, "method": method}]}])
+    return [button("KnopkaOcenit", "knopka_zvezda", [0, 0, 0], "/MainMenu", "NajaliOcenit"),
+            button("KnopkaNravitsya", "knopka_serdce", [0, -1.85, 0], "/GlavnoeMenu", "PokazatOcenit")]
+
+
+def parent_area():
+    return [{"name": "MainMenu", "components": [{"type": "MainMenu"}]},
+            {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
+            {"template": "ParentControl", "name": "ParentControl"}]
+
+
 # ---- Main ---------------------------------------------------------------------------------
 
 def main_menu():
@@ -124,7 +142,8 @@ def main_menu():
             {"type": "Button", "onClick": [{"target": "/KnopkaJelti", "method": "NajaliNaJeltovo"}]},
             pinned("RIGHT", -1.3, other_start_y)]),
         # Places kept for the rate and more-games buttons that the parent area brings.
-        {"name": "MestoOcenit", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)]},
+        {"name": "MestoOcenit", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
+         "children": rate_buttons()},
         {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)]},
         {"name": "GlavnoeMenu", "components": [
             {"type": "AudioSource", "clip": "audio:voice/raduga"},
@@ -133,7 +152,7 @@ def main_menu():
              "glavnayaKnopka": "/Knopki/GlavnayaKnopka", "knopkaMenuIgr": "/Knopki/KnopkaMenuIgr",
              "knopkaRaskraski": "/Knopki/KnopkaRaskraski",
              "drugieKnopki": ["/KnopkaMusic", "/KnopkaJelti"], "posYdrugieknopki": [-3.9, -3.9]}]},
-    ]
+    ] + parent_area()
     write("Main", objs)
 
 
