@@ -203,7 +203,10 @@ def ptici():
     objs = common("art:quiz/ptici/fon", "#E1F5FE") + [
         {"name": "Igra", "components": [{"type": "AudioSource"}, ctl]},
         info_voice("audio:voice/pomogi_ptichkam"),
-        {"name": "Domiki", "children": houses}, {"name": "Ptichki", "children": birds}] + buttons()
+        {"name": "Domiki", "children": houses}, {"name": "Ptichki", "children": birds}] + buttons() + [
+        # Offered after the finale; rating itself goes through the parental gate.
+        {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
+        {"template": "ParentControl", "name": "ParentControl"}]
     write(SCENES, "Ptici", {"objects": objs})
 
 

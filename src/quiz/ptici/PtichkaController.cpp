@@ -1,5 +1,6 @@
 #include "quiz/ptici/PtichkaController.h"
 
+#include "menus/OkoshkoOcenit.h"
 #include "platform/scene/Assets.h"  // the clip, sprite and template fields' asset lookup
 #include "quiz/shared/FinalIgri.h"
 #include "quiz/shared/TriPari.h"
@@ -109,7 +110,10 @@ Sequence PtichkaController::ZakonchitIgru() {
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
     quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
     co_await quiz::ZakonchitIgru(chasti);
+    PokazatOkoshkoOcenit();
 }
+
+void PtichkaController::PokazatOkoshkoOcenit() { OkoshkoOcenit::PokazatOkoshkoOcenit(); }
 
 void PtichkaController::reflect(TypeBuilder<PtichkaController>& t) {
     t.field("massivPrefabs", &PtichkaController::massivPrefabs)
@@ -129,7 +133,8 @@ void PtichkaController::reflect(TypeBuilder<PtichkaController>& t) {
         .field("aus", &PtichkaController::aus);
     t.method("NovayaRazdacha", &PtichkaController::NovayaRazdacha)
         .method("ZakonchitRazdachu", &PtichkaController::ZakonchitRazdachu)
-        .method("ZakonchitIgru", &PtichkaController::ZakonchitIgru);
+        .method("ZakonchitIgru", &PtichkaController::ZakonchitIgru)
+        .method("PokazatOkoshkoOcenit", &PtichkaController::PokazatOkoshkoOcenit);
 }
 
 }  // namespace raduga

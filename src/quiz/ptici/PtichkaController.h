@@ -50,6 +50,8 @@ public:
 
     /// A house took its bird.
     void ProveritFinish(MyColors color);
+    /// Offers the rate window once a game is finished, as the rate prompt policy allows.
+    void PokazatOkoshkoOcenit();
     template <class T>
     static void Shuffle(std::vector<T>& a) {
         quiz::Shuffle(a);

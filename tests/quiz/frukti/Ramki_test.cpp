@@ -111,7 +111,8 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedThenWhite) {
     const bool consolation = otvet == "voice/poprobui_eshe" || otvet == "voice/posmotri_vnimatelno";
     EXPECT_TRUE(row.right ? praise : consolation) << otvet;
     for (RamkaFrukta* r : g.frames) {
-        if (r != first) EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << "an ignored tap lights nothing";
+        if (r == first) continue;
+        EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << "an ignored tap lights nothing";
     }
     row.play(g);  // and again while the answer is spoken
 
