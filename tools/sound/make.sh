@@ -371,6 +371,14 @@ make_ding() { # success: a bright two-note bell
     finish "$sfx" ding ding -4
 }
 
+make_chirik() { # a bird goes into its house: "chirik-chirik", two quick rising chirps
+    gen a synth 0.09 sine 2400/3600 fade q 0.005 -0 0.03
+    gen b synth 0.12 sine 2600/4200 fade q 0.005 -0 0.05
+    rest r 0.06
+    cat_ chirik a r b r a r b
+    finish "$sfx" chirik chirik -6
+}
+
 make_bark() { # "woof woof" of a small friendly dog
     gen up synth 0.04 sawtooth 300/470 fade q 0.01 -0 0
     gen down synth 0.12 sawtooth 470/230 fade t 0 -0 0.1
@@ -503,7 +511,7 @@ make_saksofon() { # the grey gnome's saxophone: a bouncy tune in F, 5.75 s
 if [ -n "${SOUND_HELPERS_ONLY:-}" ]; then return 0; fi
 
 all=(tap pop pop_in error whoosh applause firework brush marker door_open door_close
-    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark fon
+    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark chirik fon
     skripka saksofon)
 
 want=("$@")
