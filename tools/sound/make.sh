@@ -233,6 +233,22 @@ make_brush() { # a soft paint swish
     finish "$sfx" brush brush
 }
 
+make_marker() { # a felt pen drawing: quick strokes up and down, about as long as the car takes to trace (4 s)
+    local parts=() i
+    for ((i = 0; i < 15; i++)); do
+        if ((i % 2 == 0)); then
+            swept_noise "m$i" 0.24 2600 4200 pinknoise 4
+        else
+            swept_noise "m$i" 0.2 4000 2400 pinknoise 4
+        fi
+        fx "m$i" "m$i" fade q 0.03 -0 0.06 pad 0 0.05
+        parts+=("m$i")
+    done
+    cat_ marker "${parts[@]}"
+    fx marker marker lowpass 7000 highpass 900 fade q 0 -0 0.4
+    finish "$sfx" marker marker -6
+}
+
 make_door_open() { # a short creak after the latch
     gen latch synth 0.03 whitenoise bandpass 2500 2q fade l 0 -0 0.03
     gen creak synth 0.8 square 38/62 0 0 8 bandpass 950 1.5q equalizer 1900 1q 6 tremolo 5 30 fade q 0.08 -0 0.3
@@ -353,6 +369,14 @@ make_ding() { # success: a bright two-note bell
     fx b2 b2 pad 0.12
     mix ding 0.8 a1 0.12 a2 1 b1 0.12 b2
     finish "$sfx" ding ding -4
+}
+
+make_chirik() { # a bird goes into its house: "chirik-chirik", two quick rising chirps
+    gen a synth 0.09 sine 2400/3600 fade q 0.005 -0 0.03
+    gen b synth 0.12 sine 2600/4200 fade q 0.005 -0 0.05
+    rest r 0.06
+    cat_ chirik a r b r a r b
+    finish "$sfx" chirik chirik -6
 }
 
 make_bark() { # "woof woof" of a small friendly dog
@@ -483,8 +507,11 @@ make_saksofon() { # the grey gnome's saxophone: a bouncy tune in F, 5.75 s
 
 # ---------------------------------------------------------------- run
 
-all=(tap pop pop_in error whoosh applause firework brush door_open door_close
-    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark fon
+# A room's own sound script sources this file for the helpers above and makes its own sounds.
+if [ -n "${SOUND_HELPERS_ONLY:-}" ]; then return 0; fi
+
+all=(tap pop pop_in error whoosh applause firework brush marker door_open door_close
+    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark chirik fon
     skripka saksofon)
 
 want=("$@")
