@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "platform/Api.h"
 #include "platform/scenario/ScenarioRunner.h"
@@ -117,5 +118,27 @@ TEST(QuizScenario, FruitFinaleIgnoresALateTapAndReplayStartsAgain) {
     EXPECT_EQ(igra[1]["scripts"]["FruktiController"], finale) << "a tap after the finale changes nothing";
     EXPECT_EQ(igra[2]["scripts"]["FruktiController"]["tekIndex"], 0) << "the replayed game begins again";
 }
+
+}  // namespace
+
+namespace {
+
+// Each game's tile in the games menu opens it, and the back key returns to the menu.
+class QuizMenu : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(QuizMenu, TileOpensTheGameAndBackReturns) {
+    test::TestRuntime rt(std::string(RADUGA_SOURCE_DIR) + "/assets", 1);
+    ASSERT_TRUE(rt->scenes().loadNow("MenuIgr")) << rt->scenes().lastError();
+    ScenarioRunner runner(*rt);
+    std::istringstream in(std::string("wait 1\ntap /") + GetParam() + "\nwait 2\n");
+    ASSERT_TRUE(runner.run(in, "tile.txt")) << runner.error();
+    EXPECT_EQ(Scenes::activeName(), GetParam());
+    std::istringstream back("wait 1\nkey back\nwait 2\n");
+    ASSERT_TRUE(runner.run(back, "back.txt")) << runner.error();
+    EXPECT_EQ(Scenes::activeName(), "MenuIgr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, QuizMenu, ::testing::Values("Frukti", "Predmeti", "Cveti", "Ptici"),
+                         [](const auto& p) { return std::string(p.param); });
 
 }  // namespace
