@@ -344,8 +344,8 @@ def main():
     write("menus/igra_cveti.svg", round_button(260, "#FFF8E7", icon_flower))
     write("menus/igra_ptici.svg", round_button(260, "#FFF8E7", icon_bird))
     write("menus/igra_kisti.svg", round_button(260, "#FFF8E7", icon_brush))
-    write("menus/igra_smeshivanie.svg", round_button(260, "#E0E0E0", greyed(icon_pots)))
-    write("menus/igra_mashina.svg", round_button(260, "#E0E0E0", greyed(icon_car)))
+    write("menus/igra_smeshivanie.svg", round_button(260, "#FFF8E7", icon_pots))
+    write("menus/igra_mashina.svg", round_button(260, "#FFF8E7", icon_car))
 
 
 if __name__ == "__main__":

@@ -232,8 +232,8 @@ def menu_raskraska():
     objs = [camera("#F3E5F5"), fading(True), sprite_obj("Fon", "menus/fon_raskraska", [0, 0, 0], -100),
             text_obj("Zagolovok", "Раскраски", [0, 3.9, 0], 1.2, color="#8E44AD"),
             tile("Kisti", "menus/igra_kisti", [-4.2, 0.2, 0], "Кисточки", "Kisti", "#F48FB1"),
-            tile("Smeshivanie", "menus/igra_smeshivanie", [0, 0.2, 0], "Смешай краски"),
-            tile("Mashina", "menus/igra_mashina", [4.2, 0.2, 0], "Машина"),
+            tile("Smeshivanie", "menus/igra_smeshivanie", [0, 0.2, 0], "Смешай краски", "Smeshivanie", "#FB8C00"),
+            tile("Mashina", "menus/igra_mashina", [4.2, 0.2, 0], "Машина", "Mashina", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("MenuRaskraska", objs)
