@@ -321,11 +321,16 @@ def greyed(icon):
     return f
 
 
+# Rooms whose own script draws the room (tools/art/make_<room>_art.py); they keep this gnome.
+OWN_ROOM = {"Goluboy", "Sini", "Seri"}
+
+
 def main():
     for name, hexv in COLORS.items():
         write(f"houses/house_{ROOM[name]}.svg", house(hexv))
         if name != "Krasni":  # the red room draws its own
-            write(f"rooms/{ROOM[name]}/fon.svg", room(hexv))
+            if name not in OWN_ROOM:
+                write(f"rooms/{ROOM[name]}/fon.svg", room(hexv))
             write(f"rooms/{ROOM[name]}/gnom.svg", gnome(hexv))
     write("menus/fon.svg", menu_fon())
     write("menus/fon_igr.svg", plain_fon("#FFF3D6", title=True))

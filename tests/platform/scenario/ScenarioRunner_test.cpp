@@ -37,7 +37,7 @@ public:
         d.title = "Оценить";
         d.positive = "Да";
         d.negative = "Нет";
-        d.onPositive = [] { Platform::device().openUrl("https://example.invalid/app"); };
+        d.onPositive = [] { Platform::device().openUrl("https://play.google.com/store/apps/details?id=ru.raduga.colors"); };
         Platform::device().showDialog(d);
     }
     static void reflect(TypeBuilder<Talker>& t) {

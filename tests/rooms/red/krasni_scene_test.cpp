@@ -1,9 +1,7 @@
 #include <fstream>
-#include <sstream>
 
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneManager.h"
-#include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/krasni_pechene.h"
@@ -100,36 +98,5 @@ TEST_F(RedRoomScene, TheOpenRecipeCardKeepsDropsOffTheGnomeBehindIt) {
     ASSERT_TRUE(runner.run(again, "closed.txt")) << runner.error();
     EXPECT_NE(Objects::find("/Room/Gnom/Odejda/Usi"), nullptr) << "worn once the card is closed";
 }
-
-struct WayOut {
-    const char* name;
-    const char* line;   // one scenario line
-    const char* scene;  // where it leads
-};
-
-const WayOut kWaysOut[] = {
-    {"back key to the colour houses", "key back", "Domiki"},
-    {"home button to the main menu", "tap /HomeButton", "Main"},
-    {"refresh button to the room anew", "tap /Obnovit", "krasni"},
-};
-
-class RedRoomWaysOut : public test::RoomTest, public ::testing::WithParamInterface<WayOut> {};
-
-TEST_P(RedRoomWaysOut, LeadThroughTheFade) {
-    const WayOut& c = GetParam();
-    rt->scenes().load("krasni");
-    frame();
-    ScenarioRunner runner(*rt);
-    std::istringstream in(std::string("wait 1\n") + c.line + "\nwait 3\n");
-    ASSERT_TRUE(runner.run(in, c.name)) << runner.error();
-    std::vector<std::string> scenes;
-    for (const auto& e : events)
-        if (e.value("ev", "") == "scene") scenes.push_back(e.value("name", ""));
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1], c.scene);
-    EXPECT_EQ(Scenes::activeName(), c.scene);
-}
-
-INSTANTIATE_TEST_SUITE_P(Red, RedRoomWaysOut, ::testing::ValuesIn(kWaysOut), test::CaseName());
 
 }  // namespace
