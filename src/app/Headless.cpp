@@ -46,6 +46,15 @@ int runHeadless(const HeadlessOptions& o) {
         dataDir = ownData->path();
     }
     fs::create_directories(dataDir);
+    // A data folder made for this run goes with it (after the runtime, declared below, has closed
+    // its files): runs leave nothing behind in the temporary folder.
+    struct RemoveAfter {
+        std::string dir;
+        ~RemoveAfter() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } made{o.dataDir.empty() ? dataDir : std::string()};
 
     std::unique_ptr<std::ofstream> traceFile;
     std::function<void(const std::string&)> sink;

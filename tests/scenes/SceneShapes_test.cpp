@@ -98,6 +98,16 @@ bool isControl(GameObject& o) {
     return o.get<Button>() != nullptr || o.compareTag("PrevArrow") || o.compareTag("NextArrow");
 }
 
+// A script of its own takes the tap (a house, a balloon), not a room's tap binding.
+bool tappedOnItsOwn(GameObject& o) {
+    for (auto& up : o.components()) {
+        Component* c = up.get();
+        if (dynamic_cast<IPointerClickHandler*>(c) && !dynamic_cast<EventTrigger*>(c) && !dynamic_cast<Button*>(c))
+            return true;
+    }
+    return false;
+}
+
 bool within(const GameObject* o, const GameObject* root) {
     for (; o; o = o->parent())
         if (o == root) return true;
@@ -179,7 +189,7 @@ TEST_P(EveryScene, IsRightAtThisShape) {
         }
         EXPECT_TRUE(touched) << name << " is covered wherever a finger touches it";
         // Buttons and the rows of things tapped (balloons, houses, brushes) keep a small finger's size.
-        if (isControl(*r.obj) || r.obj->get<IPointerClickHandler>()) {
+        if (isControl(*r.obj) || tappedOnItsOwn(*r.obj)) {
             EXPECT_GE(std::min(r.box.size().x, r.box.size().y), 1.5f - 0.01f)
                 << name << " " << r.box << " is smaller than a small finger";
         }
