@@ -13,6 +13,13 @@
 #include "rooms/red/krasni_pechene.h"
 #include "rooms/red/krasni_popugay.h"
 #include "rooms/red/krasni_shkaf.h"
+#include "rooms/white/beli_dirka.h"
+#include "rooms/white/beli_gnom_ruka.h"
+#include "rooms/white/beli_korzina.h"
+#include "rooms/white/beli_notebook.h"
+#include "rooms/white/beli_okno.h"
+#include "rooms/white/beli_ptichka.h"
+#include "rooms/white/beli_zayac.h"
 
 namespace raduga {
 
@@ -32,6 +39,14 @@ void registerRoomsScripts() {
     r.add<DragObject>("DragObject");
     r.add<Sobachka>("Sobachka");
     r.add<Pristavka>("Pristavka");
+    // White room.
+    r.add<beli_dirka>("beli_dirka");
+    r.add<beli_gnom_ruka>("beli_gnom_ruka");
+    r.add<beli_korzina>("beli_korzina");
+    r.add<beli_notebook>("beli_notebook");
+    r.add<beli_okno>("beli_okno");
+    r.add<beli_ptichka>("beli_ptichka");
+    r.add<beli_zayac>("beli_zayac");
 }
 
 }  // namespace raduga
