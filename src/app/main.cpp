@@ -17,7 +17,7 @@ namespace {
 const char* kUsage =
     "usage: raduga [--assets DIR] [--scene NAME] [--fullscreen] [--startup-stats] [--quit-after S]\n"
     "       raduga --headless [--scene NAME] [--seed N] [--dt S] [--data-dir DIR] [--culture ru-RU]\n"
-    "              [--now 2026-12-23T10:00:00] [--trace FILE|-] [--run FILE]\n"
+    "              [--now 2026-12-23T10:00:00] [--screen WxH] [--trace FILE|-] [--run FILE]\n"
     "       raduga --lint [--assets DIR]\n";
 
 }  // namespace
@@ -57,7 +57,13 @@ int main(int argc, char** argv) {
             h.culture = next();
         else if (a == "--now")
             h.now = next();
-        else if (a == "--trace")
+        else if (a == "--screen") {
+            std::string v = next();
+            char* end = nullptr;
+            h.screenWidth = std::strtof(v.c_str(), &end);
+            h.screenHeight = (end && *end == 'x') ? std::strtof(end + 1, &end) : -1;
+            if (!end || *end != '\0') h.screenHeight = -1;  // refused in runHeadless with its message
+        } else if (a == "--trace")
             h.trace = next();
         else if (a == "--run")
             h.run = next();

@@ -17,10 +17,14 @@ ROOM = ["beli", "cherni", "seri", "korichnevi", "fioletovi", "goluboy", "sini", 
 OUTLINE = "#3B2A20"
 
 
+# Every camera keeps the whole 16 x 10 layout in view: 5 units of half-height from 16:10 to 21:9
+# (wider screens see more at the sides), growing to 6 at 4:3 so its 16 units of width still fit.
+FIT_LAYOUT = {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}
+
+
 def camera(bg="#DFF4FF"):
     return {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": bg},
-        {"type": "CameraScale"}]}
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": bg}, dict(FIT_LAYOUT)]}
 
 
 def fading(main, color=None):
@@ -66,7 +70,9 @@ def scene_button(scene, fade_color, radius, clip="audio:sfx/tap", ui=False):
 
 
 def pinned(edge, x, y):
-    return {"type": "ScreenRelativePosition", "screenEdge": edge, "xOffset": x, "yOffset": y, "localPosition": False}
+    """An edge button: the safe area keeps it clear of rounded corners and cut-outs on wide phones."""
+    return {"type": "ScreenRelativePosition", "screenEdge": edge, "xOffset": x, "yOffset": y, "localPosition": False,
+            "useSafeArea": edge in ("LEFT", "RIGHT")}
 
 
 def write(name, objects):
@@ -94,7 +100,7 @@ def main_menu():
         camera(),
         fading(True),
         sprite_obj("Fon", "menus/fon", [0, 0, 0], -100),
-        {"name": "Zemlya", "pos": [0, -4.95, 0], "components": [{"type": "BoxCollider2D", "size": [18, 0.4]}]},
+        {"name": "Zemlya", "pos": [0, -4.95, 0], "components": [{"type": "BoxCollider2D", "size": [30, 0.4]}]},
         text_obj("Nadpis1", rainbow("Радуга"), [-2.9, 3.75, 0], 1.4, active=False),
         text_obj("Nadpis2", "цветов", [3.0, 3.75, 0], 1.4, color="#FFF8E7", active=False),
         text_obj("Veselo", "весело!", [2.6, 2.3, 0], 1.1, color="#FFD600", order=21, extra=[
@@ -140,6 +146,17 @@ def main_menu():
 # ---- Domiki: the colour-house slider --------------------------------------------------------
 
 HOUSE_GAP = 4.5
+HOUSE_ROW_Y = 0.2
+# Arrows under the row, clear of every house and label; they keep a 1.6-unit touch size.
+ARROW_Y = -3.9
+LABEL_MAX_WIDTH = 4.0  # leaves a gap to the next house's label
+LABEL_SIZE = 0.75
+
+
+def label_size(text):
+    """The largest line height up to LABEL_SIZE at which the word fits its house (bold DejaVu:
+    a Cyrillic letter is about 0.62 of the line height wide)."""
+    return round(min(LABEL_SIZE, LABEL_MAX_WIDTH / (0.62 * len(text))), 3)
 
 
 def domiki():
@@ -152,19 +169,19 @@ def domiki():
             {"type": "AudioSource", "clip": f"audio:voice/{c['voice']}"},
             {"type": "Menu_Button", "sceneName": ROOM[i]},
             {"type": "SceneManagement", "fadeColor": c["hex"]}],
-            children=[text_obj("Nazvanie", c["ru"], [0, -2.75, 0], 0.75, color=label_col, order=6)]))
+            children=[text_obj("Nazvanie", c["ru"], [0, -2.75, 0], label_size(c["ru"]), color=label_col, order=6)]))
     objs = [
         camera("#E3F6FF"),
         fading(True),
         sprite_obj("Fon", "menus/fon_domiki", [0, 0, 0], -100),
         {"name": "Center", "pos": [0, 0, 0]},
-        {"name": "Slider", "pos": [0, -0.3, 0], "components": [
+        {"name": "Slider", "pos": [0, HOUSE_ROW_Y, 0], "components": [
             {"type": "SliderManager", "firstStage": "/Slider/Stage_1", "lastStage": f"/Slider/Stage_{len(COLORS)}",
              "centerPoint": "/Center"}], "children": houses},
-        sprite_obj("PrevArrow", "menus/strelka_levo", [-6.8, -0.3, 0], 50, tag="PrevArrow", extra=[
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("LEFT", 1.2, -0.3)]),
-        sprite_obj("NextArrow", "menus/strelka_pravo", [6.8, -0.3, 0], 50, tag="NextArrow", extra=[
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("RIGHT", -1.2, -0.3)]),
+        sprite_obj("PrevArrow", "menus/strelka_levo", [-6.8, ARROW_Y, 0], 50, scale=0.9, tag="PrevArrow", extra=[
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("LEFT", 1.2, ARROW_Y)]),
+        sprite_obj("NextArrow", "menus/strelka_pravo", [6.8, ARROW_Y, 0], 50, scale=0.9, tag="NextArrow", extra=[
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("RIGHT", -1.2, ARROW_Y)]),
         {"template": "HomeButton", "name": "HomeButton"},
         {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
     ]

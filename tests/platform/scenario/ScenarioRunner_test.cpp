@@ -144,4 +144,16 @@ TEST_F(RunnerTest, DialogsAreAnsweredAndBadLinesStopTheRun) {
     }
 }
 
+TEST_F(RunnerTest, AWrongLineIsToldItsCommandsUsage) {
+    // Every command answers a line with one word too many with the usage written in its table row.
+    for (const ScenarioRunner::Command& c : ScenarioRunner::commands()) {
+        std::string name(c.name), usage(c.usage);
+        EXPECT_EQ(usage.rfind(name, 0), 0u) << usage << " does not start with its command";
+        if (name == "pref set-string" || name == "drag") continue;  // these take a tail of any length
+        EXPECT_FALSE(run(usage + " extra\n")) << usage;
+        EXPECT_EQ(error, "t.txt:1: usage: " + usage) << name;
+    }
+    EXPECT_NE(ScenarioRunner::usage().find("screenshot FILE\n"), std::string::npos);
+}
+
 }  // namespace
