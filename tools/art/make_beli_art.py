@@ -3,7 +3,10 @@
 
 Run from the repository root: python3 tools/art/make_beli_art.py
 """
-import room_art as r
+import sys
+
+sys.dont_write_bytecode = True  # the helpers are imported from beside this script; leave no cache there
+import room_art as r  # noqa: E402
 from room_art import OUT, WHITE_OUT, st, svg
 
 WHITE = r.COLORS["Beli"]
@@ -18,8 +21,9 @@ def put(name, text):
 
 def background():
     # a skirting board line and a snowy-white rug in front of the gnome
-    rug = f'<ellipse cx="1250" cy="960" rx="430" ry="80" {st(WHITE, 10)}/>' \
-          f'<ellipse cx="1250" cy="960" rx="330" ry="50" fill="none" stroke="#E0E0E0" stroke-width="8"/>'
+    cx, cy = r.world_to_px(0.3, -3.3)
+    rug = f'<ellipse cx="{cx}" cy="{cy}" rx="430" ry="80" {st(WHITE, 10)}/>' \
+          f'<ellipse cx="{cx}" cy="{cy}" rx="330" ry="50" fill="none" stroke="#E0E0E0" stroke-width="8"/>'
     return r.room_background("#EEF3F8", "#E8D9C0", "#CDB894", dots="#E1E8F0", extra=[rug])
 
 

@@ -24,10 +24,10 @@ cheeks = m.cheeks
 shadow = m.shadow_ellipse
 eyes = m.eyes
 
-# A room background covers the widest screen (21:9 shows 22.7 x 9.7 units) and the tallest
-# (4:3 shows 13.5 x 10.1): 24 x 11 units, the floor line at world y = -2.4.
-W, H = 2400, 1100
-FLOOR_Y = 790  # px from the top: world y -2.4 with the picture centred on the origin
+# A room background covers the widest screen (21:9 shows 23.3 x 10 units) and the tallest
+# (4:3 shows 16 x 12): 24 x 12.4 units, the floor line at world y = -2.4.
+W, H = 2400, 1240
+FLOOR_Y = H // 2 + 240  # px from the top: world y -2.4 with the picture centred on the origin
 
 
 def world_to_px(x, y):
