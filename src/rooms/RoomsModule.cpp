@@ -6,6 +6,13 @@
 #include "rooms/objects/Sobachka.h"
 #include "rooms/objects/Svechka.h"
 #include "rooms/objects/Toaster.h"
+#include "rooms/pink/rozovi_gnom.h"
+#include "rooms/pink/rozovi_igrushka.h"
+#include "rooms/pink/rozovi_kartinka.h"
+#include "rooms/pink/rozovi_korm.h"
+#include "rooms/pink/rozovi_kot.h"
+#include "rooms/pink/rozovi_mish.h"
+#include "rooms/pink/rozovi_sobachka.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/Krasni_Okno.h"
 #include "rooms/red/Krasni_Recepti.h"
@@ -47,6 +54,14 @@ void registerRoomsScripts() {
     r.add<beli_okno>("beli_okno");
     r.add<beli_ptichka>("beli_ptichka");
     r.add<beli_zayac>("beli_zayac");
+    // Pink room.
+    r.add<rozovi_gnom>("rozovi_gnom");
+    r.add<rozovi_kot>("rozovi_kot");
+    r.add<rozovi_mish>("rozovi_mish");
+    r.add<rozovi_korm>("rozovi_korm");
+    r.add<rozovi_igrushka>("rozovi_igrushka");
+    r.add<rozovi_sobachka>("rozovi_sobachka");
+    r.add<rozovi_kartinka>("rozovi_kartinka");
 }
 
 }  // namespace raduga
