@@ -131,8 +131,9 @@ TEST_P(EveryScene, IsRightAtThisShape) {
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr) << scene << " has no camera";
     rt->world().forEach([&](GameObject& o) {
-        if (o.activeInHierarchy() && o.get<Camera>())
+        if (o.activeInHierarchy() && o.get<Camera>()) {
             EXPECT_NE(o.get<CameraScale>(), nullptr) << scene << ": camera " << pathOf(o) << " has no CameraScale";
+        }
     });
     Vec3 cp = cam->gameObject()->transform().position();
     const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
@@ -178,10 +179,12 @@ TEST_P(EveryScene, IsRightAtThisShape) {
         }
         EXPECT_TRUE(touched) << name << " is covered wherever a finger touches it";
         // No control overlaps it (a slip would press the wrong thing), nor it a control.
-        for (const Reachable& other : reach)
-            if (other.obj != r.obj && isControl(*other.obj) && !within(other.obj, r.obj) && !within(r.obj, other.obj))
+        for (const Reachable& other : reach) {
+            if (other.obj != r.obj && isControl(*other.obj) && !within(other.obj, r.obj) && !within(r.obj, other.obj)) {
                 EXPECT_FALSE(other.box.overlaps(r.box))
                     << name << " " << r.box << " is under the control " << pathOf(*other.obj) << " " << other.box;
+            }
+        }
     }
 
     // No hard edge of the art: something drawn behind everything a child reaches covers the view.

@@ -339,13 +339,13 @@ def main():
     write("menus/strelka_levo.svg", round_button(180, "#FFD600", icon_chevron(True)))
     write("menus/strelka_pravo.svg", round_button(180, "#FFD600", icon_chevron(False)))
     write("menus/igra_shariki.svg", round_button(260, "#FFF8E7", icon_balloons))
-    write("menus/igra_frukti.svg", round_button(260, "#E0E0E0", greyed(icon_apple)))
-    write("menus/igra_predmeti.svg", round_button(260, "#E0E0E0", greyed(icon_ball)))
-    write("menus/igra_cveti.svg", round_button(260, "#E0E0E0", greyed(icon_flower)))
-    write("menus/igra_ptici.svg", round_button(260, "#E0E0E0", greyed(icon_bird)))
+    write("menus/igra_frukti.svg", round_button(260, "#FFF8E7", icon_apple))
+    write("menus/igra_predmeti.svg", round_button(260, "#FFF8E7", icon_ball))
+    write("menus/igra_cveti.svg", round_button(260, "#FFF8E7", icon_flower))
+    write("menus/igra_ptici.svg", round_button(260, "#FFF8E7", icon_bird))
     write("menus/igra_kisti.svg", round_button(260, "#FFF8E7", icon_brush))
-    write("menus/igra_smeshivanie.svg", round_button(260, "#E0E0E0", greyed(icon_pots)))
-    write("menus/igra_mashina.svg", round_button(260, "#E0E0E0", greyed(icon_car)))
+    write("menus/igra_smeshivanie.svg", round_button(260, "#FFF8E7", icon_pots))
+    write("menus/igra_mashina.svg", round_button(260, "#FFF8E7", icon_car))
 
 
 if __name__ == "__main__":

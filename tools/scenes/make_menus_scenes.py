@@ -86,6 +86,24 @@ def rainbow(word):
     return "".join(f"<color={cols[i % len(cols)]}>{ch}</color>" for i, ch in enumerate(word))
 
 
+# ---- the parent area: rate buttons, the rate window and the gate ---------------------------
+
+def rate_buttons():
+    """The star asks the gate, then the system's rating dialog; the heart opens the rate window."""
+    def button(name, art, pos, target, method):
+        return sprite_obj(name, "parent/" + art, pos, 40, extra=[
+            {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+            {"type": "Button", "onClick": [{"target": target, "method": method}]}])
+    return [button("KnopkaOcenit", "knopka_zvezda", [0, 0, 0], "/MainMenu", "NajaliOcenit"),
+            button("KnopkaNravitsya", "knopka_serdce", [0, -1.85, 0], "/GlavnoeMenu", "PokazatOcenit")]
+
+
+def parent_area():
+    return [{"name": "MainMenu", "components": [{"type": "MainMenu"}]},
+            {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
+            {"template": "ParentControl", "name": "ParentControl"}]
+
+
 # ---- Main ---------------------------------------------------------------------------------
 
 def main_menu():
@@ -130,7 +148,8 @@ def main_menu():
             {"type": "Button", "onClick": [{"target": "/KnopkaJelti", "method": "NajaliNaJeltovo"}]},
             pinned("RIGHT", -1.3, other_start_y)]),
         # Places kept for the rate and more-games buttons that the parent area brings.
-        {"name": "MestoOcenit", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)]},
+        {"name": "MestoOcenit", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
+         "children": rate_buttons()},
         {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)]},
         {"name": "GlavnoeMenu", "components": [
             {"type": "AudioSource", "clip": "audio:voice/raduga"},
@@ -139,7 +158,7 @@ def main_menu():
              "glavnayaKnopka": "/Knopki/GlavnayaKnopka", "knopkaMenuIgr": "/Knopki/KnopkaMenuIgr",
              "knopkaRaskraski": "/Knopki/KnopkaRaskraski",
              "drugieKnopki": ["/KnopkaMusic", "/KnopkaJelti"], "posYdrugieknopki": [-3.9, -3.9]}]},
-    ]
+    ] + parent_area()
     write("Main", objs)
 
 
@@ -200,11 +219,10 @@ def menu_igr():
     objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "menus/fon_igr", [0, 0, 0], -100),
             text_obj("Zagolovok", "Игры", [0, 3.9, 0], 1.2, color="#FB8C00"),
             tile("Shariki", "menus/igra_shariki", [-4.2, 1.2, 0], "Шарики", "Shariki", "#4FC3F7"),
-            # Games still to come: greyed, not tappable.
-            tile("Frukti", "menus/igra_frukti", [0, 1.2, 0], "Фрукты"),
-            tile("Predmeti", "menus/igra_predmeti", [4.2, 1.2, 0], "Предметы"),
-            tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы"),
-            tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички"),
+            tile("Frukti", "menus/igra_frukti", [0, 1.2, 0], "Фрукты", "Frukti", "#FB8C00"),
+            tile("Predmeti", "menus/igra_predmeti", [4.2, 1.2, 0], "Предметы", "Predmeti", "#E53935"),
+            tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы", "Cveti", "#F48FB1"),
+            tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички", "Ptici", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("MenuIgr", objs)
@@ -214,8 +232,8 @@ def menu_raskraska():
     objs = [camera("#F3E5F5"), fading(True), sprite_obj("Fon", "menus/fon_raskraska", [0, 0, 0], -100),
             text_obj("Zagolovok", "Раскраски", [0, 3.9, 0], 1.2, color="#8E44AD"),
             tile("Kisti", "menus/igra_kisti", [-4.2, 0.2, 0], "Кисточки", "Kisti", "#F48FB1"),
-            tile("Smeshivanie", "menus/igra_smeshivanie", [0, 0.2, 0], "Смешай краски"),
-            tile("Mashina", "menus/igra_mashina", [4.2, 0.2, 0], "Машина"),
+            tile("Smeshivanie", "menus/igra_smeshivanie", [0, 0.2, 0], "Смешай краски", "Smeshivanie", "#FB8C00"),
+            tile("Mashina", "menus/igra_mashina", [4.2, 0.2, 0], "Машина", "Mashina", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("MenuRaskraska", objs)

@@ -233,6 +233,22 @@ make_brush() { # a soft paint swish
     finish "$sfx" brush brush
 }
 
+make_marker() { # a felt pen drawing: quick strokes up and down, about as long as the car takes to trace (4 s)
+    local parts=() i
+    for ((i = 0; i < 15; i++)); do
+        if ((i % 2 == 0)); then
+            swept_noise "m$i" 0.24 2600 4200 pinknoise 4
+        else
+            swept_noise "m$i" 0.2 4000 2400 pinknoise 4
+        fi
+        fx "m$i" "m$i" fade q 0.03 -0 0.06 pad 0 0.05
+        parts+=("m$i")
+    done
+    cat_ marker "${parts[@]}"
+    fx marker marker lowpass 7000 highpass 900 fade q 0 -0 0.4
+    finish "$sfx" marker marker -6
+}
+
 make_door_open() { # a short creak after the latch
     gen latch synth 0.03 whitenoise bandpass 2500 2q fade l 0 -0 0.03
     gen creak synth 0.8 square 38/62 0 0 8 bandpass 950 1.5q equalizer 1900 1q 6 tremolo 5 30 fade q 0.08 -0 0.3
@@ -355,6 +371,14 @@ make_ding() { # success: a bright two-note bell
     finish "$sfx" ding ding -4
 }
 
+make_chirik() { # a bird goes into its house: "chirik-chirik", two quick rising chirps
+    gen a synth 0.09 sine 2400/3600 fade q 0.005 -0 0.03
+    gen b synth 0.12 sine 2600/4200 fade q 0.005 -0 0.05
+    rest r 0.06
+    cat_ chirik a r b r a r b
+    finish "$sfx" chirik chirik -6
+}
+
 make_bark() { # "woof woof" of a small friendly dog
     gen up synth 0.04 sawtooth 300/470 fade q 0.01 -0 0
     gen down synth 0.12 sawtooth 470/230 fade t 0 -0 0.1
@@ -406,6 +430,16 @@ voice() {
                 s=$(semis "$note")
                 gen "${out}_$k" synth "$d" triangle "%$s" fade q 0.01 -0 "$(awk -v d="$d" 'BEGIN{print d*0.8}')"
                 ;;
+            violin) # a bowed string: bright saw, slow bow in and out, a little tremble
+                s=$(semis "$note")
+                gen "${out}_$k" synth "$d" sawtooth "%$s" \
+                    lowpass 2600 tremolo 6 18 fade h 0.06 -0 "$(awk -v d="$d" 'BEGIN{print d*0.35}')"
+                ;;
+            sax) # a reed: hollow square through a throat-like band, breathy at the start
+                s=$(semis "$note")
+                gen "${out}_$k" synth "$d" square "%$s" bandpass 900 0.9q overdrive 6 lowpass 3200 \
+                    fade q 0.03 -0 "$(awk -v d="$d" 'BEGIN{print d*0.3}')"
+                ;;
             chord) # notes joined with '+', e.g. C4+E4+G4
                 local tones=() m
                 IFS=+ read -ra tones <<<"$note"
@@ -456,10 +490,29 @@ make_fon() {
     finish "$music" fon fon -3 2
 }
 
+# (A fade measured from the end goes before reverb: after it, sox halves the length.)
+make_skripka() { # the grey gnome's violin: a slow tune in A minor, 8.5 s
+    local tune="A4:2 C5:2 E5:3 D5:1 C5:2 B4:2 A4:4  E5:2 F5:2 E5:2 D5:2 C5:2 B4:2 A4:6"
+    voice sk violin "$tune"
+    fx sk sk fade q 0.01 -0 0.4 reverb 30
+    finish "$sfx" skripka sk -5
+}
+
+make_saksofon() { # the grey gnome's saxophone: a bouncy tune in F, 5.75 s
+    local tune="F4:1 A4:1 C5:2 A4:1 C5:1 D5:2 C5:1 A4:1 F4:2 r:1  G4:1 Bb4:1 D5:2 C5:1 A4:1 F4:4"
+    voice sx sax "$tune"
+    fx sx sx fade q 0.01 -0 0.3 reverb 20
+    finish "$sfx" saksofon sx -5
+}
+
 # ---------------------------------------------------------------- run
 
-all=(tap pop pop_in error whoosh applause firework brush door_open door_close
-    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark fon)
+# A room's own sound script sources this file for the helpers above and makes its own sounds.
+if [ -n "${SOUND_HELPERS_ONLY:-}" ]; then return 0; fi
+
+all=(tap pop pop_in error whoosh applause firework brush marker door_open door_close
+    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark chirik fon
+    skripka saksofon)
 
 want=("$@")
 [ ${#want[@]} -eq 0 ] && want=("${all[@]}")
