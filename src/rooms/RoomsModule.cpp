@@ -1,6 +1,11 @@
 #include "rooms/RoomsModule.h"
 
 #include "platform/script/Registry.h"
+#include "rooms/black/cherni_chasi.h"
+#include "rooms/black/cherni_gnom.h"
+#include "rooms/black/cherni_gorshok.h"
+#include "rooms/black/cherni_lampa.h"
+#include "rooms/black/cherni_mish.h"
 #include "rooms/blue/sini_gnom.h"
 #include "rooms/blue/sini_kaktus.h"
 #include "rooms/blue/sini_krisa.h"
@@ -134,6 +139,12 @@ void registerRoomsScripts() {
     r.add<rozovi_igrushka>("rozovi_igrushka");
     r.add<rozovi_sobachka>("rozovi_sobachka");
     r.add<rozovi_kartinka>("rozovi_kartinka");
+    // Black room.
+    r.add<cherni_chasi>("cherni_chasi");
+    r.add<cherni_gnom>("cherni_gnom");
+    r.add<cherni_gorshok>("cherni_gorshok");
+    r.add<cherni_lampa>("cherni_lampa");
+    r.add<cherni_mish>("cherni_mish");
 }
 
 }  // namespace raduga
