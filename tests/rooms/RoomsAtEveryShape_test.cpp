@@ -1,4 +1,4 @@
-// The light-blue, blue and grey rooms on every screen shape: whatever a child taps or drags lies
+// The colour rooms on every screen shape: whatever a child taps or drags lies
 // whole inside the view, and the ways out (back key, home, refresh) lead where they should.
 #include <sstream>
 
@@ -13,7 +13,7 @@ using namespace raduga;
 
 namespace {
 
-const char* const kRooms[] = {"goluboy", "sini", "seri"};
+const char* const kRooms[] = {"goluboy", "sini", "seri", "beli", "rozovi", "cherni"};
 
 struct RoomAtShape {
     const char* room;
@@ -39,7 +39,8 @@ TEST_P(ReachableAt, EverythingTappableOrDraggableIsWhollyInView) {
     int checked = 0;
     rt->world().forEach([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
-        const bool touchable = o.get<EventTrigger>() || o.get<Button>() || o.get<IBeginDragHandler>();
+        const bool touchable =
+            o.get<EventTrigger>() || o.get<Button>() || o.get<IBeginDragHandler>() || o.get<IPointerClickHandler>();
         Collider2D* col = o.get<Collider2D>();
         if (!touchable || !col) return;
         ++checked;
