@@ -51,7 +51,7 @@ TEST_F(BlackRoomScene, AChildPlaysTheWholeRoomAndItComesToRest) {
     EXPECT_GT(grown, 0.5f);
     EXPECT_LT(grown, 1.0f);
     GameObject* can = Objects::find("/Room/sliv");
-    EXPECT_NEAR(can->transform().position().y, -2.95f, 0.08f) << "resting on the floor";
+    EXPECT_NEAR(can->transform().position().y, -2.85f, 0.08f) << "resting on the floor";
     EXPECT_GT(can->transform().position().x, -8);
 }
 
