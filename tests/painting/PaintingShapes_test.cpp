@@ -13,16 +13,12 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
+#include "support/Shapes.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
 
 namespace {
-
-struct Shape {
-    float w, h;
-};
-const Shape kShapes[] = {{2048, 1536}, {1600, 1000}, {1920, 1080}, {2340, 1080}, {2520, 1080}};
 
 /// What a child must reach: every control, and every region of the picture on show.
 std::vector<Collider2D*> reachable(GameObject* o) {
@@ -51,12 +47,15 @@ std::vector<Vec2> worldOutline(const Collider2D* c) {
     return pts;
 }
 
-// On every screen shape, each control and each region of the shown picture lies wholly in view, and a
-// tap at its centre lands on it rather than on something drawn over it; `pages` pictures in turn.
-void checkScene(const std::string& scene, float settle, int pages = 1) {
-    for (const Shape& s : kShapes) {
-        SCOPED_TRACE(scene + " at " + std::to_string(static_cast<int>(s.w)) + "x" +
-                     std::to_string(static_cast<int>(s.h)));
+// The scene table test sees each scene as it opens; here every picture of the mixing scene is shown in
+// turn, each with its own column of brushes: on every screen shape, each control and each region of
+// the shown picture lies wholly in view, and a tap at its centre lands on it rather than on something
+// drawn over it.
+TEST(PaintingShapes, EveryMixingPictureFitsEveryScreen) {
+    const std::string scene = "Smeshivanie";
+    const float settle = 1.6f;  // the last brush of five has arrived
+    for (const test::ScreenShape& s : test::screenShapes()) {
+        SCOPED_TRACE(scene + " at " + s.name);
         registerGame();
         const std::string dir = test::tempDir("shapes");
         {
@@ -72,10 +71,13 @@ void checkScene(const std::string& scene, float settle, int pages = 1) {
             const Vec3 c = cam->gameObject()->transform().position();
             const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
             EXPECT_NEAR(cam->aspect(), s.w / s.h, 1e-3f);
+            ColormixKistiController* k = ColormixKistiController::instance.get();
+            ASSERT_TRUE(k);
+            const int pages = static_cast<int>(k->massivKartinok.size());
             for (int page = 0; page < pages; ++page) {
                 SCOPED_TRACE("picture " + std::to_string(page));
                 if (page > 0) {
-                    ColormixKistiController::instance.get()->NextButtonClick();
+                    k->NextButtonClick();
                     for (int i = 0; i < static_cast<int>(settle * 60); ++i) rt.frame(1.f / 60);
                 }
                 int seen = 0;
@@ -99,8 +101,5 @@ void checkScene(const std::string& scene, float settle, int pages = 1) {
         std::filesystem::remove(std::filesystem::path(dir).parent_path(), ec);  // once it is empty
     }
 }
-
-TEST(PaintingShapes, TheMixingSceneFitsEveryScreen) { checkScene("Smeshivanie", 1.6f, 4); }
-TEST(PaintingShapes, TheCarSceneFitsEveryScreen) { checkScene("Mashina", 1.0f); }
 
 }  // namespace

@@ -188,15 +188,17 @@ def menu_fon():
     return background("\n".join(b))
 
 
-def plain_fon(tint):
+def plain_fon(tint, title=False):
+    """A titled menu keeps the middle of the top free for its title: the dots flank it."""
     bottom = BG_Y + BG_H + 20
     b = [f'<rect x="{BG_X}" y="{BG_Y}" width="{BG_W}" height="{BG_H}" fill="{tint}"/>',
          f'<path d="M{BG_X - 20} 930 Q{BG_X + 150} 850 0 900 Q450 820 900 900 Q1350 980 1800 890 '
          f'Q{BG_X + BG_W - 150} 850 {BG_X + BG_W + 20} 920 L{BG_X + BG_W + 20} {bottom} L{BG_X - 20} {bottom} Z" '
          f'{st("#AED581", 10)}/>']
+    # low enough to stay whole under the top edge of every screen shape, clear of the home button
+    xs = [340, 410, 480, 1320, 1390, 1460, 1530] if title else [360 + i * 180 for i in range(len(RAINBOW))]
     for i, c in enumerate(RAINBOW):
-        # low enough to stay whole under the top edge of every screen shape
-        b.append(f'<circle cx="{150 + i * 250}" cy="{130 + (i % 2) * 40}" r="26" {st(c, 6)}/>')
+        b.append(f'<circle cx="{xs[i]}" cy="{130 + (i % 2) * 40}" r="26" {st(c, 6)}/>')
     return background("\n".join(b))
 
 
@@ -331,8 +333,8 @@ def main():
                 write(f"rooms/{ROOM[name]}/fon.svg", room(hexv))
             write(f"rooms/{ROOM[name]}/gnom.svg", gnome(hexv))
     write("menus/fon.svg", menu_fon())
-    write("menus/fon_igr.svg", plain_fon("#FFF3D6"))
-    write("menus/fon_raskraska.svg", plain_fon("#F3E5F5"))
+    write("menus/fon_igr.svg", plain_fon("#FFF3D6", title=True))
+    write("menus/fon_raskraska.svg", plain_fon("#F3E5F5", title=True))
     write("menus/fon_domiki.svg", plain_fon("#E3F6FF"))
     write("menus/xomyak.svg", hamster())
     write("menus/knopka_play.svg", round_button(300, "#43A047", icon_play))

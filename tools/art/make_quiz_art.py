@@ -297,11 +297,12 @@ def slon(c):
             + eye(112, 84, 12) + eye(158, 84, 11))
 
 
-def mishka_seraya(c):  # a grey mouse
-    return (f'<path d="M30 180 C 10 160, 20 130, 40 140" {ln(6)}/>'
-            f'<path d="M40 180 C 40 120, 100 84, 150 110 C 176 124, 204 150, 206 176 Z" {st(c)}/>'
-            f'<circle cx="120" cy="78" r="34" {st(c)}/><circle cx="120" cy="78" r="18" fill="#FFFFFF" fill-opacity="0.5"/>'
-            f'<circle cx="206" cy="176" r="8" fill="{OUT}"/>' + eye(168, 140, 10))
+def mishka_seraya(c):  # a grey mouse, side view: round body, pointed snout, big round ear
+    return (f'<path d="M40 160 C 12 150, 10 116, 30 102" {ln(6)}/>'
+            f'<ellipse cx="96" cy="150" rx="64" ry="46" {st(c)}/>'
+            f'<path d="M118 150 C 116 104, 148 92, 170 106 C 186 116, 200 128, 206 138 C 192 152, 150 166, 118 150 Z" {st(c)}/>'
+            f'<circle cx="140" cy="88" r="30" {st(c)}/><circle cx="140" cy="88" r="15" fill="#FFFFFF" fill-opacity="0.5"/>'
+            f'<circle cx="206" cy="138" r="8" fill="{OUT}"/>' + eye(166, 118, 10))
 
 
 def porosenok(c):

@@ -62,11 +62,14 @@ def px(pts, x0, y1):
 
 
 def car_art(pts):
-    # The body: filled white under the line, a little inside it so the line covers its edge.
-    x0, y1 = -4.2, 2.0
-    w, h = 840, 320
+    # The body: filled white under the line, with a dark edge a little wider than the line, so the
+    # paint reads on the white and the sky, and the pen has its path to follow while it redraws.
+    x0, y1 = -4.3, 2.1
+    w, h = 860, 340
     d = "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in px(pts, x0, y1)) + " Z"
-    write("kuzov", w, h, f'<path d="{d}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="4" stroke-linejoin="round"/>\n'
+    edge = LINE_WIDTH * 100 + 12
+    write("kuzov", w, h, f'<path d="{d}" fill="#FFFFFF" stroke="{INK}" stroke-width="{edge:.0f}" '
+                         f'stroke-linejoin="round" stroke-linecap="round"/>\n'
                          f'<path d="M410,130 V270" {k.line_style(5)} opacity="0.35"/>\n'
                          f'<path d="M445,165 H490" {k.line_style(6)} opacity="0.5"/>\n')
     # Windows with a friendly face on the windscreen; a headlight at the front.

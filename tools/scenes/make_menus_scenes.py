@@ -168,14 +168,14 @@ HOUSE_GAP = 4.5
 HOUSE_ROW_Y = 0.2
 # Arrows under the row, clear of every house and label; they keep a 1.6-unit touch size.
 ARROW_Y = -3.9
-LABEL_MAX_WIDTH = 4.0  # leaves a gap to the next house's label
+LABEL_MAX_WIDTH = 3.9  # leaves a gap to the next house's label
 LABEL_SIZE = 0.75
 
 
 def label_size(text):
     """The largest line height up to LABEL_SIZE at which the word fits its house (bold DejaVu:
-    a Cyrillic letter is about 0.62 of the line height wide)."""
-    return round(min(LABEL_SIZE, LABEL_MAX_WIDTH / (0.62 * len(text))), 3)
+    a Cyrillic letter is up to about 0.66 of the line height wide)."""
+    return round(min(LABEL_SIZE, LABEL_MAX_WIDTH / (0.66 * len(text))), 3)
 
 
 def domiki():

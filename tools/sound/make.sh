@@ -33,6 +33,13 @@ fi
 
 RATE=44100 # working rate; files are written at 22050
 
+# Loudness against the voice lines, whose median RMS is about -20 dB (tools/voice
+# normalises each to a -3 dBFS peak). The menu tune plays at the music player's
+# volume 0.6 (-4.4 dB) and must sit about 10 dB under the voice: -26 dB in the
+# file. A wrong answer is a soft boop at least 10 dB under the voice.
+MUSIC_RMS=-26
+ERROR_RMS=-32
+
 # ---------------------------------------------------------------- helpers
 
 # Working files are 32-bit float so that nothing is lost before the final
@@ -108,6 +115,20 @@ rest() { gen "$1" trim 0 "$2"; }
 
 serial_of() { printf '%s' "$1" | cksum | cut -d' ' -f1; }
 
+# finish_rms DIR NAME IN RMS_DB [QUALITY]: like finish, but sets the loudness
+# (RMS over the clip) for sounds heard against the voice; the peak stays under
+# -1 dBFS.
+finish_rms() {
+    local dir=$1 name=$2 in=$3 target=$4 q=${5:-3} stats gain
+    sox -R "$tmp/$in.wav" -r 22050 -c 1 -b 16 "$tmp/$name.level.wav"
+    stats=$(sox "$tmp/$name.level.wav" -n stats 2>&1)
+    gain=$(awk -v t="$target" '/RMS lev dB/{r=$4} /Pk lev dB/{p=$4} END{g=t-r; if (p+g > -1) g=-1-p; printf "%.2f", g}' <<<"$stats")
+    sox -R "$tmp/$name.level.wav" "$tmp/$name.final.wav" gain "$gain"
+    oggenc -Q -q "$q" --serial "$(serial_of "$name")" -o "$dir/$name.ogg" "$tmp/$name.final.wav"
+    printf '%-14s %6.2f s %7d bytes  RMS %s dB\n' "$name" "$(soxi -D "$dir/$name.ogg")" "$(stat -c %s "$dir/$name.ogg")" \
+        "$(sox "$dir/$name.ogg" -n stats 2>&1 | awk '/RMS lev dB/{print $4}')"
+}
+
 # finish DIR NAME IN [PEAK_DB [QUALITY]]: normalise to the peak (-3 dBFS
 # unless given), encode and report. Pure tones sound louder than noise at
 # the same peak, so the tonal ones are set a few dB lower.
@@ -170,13 +191,12 @@ make_pop_in() { # a balloon appears: a soft rising "bloop"
     finish "$sfx" pop_in pop_in -7
 }
 
-make_error() { # "uh-oh": two low soft notes, nothing harsh
-    gen a synth 0.18 triangle G4 tremolo 12 20 fade q 0.01 -0 0.06
-    gen b synth 0.30 triangle E4 tremolo 10 25 fade q 0.01 -0 0.18
-    rest r 0.04
-    cat_ error a r b
-    fx error error lowpass 1400
-    finish "$sfx" error error -7
+make_error() { # a wrong answer: one low, soft "boop" that slides down, never a buzzer
+    gen boop synth 0.32 sine 330/220 fade h 0.03 -0 0.2
+    gen oct synth 0.32 sine 660/440 fade h 0.03 -0 0.16
+    mix error 1 boop 0.18 oct
+    fx error error lowpass 1200
+    finish_rms "$sfx" error error "$ERROR_RMS"
 }
 
 make_whoosh() {
@@ -265,9 +285,9 @@ make_door_close() { # a soft thump and a latch click
     finish "$sfx" door_close door_close
 }
 
-make_munch() { # chewing: four soft crunchy bites
+make_munch() { # chewing: six soft crunchy bites, as long as a gnome chews a cookie (1.6 s)
     local parts=() i
-    for ((i = 0; i < 4; i++)); do
+    for ((i = 0; i < 6; i++)); do
         gen "m$i" synth 0.16 brownnoise lowpass $((900 + 150 * i)) fade q 0.02 -0 0.12 pad "$(awk -v i="$i" 'BEGIN{printf "%.2f", 0.26*i}')"
         gen "n$i" synth 0.1 whitenoise bandpass 1800 1q tremolo 45 80 fade l 0.005 -0 0.09 pad "$(awk -v i="$i" 'BEGIN{printf "%.2f", 0.26*i + 0.01}')"
         parts+=(1 "m$i" 0.35 "n$i")
@@ -487,7 +507,7 @@ make_fon() {
     mix fon 1 mel 0.45 bas 0.22 chd
     # a few milliseconds of fade at both ends keep the loop point free of clicks
     fx fon fon lowpass 7000 fade q 0.01 -0 0.05
-    finish "$music" fon fon -3 2
+    finish_rms "$music" fon fon "$MUSIC_RMS" 2
 }
 
 # ---------------------------------------------------------------- run

@@ -88,6 +88,25 @@ INSTANTIATE_TEST_SUITE_P(Drops, ParyBrosok,
 
 class ParyIgra : public ::testing::TestWithParam<Pary> {};
 
+// Caught again on its way back, a slot is lifted once, not twice, and comes down once home.
+TEST_P(ParyIgra, SlotCaughtOnItsWayBackIsLiftedOnce) {
+    ParyStage g(GetParam());
+    g.untilDealt();
+    const int order = g.order(0);
+    const Vec3 home = g.slot(0)->transform().position();
+    ASSERT_TRUE(g.play("drag " + g.slotSel(0) + " to 2.4 -0.8\nwait 0.2\n")) << g.error;
+    EXPECT_EQ(g.order(0), order + 2) << "still above everything on its way back";
+    const Vec3 p = g.slot(0)->transform().position();
+    std::ostringstream again;
+    again << "press " << p.x << " " << p.y << "\nmove " << p.x + 0.5f << " " << p.y << "\nmove " << p.x + 1.f << " "
+          << p.y << "\n";
+    ASSERT_TRUE(g.play(again.str())) << g.error;
+    EXPECT_EQ(g.order(0), order + 2);
+    ASSERT_TRUE(g.play("release\nwait 0.8\n")) << g.error;
+    EXPECT_EQ(g.order(0), order);
+    EXPECT_TRUE(near(g.slot(0)->transform().position(), home)) << "back where the first drag began";
+}
+
 TEST_P(ParyIgra, SlotKCarriesTheColourOfTargetK) {
     ParyStage g(GetParam());
     g.untilDealt();
