@@ -51,7 +51,7 @@ def buttons():
     return [
         {"name": "KnopkaDomoy", "pos": [-6.9, 3.9], "components": [
             {"type": "SpriteRenderer", "sprite": "art:quiz/shariki/knopka_domoy", "sortingOrder": 80},
-            {"type": "CircleCollider2D", "radius": 0.9},
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True},
             {"type": "SceneManagement"},
             {"type": "Button", "onClick": [{"target": "/KnopkaDomoy", "method": "OpenScene", "arg": "Main"}]},
             {"type": "ScreenRelativePosition", "screenEdge": "LEFT", "xOffset": 1.1, "yOffset": 3.9,
