@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The blue room's spoken lines (sini.tsv) into assets/audio/voice/sini/. The rat and the mouse
+# The blue room's spoken lines (blue.tsv) into assets/audio/voice/blue/. The rat and the mouse
 # speak higher and quicker than the gnome. The mouse's trips last as long as its lines, so each
 # gets a quiet tail for the rest of the way.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-export TABLE="$here/sini.tsv" OUT="$root/assets/audio/voice/sini"
+export TABLE="$here/blue.tsv" OUT="$root/assets/audio/voice/blue"
 "$here/make.sh" gnom
 PITCH=85 SPEED=150 "$here/make.sh" krisa
 PITCH=95 SPEED=145 "$here/make.sh" mish_vniz mish_vverx
