@@ -37,7 +37,9 @@ TEST_F(PinkRoomScene, AChildPlaysTheWholeRoomAndItComesToRest) {
     // At rest.
     for (const char* who : {"/Room/Gnom", "/Room/Kot", "/Room/Mish"}) {
         for (Script* s : Objects::find(who)->getAll<Script>()) {
-            if (s->typeInfo()->field("ujeNajali")) EXPECT_EQ(test::fieldOf(*s, "ujeNajali"), false) << who;
+            if (s->typeInfo()->field("ujeNajali")) {
+                EXPECT_EQ(test::fieldOf(*s, "ujeNajali"), false) << who;
+            }
         }
     }
     EXPECT_FALSE(Objects::find("/Room/Mish/Plash")->activeSelf());
