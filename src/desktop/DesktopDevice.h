@@ -10,8 +10,7 @@
 
 namespace raduga {
 
-/// True for the store-page forms the game builds (the prefixes of StorePages.h, from the build
-/// settings) followed by a package of [A-Za-z0-9._]+.
+/// The platform's store-page check (isStoreLink), under the name the player has used.
 bool isStoreUrl(const std::string& url);
 
 /// Where the dialog's parts sit on a screen of w x h pixels (SDL coordinates, y down).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "menus/OkoshkoOcenit.h"
+
 namespace raduga {
 
 void GlavnoeMenu::start() {
@@ -69,6 +71,13 @@ Sequence GlavnoeMenu::StartGame() {
     if (GameObject* h = xomyak.get()) h->setActive(false);
 }
 
+void GlavnoeMenu::PokazatOcenit() {
+    if (OkoshkoOcenit* o = OkoshkoOcenit::instance())
+        o->Pokazat(false, nullptr);
+    else
+        Log::error("GlavnoeMenu: the scene has no rate window");
+}
+
 void GlavnoeMenu::reflect(TypeBuilder<GlavnoeMenu>& t) {
     t.field("m_perviZapusk", &GlavnoeMenu::m_perviZapusk).field("veseloRB", &GlavnoeMenu::veseloRB);
     t.field("nadpis1", &GlavnoeMenu::nadpis1).field("nadpis2", &GlavnoeMenu::nadpis2);
@@ -76,7 +85,7 @@ void GlavnoeMenu::reflect(TypeBuilder<GlavnoeMenu>& t) {
     t.field("glavnayaKnopka", &GlavnoeMenu::glavnayaKnopka).field("knopkaMenuIgr", &GlavnoeMenu::knopkaMenuIgr);
     t.field("knopkaRaskraski", &GlavnoeMenu::knopkaRaskraski).field("drugieKnopki", &GlavnoeMenu::drugieKnopki);
     t.field("posYdrugieknopki", &GlavnoeMenu::posYdrugieknopki);
-    t.method("StartGame", &GlavnoeMenu::StartGame);
+    t.method("StartGame", &GlavnoeMenu::StartGame).method("PokazatOcenit", &GlavnoeMenu::PokazatOcenit);
 }
 
 }  // namespace raduga

@@ -293,11 +293,18 @@ void PointerRouter::route(const InputEvent& in) {
             }
         }
         if (wasDragging) {
+            // What blocks a tap blocks a drop: the topmost thing under the finger (outside the piece)
+            // takes it, or one of its own parts beneath it; a card or a window over a receiver keeps it.
+            GameObject* top = nullptr;
             for (ObjRef h : under) {
                 GameObject* o = h.get();
                 GameObject* dragged = drag.get();
                 if (!dragged) break;  // the piece is gone: nothing to hand over
                 if (!alive(o) || within(o, dragged)) continue;
+                if (!top)
+                    top = o;
+                else if (!within(o, top))
+                    break;
                 if (GameObject* receiver = findHandler(o, PointerKind::Drop)) {
                     PointerEvent d = event();
                     d.pointerDrag = dragged;

@@ -9,7 +9,8 @@
 //              threshold
 //   moving past kDragThreshold -> IBeginDragHandler, then IDragHandler on every move, and on release
 //              IDropHandler on the topmost drop receiver under the pointer outside the dragged
-//              object's subtree, then IEndDragHandler on the dragged object
+//              object's subtree, unless something that is not its parent lies above it (a card, a
+//              window: what blocks a tap blocks a drop), then IEndDragHandler on the dragged object
 //   cancel  -> pointer up and end-drag only (no click, no drop)
 // Buttons and event triggers are handlers like any script; a trigger (IPointerBindings) takes only
 // the kinds it has bindings for. An object whose only drag handlers are such bindings passes the drag on to the next

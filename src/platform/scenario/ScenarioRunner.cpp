@@ -1,5 +1,6 @@
 #include "platform/scenario/ScenarioRunner.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,10 +26,27 @@ using nlohmann::json;
 
 namespace {
 
+// Words split at spaces; a word in double quotes keeps its spaces ("/Main Camera").
 std::vector<std::string> words(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (std::isspace(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            continue;
+        }
+        if (s[i] == '"') {
+            std::size_t close = s.find('"', i + 1);
+            if (close == std::string::npos) close = s.size();  // an open quote runs to the line's end
+            out.push_back(s.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j]))) ++j;
+        out.push_back(s.substr(i, j - i));
+        i = j;
+    }
     return out;
 }
 
@@ -308,7 +326,9 @@ struct ScenarioRunner::Commands {
         return true;
     }
     static bool drag(ScenarioRunner& r, const Line& l, std::string& err) {
-        const auto& w = l.w;
+        // "fling" at the end lifts the finger in the frame of the last move, while it still moves.
+        const bool fling = !l.w.empty() && l.w.back() == "fling";
+        const std::vector<std::string> w(l.w.begin(), l.w.end() - (fling ? 1 : 0));
         if (w.size() < 4 || w[2] != "to") return l.fail(err);
         GameObject* from = r.select(w[1], err);
         if (!from) return false;
@@ -333,6 +353,7 @@ struct ScenarioRunner::Commands {
         for (int i = 1; i <= steps; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(steps);
             send(r, InputEvent::Kind::Move, a + (b - a) * t);
+            if (fling && i == steps) break;
             r.runFrames(1);
         }
         send(r, InputEvent::Kind::Release, b);
@@ -454,7 +475,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
         {"frames", "frames N", &C::frames},
         {"tap", "tap SELECTOR", &C::tap},
         {"tap-at", "tap-at X Y", &C::tapAtPoint},
-        {"drag", "drag SELECTOR to SELECTOR|X Y [over SECONDS]", &C::drag},
+        {"drag", "drag SELECTOR to SELECTOR|X Y [over SECONDS] [fling]", &C::drag},
         {"press", "press X Y", &C::pointerAt<K::Press>},
         {"move", "move X Y", &C::pointerAt<K::Move>},
         {"release", "release", &C::pointerEnd<K::Release>},

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/Trace.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
@@ -285,12 +286,14 @@ GameObject* SceneLoader::instantiate(const Template& t, GameObject* parent, Load
 
 bool SceneLoader::check(const std::string& file, const json& data, bool isTemplate, LoadError& err) {
     World& w = world_;
+    if (trace_) trace_->mute(true);  // the copy is thrown away: its spawns and destroys are nothing the game did
     w.beginBatch();
     Build b(world_, assets_, file, err);
     std::vector<GameObject*> roots;
     bool ok = isTemplate ? buildTemplate(b, data, nullptr) != nullptr : buildScene(b, file, data, roots, err);
     b.undo();  // a check keeps nothing
     w.endBatch();
+    if (trace_) trace_->mute(false);
     return ok;
 }
 

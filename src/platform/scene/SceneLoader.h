@@ -9,6 +9,7 @@ namespace raduga {
 
 class Assets;
 class GameObject;
+class Trace;
 class World;
 struct Template;
 
@@ -19,10 +20,11 @@ struct LoadError {
 
 class SceneLoader {
 public:
-    SceneLoader(World& world, Assets& assets) : world_(world), assets_(assets) {}
-    /// Loads into a runtime's world with its assets.
+    /// `trace` (optional) is muted while a check builds its throwaway copy.
+    SceneLoader(World& world, Assets& assets, Trace* trace = nullptr) : world_(world), assets_(assets), trace_(trace) {}
+    /// Loads into a runtime's world with its assets and trace.
     template <class Game>
-    explicit SceneLoader(Game& game) : SceneLoader(game.world(), game.assets()) {}
+    explicit SceneLoader(Game& game) : SceneLoader(game.world(), game.assets(), &game.trace()) {}
     /// Creates the scene's objects at the root; on error creates nothing and fills `err`.
     bool loadScene(const std::string& file, const nlohmann::json& data, std::vector<GameObject*>& roots,
                    LoadError& err);
@@ -34,6 +36,7 @@ public:
 private:
     World& world_;
     Assets& assets_;
+    Trace* trace_;
 };
 
 }  // namespace raduga

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "StorePages.h"
 #include "platform/core/Trace.h"
 #include "platform/services/PrefsFile.h"
 
@@ -128,6 +129,41 @@ float Rng::range(float min, float max) {
 
 // ---- device ----
 
+#ifndef RADUGA_STORE_GOOGLE
+#define RADUGA_STORE_GOOGLE "https://play.google.com/store/apps/details?id="
+#define RADUGA_STORE_HUAWEI "appmarket://details?id="
+#define RADUGA_STORE_RUSTORE "https://www.rustore.ru/catalog/app/"
+#endif
+
+namespace {
+bool isPackage(std::string_view p) {
+    if (p.empty()) return false;
+    for (char ch : p)
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' ||
+              ch == '_'))
+            return false;
+    return true;
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
+}
+}  // namespace
+
+bool isStoreLink(const std::string& url) {
+    std::string_view u = url;
+    for (std::string_view prefix : {store::kHuawei, store::kRuStore})
+        if (startsWith(u, prefix)) return isPackage(u.substr(prefix.size()));
+    std::string_view google = store::kGoogle;
+    if (!startsWith(u, google)) return false;
+    std::string_view rest = u.substr(google.size());
+    // A row of the more-games page tells the store which game sent the parent.
+    constexpr std::string_view kReferrer = "&referrer=utm_source%3D";
+    std::size_t at = rest.find(kReferrer);
+    if (at == std::string_view::npos) return isPackage(rest);
+    return isPackage(rest.substr(0, at)) && isPackage(rest.substr(at + kReferrer.size()));
+}
+
 bool Device::answerDialog(const std::string& which) {
     Dialog* d = openDialog();
     if (!d) return false;
@@ -140,6 +176,12 @@ bool Device::answerDialog(const std::string& which) {
 }
 
 void HeadlessDevice::openUrl(const std::string& url) {
+    if (!isStoreLink(url)) {
+        std::string line = "open url refused: " + url + " is not a store page of the game";
+        std::fprintf(stderr, "error: %s\n", line.c_str());
+        if (tracing()) trace("log", nullptr, {{"level", "error"}, {"text", line}});
+        return;
+    }
     urls.push_back(url);
     if (tracing()) trace("url", nullptr, {{"url", url}});
 }
