@@ -41,7 +41,7 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
     sequences_.onError = [this](const std::string& line) { services_->log->error(line); };
     registerAssetLoaders();
     assets_ = std::make_unique<Assets>(opts_.assetRoot);
-    scenes_ = std::make_unique<SceneManager>(world_, *assets_, *services_->log);
+    scenes_ = std::make_unique<SceneManager>(world_, *assets_, *services_, *trace_);
     tweens_ = std::make_unique<TweenEngine>(frame_);
     animation_ = std::make_unique<AnimationSystem>(world_);
     audio_ = std::make_unique<AudioSystem>(world_);

@@ -49,7 +49,7 @@ bool SceneManager::loadNow(const std::string& name) {
 
     // Check first, so a broken scene leaves the running one untouched.
     LoadError err;
-    SceneLoader loader(world_, assets_);
+    SceneLoader loader(world_, assets_, &trace_);
     if (!loader.check(file, data, false, err)) {
         lastError_ = err.text();
         return failed();
@@ -74,7 +74,7 @@ bool SceneManager::loadNow(const std::string& name) {
 }
 
 bool SceneManager::failed() {
-    log_.error(lastError_);
+    services_.log->error(lastError_);  // read each time: a test may swap the sink
     if (tracing()) trace("log", nullptr, {{"level", "error"}, {"text", lastError_}});
     return false;
 }

@@ -12,12 +12,14 @@ namespace raduga {
 
 class Component;
 class Assets;
-class LogSink;
+struct Services;
+class Trace;
 class World;
 
 class SceneManager {
 public:
-    SceneManager(World& world, Assets& assets, LogSink& log) : world_(world), assets_(assets), log_(log) {}
+    SceneManager(World& world, Assets& assets, Services& services, Trace& trace)
+        : world_(world), assets_(assets), services_(services), trace_(trace) {}
     /// Asks for a load at the end of this frame; the last request of a frame wins.
     void load(const std::string& name);
     /// Loads now (start-up, tests, the scenario runner's `load`). False on error (see lastError).
@@ -42,7 +44,8 @@ private:
     bool failed();
     World& world_;
     Assets& assets_;
-    LogSink& log_;
+    Services& services_;
+    Trace& trace_;
     std::string active_, pending_, lastError_;
     std::map<int, Handler> handlers_;
     int nextId_ = 1;
