@@ -140,9 +140,9 @@ void HeadlessDevice::openUrl(const std::string& url) {
     if (tracing()) trace("url", nullptr, {{"url", url}});
 }
 
-void HeadlessDevice::showToast(const std::string& text) {
+void HeadlessDevice::showToast(const std::string& text, bool longDuration) {
     toasts.push_back(text);
-    if (tracing()) trace("toast", nullptr, {{"text", text}});
+    if (tracing()) trace("toast", nullptr, {{"text", text}, {"long", longDuration}});
 }
 
 void HeadlessDevice::showDialog(Dialog d) {

@@ -83,7 +83,8 @@ public:
     virtual ~Device() = default;
     virtual void openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
-    virtual void showToast(const std::string& text) = 0;
+    /// Long stays about 3.5 s, short about 2 s, as the system's toasts do.
+    virtual void showToast(const std::string& text, bool longDuration) = 0;
     struct Dialog {
         std::string title, message, positive, negative;
         std::function<void()> onPositive, onNegative, onCancel;
@@ -95,6 +96,8 @@ public:
     /// Answers the open dialog: "positive", "negative" or "cancel"; false when none is open.
     bool answerDialog(const std::string& which);
     virtual bool quitRequested() const = 0;
+    /// Runs, on the game's thread, what the device's own threads handed back (dialog answers).
+    virtual void pump() {}
 
 protected:
     /// Takes the open dialog off the screen (before its action runs: the action may open the next one).
@@ -106,7 +109,7 @@ class HeadlessDevice : public Device {
 public:
     void openUrl(const std::string& url) override;
     void quit() override { quit_ = true; }
-    void showToast(const std::string& text) override;
+    void showToast(const std::string& text, bool longDuration) override;
     void showDialog(Dialog d) override;
     Dialog* openDialog() override { return hasDialog_ ? &dialog_ : nullptr; }
     bool quitRequested() const override { return quit_; }

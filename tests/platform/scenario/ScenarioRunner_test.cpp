@@ -27,7 +27,7 @@ public:
     void update() override {
         if (Input::backPressed()) {
             ++backs;
-            Platform::device().showToast("Нажмите ещё раз для выхода");
+            Platform::device().showToast("Нажмите ещё раз для выхода", false);
             if (backs == 2) Platform::device().quit();
         }
     }
