@@ -6,19 +6,11 @@
 #include <cstdio>
 
 #include "platform/Api.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace raduga {
 
 namespace {
-
-bool isPackage(std::string_view p) {
-    if (p.empty()) return false;
-    return std::all_of(p.begin(), p.end(), [](char ch) {
-        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' ||
-               ch == '_';
-    });
-}
 
 void logError(const std::string& line) {
     if (Runtime::hasCurrent())
@@ -31,16 +23,7 @@ bool inside(const SDL_FRect& r, float x, float y) { return x >= r.x && x < r.x +
 
 }  // namespace
 
-bool isStoreUrl(const std::string& url) {
-    static const char* kPrefixes[] = {"https://play.google.com/store/apps/details?id=", "appmarket://details?id=",
-                                      "https://www.rustore.ru/catalog/app/"};
-    std::string_view u = url;
-    for (const char* p : kPrefixes) {
-        std::string_view prefix = p;
-        if (u.size() > prefix.size() && u.substr(0, prefix.size()) == prefix) return isPackage(u.substr(prefix.size()));
-    }
-    return false;
-}
+bool isStoreUrl(const std::string& url) { return isStoreLink(url); }
 
 DialogLayout layoutDialog(float w, float h) {
     DialogLayout l;

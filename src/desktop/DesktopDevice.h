@@ -10,9 +10,7 @@
 
 namespace raduga {
 
-/// True for the store-page forms the game builds, with a package of [A-Za-z0-9._]+:
-/// https://play.google.com/store/apps/details?id=P, appmarket://details?id=P,
-/// https://www.rustore.ru/catalog/app/P.
+/// The platform's store-page check (isStoreLink), under the name the player has used.
 bool isStoreUrl(const std::string& url);
 
 /// Where the dialog's parts sit on a screen of w x h pixels (SDL coordinates, y down).

@@ -22,6 +22,16 @@ public:
         obj_ = t ? ObjRef(t->gameObject()) : ObjRef();
     }
     void clear() { set(nullptr); }
+    /// The one-per-scene rule: the first object takes the slot, a later one destroys its own object.
+    /// Returns whether `t` holds the slot.
+    bool claim(T* t) {
+        T* kept = get();
+        if (!kept)
+            set(t);
+        else if (kept != t)
+            Objects::destroy(t->gameObject());
+        return get() == t;
+    }
     /// Clears the slot only when it holds `t` (a duplicate going away leaves the kept one).
     void clearIf(const T* t) {
         if (ptr_ == t) clear();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/services/Services.h"
+#include "menus/OkoshkoOcenit.h"
 
 namespace raduga {
 
@@ -71,6 +71,13 @@ Sequence GlavnoeMenu::StartGame() {
     if (GameObject* h = xomyak.get()) h->setActive(false);
 }
 
+void GlavnoeMenu::PokazatOcenit() {
+    if (OkoshkoOcenit* o = OkoshkoOcenit::instance())
+        o->Pokazat(false, nullptr);
+    else
+        Log::error("GlavnoeMenu: the scene has no rate window");
+}
+
 void GlavnoeMenu::reflect(TypeBuilder<GlavnoeMenu>& t) {
     t.field("m_perviZapusk", &GlavnoeMenu::m_perviZapusk).field("veseloRB", &GlavnoeMenu::veseloRB);
     t.field("nadpis1", &GlavnoeMenu::nadpis1).field("nadpis2", &GlavnoeMenu::nadpis2);
@@ -78,7 +85,7 @@ void GlavnoeMenu::reflect(TypeBuilder<GlavnoeMenu>& t) {
     t.field("glavnayaKnopka", &GlavnoeMenu::glavnayaKnopka).field("knopkaMenuIgr", &GlavnoeMenu::knopkaMenuIgr);
     t.field("knopkaRaskraski", &GlavnoeMenu::knopkaRaskraski).field("drugieKnopki", &GlavnoeMenu::drugieKnopki);
     t.field("posYdrugieknopki", &GlavnoeMenu::posYdrugieknopki);
-    t.method("StartGame", &GlavnoeMenu::StartGame);
+    t.method("StartGame", &GlavnoeMenu::StartGame).method("PokazatOcenit", &GlavnoeMenu::PokazatOcenit);
 }
 
 }  // namespace raduga

@@ -24,6 +24,8 @@ public:
     void start() override;
     void update() override;
     Sequence StartGame();
+    /// Opens this scene's rate window, gate required, without asking the prompt policy.
+    void PokazatOcenit();
 
     float xomyakFinPos() const { return xomyakFinPos_; }
     static void reflect(TypeBuilder<GlavnoeMenu>& t);

@@ -1,10 +1,13 @@
 #include "menus/MenusModule.h"
 
 #include "menus/GlavnoeMenu.h"
+#include "menus/MainMenu.h"
 #include "menus/Menu_Button.h"
 #include "menus/MySliderMenu.h"
+#include "menus/OkoshkoOcenit.h"
+#include "menus/ParentControl.h"
+#include "menus/ParentalControl.h"
 #include "menus/SliderManager.h"
-#include "platform/script/Registry.h"
 
 namespace raduga {
 
@@ -15,6 +18,11 @@ void registerMenusScripts() {
     r.add<MenuJelti>("MenuJelti");
     r.add<SliderManager>("SliderManager");
     r.add<MySliderMenu>("MySliderMenu");
+    r.add<ParentControl>("ParentControl");
+    r.add<ZaslonFona>("ZaslonFona");
+    r.add<ParentalControl>("ParentalControl");
+    r.add<OkoshkoOcenit>("OkoshkoOcenit");
+    r.add<MainMenu>("MainMenu");
 }
 
 }  // namespace raduga

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "app/Game.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
 
 namespace raduga::test {
 
+/// A fresh folder for one test's files, inside one folder per test process that goes when it exits.
 inline std::string tempDir(const std::string& tag) {
-    namespace fs = std::filesystem;
-    auto base = fs::temp_directory_path() / ("raduga-test-" + tag + "-" + std::to_string(::getpid()));
+    static TempFolder root("test");
     static int n = 0;
-    auto dir = base / std::to_string(n++);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    auto dir = std::filesystem::path(root.path()) / (tag + "-" + std::to_string(n++));
+    std::filesystem::create_directories(dir);
     return dir.string();
 }
 
@@ -31,6 +31,15 @@ struct TestRuntime {
         o.seed = seed;
         rt = std::make_unique<Runtime>(o, Services::headless(dataDir, seed, 0, "ru-RU"));
     }
+    /// The runtime goes first (it may still write its preferences), then its data folder.
+    ~TestRuntime() {
+        rt.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+        std::filesystem::remove(std::filesystem::path(dataDir).parent_path(), ec);  // once it is empty
+    }
+    TestRuntime(const TestRuntime&) = delete;
+    TestRuntime& operator=(const TestRuntime&) = delete;
     Runtime& operator*() { return *rt; }
     Runtime* operator->() { return rt.get(); }
     /// Runs frames of 1/60 s until `seconds` of game time have passed.

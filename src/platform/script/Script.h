@@ -10,6 +10,7 @@
 namespace raduga {
 
 class Collider2D;
+class Runtime;
 struct PointerEvent;
 
 class Script : public Component {
@@ -52,6 +53,8 @@ private:
     friend class World;
     friend class Runtime;
     friend class GameObject;
+    /// The game that runs this script: the one that owns its object.
+    Runtime& owningRuntime() const;
     bool started_ = false;
     std::size_t slot_ = 0;  // place in the runtime's script list
     bool awoken_ = false;
@@ -99,6 +102,17 @@ struct IEndDragHandler {
 struct IDropHandler {
     virtual ~IDropHandler() = default;
     virtual void onDrop(PointerEvent& e) = 0;
+};
+
+/// The pointer events, one per handler interface above.
+enum class PointerKind { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
+
+/// Implemented by a component whose pointer handlers are bindings a scene sets: it takes only the
+/// kinds it has bindings for, and its drag handlers only watch (the drag goes on to the next drag
+/// handler above it as well).
+struct IPointerBindings {
+    virtual ~IPointerBindings() = default;
+    virtual bool listens(PointerKind k) const = 0;
 };
 
 }  // namespace raduga

@@ -77,6 +77,11 @@ private:
     std::mt19937_64 gen_;
 };
 
+/// True for the store-page forms the game builds (prefixes are build settings), with packages of
+/// [A-Za-z0-9._]+: the Google page (optionally with "&referrer=utm_source%3D" and a package), the
+/// AppGallery deep link and the RuStore page. Every device opens these and nothing else.
+bool isStoreLink(const std::string& url);
+
 /// What leaves the game or talks to the person: links, quitting, toasts and the two-button dialog.
 class Device {
 public:
@@ -104,7 +109,8 @@ protected:
     virtual void dismissDialog() = 0;
 };
 
-/// Records everything and shows nothing: tests and the scenario runner.
+/// Records everything and shows nothing: tests and the scenario runner. Links that are no store
+/// page are refused as on a real device (logged, not recorded).
 class HeadlessDevice : public Device {
 public:
     void openUrl(const std::string& url) override;

@@ -51,3 +51,35 @@ TEST(RemoteSettings, DefaultsUntilAFetchCompletes) {
 }
 
 }  // namespace
+
+// The store forms the game builds are the only links a device opens; headless refuses the rest
+// the same way, so the trace shows only what a phone would open.
+TEST(Device, OpensOnlyStoreLinks) {
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"https://play.google.com/store/apps/details?id=ru.raduga.colors", true},
+        {"https://play.google.com/store/apps/details?id=com.maker.game&referrer=utm_source%3Dru.raduga.colors", true},
+        {"appmarket://details?id=ru.raduga.colors.huawei", true},
+        {"https://www.rustore.ru/catalog/app/ru.raduga.colors", true},
+        {"https://play.google.com/store/apps/details?id=com.maker.game&referrer=utm_source%3D", false},
+        {"https://play.google.com/store/apps/details?id=&referrer=utm_source%3Dru.raduga.colors", false},
+        {"https://play.google.com/store/apps/details?id=a&referrer=utm_source%3Db&x=1", false},
+        {"https://play.google.com/store/apps/details?id=a%26x%3D1", false},
+        {"https://play.google.com/store/apps/details?id=ru.raduga#frag", false},
+        {"appmarket://details?id=ru.raduga&referrer=utm_source%3Dru.raduga", false},
+        {"https://www.rustore.ru/catalog/app/ru/../../evil", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    HeadlessDevice d;
+    std::vector<std::string> opened;
+    for (const Case& c : cases) {
+        EXPECT_EQ(isStoreLink(c.url), c.ok) << c.url;
+        d.openUrl(c.url);
+        if (c.ok) opened.push_back(c.url);
+    }
+    EXPECT_EQ(d.urls, opened);
+}

@@ -1,0 +1,104 @@
+#include "menus/ParentalControl.h"
+
+#include <string>
+
+namespace raduga {
+
+void ParentalControl::awake() { instance_.claim(this); }
+
+void ParentalControl::start() { aus_ = gameObject()->get<AudioSource>(); }
+
+void ParentalControl::onDestroy() { instance_.clearIf(this); }
+
+void ParentalControl::zvuk(const AudioClip* c) {
+    if (AudioSource* a = aus_.get(); a && c) a->playOneShot(c);
+}
+
+void ParentalControl::Pokazat(GameObject* target) {
+    targetObject = target;
+    if (GameObject* f = fon.get()) f->setActive(true);
+    if (GameObject* w = okno.get()) w->setActive(true);
+    NoviVopros();
+    if (GameObject* w = okno.get()) {
+        Tween::cancel(w);
+        Tween::scale(w, {1, 1, 1}, 0.6f).setEase(Ease::OutBack);
+    }
+    zvuk(popClip);
+}
+
+void ParentalControl::NoviVopros() {
+    ujeNajali = false;
+    int a = Random::range(2, 18);
+    int b = a <= 9 ? Random::range(10, 18) : Random::range(2, 10);
+    verniOtvet = a + b;
+    if (Text* t = vopros1.get()) t->text = std::to_string(a);
+    if (Text* t = vopros2.get()) t->text = std::to_string(b);
+    if (Text* t = otvet.get()) {
+        t->color = Color::white();
+        t->text = "?";
+    }
+    pervayaCifra = -1;
+}
+
+void ParentalControl::NajaliKnopku(int cifra) {
+    if (ujeNajali) return;
+    if (cifra >= 0 && static_cast<std::size_t>(cifra) < knopki.size())
+        if (GameObject* k = knopki[static_cast<std::size_t>(cifra)].get())
+            Tween::scale(k, scale, 0.1f).setLoopPingPong(1);
+    zvuk(buttonClip);
+    if (pervayaCifra < 0) {
+        pervayaCifra = cifra;
+        if (Text* t = otvet.get()) t->text = std::to_string(pervayaCifra);
+        if (verniOtvet > 9) return;  // a two-digit sum waits for its second digit
+        ujeNajali = true;
+    } else {
+        ujeNajali = true;
+        pervayaCifra = pervayaCifra * 10 + cifra;
+        if (Text* t = otvet.get()) t->text = std::to_string(pervayaCifra);
+    }
+    startSequence(Proverit(), "Proverit");
+}
+
+Sequence ParentalControl::Proverit() {
+    if (pervayaCifra == verniOtvet) {
+        if (Text* t = otvet.get()) t->color = {0, 1, 0, 1};
+        co_await wait(0.5f);
+        if (GameObject* target = targetObject.get()) target->sendMessage("ProshliProverku");
+        NajaliZakrit();
+    } else {
+        if (Text* t = otvet.get()) t->color = {1, 0, 0, 1};
+        co_await wait(0.7f);
+        NoviVopros();
+    }
+}
+
+void ParentalControl::NajaliZakrit() {
+    zvuk(popClip);
+    GameObject* w = okno.get();
+    if (!w) {
+        Skrit();
+        return;
+    }
+    Tween::cancel(w);
+    Tween::scale(w, {0, 0, 0}, 0.5f).setEase(Ease::InBack).setOnComplete(this, "Skrit");
+}
+
+void ParentalControl::Skrit() {
+    if (GameObject* f = fon.get()) f->setActive(false);
+    if (GameObject* w = okno.get()) w->setActive(false);
+}
+
+void ParentalControl::reflect(TypeBuilder<ParentalControl>& t) {
+    t.field("fon", &ParentalControl::fon).field("okno", &ParentalControl::okno);
+    t.field("popClip", &ParentalControl::popClip).field("buttonClip", &ParentalControl::buttonClip);
+    t.field("vopros1", &ParentalControl::vopros1).field("vopros2", &ParentalControl::vopros2);
+    t.field("otvet", &ParentalControl::otvet).field("knopki", &ParentalControl::knopki);
+    t.field("verniOtvet", &ParentalControl::verniOtvet).field("pervayaCifra", &ParentalControl::pervayaCifra);
+    t.field("targetObject", &ParentalControl::targetObject).field("scale", &ParentalControl::scale);
+    t.field("ujeNajali", &ParentalControl::ujeNajali);
+    t.method("Pokazat", &ParentalControl::Pokazat).method("NoviVopros", &ParentalControl::NoviVopros);
+    t.method("NajaliKnopku", &ParentalControl::NajaliKnopku).method("NajaliZakrit", &ParentalControl::NajaliZakrit);
+    t.method("Skrit", &ParentalControl::Skrit);
+}
+
+}  // namespace raduga

@@ -1,0 +1,51 @@
+#pragma once
+// The keypad gate: a two-digit sum typed digit by digit. No screen of the game uses it; a screen
+// that does gives its asking object a method "ProshliProverku", called by name on success.
+// The object carries an AudioSource for the window and key sounds.
+#include <vector>
+
+#include "frame/SingletonRef.h"
+#include "platform/Api.h"
+
+namespace raduga {
+
+class ParentalControl : public Script {
+public:
+    // Scene-set.
+    ObjRef fon;
+    ObjRef okno;
+    const AudioClip* popClip = nullptr;
+    const AudioClip* buttonClip = nullptr;
+    Ref<Text> vopros1, vopros2;  ///< the two numbers
+    Ref<Text> otvet;             ///< the answer line
+    std::vector<ObjRef> knopki;  ///< ten keys, index = digit
+
+    // State.
+    int verniOtvet = 0;
+    int pervayaCifra = -1;  ///< the value typed so far, -1 for none
+    ObjRef targetObject;
+    Vec3 scale{1.1f, 1.1f, 1.1f};  ///< key press scale
+    bool ujeNajali = false;
+
+    static ParentalControl* instance() { return instance_.get(); }
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    void Pokazat(GameObject* target);
+    void NoviVopros();
+    void NajaliKnopku(int cifra);
+    void NajaliZakrit();
+    void Skrit();
+
+    static void reflect(TypeBuilder<ParentalControl>& t);
+
+private:
+    Sequence Proverit();
+    void zvuk(const AudioClip* c);
+    Ref<AudioSource> aus_;
+    static inline SingletonRef<ParentalControl> instance_;
+};
+
+}  // namespace raduga

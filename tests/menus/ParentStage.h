@@ -1,0 +1,69 @@
+#pragma once
+// The parent area on a bare stage: the gate and the rate window made from their templates, and an
+// asking object that records the calls it gets by name.
+#include <string>
+#include <vector>
+
+#include "menus/OkoshkoOcenit.h"
+#include "menus/ParentControl.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/scene/Assets.h"
+#include "support/FrameFixture.h"
+
+namespace raduga::test {
+
+/// Records "ProshliControl", "NajaliOcenit" and "ProshliProverku" as they arrive.
+struct Poluchatel : Script {
+    static inline std::vector<std::string> calls;
+    void ProshliControl() { calls.push_back("ProshliControl"); }
+    void NajaliOcenit() { calls.push_back("NajaliOcenit"); }
+    void ProshliProverku() { calls.push_back("ProshliProverku"); }
+    static void reflect(TypeBuilder<Poluchatel>& t) {
+        t.method("ProshliControl", &Poluchatel::ProshliControl).method("NajaliOcenit", &Poluchatel::NajaliOcenit);
+        t.method("ProshliProverku", &Poluchatel::ProshliProverku);
+    }
+};
+
+/// A world object that records the drops it receives, and one that can be dragged.
+struct Lovushka : Script, IDropHandler {
+    static inline int drops = 0;
+    void onDrop(PointerEvent&) override { ++drops; }
+    static void reflect(TypeBuilder<Lovushka>&) {}
+};
+struct Kusok : Script, IBeginDragHandler, IDragHandler, IEndDragHandler {
+    void onBeginDrag(PointerEvent&) override {}
+    void onDrag(PointerEvent&) override {}
+    void onEndDrag(PointerEvent&) override {}
+    static void reflect(TypeBuilder<Kusok>&) {}
+};
+
+struct ParentStage : GameRuntime {
+    GameObject* asker = nullptr;
+    ParentStage() {
+        Registry::instance().add<Poluchatel>("Poluchatel");
+        Registry::instance().add<Lovushka>("Lovushka");
+        Registry::instance().add<Kusok>("Kusok");
+        Poluchatel::calls.clear();
+        Lovushka::drops = 0;
+        Objects::create("Camera")->add<Camera>();
+        asker = Objects::create("Asker");
+        asker->add<Poluchatel>();
+    }
+    /// A copy of assets/templates/NAME.json, started.
+    GameObject* place(const char* name) {
+        const Template* t = rt->assets().get<Template>(name);
+        GameObject* o = t ? Objects::instantiate(t) : nullptr;
+        frames(1);
+        return o;
+    }
+    FixedClock& clock() { return static_cast<FixedClock&>(*rt->services().clock); }
+    void tap(GameObject* o) {
+        Vec2 at = rt->pointer().screenPointOf(*o);
+        rt->input().queue({InputEvent::Kind::Press, 0, at});
+        frames(1);
+        rt->input().queue({InputEvent::Kind::Release, 0, at});
+        frames(1);
+    }
+};
+
+}  // namespace raduga::test

@@ -1,0 +1,98 @@
+#include "menus/ParentalControl.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/ParentStage.h"
+
+using namespace raduga;
+
+namespace {
+
+// The keypad gate built by hand: no scene of the game carries one.
+struct Keypad : ::testing::Test {
+    test::ParentStage rt;
+    ParentalControl* gate = nullptr;
+    Text* text(GameObject* parent, const char* name) {
+        GameObject* o = Objects::create(name, parent);
+        return o->add<Text>();
+    }
+    void SetUp() override {
+        GameObject* root = Objects::create("Keypad");
+        root->add<AudioSource>();
+        gate = root->add<ParentalControl>();
+        GameObject* fon = Objects::create("Fon", root);
+        GameObject* okno = Objects::create("Okno", root);
+        fon->setActive(false);
+        okno->setActive(false);
+        gate->fon = fon;
+        gate->okno = okno;
+        gate->vopros1 = text(okno, "A");
+        gate->vopros2 = text(okno, "B");
+        gate->otvet = text(okno, "Otvet");
+        for (int i = 0; i < 10; ++i) gate->knopki.push_back(Objects::create("Key" + std::to_string(i), okno));
+        rt.frames(1);
+        ASSERT_EQ(ParentalControl::instance(), gate);
+    }
+    /// Types the digits of n.
+    void type(int n) {
+        for (char ch : std::to_string(n)) gate->NajaliKnopku(ch - '0');
+    }
+};
+
+}  // namespace
+
+TEST_F(Keypad, QuestionsAreTwoDigitSums) {
+    for (int n = 0; n < 2000; ++n) {
+        gate->NoviVopros();
+        int a = std::stoi(gate->vopros1->text), b = std::stoi(gate->vopros2->text);
+        ASSERT_EQ(gate->verniOtvet, a + b);
+        ASSERT_GE(a, 2);
+        ASSERT_LT(a, 18);
+        if (a <= 9)
+            ASSERT_GE(b, 10);
+        else
+            ASSERT_LT(b, 10);
+        ASSERT_GE(gate->verniOtvet, 12);
+        ASSERT_LE(gate->verniOtvet, 26);
+        ASSERT_EQ(gate->otvet->text, "?");
+        ASSERT_EQ(gate->pervayaCifra, -1);
+    }
+}
+
+// Whatever the first digit, it only waits for the second; the second always judges.
+TEST_F(Keypad, FirstDigitNeverJudgesSecondAlways) {
+    gate->Pokazat(rt.asker);
+    for (int digit = 0; digit <= 9; ++digit) {
+        gate->NoviVopros();
+        gate->NajaliKnopku(digit);
+        EXPECT_FALSE(gate->ujeNajali) << digit;
+        EXPECT_EQ(gate->otvet->text, std::to_string(digit));
+        EXPECT_EQ(gate->otvet->color, Color::white());
+        gate->NajaliKnopku((digit + 3) % 10);
+        EXPECT_TRUE(gate->ujeNajali) << "judged";
+        bool right = digit * 10 + (digit + 3) % 10 == gate->verniOtvet;
+        EXPECT_EQ(gate->otvet->color, right ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1));
+        gate->NajaliKnopku(1);
+        EXPECT_EQ(gate->otvet->text, std::to_string(digit * 10 + (digit + 3) % 10)) << "a third key is ignored";
+        if (right) return;
+        rt.run(0.75f);
+        EXPECT_FALSE(gate->ujeNajali) << "a new question after a wrong sum";
+        EXPECT_EQ(gate->otvet->text, "?");
+    }
+    EXPECT_TRUE(test::Poluchatel::calls.empty());
+}
+
+TEST_F(Keypad, RightSumCallsProshliProverkuAndCloses) {
+    gate->Pokazat(rt.asker);
+    EXPECT_TRUE(gate->okno->activeSelf());
+    rt.run(0.7f);
+    type(gate->verniOtvet);
+    EXPECT_EQ(gate->otvet->color, Color(0, 1, 0, 1));
+    rt.run(0.45f);
+    EXPECT_TRUE(test::Poluchatel::calls.empty());
+    rt.run(0.1f);
+    EXPECT_EQ(test::Poluchatel::calls, std::vector<std::string>{"ProshliProverku"});
+    rt.run(0.55f);
+    EXPECT_FALSE(gate->okno->activeSelf());
+    EXPECT_FALSE(gate->fon->activeSelf());
+}

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Draws the parent-area pictures as SVG (assets/art/parent): the gate's and the rate window's
+panels and buttons, and the main menu's rate buttons.
+
+Flat shapes, thick rounded dark outlines; colours from assets/art/palette.json.
+Run from the repository root: python3 tools/art/make_parent_art.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+ART = os.path.join(ROOT, "assets", "art")
+OUTDIR = os.path.join(ART, "parent")
+PAL = json.load(open(os.path.join(ART, "palette.json")))
+OUT = PAL["outline"]
+COLORS = {c["name"]: c["hex"] for c in PAL["colors"]}
+CREAM = "#FFF8E7"
+
+
+def svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            + body + "\n</svg>\n")
+
+
+def write(name, text):
+    with open(os.path.join(OUTDIR, name + ".svg"), "w") as f:
+        f.write(text)
+
+
+def panel(w, h, fill, stroke=10, r=60, shadow=14):
+    """A rounded panel with a soft shadow; the picture is drawn with room for both."""
+    m = stroke + shadow
+    return (f'  <rect x="{m}" y="{m + shadow}" width="{w - 2 * m}" height="{h - 2 * m}" rx="{r}" fill="#000000" opacity="0.15"/>\n'
+            f'  <rect x="{m}" y="{m}" width="{w - 2 * m}" height="{h - 2 * m}" rx="{r}" fill="{fill}" '
+            f'stroke="{OUT}" stroke-width="{stroke}" stroke-linejoin="round"/>')
+
+
+def star_path(cx, cy, r_out, r_in, points=5):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = -math.pi / 2 + i * math.pi / points
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(pts) + " Z"
+
+
+def star(cx, cy, r, fill=COLORS["Jelti"], stroke=6):
+    return (f'  <path d="{star_path(cx, cy, r, r * 0.5)}" fill="{fill}" stroke="{OUT}" stroke-width="{stroke}" '
+            f'stroke-linejoin="round"/>')
+
+
+def heart_path(cx, cy, s):
+    return (f"M{cx:.1f},{cy + 0.9 * s:.1f} C{cx - 1.4 * s:.1f},{cy:.1f} {cx - 1.1 * s:.1f},{cy - 1.0 * s:.1f} "
+            f"{cx:.1f},{cy - 0.45 * s:.1f} C{cx + 1.1 * s:.1f},{cy - 1.0 * s:.1f} {cx + 1.4 * s:.1f},{cy:.1f} "
+            f"{cx:.1f},{cy + 0.9 * s:.1f} Z")
+
+
+def round_button(fill, inner):
+    return svg(170, 170, '  <circle cx="85" cy="92" r="74" fill="#000000" opacity="0.15"/>\n'
+               f'  <circle cx="85" cy="85" r="74" fill="{fill}" stroke="{OUT}" stroke-width="8"/>\n' + inner)
+
+
+def main():
+    os.makedirs(OUTDIR, exist_ok=True)
+    # Windows: cream panels the texts stand on.
+    write("okno", svg(1000, 700, panel(1000, 700, CREAM)))
+    # Answer buttons and the wide buttons of the rate window.
+    write("knopka_otvet", svg(250, 200, panel(250, 200, COLORS["Goluboy"], stroke=8, r=40, shadow=8)))
+    write("knopka_ocenit", svg(420, 150, panel(420, 150, COLORS["Zeleni"], stroke=8, r=50, shadow=8)))
+    write("knopka_pozje", svg(420, 150, panel(420, 150, COLORS["Oranjevi"], stroke=8, r=50, shadow=8)))
+    # Close: a red disc with a white cross.
+    write("zakrit", svg(130, 130, '  <circle cx="65" cy="70" r="52" fill="#000000" opacity="0.15"/>\n'
+                        f'  <circle cx="65" cy="65" r="52" fill="{COLORS["Krasni"]}" stroke="{OUT}" stroke-width="7"/>\n'
+                        '  <path d="M45 45 L85 85 M85 45 L45 85" stroke="#FFFFFF" stroke-width="14" '
+                        'stroke-linecap="round"/>'))
+    # Five stars over the rate window's question.
+    write("zvezdi", svg(560, 110, "\n".join(star(56 + 112 * i, 58, 48) for i in range(5))))
+    # Main menu: a star (rate in the store) and a heart (the rate window).
+    write("knopka_zvezda", round_button(COLORS["Goluboy"], star(85, 88, 52)))
+    write("knopka_serdce", round_button(COLORS["Rozovi"],
+                                        f'  <path d="{heart_path(85, 86, 38)}" fill="{COLORS["Krasni"]}" '
+                                        f'stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>'))
+
+
+if __name__ == "__main__":
+    main()
