@@ -4,7 +4,10 @@ namespace raduga::android {
 
 AndroidDevice::AndroidDevice(AndroidToolkit& toolkit, std::function<bool(const std::string&)> isStoreUrl,
                              std::function<void(const std::string&)> logError)
-    : toolkit_(toolkit), isStoreUrl_(std::move(isStoreUrl)), logError_(std::move(logError)) {}
+    : toolkit_(toolkit),
+      isStoreUrl_(std::move(isStoreUrl)),
+      logError_(std::move(logError)),
+      storeKind_(toolkit.storeKind()) {}
 
 void AndroidDevice::openUrl(const std::string& url) {
     if (!isStoreUrl_(url)) {

@@ -28,6 +28,7 @@ public:
     Dialog* openDialog() override { return dialog_ ? &*dialog_ : nullptr; }
     bool quitRequested() const override { return quit_; }
     void pump() override;
+    std::string storeKind() const override { return storeKind_; }
 
     /// Any thread (the user-interface thread's button listener): records the answer to dialog id.
     void post(int id, DialogAnswer answer);
@@ -42,6 +43,7 @@ private:
     std::optional<Dialog> dialog_;
     int dialogId_ = 0;
     bool quit_ = false;
+    std::string storeKind_;
     std::mutex mutex_;
     std::vector<std::pair<int, DialogAnswer>> answers_;  ///< guarded by mutex_
 };

@@ -117,6 +117,8 @@ std::string JniToolkit::culture() { return callString("culture"); }
 
 std::string JniToolkit::storeKind() { return callString("storeKind"); }
 
+std::string JniToolkit::buildStamp() { return callString("buildStamp"); }
+
 }  // namespace raduga::android
 
 // Called by RadugaActivity on its user-interface thread when a dialog button is pressed or the

@@ -27,6 +27,8 @@ public:
     void openUrl(const std::string& url) override;
     std::string culture() override;
     std::string storeKind() override;
+    /// Changes with every install or update of the app (its last update time).
+    std::string buildStamp();
 
     /// The device that receives dialog answers from the activity; nullptr detaches it.
     static void attach(AndroidDevice* device);

@@ -103,6 +103,9 @@ public:
     virtual bool quitRequested() const = 0;
     /// Runs, on the game's thread, what the device's own threads handed back (dialog answers).
     virtual void pump() {}
+    /// The store this build was made for ("Google", "Huawei", "RuStore"), where the device knows
+    /// it (an Android build's flavour); empty: the scene's setting holds.
+    virtual std::string storeKind() const { return {}; }
 
 protected:
     /// Takes the open dialog off the screen (before its action runs: the action may open the next one).
@@ -119,6 +122,7 @@ public:
     void showDialog(Dialog d) override;
     Dialog* openDialog() override { return hasDialog_ ? &dialog_ : nullptr; }
     bool quitRequested() const override { return quit_; }
+    std::string storeKind() const override { return store; }
     void closeDialog() { hasDialog_ = false; }
 
 protected:
@@ -126,6 +130,7 @@ protected:
 
 public:
     std::vector<std::string> urls, toasts;
+    std::string store;  ///< what storeKind() answers (tests of a store build)
 
 private:
     Dialog dialog_;

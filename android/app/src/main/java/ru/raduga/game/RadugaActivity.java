@@ -4,6 +4,7 @@ import android.app.Activity;
 import android.app.AlertDialog;
 import android.content.DialogInterface;
 import android.content.Intent;
+import android.content.pm.PackageManager;
 import android.net.Uri;
 import android.widget.Toast;
 
@@ -98,5 +99,16 @@ public class RadugaActivity extends SDLActivity {
 
     public static String storeKind() {
         return BuildConfig.STORE;
+    }
+
+    /** Changes with every install or update: the game unpacks its assets again when it does. */
+    public static String buildStamp() {
+        Activity a = activity();
+        if (a == null) return "";
+        try {
+            return a.getPackageManager().getPackageInfo(a.getPackageName(), 0).lastUpdateTime + "";
+        } catch (PackageManager.NameNotFoundException e) {
+            return "";
+        }
     }
 }
