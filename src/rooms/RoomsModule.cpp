@@ -34,6 +34,12 @@
 #include "rooms/orange/SokPyet.h"
 #include "rooms/orange/Vesi.h"
 #include "rooms/orange/leyka.h"
+#include "rooms/purple/FiolKot.h"
+#include "rooms/purple/FiolLampa.h"
+#include "rooms/purple/fiol_krasim.h"
+#include "rooms/purple/fiol_mish.h"
+#include "rooms/purple/fioletovi_gnom.h"
+#include "rooms/purple/fioletovi_palitra.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/Krasni_Okno.h"
 #include "rooms/red/Krasni_Recepti.h"
@@ -104,6 +110,13 @@ void registerRoomsScripts() {
     r.add<seri_mish>("seri_mish");
     r.add<seri_pechka>("seri_pechka");
     r.add<seri_okno>("seri_okno");
+    // Purple room.
+    r.add<FiolLampa>("FiolLampa");
+    r.add<FiolKot>("FiolKot");
+    r.add<fiol_krasim>("fiol_krasim");
+    r.add<fiol_mish>("fiol_mish");
+    r.add<fioletovi_gnom>("fioletovi_gnom");
+    r.add<fioletovi_palitra>("fioletovi_palitra");
 }
 
 }  // namespace raduga
