@@ -107,15 +107,15 @@ LW, LH = 380, 280  # the landscape
 
 
 def sun(fill):
-    return (f'<circle cx="96" cy="92" r="36" {st(fill, 5)}/>' +
-            "".join(f'<path d="M{96 + 50 * dx} {92 + 50 * dy} L{96 + 64 * dx} {92 + 64 * dy}" stroke="{OUT if fill == "none" else fill}" '
+    return (f'<circle cx="88" cy="88" r="32" {st(fill, 5)}/>' +
+            "".join(f'<path d="M{88 + 44 * dx} {88 + 44 * dy} L{88 + 56 * dx} {88 + 56 * dy}" stroke="{OUT if fill == "none" else fill}" '
                     f'stroke-width="7" stroke-linecap="round"/>'
                     for dx, dy in ((1, 0), (-1, 0), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))))
 
 
 def tree(crown, trunk):
-    return (f'<rect x="174" y="160" width="24" height="78" rx="6" {st(trunk, 5)}/>'
-            f'<circle cx="186" cy="132" r="46" {st(crown, 5)}/>')
+    return (f'<rect x="184" y="160" width="24" height="78" rx="6" {st(trunk, 5)}/>'
+            f'<circle cx="196" cy="132" r="44" {st(crown, 5)}/>')
 
 
 def house_(wall, roof):
