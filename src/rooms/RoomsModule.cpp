@@ -1,6 +1,5 @@
 #include "rooms/RoomsModule.h"
 
-#include "platform/script/Registry.h"
 #include "rooms/blue/sini_gnom.h"
 #include "rooms/blue/sini_kaktus.h"
 #include "rooms/blue/sini_krisa.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Api.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/Assets.h"
 #include "support/FrameFixture.h"
 

@@ -4,9 +4,9 @@
 
 #include "platform/anim/AnimController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Trace.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 #include "platform/ui/Ui.h"

@@ -1,15 +1,15 @@
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/EffectsSystem.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/Script.h"
@@ -36,16 +36,17 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
     g_current = this;
     trace_ = std::make_unique<Trace>([this] { return time_; });
     scheduler_ = std::make_unique<Scheduler>();
+    sequences_.onError = [this](const std::string& line) { services_->log->error(line); };
     registerAssetLoaders();
     assets_ = std::make_unique<Assets>(opts_.assetRoot);
     scenes_ = std::make_unique<SceneManager>(*this);
-    tweens_ = std::make_unique<TweenEngine>();
+    tweens_ = std::make_unique<TweenEngine>(frame_);
     animation_ = std::make_unique<AnimationSystem>(world_);
     audio_ = std::make_unique<AudioSystem>(world_);
     effects_ = std::make_unique<EffectsSystem>(world_);
-    physics_ = std::make_unique<PhysicsWorld>(*this);
+    physics_ = std::make_unique<PhysicsWorld>();
     input_ = std::make_unique<Input>();
-    pointer_ = std::make_unique<PointerRouter>(*this);
+    pointer_ = std::make_unique<PointerRouter>(world_, *physics_);
 }
 
 Runtime::~Runtime() {
@@ -112,7 +113,7 @@ void Runtime::frame(float dt) {
         }
     });
     // 2. input
-    input_->process();
+    input_->process([this](const InputEvent& e) { pointer_->route(e); });
     // 3. physics
     fixedAccum_ += static_cast<double>(dt);
     while (fixedAccum_ + 1e-6 >= static_cast<double>(kFixedStep)) {

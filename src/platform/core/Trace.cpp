@@ -1,9 +1,8 @@
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 
 namespace raduga {
 
@@ -17,11 +16,5 @@ void Trace::emit(const char* ev, const GameObject* obj, nlohmann::json extra) {
     for (auto it = extra.begin(); it != extra.end(); ++it) line[it.key()] = it.value();
     sink_(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
-
-void trace(const char* ev, const GameObject* obj, nlohmann::json extra) {
-    if (Runtime::hasCurrent()) Runtime::current().trace().emit(ev, obj, std::move(extra));
-}
-
-bool tracing() { return Runtime::hasCurrent() && Runtime::current().trace().on(); }
 
 }  // namespace raduga

@@ -26,7 +26,7 @@ private:
     int muted_ = 0;
 };
 
-/// Shorthand for the current runtime's trace.
+/// The running game's trace (defined with the face, which alone keeps the ambient runtime).
 void trace(const char* ev, const GameObject* obj = nullptr, nlohmann::json extra = nlohmann::json::object());
 bool tracing();
 

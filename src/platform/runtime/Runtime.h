@@ -95,7 +95,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<Trace> trace_;
     World world_;
-    Sequencer sequences_;
+    Sequencer sequences_{time_, frame_};
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<SceneManager> scenes_;
