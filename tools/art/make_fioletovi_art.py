@@ -35,11 +35,11 @@ def komnata():
          f'<path d="M0 {floor_y} L{W} {floor_y}" stroke="{OUT}" stroke-width="8"/>',
          *[f'<path d="M{x} {floor_y} L{x - 170} {H}" stroke="#BE9A70" stroke-width="5"/>' for x in range(80, W + 200, 240)],
          # windows with a starry sky, one on each far side: only the wide screens see them
-         *[f'<rect x="{x}" y="{cy - 330}" width="260" height="300" rx="24" {st("#4A2A6B", 10)}/>'
-           f'<path d="M{x + 130} {cy - 330} L{x + 130} {cy - 30} M{x} {cy - 180} L{x + 260} {cy - 180}" stroke="{OUT}" stroke-width="8"/>'
-           f'<circle cx="{x + 70}" cy="{cy - 270}" r="22" fill="{GLOW}"/>'
-           f'<circle cx="{x + 200}" cy="{cy - 100}" r="6" fill="#FFFFFF"/><circle cx="{x + 190}" cy="{cy - 250}" r="5" fill="#FFFFFF"/>'
-           for x in (cx - 1200, cx + 940)],
+         *[f'<rect x="{x}" y="{cy - 260}" width="260" height="300" rx="24" {st("#4A2A6B", 10)}/>'
+           f'<path d="M{x + 130} {cy - 260} L{x + 130} {cy - -40} M{x} {cy - 110} L{x + 260} {cy - 110}" stroke="{OUT}" stroke-width="8"/>'
+           f'<circle cx="{x + 70}" cy="{cy - 200}" r="22" fill="{GLOW}"/>'
+           f'<circle cx="{x + 200}" cy="{cy - 30}" r="6" fill="#FFFFFF"/><circle cx="{x + 190}" cy="{cy - 180}" r="5" fill="#FFFFFF"/>'
+           for x in (cx - 1150, cx + 890)],
          # a round rug in the room's colour
          f'<ellipse cx="{cx - 150}" cy="{cy + 420}" rx="620" ry="95" {st(PURPLE, 10)}/>',
          f'<ellipse cx="{cx - 150}" cy="{cy + 420}" rx="510" ry="62" fill="none" stroke="{LILAC}" stroke-width="12"/>']
