@@ -101,4 +101,10 @@ inline void expectNear(Vec3 a, Vec3 b, float tol = 1e-3f, const char* what = "")
     EXPECT_NEAR(a.z, b.z, tol) << what;
 }
 
+/// A registered field of a script as the trace's dump writes it (null when it has none).
+inline nlohmann::json fieldOf(const Component& c, const std::string& name) {
+    if (const FieldInfo* f = c.typeInfo() ? c.typeInfo()->field(name) : nullptr) return f->write(c);
+    return {};
+}
+
 }  // namespace raduga::test
