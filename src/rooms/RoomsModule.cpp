@@ -7,6 +7,8 @@
 #include "rooms/blue/sini_lampa.h"
 #include "rooms/blue/sini_mish.h"
 #include "rooms/blue/sini_trusi.h"
+#include "rooms/brown/KorichneviIgrushki.h"
+#include "rooms/brown/korich_gnom.h"
 #include "rooms/green/Zeleni_chaynik.h"
 #include "rooms/green/Zeleni_lojka.h"
 #include "rooms/green/zeleni_chaska.h"
@@ -104,6 +106,9 @@ void registerRoomsScripts() {
     r.add<seri_mish>("seri_mish");
     r.add<seri_pechka>("seri_pechka");
     r.add<seri_okno>("seri_okno");
+    // Brown room.
+    r.add<KorichneviIgrushki>("KorichneviIgrushki");
+    r.add<korich_gnom>("korich_gnom");
 }
 
 }  // namespace raduga
