@@ -1,6 +1,7 @@
 #pragma once
-// What game scripts include: the object model, scripts, time, scenes, tweens, physics, input,
-// audio, animation, drawing state and device services, with static accessors over the current runtime.
+// The one platform header game code includes: the object model, scripts and their registry, time,
+// scenes, assets by name (asset fields of scripts), tweens, physics, input, audio, animation, drawing
+// state and device services, with static accessors over the current runtime.
 #include <string>
 
 #include "platform/anim/Animator.h"
@@ -13,9 +14,11 @@
 #include "platform/render/Effects.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"
+#include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
 
@@ -71,9 +74,6 @@ struct Screen {
     static float height();
 };
 
-class Device;
-class Clock;
-class RemoteSettings;
 struct Platform {
     static Device& device();
     static Clock& clock();
