@@ -8,10 +8,10 @@ command -v espeak-ng >/dev/null || { echo "espeak-ng not installed: skipped"; ex
 # table  id  a stressed word as espeak-ng writes it
 cases=(
     "lines.tsv zdorovo zd'orVvV"          # здо́рово, praise, not the greeting здоро́во
-    "sini.tsv gnom gn'om;ik"              # гно́мик
-    "sini.tsv mish_vniz t;imn'o"          # темно́
-    "sini.tsv mish_vverx sv;itl'o"        # светло́
-    "seri.tsv mish Zyv'u"                 # живу́
+    "blue.tsv gnom gn'om;ik"              # гно́мик
+    "blue.tsv mish_vniz t;imn'o"          # темно́
+    "blue.tsv mish_vverx sv;itl'o"        # светло́
+    "grey.tsv mish Zyv'u"                 # живу́
     "painting.tsv smeshivanie_info pat'om" # пото́м
 )
 bad=0

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sounds of the brown room, made with the helpers of make.sh into assets/audio/sfx/brown/.
 #
-# Re-run everything:   tools/sound/korichnevi.sh
-# Only some sounds:    tools/sound/korichnevi.sh shpion
+# Re-run everything:   tools/sound/brown.sh
+# Only some sounds:    tools/sound/brown.sh shpion
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tools/sound/make.sh
