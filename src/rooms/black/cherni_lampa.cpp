@@ -1,6 +1,5 @@
 #include "rooms/black/cherni_lampa.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
 #include "rooms/black/cherni_gnom.h"
 #include "rooms/black/cherni_mish.h"
 #include "rooms/conventions/Shown.h"

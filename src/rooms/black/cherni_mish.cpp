@@ -1,6 +1,5 @@
 #include "rooms/black/cherni_mish.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
 #include "rooms/conventions/Shown.h"
 #include "rooms/conventions/TapGate.h"
 

@@ -1,6 +1,5 @@
 #include "rooms/white/beli_zayac.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
 
 namespace raduga {
 

@@ -35,9 +35,13 @@ TEST_F(PinkRoomScene, AChildPlaysTheWholeRoomAndItComesToRest) {
     EXPECT_EQ(count("play", "/Room/Sobachka/Laj"), 2) << "he watched the ball and the bone, not the third carry";
 
     // At rest.
-    for (const char* who : {"/Room/Gnom", "/Room/Kot", "/Room/Mish"})
-        for (Script* s : Objects::find(who)->getAll<Script>())
-            if (s->typeInfo()->field("ujeNajali")) EXPECT_EQ(test::fieldOf(*s, "ujeNajali"), false) << who;
+    for (const char* who : {"/Room/Gnom", "/Room/Kot", "/Room/Mish"}) {
+        for (Script* s : Objects::find(who)->getAll<Script>()) {
+            if (s->typeInfo()->field("ujeNajali")) {
+                EXPECT_EQ(test::fieldOf(*s, "ujeNajali"), false) << who;
+            }
+        }
+    }
     EXPECT_FALSE(Objects::find("/Room/Mish/Plash")->activeSelf());
     test::expectNear(Objects::find("/Room/Mish")->transform().position(), {-3.2f, -3.0f, 0}, 1e-3f, "mouse home");
     GameObject* boxObj = Objects::find("/Room/Korobka");
