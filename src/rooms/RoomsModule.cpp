@@ -11,6 +11,8 @@
 #include "rooms/blue/sini_lampa.h"
 #include "rooms/blue/sini_mish.h"
 #include "rooms/blue/sini_trusi.h"
+#include "rooms/brown/KorichneviIgrushki.h"
+#include "rooms/brown/korich_gnom.h"
 #include "rooms/green/Zeleni_chaynik.h"
 #include "rooms/green/Zeleni_lojka.h"
 #include "rooms/green/zeleni_chaska.h"
@@ -157,6 +159,9 @@ void registerRoomsScripts() {
     r.add<fiol_mish>("fiol_mish");
     r.add<fioletovi_gnom>("fioletovi_gnom");
     r.add<fioletovi_palitra>("fioletovi_palitra");
+    // Brown room.
+    r.add<KorichneviIgrushki>("KorichneviIgrushki");
+    r.add<korich_gnom>("korich_gnom");
 }
 
 }  // namespace raduga

@@ -1,6 +1,5 @@
 #include "rooms/purple/FiolLampa.h"
 
-#include "platform/scene/Assets.h"  // the clip fields' lookup
 #include "rooms/purple/FiolKot.h"
 
 namespace raduga {

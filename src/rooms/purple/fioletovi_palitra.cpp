@@ -1,6 +1,5 @@
 #include "rooms/purple/fioletovi_palitra.h"
 
-#include "platform/scene/Assets.h"  // the clip fields' lookup
 #include "rooms/conventions/TapGate.h"
 
 namespace raduga {
