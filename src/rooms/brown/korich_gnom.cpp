@@ -1,6 +1,5 @@
 #include "rooms/brown/korich_gnom.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
 #include "rooms/conventions/TapGate.h"
 
 namespace raduga {

@@ -48,8 +48,10 @@ struct BrownToys : test::RoomTest {
         spy = make("Spy");
         sound(spy, "sfx/yellow/spy");
 
-        for (int n = 1; n <= 4; ++n) part("Shadow" + std::to_string(n), {-4.5f + 1.5f * n, 3, 0}, n, true);
-        for (int n = 1; n <= 4; ++n) part("Toy" + std::to_string(n), {-4.5f + 1.5f * n, -2, 0}, n, false);
+        for (int n = 1; n <= 4; ++n)
+            part("Shadow" + std::to_string(n), {-4.5f + 1.5f * static_cast<float>(n), 3, 0}, n, true);
+        for (int n = 1; n <= 4; ++n)
+            part("Toy" + std::to_string(n), {-4.5f + 1.5f * static_cast<float>(n), -2, 0}, n, false);
         part("Toy1b", {-5, -3.5f, 0}, 1, false);
         o("Toy3")->transform().setRotationZ(-30);
         frame();

@@ -45,8 +45,11 @@ TEST_F(BrownGnome, ApplaudsTheEleventhToyOnly) {
     EXPECT_EQ(count("oneshot", "/Gnome"), 0) << "ten is not all";
     gnome->PostaviliIgrushku();
     ASSERT_EQ(count("oneshot", "/Gnome"), 1);
-    for (const auto& e : events)
-        if (e.value("ev", "") == "oneshot") EXPECT_EQ(e.value("clip", ""), "sfx/applause");
+    for (const auto& e : events) {
+        if (e.value("ev", "") == "oneshot") {
+            EXPECT_EQ(e.value("clip", ""), "sfx/applause");
+        }
+    }
     gnome->PostaviliIgrushku();
     EXPECT_EQ(count("oneshot", "/Gnome"), 1) << "a twelfth changes nothing";
     EXPECT_EQ(count("trigger", "/Gnome"), 0) << "counting moves nothing";
