@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "platform/scenario/Trace.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Http.h"
 #include "platform/services/PrefsFile.h"
 
 namespace raduga {
@@ -221,6 +223,7 @@ void RemoteSettings::unsubscribe(int id) { handlers_.erase(id); }
 
 // ---- the set ----
 
+Services::Services() = default;
 Services::~Services() = default;
 
 std::unique_ptr<Services> Services::headless(const std::string& dataDir, std::uint64_t seed, std::int64_t now,
