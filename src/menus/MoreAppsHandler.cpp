@@ -113,6 +113,7 @@ void MoreAppsHandler::UbratZagruzchik() {
 }
 
 Sequence MoreAppsHandler::checkForUpdates() {
+    Zanyat z;
     _updatesChecked = true;
     std::string url = adres();
     if (url.empty()) co_return;  // no address in this build: the page keeps what it has
@@ -161,6 +162,7 @@ Sequence MoreAppsHandler::ObrabotatDescriptor(std::string text) {
 }
 
 Sequence MoreAppsHandler::UpdateList(bool replace) {
+    Zanyat z;
     if (!_currentDesc) {
         Log::error("MoreAppsPage: desciptor is NULL");
         // Without this the page would never refresh again after a bad saved file.

@@ -26,6 +26,8 @@ public:
 
     std::optional<MoreAppsDescriptor> _currentDesc;
     static inline bool _updatesChecked = false;
+    /// Update checks and list updates under way (on any page): tests and tools wait for 0.
+    static int vRabote() { return vRabote_; }
 
     static constexpr const char* kDescriptorFile = "MoreAppsLumirka.json";
     static constexpr std::size_t kMaxDescriptorBytes = 256 * 1024;
@@ -47,6 +49,13 @@ public:
     static void reflect(TypeBuilder<MoreAppsHandler>& t);
 
 private:
+    struct Zanyat {  // counts a running page sequence for as long as its frame lives
+        Zanyat() { ++vRabote_; }
+        ~Zanyat() { --vRabote_; }
+        Zanyat(const Zanyat&) = delete;
+        Zanyat& operator=(const Zanyat&) = delete;
+    };
+    static inline int vRabote_ = 0;
     void ZagruzitStatistiku();
     void UbratZagruzchik();
     void pokazatKnopku();

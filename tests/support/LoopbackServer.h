@@ -22,12 +22,13 @@ struct LoopbackServer {
     std::atomic<bool> stopping{false};
     std::atomic<int> hits{0};
 
+    /// Bound at once (so url() is known while routes are registered); start() begins serving.
     LoopbackServer() {
         svr.set_logger([this](const httplib::Request&, const httplib::Response&) { ++hits; });
-    }
-    /// Starts listening; call after registering the routes.
-    void start() {
         port = svr.bind_to_any_port("127.0.0.1");
+    }
+    /// Serves; call after registering the routes.
+    void start() {
         thread = std::thread([this] { svr.listen_after_bind(); });
     }
     ~LoopbackServer() {
