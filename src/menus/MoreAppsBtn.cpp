@@ -41,8 +41,10 @@ void MoreAppsBtn::UpdateLocalization() {
     }
     if (const Sprite* icon = DataFiles::loadSprite(MoreAppsHandler::IconFile(i))) {
         if (sr_) {
-            // The icon takes the size of the button's own picture, whatever its pixels.
-            if (sr_->size.x <= 0 && sr_->sprite) sr_->size = sr_->sprite->size;
+            // Whatever its pixels, the icon fits the button: the square inside its round picture
+            // (the scene puts a frame of that picture's shape behind it).
+            Vec2 own = sr_->size.x > 0 ? sr_->size : sr_->sprite ? sr_->sprite->size : Vec2{};
+            if (own.x > 0) sr_->size = own * 0.7f;
             sr_->sprite = icon;
         } else if (image_) {
             image_->sprite = icon;

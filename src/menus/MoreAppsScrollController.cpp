@@ -58,7 +58,10 @@ void MoreAppsScrollController::AddItem(const ItemContainer& item) {
         if (Text* t = v->appNameTMPro.get()) t->text = item.appName;
         if (Text* t = v->appDescription.get()) t->text = item.appDescription;
         // A saved icon that does not load leaves the row's own picture.
-        if (Image* i = v->icon.get(); i && item.sprite) i->sprite = item.sprite;
+        if (Image* i = v->icon.get(); i && item.sprite) {
+            i->sprite = item.sprite;
+            i->color = Color::white();
+        }
     }
     postavit(row);
 }

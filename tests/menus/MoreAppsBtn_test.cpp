@@ -53,7 +53,7 @@ TEST_F(MoreAppsButton, ShowsTheNextIconEachTime) {
         EXPECT_EQ(shown(), c.shows) << c.stored;
         EXPECT_EQ(Prefs::getInt("ImageIndex"), c.next);
         SpriteRenderer* sr = button()->get<SpriteRenderer>();
-        EXPECT_FLOAT_EQ(sr->size.x, 1.7f) << "drawn as big as the button's own picture";
+        EXPECT_FLOAT_EQ(sr->size.x, 1.7f * 0.7f) << "drawn inside the button's own round picture";
         EXPECT_FLOAT_EQ(sr->sprite->size.x, static_cast<float>(50 + (c.next - 1)) / 100.f);
     }
 }

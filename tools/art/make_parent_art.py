@@ -92,6 +92,8 @@ def more_games():
         tiles += (f'  <rect x="{x}" y="{y}" width="36" height="36" rx="9" fill="{COLORS[name]}" '
                   f'stroke="{OUT}" stroke-width="5"/>\n')
     write("knopka_drugie_igri", round_button(CREAM, tiles.rstrip("\n")))
+    # The round frame a saved game icon sits in.
+    write("knopka_ramka", round_button(CREAM, ""))
     # A row of the page and its store button.
     write("stroka", svg(1140, 220, panel(1140, 220, CREAM, stroke=7, r=40, shadow=6)))
     write("knopka_magazin", svg(240, 110, panel(240, 110, COLORS["Zeleni"], stroke=7, r=40, shadow=6)))

@@ -98,7 +98,9 @@ def more_apps_button():
         {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
         {"type": "AudioSource", "clip": "audio:sfx/tap"},
         {"type": "MoreAppsBtn"},
-        {"type": "Button", "onClick": [{"target": "/MestoDrugieIgri/KnopkaDrugieIgri", "method": "NajaliNashiIgri"}]}])
+        {"type": "Button", "onClick": [{"target": "/MestoDrugieIgri/KnopkaDrugieIgri", "method": "NajaliNashiIgri"}]}],
+        # Behind the button's own picture; round a saved game icon, which is drawn smaller.
+        children=[sprite_obj("Ramka", "parent/knopka_ramka", [0, 0, 0], 39)])
 
 
 def parent_area():
@@ -266,7 +268,7 @@ def row(name, title="", description="", icon=None, app_id=None):
             "btn": "/Knopka"}
     if app_id is not None:
         view["AppId"] = app_id
-    ikonka = {"type": "Image", "size": [180, 180]}
+    ikonka = {"type": "Image", "size": [170, 170]}
     if icon:
         ikonka["sprite"] = "art:" + icon
     else:
@@ -274,7 +276,7 @@ def row(name, title="", description="", icon=None, app_id=None):
     return {"name": name, "components": [
         {"type": "Image", "sprite": "art:parent/stroka", "size": [1140, 220]}, view],
         "children": [
-            {"name": "Ikonka", "pos": [-450, 0], "components": [ikonka]},
+            {"name": "Ikonka", "pos": [-435, 0], "components": [ikonka]},
             ui_text("Nazvanie", title, [-20, 42], 54),
             ui_text("Opisanie", description, [-20, -38], 36, bold=False),
             {"name": "Knopka", "pos": [420, 0], "components": [
@@ -295,7 +297,6 @@ def ourgames():
         {"type": "ItemLoader", "AndroidApps": ["template:MoreAppsRaduga"]}]}
     canvas = {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [
         ui_text("Zagolovok", "Наши игры", [0, 430], 84, color="#FB8C00", outline=OUTLINE),
-        ui_text("Ojidanie", "Загружаем игры…", [0, -40], 48, bold=False),
         {"name": "Spisok", "pos": [0, -50], "components": [
             {"type": "Image", "color": [1, 1, 1, 0.35], "size": [1200, 780]},
             {"type": "ScrollRect", "content": "/Canvas/Spisok/Content", "horizontal": False, "vertical": True}],
@@ -304,7 +305,8 @@ def ourgames():
         {"name": "Zakrit", "pos": [700, 420], "components": [
             {"type": "Image", "sprite": "art:parent/zakrit", "size": [130, 130]},
             {"type": "Button", "onClick": [{"target": "/Stranica", "method": "NajaliZakrit"}]}]}]}
-    objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "menus/fon_igr", [0, 0, 0], -100), canvas, page,
+    # A plain light backdrop: nothing of it can end at the side of a wide screen.
+    objs = [camera("#FFF3D6"), fading(True), canvas, page,
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("ourgames", objs)
 
