@@ -32,6 +32,11 @@ int runHeadless(const HeadlessOptions& o) {
         std::fprintf(stderr, "--dt expects seconds between 0 and 1\n");
         return 2;
     }
+    // The size reaches every camera and canvas; a huge one would only exhaust memory in a screenshot.
+    if (!(o.screenWidth >= 16 && o.screenWidth <= 8192 && o.screenHeight >= 16 && o.screenHeight <= 8192)) {
+        std::fprintf(stderr, "--screen expects WxH, each between 16 and 8192 pixels\n");
+        return 2;
+    }
     std::string dataDir = o.dataDir;
     if (dataDir.empty()) {
         dataDir = (fs::temp_directory_path() / ("raduga-headless-" + std::to_string(::getpid()))).string();
@@ -62,6 +67,8 @@ int runHeadless(const HeadlessOptions& o) {
     RuntimeOptions ro;
     ro.assetRoot = o.assetRoot;
     ro.seed = o.seed;
+    ro.screenWidth = o.screenWidth;
+    ro.screenHeight = o.screenHeight;
     Runtime rt(ro, Services::headless(dataDir, o.seed, now, o.culture));
     if (sink) {
         rt.trace().setSink(sink);

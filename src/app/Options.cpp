@@ -41,6 +41,23 @@ std::string parseSeed(const std::string& text, std::uint64_t& out) {
     return {};
 }
 
+/// "WxH" in whole pixels, each side from 16 to 8192 (a larger screen would only exhaust memory).
+std::string parseScreen(const std::string& text, float& w, float& h) {
+    const std::string bad = "expects WxH in pixels, each from 16 to 8192, not \"" + text + "\"";
+    const auto x = text.find('x');
+    if (x == std::string::npos) return bad;
+    int iw = 0, ih = 0;
+    const char* mid = text.data() + x;
+    const char* end = text.data() + text.size();
+    auto [p1, e1] = std::from_chars(text.data(), mid, iw);
+    auto [p2, e2] = std::from_chars(mid + 1, end, ih);
+    if (e1 != std::errc() || p1 != mid || e2 != std::errc() || p2 != end) return bad;
+    if (iw < 16 || iw > 8192 || ih < 16 || ih > 8192) return bad;
+    w = static_cast<float>(iw);
+    h = static_cast<float>(ih);
+    return {};
+}
+
 std::string nonEmpty(const std::string& text, std::string& out) {
     if (text.empty()) return "needs a value";
     out = text;
@@ -89,6 +106,10 @@ const std::vector<Option>& options() {
          }},
         {"--run", "FILE", "headless: the scenario to play (without it: one second, then stop)",
          [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.headless.run); }},
+        {"--screen", "WxH", "headless: the screen the cameras and screenshots see (default: 1600x1000)",
+         [](CommandLine& c, const std::string& v) {
+             return parseScreen(v, c.headless.screenWidth, c.headless.screenHeight);
+         }},
         {"--trace", "FILE|-", "headless: write what happened as JSON lines (- for standard output)",
          [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.headless.trace); }},
         {"--seed", "N", "headless: the seed of the game's random numbers (default: 0)",

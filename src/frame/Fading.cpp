@@ -17,13 +17,14 @@ Fading* Fading::Instance() {
 void Fading::awake() {
     // Registered already on creation, so other scripts' start() finds this scene's fade.
     mInstance.set(this);
-}
-
-void Fading::start() {
-    mInstance.set(this);
+    // The cover is made as the scene loads, not in its first frame: the player draws the frame of
+    // the load, and the new scene must already be under the opaque image then.
+    if (!fadeCanvas) return;
     if (etoGlavnaya) defaultColor = Nastroiki::fadeColor;
     StartFade(std::string(), true);
 }
+
+void Fading::start() { mInstance.set(this); }
 
 void Fading::onDestroy() { mInstance.clearIf(this); }
 
@@ -54,6 +55,17 @@ void Fading::OpenScene(const std::string& sceneName, Color c) {
 }
 
 void Fading::update() {
+    if (loadAsked_) {
+        loadAsked_ = false;
+        // Still here a frame later: the scene did not open (the scene manager logged why). Uncover
+        // the current scene instead of leaving the child in front of an opaque screen.
+        if (Scenes::activeName() != SceneName) {
+            Log::error("the scene \"" + SceneName + "\" did not open; staying in \"" + Scenes::activeName() + "\"");
+            SceneName.clear();
+            StartFade(std::string(), true);
+            return;
+        }
+    }
     if (!b_DoFade) return;
     Image* img = fadeImage();
     if (!img) {
@@ -72,7 +84,10 @@ void Fading::update() {
             f_Alpha += Time::deltaTime() * f_Speed;
         } else {
             b_DoFade = false;
-            if (!SceneName.empty()) Scenes::load(SceneName);
+            if (!SceneName.empty()) {
+                Scenes::load(SceneName);
+                loadAsked_ = true;
+            }
         }
     }
     img->color = Color(defaultColor.r, defaultColor.g, defaultColor.b, f_Alpha);

@@ -67,6 +67,7 @@ public:
 
 private:
     static inline SingletonRef<Fading> mInstance;
+    bool loadAsked_ = false;  ///< a load was asked for at the end of the last fade-out
 };
 
 }  // namespace raduga

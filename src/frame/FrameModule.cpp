@@ -6,6 +6,7 @@
 #include "frame/Nastroiki.h"
 #include "frame/RemoteSettingProvider.h"
 #include "frame/RenderSettings.h"
+#include "frame/RoomBounds.h"
 #include "frame/SceneManagement.h"
 #include "frame/ScreenAdaptation.h"
 #include "platform/script/Registry.h"
@@ -28,6 +29,7 @@ void registerFrameScripts() {
     r.add<Responsive>("Responsive");
     r.add<TrailRendererControl>("TrailRendererControl");
     r.add<shadowtest>("shadowtest");
+    r.add<RoomBounds>("RoomBounds");
 }
 
 }  // namespace raduga

@@ -41,6 +41,17 @@ void SliderManager::update() {
         OnClickDown();
     else if (t.phase == TouchPhase::Ended)
         OnClickUp();
+    else if (t.phase == TouchPhase::Canceled)
+        CancelDrag();
+}
+
+// The system took the touch away: the drag ends where it is and the nearest house glides in, so
+// no stale drag step runs with the next press.
+void SliderManager::CancelDrag() {
+    if (!isDragging) return;
+    isDragging = false;
+    stopGlides();
+    startSequence(LerpClosestToCenter(), "LerpClosestToCenter");
 }
 
 void SliderManager::OnClickDown() {
@@ -72,8 +83,9 @@ void SliderManager::OnClickDown() {
 }
 
 void SliderManager::fixedUpdate() {
-    // A touch the system cancelled leaves the drag on; the row waits for the next touch.
+    // The press of a new touch starts its own drag in update(); until then nothing moves the row.
     if (!isRunning || !isDragging || Input::touchCount() < 1) return;
+    if (Input::getTouch(0).phase == TouchPhase::Began) return;
     Camera* c = camera();
     if (!c) return;
     Vec3 w = c->screenToWorld(Input::getTouch(0).position);

@@ -32,6 +32,7 @@ public:
 
     void OnClickDown();
     void OnClickUp();
+    void CancelDrag();
     GameObject* GetClosestGroupToCenter() const;
     /// The number after "Stage_" of the house nearest the centre (0 when there is none).
     int closestStage() const;

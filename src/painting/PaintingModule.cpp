@@ -1,7 +1,10 @@
 #include "painting/PaintingModule.h"
 
+#include "painting/ColormixKistiController.h"
 #include "painting/KistiController.h"
+#include "painting/KrasimMashinu.h"
 #include "painting/RaskrasMenya.h"
+#include "painting/RaskrasMenyaColormix.h"
 #include "platform/script/Registry.h"
 
 namespace raduga {
@@ -10,6 +13,9 @@ void registerPaintingScripts() {
     Registry& r = Registry::instance();
     r.add<KistiController>("KistiController");
     r.add<RaskrasMenya>("RaskrasMenya");
+    r.add<ColormixKistiController>("ColormixKistiController");
+    r.add<RaskrasMenyaColormix>("RaskrasMenyaColormix");
+    r.add<KrasimMashinu>("KrasimMashinu");
 }
 
 }  // namespace raduga

@@ -1,11 +1,39 @@
 #include "rooms/RoomsModule.h"
 
 #include "platform/script/Registry.h"
+#include "rooms/blue/sini_gnom.h"
+#include "rooms/blue/sini_kaktus.h"
+#include "rooms/blue/sini_krisa.h"
+#include "rooms/blue/sini_lampa.h"
+#include "rooms/blue/sini_mish.h"
+#include "rooms/blue/sini_trusi.h"
+#include "rooms/green/Zeleni_chaynik.h"
+#include "rooms/green/Zeleni_lojka.h"
+#include "rooms/green/zeleni_chaska.h"
+#include "rooms/green/zeleni_cvetok.h"
+#include "rooms/green/zeleni_okno.h"
+#include "rooms/green/zeleni_plita.h"
+#include "rooms/green/zeleni_solonka.h"
+#include "rooms/green/zeleni_xolodilnik.h"
+#include "rooms/grey/Seri_gnomik.h"
+#include "rooms/grey/seri_mish.h"
+#include "rooms/grey/seri_okno.h"
+#include "rooms/grey/seri_pechka.h"
+#include "rooms/lightblue/goluboy_gnom.h"
+#include "rooms/lightblue/goluboy_instrumenti.h"
+#include "rooms/lightblue/goluboy_ulitka.h"
+#include "rooms/lightblue/goluboy_xomyak.h"
 #include "rooms/objects/DragObject.h"
 #include "rooms/objects/Pristavka.h"
 #include "rooms/objects/Sobachka.h"
 #include "rooms/objects/Svechka.h"
 #include "rooms/objects/Toaster.h"
+#include "rooms/orange/Banka.h"
+#include "rooms/orange/Blender.h"
+#include "rooms/orange/Gorshok.h"
+#include "rooms/orange/SokPyet.h"
+#include "rooms/orange/Vesi.h"
+#include "rooms/orange/leyka.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/Krasni_Okno.h"
 #include "rooms/red/Krasni_Recepti.h"
@@ -13,6 +41,11 @@
 #include "rooms/red/krasni_pechene.h"
 #include "rooms/red/krasni_popugay.h"
 #include "rooms/red/krasni_shkaf.h"
+#include "rooms/yellow/jelti_kartinka.h"
+#include "rooms/yellow/jelti_knigi.h"
+#include "rooms/yellow/jelti_kreslo.h"
+#include "rooms/yellow/jelti_utka.h"
+#include "rooms/yellow/jelti_vaza.h"
 
 namespace raduga {
 
@@ -32,6 +65,45 @@ void registerRoomsScripts() {
     r.add<DragObject>("DragObject");
     r.add<Sobachka>("Sobachka");
     r.add<Pristavka>("Pristavka");
+    // Yellow room.
+    r.add<jelti_kartinka>("jelti_kartinka");
+    r.add<jelti_knigi>("jelti_knigi");
+    r.add<jelti_kreslo>("jelti_kreslo");
+    r.add<jelti_utka>("jelti_utka");
+    r.add<jelti_vaza>("jelti_vaza");
+    // Green room.
+    r.add<zeleni_chaska>("zeleni_chaska");
+    r.add<Zeleni_chaynik>("Zeleni_chaynik");
+    r.add<zeleni_cvetok>("zeleni_cvetok");
+    r.add<Zeleni_lojka>("Zeleni_lojka");
+    r.add<zeleni_okno>("zeleni_okno");
+    r.add<zeleni_plita>("zeleni_plita");
+    r.add<zeleni_solonka>("zeleni_solonka");
+    r.add<zeleni_xolodilnik>("zeleni_xolodilnik");
+    // Orange room.
+    r.add<leyka>("leyka");
+    r.add<Gorshok>("Gorshok");
+    r.add<Vesi>("Vesi");
+    r.add<Blender>("Blender");
+    r.add<SokPyet>("SokPyet");
+    r.add<Banka>("Banka");
+    // Light-blue room.
+    r.add<goluboy_instrumenti>("goluboy_instrumenti");
+    r.add<goluboy_ulitka>("goluboy_ulitka");
+    r.add<goluboy_xomyak>("goluboy_xomyak");
+    r.add<goluboy_gnom>("goluboy_gnom");
+    // Blue room.
+    r.add<sini_gnom>("sini_gnom");
+    r.add<sini_krisa>("sini_krisa");
+    r.add<sini_kaktus>("sini_kaktus");
+    r.add<sini_lampa>("sini_lampa");
+    r.add<sini_mish>("sini_mish");
+    r.add<sini_trusi>("sini_trusi");
+    // Grey room.
+    r.add<Seri_gnomik>("Seri_gnomik");
+    r.add<seri_mish>("seri_mish");
+    r.add<seri_pechka>("seri_pechka");
+    r.add<seri_okno>("seri_okno");
 }
 
 }  // namespace raduga

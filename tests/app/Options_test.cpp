@@ -5,9 +5,10 @@
 using namespace raduga;
 
 TEST(Options, GoodLinesSetTheirFields) {
-    ParsedCommandLine p = parseCommandLine({"--headless", "--scene", "Shariki", "--seed", "18446744073709551615",
-                                            "--dt", "0.02", "--data-dir", "/tmp/x", "--trace", "-", "--run", "a.txt",
-                                            "--culture", "en-US", "--now", "2026-12-23T10:00:00"});
+    ParsedCommandLine p =
+        parseCommandLine({"--headless", "--scene", "Shariki", "--seed", "18446744073709551615", "--dt", "0.02",
+                          "--data-dir", "/tmp/x", "--trace", "-", "--run", "a.txt", "--culture", "en-US", "--now",
+                          "2026-12-23T10:00:00", "--screen", "2520x1080"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.line.mode, RunMode::Headless);
     EXPECT_EQ(p.line.headless.scene, "Shariki");
@@ -17,6 +18,8 @@ TEST(Options, GoodLinesSetTheirFields) {
     EXPECT_EQ(p.line.headless.trace, "-");
     EXPECT_EQ(p.line.headless.run, "a.txt");
     EXPECT_EQ(p.line.headless.culture, "en-US");
+    EXPECT_EQ(p.line.headless.screenWidth, 2520);
+    EXPECT_EQ(p.line.headless.screenHeight, 1080);
 
     ParsedCommandLine w =
         parseCommandLine({"--fullscreen", "--quit-after", "2.5", "--assets", "art", "--data-dir", "d"});
@@ -49,6 +52,11 @@ TEST(Options, BadLinesNameTheOptionAndTheFault) {
         {{"--headless", "--seed", "18446744073709551616"}, "--seed expects a whole number"},
         {{"--headless", "--seed", ""}, "--seed expects a whole number"},
         {{"--assets", ""}, "--assets needs a value"},
+        {{"--headless", "--screen", "1600"}, "--screen expects WxH"},
+        {{"--headless", "--screen", "1600x"}, "--screen expects WxH"},
+        {{"--headless", "--screen", "15x1000"}, "--screen expects WxH"},
+        {{"--headless", "--screen", "1600x99999999999"}, "--screen expects WxH"},
+        {{"--headless", "--screen", "1600x1000x3"}, "--screen expects WxH"},
         {{"--run", "a.txt"}, "--run needs --headless"},
     };
     for (const Case& c : cases) {

@@ -135,3 +135,71 @@ TEST_F(Fade, OpenActiveSceneReloadsThroughAFade) {
     EXPECT_EQ(rt->scenes().activeName(), "FadeA");
     EXPECT_FALSE(oldRef) << "a fresh copy of the scene";
 }
+
+// A button naming a scene that does not exist: the fade-out ends, the load fails, and the current
+// scene fades back in with an error line instead of staying covered for good.
+TEST_F(Fade, AMissingSceneFadesBackInOnTheCurrentOneWithAnError) {
+    struct Lines : LogSink {
+        std::vector<std::string> errors;
+        void error(const std::string& l) override { errors.push_back(l); }
+    };
+    auto lines = std::make_unique<Lines>();
+    Lines* seen = lines.get();
+    rt->services().log = std::move(lines);
+    load("FadeA");
+    rt.run(1.0f);
+    button("/Red")->OpenScene("Nowhere");
+    EXPECT_EQ(framesUntilScene("Nowhere", 60), -1);
+    EXPECT_EQ(rt->scenes().activeName(), "FadeA");
+    rt.run(0.7f);
+    ASSERT_TRUE(image());
+    EXPECT_LE(image()->color.a, 0.f) << "uncovered again";
+    EXPECT_FALSE(fading()->b_DoFade);
+    bool named = false;
+    for (const std::string& l : seen->errors) named = named || l.find("Nowhere") != std::string::npos;
+    EXPECT_TRUE(named) << "an error line names the missing scene";
+}
+
+#ifdef RADUGA_HAS_DESKTOP
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "desktop/Screenshot.h"
+
+namespace {
+
+// What the player draws at the frame a faded switch loads the next scene: the opaque cover, not the
+// new scene (its first update, where the cover used to be made, comes a frame later).
+TEST(FadeShot, TheNewSceneStartsUnderTheCoverAtTheFrameOfItsLoad) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    test::GameRuntime rt;
+    rt->setScreenSize(160, 100);
+    ASSERT_TRUE(rt->scenes().loadNow("MenuRaskraska")) << rt->scenes().lastError();
+    rt.run(1.5f);
+    Nastroiki::fadeColor = Color(1, 214 / 255.f, 0, 1);  // as the yellow button that opens the games left it
+    rt->scenes().load("MenuIgr");
+    rt.frames(1);  // the load comes at the end of this frame
+    ASSERT_EQ(rt->scenes().activeName(), "MenuIgr");
+    std::string path = test::tempDir("fadeshot") + "/load.png";
+    std::string err;
+    ASSERT_TRUE(saveScreenshot(*rt, path, err)) << err;
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(s, nullptr);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{80, 50}, {2, 2}, {157, 97}, {40, 80}}) {
+        Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        EXPECT_EQ((p >> 16) & 255, 255u) << x << "," << y;
+        EXPECT_EQ((p >> 8) & 255, 214u) << x << "," << y;
+        EXPECT_EQ(p & 255, 0u) << x << "," << y;
+    }
+    SDL_FreeSurface(s);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+}  // namespace
+#endif

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
 
@@ -177,4 +179,26 @@ TEST_F(Slider, NearestHouseTieKeepsTheEarlierChild) {
     s->transform().setPosition({-1.01f, 0, 0});
     EXPECT_EQ(s->GetClosestGroupToCenter()->name(), "Stage_2");
     EXPECT_EQ(s->closestStage(), 2);
+}
+
+// A drag the system cancels (focus lost, a dialog opening) leaves no stale step behind: the next
+// press and release are a plain tap, and the row settles on the house nearest where it was left.
+TEST_F(Slider, AfterACancelledDragTheNextPressAndReleaseBehaveNormally) {
+    send(InputEvent::Kind::Press, 0);
+    step(1);
+    for (float x : {-0.2f, -0.4f, -0.6f}) {
+        send(InputEvent::Kind::Move, x);
+        step(1);
+    }
+    ASSERT_NEAR(rowX(), -0.6f, 1e-4f);
+    send(InputEvent::Kind::Cancel, -0.6f);
+    step(1);
+    EXPECT_FALSE(s->isDragging) << "a cancelled touch ends the drag";
+    send(InputEvent::Kind::Press, 3.f);  // far from where the cancelled drag held the row
+    step(1);
+    EXPECT_LE(std::fabs(rowX()), 0.61f) << "no jump on the press (the row was gliding back from -0.6)";
+    send(InputEvent::Kind::Release, 3.f);
+    step(1);
+    settle();
+    EXPECT_FLOAT_EQ(rowX(), 0.f) << "Stage_1, the house nearest where the row was, at the centre";
 }

@@ -31,6 +31,15 @@ struct TestRuntime {
         o.seed = seed;
         rt = std::make_unique<Runtime>(o, Services::headless(dataDir, seed, 0, "ru-RU"));
     }
+    /// The runtime goes first (it may still write its preferences), then its data folder.
+    ~TestRuntime() {
+        rt.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+        std::filesystem::remove(std::filesystem::path(dataDir).parent_path(), ec);  // once it is empty
+    }
+    TestRuntime(const TestRuntime&) = delete;
+    TestRuntime& operator=(const TestRuntime&) = delete;
     Runtime& operator*() { return *rt; }
     Runtime* operator->() { return rt.get(); }
     /// Runs frames of 1/60 s until `seconds` of game time have passed.

@@ -40,6 +40,17 @@ def svg(w, h, body, scale=1.0):
             + body + "\n</svg>\n")
 
 
+# Backgrounds reach past the widest view of the 18 x 11 picture they centre: 24.4 x 12.4 units,
+# more than 21:9 (23.3 x 10) and 4:3 (16 x 12) show.
+BG_W, BG_H = 2440, 1240
+BG_X, BG_Y = (1800 - BG_W) // 2, (1100 - BG_H) // 2
+
+
+def background(body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BG_W}" height="{BG_H}" '
+            f'viewBox="{BG_X} {BG_Y} {BG_W} {BG_H}">\n' + body + "\n</svg>\n")
+
+
 def write(rel, text):
     path = os.path.join(ART, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -134,10 +145,11 @@ def room(fill):
         wall = "#D6D6D6"
     floor = "#E8C9A0"
     rug = fill
-    b = [f'<rect x="0" y="0" width="1800" height="1100" fill="{wall}"/>',
-         f'<rect x="0" y="760" width="1800" height="340" fill="{floor}"/>',
-         f'<path d="M0 760 L1800 760" stroke="{OUT}" stroke-width="8"/>',
-         *[f'<path d="M{x} 760 L{x - 120} 1100" stroke="#C9A57A" stroke-width="5"/>' for x in range(160, 1900, 260)],
+    b = [f'<rect x="{BG_X}" y="{BG_Y}" width="{BG_W}" height="{BG_H}" fill="{wall}"/>',
+         f'<rect x="{BG_X}" y="760" width="{BG_W}" height="{BG_Y + BG_H - 760}" fill="{floor}"/>',
+         f'<path d="M{BG_X} 760 L{BG_X + BG_W} 760" stroke="{OUT}" stroke-width="8"/>',
+         *[f'<path d="M{x} 760 L{x - 150} {BG_Y + BG_H}" stroke="#C9A57A" stroke-width="5"/>'
+           for x in range(160 - 260 * 2, 1900 + 260 * 2, 260)],
          # window with sky and a cloud
          f'<rect x="1080" y="170" width="400" height="320" rx="26" {st("#BFE9FF", 10, OUT)}/>',
          f'<path d="M1280 170 L1280 490 M1080 330 L1480 330" stroke="{OUT}" stroke-width="8"/>',
@@ -149,7 +161,7 @@ def room(fill):
          # rug in the room's colour
          f'<ellipse cx="900" cy="930" rx="430" ry="90" {st(rug, 10)}/>',
          f'<ellipse cx="900" cy="930" rx="330" ry="56" fill="none" stroke="{CREAM}" stroke-width="10" opacity="0.8"/>']
-    return svg(1800, 1100, "\n".join(b))
+    return background("\n".join(b))
 
 
 # ---- menus ------------------------------------------------------------------------------
@@ -158,28 +170,36 @@ RAINBOW = ["#E53935", "#FB8C00", "#FFD600", "#43A047", "#4FC3F7", "#1E4FD8", "#8
 
 
 def menu_fon():
-    b = [f'<rect x="0" y="0" width="1800" height="1100" fill="#DFF4FF"/>']
+    b = [f'<rect x="{BG_X}" y="{BG_Y}" width="{BG_W}" height="{BG_H}" fill="#DFF4FF"/>']
     for i, c in enumerate(RAINBOW):
         r = 760 - i * 44
         b.append(f'<path d="M{900 - r} 860 A{r} {r} 0 0 1 {900 + r} 860" fill="none" stroke="{c}" stroke-width="46"/>')
-    b += ['<path d="M0 820 Q300 700 640 800 Q960 900 1260 780 Q1560 680 1800 800 L1800 1100 L0 1100 Z" '
+    bottom = BG_Y + BG_H + 20
+    b += [f'<path d="M{BG_X - 20} 860 Q{BG_X + 100} 760 0 820 Q300 700 640 800 Q960 900 1260 780 Q1560 680 1800 800 '
+          f'Q{BG_X + BG_W - 100} 880 {BG_X + BG_W + 20} 800 L{BG_X + BG_W + 20} {bottom} L{BG_X - 20} {bottom} Z" '
           f'{st("#9CCC65", 10)}/>',
-          '<path d="M0 930 Q420 850 900 940 Q1380 1030 1800 920 L1800 1100 L0 1100 Z" '
+          f'<path d="M{BG_X - 20} 900 Q{BG_X + 150} 980 0 930 Q420 850 900 940 Q1380 1030 1800 920 '
+          f'Q{BG_X + BG_W - 150} 860 {BG_X + BG_W + 20} 940 L{BG_X + BG_W + 20} {bottom} L{BG_X - 20} {bottom} Z" '
           f'{st("#7CB342", 10)}/>']
     for cx, cy, s in ((260, 170, 1.0), (1480, 130, 1.2), (1250, 330, 0.7)):
         b.append(f'<g transform="translate({cx} {cy}) scale({s})">'
                  f'<path d="M-90 30 Q-100 -20 -50 -20 Q-40 -70 10 -60 Q60 -80 80 -30 Q120 -20 110 30 Z" '
                  f'{st("#FFFFFF", 7, WHITE_OUT)}/></g>')
-    return svg(1800, 1100, "\n".join(b))
+    return background("\n".join(b))
 
 
-def plain_fon(tint):
-    b = [f'<rect x="0" y="0" width="1800" height="1100" fill="{tint}"/>',
-         '<path d="M0 900 Q450 820 900 900 Q1350 980 1800 890 L1800 1100 L0 1100 Z" '
+def plain_fon(tint, title=False):
+    """A titled menu keeps the middle of the top free for its title: the dots flank it."""
+    bottom = BG_Y + BG_H + 20
+    b = [f'<rect x="{BG_X}" y="{BG_Y}" width="{BG_W}" height="{BG_H}" fill="{tint}"/>',
+         f'<path d="M{BG_X - 20} 930 Q{BG_X + 150} 850 0 900 Q450 820 900 900 Q1350 980 1800 890 '
+         f'Q{BG_X + BG_W - 150} 850 {BG_X + BG_W + 20} 920 L{BG_X + BG_W + 20} {bottom} L{BG_X - 20} {bottom} Z" '
          f'{st("#AED581", 10)}/>']
+    # low enough to stay whole under the top edge of every screen shape, clear of the home button
+    xs = [340, 410, 480, 1320, 1390, 1460, 1530] if title else [360 + i * 180 for i in range(len(RAINBOW))]
     for i, c in enumerate(RAINBOW):
-        b.append(f'<circle cx="{150 + i * 250}" cy="{70 + (i % 2) * 40}" r="26" {st(c, 6)}/>')
-    return svg(1800, 1100, "\n".join(b))
+        b.append(f'<circle cx="{xs[i]}" cy="{130 + (i % 2) * 40}" r="26" {st(c, 6)}/>')
+    return background("\n".join(b))
 
 
 def hamster():
@@ -301,15 +321,20 @@ def greyed(icon):
     return f
 
 
+# Rooms whose own script draws the room (tools/art/make_<room>_art.py); they keep this gnome.
+OWN_ROOM = {"Goluboy", "Sini", "Seri"}
+
+
 def main():
     for name, hexv in COLORS.items():
         write(f"houses/house_{ROOM[name]}.svg", house(hexv))
         if name != "Krasni":  # the red room draws its own
-            write(f"rooms/{ROOM[name]}/fon.svg", room(hexv))
+            if name not in OWN_ROOM:
+                write(f"rooms/{ROOM[name]}/fon.svg", room(hexv))
             write(f"rooms/{ROOM[name]}/gnom.svg", gnome(hexv))
     write("menus/fon.svg", menu_fon())
-    write("menus/fon_igr.svg", plain_fon("#FFF3D6"))
-    write("menus/fon_raskraska.svg", plain_fon("#F3E5F5"))
+    write("menus/fon_igr.svg", plain_fon("#FFF3D6", title=True))
+    write("menus/fon_raskraska.svg", plain_fon("#F3E5F5", title=True))
     write("menus/fon_domiki.svg", plain_fon("#E3F6FF"))
     write("menus/xomyak.svg", hamster())
     write("menus/knopka_play.svg", round_button(300, "#43A047", icon_play))
@@ -321,13 +346,13 @@ def main():
     write("menus/strelka_levo.svg", round_button(180, "#FFD600", icon_chevron(True)))
     write("menus/strelka_pravo.svg", round_button(180, "#FFD600", icon_chevron(False)))
     write("menus/igra_shariki.svg", round_button(260, "#FFF8E7", icon_balloons))
-    write("menus/igra_frukti.svg", round_button(260, "#E0E0E0", greyed(icon_apple)))
-    write("menus/igra_predmeti.svg", round_button(260, "#E0E0E0", greyed(icon_ball)))
-    write("menus/igra_cveti.svg", round_button(260, "#E0E0E0", greyed(icon_flower)))
-    write("menus/igra_ptici.svg", round_button(260, "#E0E0E0", greyed(icon_bird)))
+    write("menus/igra_frukti.svg", round_button(260, "#FFF8E7", icon_apple))
+    write("menus/igra_predmeti.svg", round_button(260, "#FFF8E7", icon_ball))
+    write("menus/igra_cveti.svg", round_button(260, "#FFF8E7", icon_flower))
+    write("menus/igra_ptici.svg", round_button(260, "#FFF8E7", icon_bird))
     write("menus/igra_kisti.svg", round_button(260, "#FFF8E7", icon_brush))
-    write("menus/igra_smeshivanie.svg", round_button(260, "#E0E0E0", greyed(icon_pots)))
-    write("menus/igra_mashina.svg", round_button(260, "#E0E0E0", greyed(icon_car)))
+    write("menus/igra_smeshivanie.svg", round_button(260, "#FFF8E7", icon_pots))
+    write("menus/igra_mashina.svg", round_button(260, "#FFF8E7", icon_car))
 
 
 if __name__ == "__main__":

@@ -317,12 +317,15 @@ PICTURES = [("Dom", "dom", dom), ("Cvetok", "cvetok", cvetok), ("Mashina", "mash
 def other_art():
     write("list", 1060, 660, f'<rect x="6" y="6" width="1048" height="648" rx="46" fill="#FFFDF8" '
           f'stroke="#E2D2B4" stroke-width="10"/>\n')
-    write("fon", 1600, 1000,
-          '<rect width="1600" height="1000" fill="#FFF8E7"/>\n'
-          '<circle cx="90" cy="120" r="150" fill="#FFE9B8" opacity="0.6"/>\n'
-          '<circle cx="1540" cy="260" r="120" fill="#E3F4FC" opacity="0.8"/>\n'
-          f'<rect x="-20" y="770" width="1640" height="260" rx="40" fill="#E9C99B" stroke="{INK}" stroke-width="8"/>\n'
-          '<rect x="-20" y="800" width="1640" height="18" fill="#D9B27C"/>\n')
+    # 24.4 x 12.4 units around the 16 x 10 layout: wider than 21:9 and taller than 4:3 show, so the
+    # wall and the brush tray run past every screen's edges.
+    with open(os.path.join(ART, "fon.svg"), "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="2440" height="1240" viewBox="-420 -120 2440 1240">\n'
+                '<rect x="-420" y="-120" width="2440" height="1240" fill="#FFF8E7"/>\n'
+                '<circle cx="90" cy="120" r="150" fill="#FFE9B8" opacity="0.6"/>\n'
+                '<circle cx="1540" cy="260" r="120" fill="#E3F4FC" opacity="0.8"/>\n'
+                f'<rect x="-460" y="770" width="2520" height="400" rx="40" fill="#E9C99B" stroke="{INK}" stroke-width="8"/>\n'
+                '<rect x="-460" y="800" width="2520" height="18" fill="#D9B27C"/>\n</svg>\n')
     for name in BRUSHES:
         tip = HEX[name]
         write(f"kist_{VOICE[name]}", 150, 240,
@@ -368,18 +371,20 @@ def scene():
         kisti[VALUE[name]] = f"/Kisti/{obj}"
         brush_objs.append({"name": obj, "pos": [round(x, 3), 0, 0], "components": [
             {"type": "SpriteRenderer", "sprite": f"art:painting/kist_{VOICE[name]}", "sortingOrder": 20},
-            {"type": "BoxCollider2D", "size": [1.5, 2.4]},
+            {"type": "BoxCollider2D", "size": [1.5, 2.4], "isTrigger": True},
             {"type": "Button", "onClick": [{"target": "/KistiController", "method": "NajaliKist", "arg": VALUE[name]}]}]})
 
-    def button(name, sprite, pos, radius, method):
+    def button(name, sprite, pos, radius, method, extra=()):
         return {"name": name, "pos": pos, "components": [
             {"type": "SpriteRenderer", "sprite": f"art:painting/{sprite}", "sortingOrder": 30},
-            {"type": "CircleCollider2D", "radius": radius},
-            {"type": "Button", "onClick": [{"target": "/KistiController", "method": method}]}]}
+            {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
+            {"type": "Button", "onClick": [{"target": "/KistiController", "method": method}]}, *extra]}
 
     objects = [
         {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
-            {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFF8E7"}]},
+            {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFF8E7"},
+            # The whole 16 x 10 layout in view on every shape: half-height 5 from 16:10 to 21:9, 6 at 4:3.
+            {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}]},
         {"name": "Fon", "components": [{"type": "SpriteRenderer", "sprite": "art:painting/fon", "sortingOrder": -10}]},
         {"name": "KistiController", "components": [
             {"type": "AudioSource"},
@@ -394,7 +399,10 @@ def scene():
         {"name": "Kisti", "pos": [0, BRUSH_ROW_Y, 0], "children": brush_objs},
         button("Strelka_Nazad", "strelka_nazad", [-6.85, PICTURES_Y], 0.85, "BackButtonClick"),
         button("Strelka_Vpered", "strelka_vpered", [6.85, PICTURES_Y], 0.85, "NextButtonClick"),
-        button("Obnovit", "obnovit", [6.9, 3.9], 0.8, "ObnovitClick"),
+        button("Obnovit", "obnovit", [6.9, 3.9], 0.8, "ObnovitClick", extra=[
+            # the corner button keeps to the screen's right edge
+            {"type": "ScreenRelativePosition", "screenEdge": "RIGHT", "xOffset": -1.1, "yOffset": 3.9,
+             "localPosition": False, "useSafeArea": True}]),
         {"name": "Salyut", "pos": [0, 2.2, 0], "components": [
             {"type": "ParticleSystem", "startColor": HEX["Jelti"], "startLifetime": 1.6, "startSpeed": 7.5,
              "startSize": 0.55, "gravity": 3.5, "burstCount": 120, "duration": 0.5, "looping": False,

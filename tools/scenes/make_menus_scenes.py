@@ -17,10 +17,14 @@ ROOM = ["beli", "cherni", "seri", "korichnevi", "fioletovi", "goluboy", "sini", 
 OUTLINE = "#3B2A20"
 
 
+# Every camera keeps the whole 16 x 10 layout in view: 5 units of half-height from 16:10 to 21:9
+# (wider screens see more at the sides), growing to 6 at 4:3 so its 16 units of width still fit.
+FIT_LAYOUT = {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}
+
+
 def camera(bg="#DFF4FF"):
     return {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": bg},
-        {"type": "CameraScale"}]}
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": bg}, dict(FIT_LAYOUT)]}
 
 
 def fading(main, color=None):
@@ -66,7 +70,9 @@ def scene_button(scene, fade_color, radius, clip="audio:sfx/tap", ui=False):
 
 
 def pinned(edge, x, y):
-    return {"type": "ScreenRelativePosition", "screenEdge": edge, "xOffset": x, "yOffset": y, "localPosition": False}
+    """An edge button: the safe area keeps it clear of rounded corners and cut-outs on wide phones."""
+    return {"type": "ScreenRelativePosition", "screenEdge": edge, "xOffset": x, "yOffset": y, "localPosition": False,
+            "useSafeArea": edge in ("LEFT", "RIGHT")}
 
 
 def write(name, objects):
@@ -123,7 +129,7 @@ def main_menu():
         camera(),
         fading(True),
         sprite_obj("Fon", "menus/fon", [0, 0, 0], -100),
-        {"name": "Zemlya", "pos": [0, -4.95, 0], "components": [{"type": "BoxCollider2D", "size": [18, 0.4]}]},
+        {"name": "Zemlya", "pos": [0, -4.95, 0], "components": [{"type": "BoxCollider2D", "size": [30, 0.4]}]},
         text_obj("Nadpis1", rainbow("Радуга"), [-2.9, 3.75, 0], 1.4, active=False),
         text_obj("Nadpis2", "цветов", [3.0, 3.75, 0], 1.4, color="#FFF8E7", active=False),
         text_obj("Veselo", "весело!", [2.6, 2.3, 0], 1.1, color="#FFD600", order=21, extra=[
@@ -171,6 +177,17 @@ def main_menu():
 # ---- Domiki: the colour-house slider --------------------------------------------------------
 
 HOUSE_GAP = 4.5
+HOUSE_ROW_Y = 0.2
+# Arrows under the row, clear of every house and label; they keep a 1.6-unit touch size.
+ARROW_Y = -3.9
+LABEL_MAX_WIDTH = 3.9  # leaves a gap to the next house's label
+LABEL_SIZE = 0.75
+
+
+def label_size(text):
+    """The largest line height up to LABEL_SIZE at which the word fits its house (bold DejaVu:
+    a Cyrillic letter is up to about 0.66 of the line height wide)."""
+    return round(min(LABEL_SIZE, LABEL_MAX_WIDTH / (0.66 * len(text))), 3)
 
 
 def domiki():
@@ -183,19 +200,19 @@ def domiki():
             {"type": "AudioSource", "clip": f"audio:voice/{c['voice']}"},
             {"type": "Menu_Button", "sceneName": ROOM[i]},
             {"type": "SceneManagement", "fadeColor": c["hex"]}],
-            children=[text_obj("Nazvanie", c["ru"], [0, -2.75, 0], 0.75, color=label_col, order=6)]))
+            children=[text_obj("Nazvanie", c["ru"], [0, -2.75, 0], label_size(c["ru"]), color=label_col, order=6)]))
     objs = [
         camera("#E3F6FF"),
         fading(True),
         sprite_obj("Fon", "menus/fon_domiki", [0, 0, 0], -100),
         {"name": "Center", "pos": [0, 0, 0]},
-        {"name": "Slider", "pos": [0, -0.3, 0], "components": [
+        {"name": "Slider", "pos": [0, HOUSE_ROW_Y, 0], "components": [
             {"type": "SliderManager", "firstStage": "/Slider/Stage_1", "lastStage": f"/Slider/Stage_{len(COLORS)}",
              "centerPoint": "/Center"}], "children": houses},
-        sprite_obj("PrevArrow", "menus/strelka_levo", [-6.8, -0.3, 0], 50, tag="PrevArrow", extra=[
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("LEFT", 1.2, -0.3)]),
-        sprite_obj("NextArrow", "menus/strelka_pravo", [6.8, -0.3, 0], 50, tag="NextArrow", extra=[
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("RIGHT", -1.2, -0.3)]),
+        sprite_obj("PrevArrow", "menus/strelka_levo", [-6.8, ARROW_Y, 0], 50, scale=0.9, tag="PrevArrow", extra=[
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("LEFT", 1.2, ARROW_Y)]),
+        sprite_obj("NextArrow", "menus/strelka_pravo", [6.8, ARROW_Y, 0], 50, scale=0.9, tag="NextArrow", extra=[
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("RIGHT", -1.2, ARROW_Y)]),
         {"template": "HomeButton", "name": "HomeButton"},
         {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
     ]
@@ -214,11 +231,10 @@ def menu_igr():
     objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "menus/fon_igr", [0, 0, 0], -100),
             text_obj("Zagolovok", "Игры", [0, 3.9, 0], 1.2, color="#FB8C00"),
             tile("Shariki", "menus/igra_shariki", [-4.2, 1.2, 0], "Шарики", "Shariki", "#4FC3F7"),
-            # Games still to come: greyed, not tappable.
-            tile("Frukti", "menus/igra_frukti", [0, 1.2, 0], "Фрукты"),
-            tile("Predmeti", "menus/igra_predmeti", [4.2, 1.2, 0], "Предметы"),
-            tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы"),
-            tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички"),
+            tile("Frukti", "menus/igra_frukti", [0, 1.2, 0], "Фрукты", "Frukti", "#FB8C00"),
+            tile("Predmeti", "menus/igra_predmeti", [4.2, 1.2, 0], "Предметы", "Predmeti", "#E53935"),
+            tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы", "Cveti", "#F48FB1"),
+            tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички", "Ptici", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
             # More games, behind the gate: waits above the screen on the very first start.
@@ -236,8 +252,8 @@ def menu_raskraska():
     objs = [camera("#F3E5F5"), fading(True), sprite_obj("Fon", "menus/fon_raskraska", [0, 0, 0], -100),
             text_obj("Zagolovok", "Раскраски", [0, 3.9, 0], 1.2, color="#8E44AD"),
             tile("Kisti", "menus/igra_kisti", [-4.2, 0.2, 0], "Кисточки", "Kisti", "#F48FB1"),
-            tile("Smeshivanie", "menus/igra_smeshivanie", [0, 0.2, 0], "Смешай краски"),
-            tile("Mashina", "menus/igra_mashina", [4.2, 0.2, 0], "Машина"),
+            tile("Smeshivanie", "menus/igra_smeshivanie", [0, 0.2, 0], "Смешай краски", "Smeshivanie", "#FB8C00"),
+            tile("Mashina", "menus/igra_mashina", [4.2, 0.2, 0], "Машина", "Mashina", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("MenuRaskraska", objs)

@@ -33,6 +33,13 @@ fi
 
 RATE=44100 # working rate; files are written at 22050
 
+# Loudness against the voice lines, whose median RMS is about -20 dB (tools/voice
+# normalises each to a -3 dBFS peak). The menu tune plays at the music player's
+# volume 0.6 (-4.4 dB) and must sit about 10 dB under the voice: -26 dB in the
+# file. A wrong answer is a soft boop at least 10 dB under the voice.
+MUSIC_RMS=-26
+ERROR_RMS=-32
+
 # ---------------------------------------------------------------- helpers
 
 # Working files are 32-bit float so that nothing is lost before the final
@@ -108,6 +115,20 @@ rest() { gen "$1" trim 0 "$2"; }
 
 serial_of() { printf '%s' "$1" | cksum | cut -d' ' -f1; }
 
+# finish_rms DIR NAME IN RMS_DB [QUALITY]: like finish, but sets the loudness
+# (RMS over the clip) for sounds heard against the voice; the peak stays under
+# -1 dBFS.
+finish_rms() {
+    local dir=$1 name=$2 in=$3 target=$4 q=${5:-3} stats gain
+    sox -R "$tmp/$in.wav" -r 22050 -c 1 -b 16 "$tmp/$name.level.wav"
+    stats=$(sox "$tmp/$name.level.wav" -n stats 2>&1)
+    gain=$(awk -v t="$target" '/RMS lev dB/{r=$4} /Pk lev dB/{p=$4} END{g=t-r; if (p+g > -1) g=-1-p; printf "%.2f", g}' <<<"$stats")
+    sox -R "$tmp/$name.level.wav" "$tmp/$name.final.wav" gain "$gain"
+    oggenc -Q -q "$q" --serial "$(serial_of "$name")" -o "$dir/$name.ogg" "$tmp/$name.final.wav"
+    printf '%-14s %6.2f s %7d bytes  RMS %s dB\n' "$name" "$(soxi -D "$dir/$name.ogg")" "$(stat -c %s "$dir/$name.ogg")" \
+        "$(sox "$dir/$name.ogg" -n stats 2>&1 | awk '/RMS lev dB/{print $4}')"
+}
+
 # finish DIR NAME IN [PEAK_DB [QUALITY]]: normalise to the peak (-3 dBFS
 # unless given), encode and report. Pure tones sound louder than noise at
 # the same peak, so the tonal ones are set a few dB lower.
@@ -170,13 +191,12 @@ make_pop_in() { # a balloon appears: a soft rising "bloop"
     finish "$sfx" pop_in pop_in -7
 }
 
-make_error() { # "uh-oh": two low soft notes, nothing harsh
-    gen a synth 0.18 triangle G4 tremolo 12 20 fade q 0.01 -0 0.06
-    gen b synth 0.30 triangle E4 tremolo 10 25 fade q 0.01 -0 0.18
-    rest r 0.04
-    cat_ error a r b
-    fx error error lowpass 1400
-    finish "$sfx" error error -7
+make_error() { # a wrong answer: one low, soft "boop" that slides down, never a buzzer
+    gen boop synth 0.32 sine 330/220 fade h 0.03 -0 0.2
+    gen oct synth 0.32 sine 660/440 fade h 0.03 -0 0.16
+    mix error 1 boop 0.18 oct
+    fx error error lowpass 1200
+    finish_rms "$sfx" error error "$ERROR_RMS"
 }
 
 make_whoosh() {
@@ -233,6 +253,22 @@ make_brush() { # a soft paint swish
     finish "$sfx" brush brush
 }
 
+make_marker() { # a felt pen drawing: quick strokes up and down, about as long as the car takes to trace (4 s)
+    local parts=() i
+    for ((i = 0; i < 15; i++)); do
+        if ((i % 2 == 0)); then
+            swept_noise "m$i" 0.24 2600 4200 pinknoise 4
+        else
+            swept_noise "m$i" 0.2 4000 2400 pinknoise 4
+        fi
+        fx "m$i" "m$i" fade q 0.03 -0 0.06 pad 0 0.05
+        parts+=("m$i")
+    done
+    cat_ marker "${parts[@]}"
+    fx marker marker lowpass 7000 highpass 900 fade q 0 -0 0.4
+    finish "$sfx" marker marker -6
+}
+
 make_door_open() { # a short creak after the latch
     gen latch synth 0.03 whitenoise bandpass 2500 2q fade l 0 -0 0.03
     gen creak synth 0.8 square 38/62 0 0 8 bandpass 950 1.5q equalizer 1900 1q 6 tremolo 5 30 fade q 0.08 -0 0.3
@@ -249,9 +285,9 @@ make_door_close() { # a soft thump and a latch click
     finish "$sfx" door_close door_close
 }
 
-make_munch() { # chewing: four soft crunchy bites
+make_munch() { # chewing: six soft crunchy bites, as long as a gnome chews a cookie (1.6 s)
     local parts=() i
-    for ((i = 0; i < 4; i++)); do
+    for ((i = 0; i < 6; i++)); do
         gen "m$i" synth 0.16 brownnoise lowpass $((900 + 150 * i)) fade q 0.02 -0 0.12 pad "$(awk -v i="$i" 'BEGIN{printf "%.2f", 0.26*i}')"
         gen "n$i" synth 0.1 whitenoise bandpass 1800 1q tremolo 45 80 fade l 0.005 -0 0.09 pad "$(awk -v i="$i" 'BEGIN{printf "%.2f", 0.26*i + 0.01}')"
         parts+=(1 "m$i" 0.35 "n$i")
@@ -355,6 +391,14 @@ make_ding() { # success: a bright two-note bell
     finish "$sfx" ding ding -4
 }
 
+make_chirik() { # a bird goes into its house: "chirik-chirik", two quick rising chirps
+    gen a synth 0.09 sine 2400/3600 fade q 0.005 -0 0.03
+    gen b synth 0.12 sine 2600/4200 fade q 0.005 -0 0.05
+    rest r 0.06
+    cat_ chirik a r b r a r b
+    finish "$sfx" chirik chirik -6
+}
+
 make_bark() { # "woof woof" of a small friendly dog
     gen up synth 0.04 sawtooth 300/470 fade q 0.01 -0 0
     gen down synth 0.12 sawtooth 470/230 fade t 0 -0 0.1
@@ -406,6 +450,16 @@ voice() {
                 s=$(semis "$note")
                 gen "${out}_$k" synth "$d" triangle "%$s" fade q 0.01 -0 "$(awk -v d="$d" 'BEGIN{print d*0.8}')"
                 ;;
+            violin) # a bowed string: bright saw, slow bow in and out, a little tremble
+                s=$(semis "$note")
+                gen "${out}_$k" synth "$d" sawtooth "%$s" \
+                    lowpass 2600 tremolo 6 18 fade h 0.06 -0 "$(awk -v d="$d" 'BEGIN{print d*0.35}')"
+                ;;
+            sax) # a reed: hollow square through a throat-like band, breathy at the start
+                s=$(semis "$note")
+                gen "${out}_$k" synth "$d" square "%$s" bandpass 900 0.9q overdrive 6 lowpass 3200 \
+                    fade q 0.03 -0 "$(awk -v d="$d" 'BEGIN{print d*0.3}')"
+                ;;
             chord) # notes joined with '+', e.g. C4+E4+G4
                 local tones=() m
                 IFS=+ read -ra tones <<<"$note"
@@ -453,13 +507,32 @@ make_fon() {
     mix fon 1 mel 0.45 bas 0.22 chd
     # a few milliseconds of fade at both ends keep the loop point free of clicks
     fx fon fon lowpass 7000 fade q 0.01 -0 0.05
-    finish "$music" fon fon -3 2
+    finish_rms "$music" fon fon "$MUSIC_RMS" 2
+}
+
+# (A fade measured from the end goes before reverb: after it, sox halves the length.)
+make_skripka() { # the grey gnome's violin: a slow tune in A minor, 8.5 s
+    local tune="A4:2 C5:2 E5:3 D5:1 C5:2 B4:2 A4:4  E5:2 F5:2 E5:2 D5:2 C5:2 B4:2 A4:6"
+    voice sk violin "$tune"
+    fx sk sk fade q 0.01 -0 0.4 reverb 30
+    finish "$sfx" skripka sk -5
+}
+
+make_saksofon() { # the grey gnome's saxophone: a bouncy tune in F, 5.75 s
+    local tune="F4:1 A4:1 C5:2 A4:1 C5:1 D5:2 C5:1 A4:1 F4:2 r:1  G4:1 Bb4:1 D5:2 C5:1 A4:1 F4:4"
+    voice sx sax "$tune"
+    fx sx sx fade q 0.01 -0 0.3 reverb 20
+    finish "$sfx" saksofon sx -5
 }
 
 # ---------------------------------------------------------------- run
 
-all=(tap pop pop_in error whoosh applause firework brush door_open door_close
-    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark fon)
+# A room's own sound script sources this file for the helpers above and makes its own sounds.
+if [ -n "${SOUND_HELPERS_ONLY:-}" ]; then return 0; fi
+
+all=(tap pop pop_in error whoosh applause firework brush marker door_open door_close
+    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark chirik fon
+    skripka saksofon)
 
 want=("$@")
 [ ${#want[@]} -eq 0 ] && want=("${all[@]}")

@@ -101,35 +101,57 @@ Vec2 PointerRouter::screenPointOf(GameObject& obj) const {
     return cam->worldToScreen(col ? col->worldCenter() : obj.transform().position());
 }
 
-bool PointerRouter::handles(GameObject& o, Kind k) {
+namespace {
+/// One row per pointer event: the interface that takes it, how to call it, and the group of kinds
+/// whose handlers are found together (a press looks for down or up handlers, a drag for any of the three).
+struct Route {
+    PointerKind kind;
+    PointerKind group;
+    bool (*takes)(Component&);
+    void (*call)(Component&, PointerEvent&);
+};
+
+template <class I, void (I::*M)(PointerEvent&)>
+constexpr Route route(PointerKind kind, PointerKind group) {
+    return {kind, group, [](Component& c) { return dynamic_cast<I*>(&c) != nullptr; },
+            [](Component& c, PointerEvent& e) { (dynamic_cast<I*>(&c)->*M)(e); }};
+}
+
+using PK = PointerKind;
+constexpr Route kRoutes[] = {
+    route<IPointerDownHandler, &IPointerDownHandler::onPointerDown>(PK::Down, PK::Down),
+    route<IPointerUpHandler, &IPointerUpHandler::onPointerUp>(PK::Up, PK::Down),
+    route<IPointerClickHandler, &IPointerClickHandler::onPointerClick>(PK::Click, PK::Click),
+    route<IBeginDragHandler, &IBeginDragHandler::onBeginDrag>(PK::BeginDrag, PK::Drag),
+    route<IDragHandler, &IDragHandler::onDrag>(PK::Drag, PK::Drag),
+    route<IEndDragHandler, &IEndDragHandler::onEndDrag>(PK::EndDrag, PK::Drag),
+    route<IDropHandler, &IDropHandler::onDrop>(PK::Drop, PK::Drop),
+};
+
+const Route& routeOf(PointerKind k) {
+    for (const Route& r : kRoutes)
+        if (r.kind == k) return r;
+    return kRoutes[0];  // unreachable: every kind has a row
+}
+
+PointerKind groupOf(PointerKind k) { return routeOf(k).group; }
+
+/// The component takes events of this kind: it implements the interface and, when its handlers are
+/// scene bindings, has some for this kind.
+bool takes(Component& c, const Route& r) {
+    if (!r.takes(c)) return false;
+    auto* b = dynamic_cast<IPointerBindings*>(&c);
+    return !b || b->listens(r.kind);
+}
+}  // namespace
+
+bool PointerRouter::handles(GameObject& o, PointerKind k) {
+    PointerKind group = groupOf(k);
     for (auto& up : o.components()) {
         Component* c = up.get();
         if (!c->isActiveAndEnabled()) continue;
-        switch (k) {
-            case Kind::Down:
-            case Kind::Up:
-                if (dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerUpHandler*>(c)) return true;
-                if (auto* t = dynamic_cast<EventTrigger*>(c); t && (!t->onDown.empty() || !t->onUp.empty()))
-                    return true;
-                break;
-            case Kind::Click:
-                if (dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<Button*>(c)) return true;
-                if (auto* t = dynamic_cast<EventTrigger*>(c); t && !t->onClick.empty()) return true;
-                break;
-            case Kind::BeginDrag:
-            case Kind::Drag:
-            case Kind::EndDrag:
-                if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c) ||
-                    dynamic_cast<IEndDragHandler*>(c))
-                    return true;
-                if (auto* t = dynamic_cast<EventTrigger*>(c);
-                    t && (!t->onBeginDrag.empty() || !t->onDrag.empty() || !t->onEndDrag.empty()))
-                    return true;
-                break;
-            case Kind::Drop:
-                if (dynamic_cast<IDropHandler*>(c)) return true;
-                break;
-        }
+        for (const Route& r : kRoutes)
+            if (r.group == group && takes(*c, r)) return true;
     }
     return false;
 }
@@ -137,69 +159,28 @@ bool PointerRouter::handles(GameObject& o, Kind k) {
 bool PointerRouter::onlyWatchesDrags(GameObject& o) {
     for (auto& up : o.components()) {
         Component* c = up.get();
-        if (!c->isActiveAndEnabled() || dynamic_cast<EventTrigger*>(c)) continue;
-        if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c) || dynamic_cast<IEndDragHandler*>(c))
-            return false;
+        if (!c->isActiveAndEnabled() || dynamic_cast<IPointerBindings*>(c)) continue;
+        for (const Route& r : kRoutes)
+            if (r.group == PointerKind::Drag && r.takes(*c)) return false;
     }
     return true;
 }
 
-GameObject* PointerRouter::findHandler(GameObject* hit, Kind k) {
+GameObject* PointerRouter::findHandler(GameObject* hit, PointerKind k) {
     for (GameObject* o = hit; o; o = o->parent())
         if (handles(*o, k)) return o;
     return nullptr;
 }
 
-void PointerRouter::deliver(ObjRef target, Kind k, PointerEvent& e) {
+void PointerRouter::deliver(ObjRef target, PointerKind k, PointerEvent& e) {
     GameObject* o = target.get();
     if (!alive(o)) return;
+    const Route& r = routeOf(k);
     // By index, re-checking the object after each call: a handler may add components or destroy it.
     for (std::size_t i = 0; i < o->components().size(); ++i) {
         Component* c = o->components()[i].get();
-        if (!c->isActiveAndEnabled()) continue;
-        switch (k) {
-            case Kind::Down:
-                if (auto* h = dynamic_cast<IPointerDownHandler*>(c))
-                    h->onPointerDown(e);
-                else if (auto* t = dynamic_cast<EventTrigger*>(c))
-                    Binding::fireAll(t->onDown);
-                break;
-            case Kind::Up:
-                if (auto* h = dynamic_cast<IPointerUpHandler*>(c))
-                    h->onPointerUp(e);
-                else if (auto* t = dynamic_cast<EventTrigger*>(c))
-                    Binding::fireAll(t->onUp);
-                break;
-            case Kind::Click:
-                if (auto* h = dynamic_cast<IPointerClickHandler*>(c))
-                    h->onPointerClick(e);
-                else if (auto* b = dynamic_cast<Button*>(c))
-                    b->click();
-                else if (auto* t = dynamic_cast<EventTrigger*>(c))
-                    Binding::fireAll(t->onClick);
-                break;
-            case Kind::BeginDrag:
-                if (auto* h = dynamic_cast<IBeginDragHandler*>(c))
-                    h->onBeginDrag(e);
-                else if (auto* t = dynamic_cast<EventTrigger*>(c))
-                    Binding::fireAll(t->onBeginDrag);
-                break;
-            case Kind::Drag:
-                if (auto* h = dynamic_cast<IDragHandler*>(c))
-                    h->onDrag(e);
-                else if (auto* t = dynamic_cast<EventTrigger*>(c))
-                    Binding::fireAll(t->onDrag);
-                break;
-            case Kind::EndDrag:
-                if (auto* h = dynamic_cast<IEndDragHandler*>(c))
-                    h->onEndDrag(e);
-                else if (auto* t = dynamic_cast<EventTrigger*>(c))
-                    Binding::fireAll(t->onEndDrag);
-                break;
-            case Kind::Drop:
-                if (auto* h = dynamic_cast<IDropHandler*>(c)) h->onDrop(e);
-                break;
-        }
+        if (!c->isActiveAndEnabled() || !takes(*c, r)) continue;
+        r.call(*c, e);
         if (!alive(target.get())) return;
     }
 }
@@ -250,13 +231,13 @@ void PointerRouter::route(const InputEvent& in) {
                 camera_ = h.camera->gameObject();
                 break;
             }
-        downTarget_ = findHandler(hit, Kind::Down);
-        clickTarget_ = findHandler(hit, Kind::Click);
-        dragTarget_ = findHandler(hit, Kind::Drag);
+        downTarget_ = findHandler(hit, PointerKind::Down);
+        clickTarget_ = findHandler(hit, PointerKind::Click);
+        dragTarget_ = findHandler(hit, PointerKind::Drag);
         if (GameObject* d = dragTarget_.get(); d && onlyWatchesDrags(*d))
-            dragAlso_ = findHandler(d->parent(), Kind::Drag);
+            dragAlso_ = findHandler(d->parent(), PointerKind::Drag);
         PointerEvent e = event();
-        deliver(downTarget_, Kind::Down, e);
+        deliver(downTarget_, PointerKind::Down, e);
         return;
     }
     if (!down_ || in.finger != finger_) return;  // a release without a press, or another finger
@@ -271,16 +252,16 @@ void PointerRouter::route(const InputEvent& in) {
             dragging_ = true;
             for (ObjRef t : {dragTarget_, dragAlso_}) {
                 PointerEvent b = event();
-                deliver(t, Kind::BeginDrag, b);
+                deliver(t, PointerKind::BeginDrag, b);
             }
             for (ObjRef t : {dragTarget_, dragAlso_}) {
                 PointerEvent d = event();
-                deliver(t, Kind::Drag, d);
+                deliver(t, PointerKind::Drag, d);
             }
         } else if (dragging_ && (delta_.x != 0 || delta_.y != 0)) {
             for (ObjRef t : {dragTarget_, dragAlso_}) {
                 PointerEvent d = event();
-                deliver(t, Kind::Drag, d);
+                deliver(t, PointerKind::Drag, d);
             }
         }
         return;
@@ -301,24 +282,31 @@ void PointerRouter::route(const InputEvent& in) {
     if (!cancel)
         for (const Hit& h : raycastAll(pos_)) under.push_back(h.object);
     PointerEvent e = event();
-    deliver(down, Kind::Up, e);
+    deliver(down, PointerKind::Up, e);
     if (!cancel) {
         if (eligible && click.get() && !under.empty()) {
-            if (findHandler(under.front().get(), Kind::Click) == click.get()) {
+            if (findHandler(under.front().get(), PointerKind::Click) == click.get()) {
                 PointerEvent c = event();
-                deliver(click, Kind::Click, c);
+                deliver(click, PointerKind::Click, c);
             }
         }
         if (wasDragging) {
+            // What blocks a tap blocks a drop: the topmost thing under the finger (outside the piece)
+            // takes it, or one of its own parts beneath it; a card or a window over a receiver keeps it.
+            GameObject* top = nullptr;
             for (ObjRef h : under) {
                 GameObject* o = h.get();
                 GameObject* dragged = drag.get();
                 if (!dragged) break;  // the piece is gone: nothing to hand over
                 if (!alive(o) || within(o, dragged)) continue;
-                if (GameObject* receiver = findHandler(o, Kind::Drop)) {
+                if (!top)
+                    top = o;
+                else if (!within(o, top))
+                    break;
+                if (GameObject* receiver = findHandler(o, PointerKind::Drop)) {
                     PointerEvent d = event();
                     d.pointerDrag = dragged;
-                    deliver(receiver, Kind::Drop, d);
+                    deliver(receiver, PointerKind::Drop, d);
                     break;
                 }
             }
@@ -328,7 +316,7 @@ void PointerRouter::route(const InputEvent& in) {
         for (ObjRef t : {drag, dragAlso}) {
             PointerEvent end = event();
             end.pointerDrag = drag.get();
-            deliver(t, Kind::EndDrag, end);
+            deliver(t, PointerKind::EndDrag, end);
         }
     reset();
 }

@@ -3,17 +3,19 @@
 //
 // Only the first finger down drives pointer events; others are ignored until it lifts. Handlers are
 // searched from the hit object up through its parents, one search per kind of event:
-//   press   -> IPointerDownHandler (or EventTrigger.onDown) gets onPointerDown, later onPointerUp
-//   release -> click to the IPointerClickHandler / Button / EventTrigger.onClick found at the press,
+//   press   -> IPointerDownHandler gets onPointerDown, later onPointerUp
+//   release -> click to the IPointerClickHandler found at the press,
 //              when the release lands on the same handler and the pointer never went past the drag
 //              threshold
 //   moving past kDragThreshold -> IBeginDragHandler, then IDragHandler on every move, and on release
 //              IDropHandler on the topmost drop receiver under the pointer outside the dragged
-//              object's subtree, then IEndDragHandler on the dragged object
+//              object's subtree, unless something that is not its parent lies above it (a card, a
+//              window: what blocks a tap blocks a drop), then IEndDragHandler on the dragged object
 //   cancel  -> pointer up and end-drag only (no click, no drop)
-// An object whose only drag handlers are EventTrigger bindings passes the drag on to the next drag
-// handler above it as well (a scroll view's content with a drag binding still scrolls the view).
-// Events whose target was destroyed are dropped; components that are disabled get nothing.
+// Buttons and event triggers are handlers like any script; a trigger (IPointerBindings) takes only
+// the kinds it has bindings for. An object whose only drag handlers are such bindings passes the drag on to the next
+// drag handler above it as well (a scroll view's content with a drag binding still scrolls the view). Events whose
+// target was destroyed are dropped; components that are disabled get nothing.
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,7 @@
 namespace raduga {
 struct InputEvent;
 struct PointerEvent;
+enum class PointerKind;
 class Runtime;
 class GameObject;
 class Camera;
@@ -59,11 +62,10 @@ public:
     Vec2 screenPointOf(GameObject& obj) const;
 
 private:
-    enum class Kind { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
-    static bool handles(GameObject& o, Kind k);
-    static GameObject* findHandler(GameObject* hit, Kind k);
+    static bool handles(GameObject& o, PointerKind k);
+    static GameObject* findHandler(GameObject* hit, PointerKind k);
     static bool onlyWatchesDrags(GameObject& o);
-    void deliver(ObjRef target, Kind k, PointerEvent& e);
+    void deliver(ObjRef target, PointerKind k, PointerEvent& e);
     PointerEvent event() const;
     Camera* pressCamera() const;
     void reset();

@@ -1,5 +1,6 @@
 #include "platform/scenario/ScenarioRunner.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,10 +26,27 @@ using nlohmann::json;
 
 namespace {
 
+// Words split at spaces; a word in double quotes keeps its spaces ("/Main Camera").
 std::vector<std::string> words(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (std::isspace(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            continue;
+        }
+        if (s[i] == '"') {
+            std::size_t close = s.find('"', i + 1);
+            if (close == std::string::npos) close = s.size();  // an open quote runs to the line's end
+            out.push_back(s.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j]))) ++j;
+        out.push_back(s.substr(i, j - i));
+        i = j;
+    }
     return out;
 }
 
@@ -236,183 +254,276 @@ bool ScenarioRunner::run(std::istream& in, const std::string& name) {
     return true;
 }
 
-bool ScenarioRunner::line(const std::string& text, std::string& err) {
-    auto w = words(text);
-    const std::string& cmd = w[0];
-    auto need = [&](std::size_t k, const char* usage) {
-        if (w.size() != k) {
-            err = std::string("usage: ") + usage;
-            return false;
-        }
-        return true;
-    };
-    auto point = [&](std::size_t i, Vec2& out) {
+/// One scenario line, split into words, with the usage of the command it names.
+struct ScenarioRunner::Line {
+    const std::string& text;
+    std::vector<std::string> w;
+    std::string_view usage;
+
+    /// Exactly k words, else the command's usage.
+    bool arity(std::size_t k, std::string& err) const {
+        if (w.size() == k) return true;
+        return fail(err);
+    }
+    bool fail(std::string& err) const {
+        err = "usage: " + std::string(usage);
+        return false;
+    }
+};
+
+/// The handlers of the table below; each reads its words and drives the runner.
+struct ScenarioRunner::Commands {
+    using Line = ScenarioRunner::Line;
+
+    static bool point(ScenarioRunner& r, const Line& l, std::size_t i, Vec2& out, std::string& err) {
         float x, y;
-        if (i + 1 >= w.size() || !number(w[i], x) || !number(w[i + 1], y)) {
+        if (i + 1 >= l.w.size() || !number(l.w[i], x) || !number(l.w[i + 1], y)) {
             err = "expected X Y in world units";
             return false;
         }
-        out = worldToScreen({x, y});
+        out = r.worldToScreen({x, y});
         return true;
-    };
-    auto send = [&](InputEvent::Kind k, Vec2 at) { rt_.input().queue({k, 0, at}); };
+    }
+    static void send(ScenarioRunner& r, InputEvent::Kind k, Vec2 at) { r.rt_.input().queue({k, 0, at}); }
+    static void tapAt(ScenarioRunner& r, Vec2 at) {
+        send(r, InputEvent::Kind::Press, at);
+        r.runFrames(1);
+        send(r, InputEvent::Kind::Release, at);
+        r.runFrames(1);
+    }
 
-    if (cmd == "wait") {
+    static bool wait(ScenarioRunner& r, const Line& l, std::string& err) {
         float s;
-        if (!need(2, "wait SECONDS") || !number(w[1], s) || s < 0) {
-            if (err.empty()) err = "bad seconds";
+        if (!l.arity(2, err)) return false;
+        if (!number(l.w[1], s) || s < 0) {
+            err = "bad seconds";
             return false;
         }
-        runSeconds(s);
-    } else if (cmd == "frames") {
+        r.runSeconds(s);
+        return true;
+    }
+    static bool frames(ScenarioRunner& r, const Line& l, std::string& err) {
         float f;
-        if (!need(2, "frames N") || !number(w[1], f) || f < 0) {
-            if (err.empty()) err = "bad frame count";
+        if (!l.arity(2, err)) return false;
+        if (!number(l.w[1], f) || f < 0) {
+            err = "bad frame count";
             return false;
         }
-        runFrames(static_cast<int>(f));
-    } else if (cmd == "tap" || cmd == "tap-at") {
+        r.runFrames(static_cast<int>(f));
+        return true;
+    }
+    static bool tap(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (!l.arity(2, err)) return false;
+        GameObject* o = r.select(l.w[1], err);
+        if (!o) return false;
+        tapAt(r, r.screenPointOf(*o));
+        return true;
+    }
+    static bool tapAtPoint(ScenarioRunner& r, const Line& l, std::string& err) {
         Vec2 at;
-        if (cmd == "tap") {
-            if (!need(2, "tap SELECTOR")) return false;
-            GameObject* o = select(w[1], err);
-            if (!o) return false;
-            at = screenPointOf(*o);
-        } else if (!need(3, "tap-at X Y") || !point(1, at)) {
-            return false;
-        }
-        send(InputEvent::Kind::Press, at);
-        runFrames(1);
-        send(InputEvent::Kind::Release, at);
-        runFrames(1);
-    } else if (cmd == "drag") {
-        // drag SEL to SEL|X Y [over S]
-        if (w.size() < 4 || w[2] != "to") {
-            err = "usage: drag SELECTOR to SELECTOR|X Y [over S]";
-            return false;
-        }
-        GameObject* from = select(w[1], err);
+        if (!l.arity(3, err) || !point(r, l, 1, at, err)) return false;
+        tapAt(r, at);
+        return true;
+    }
+    static bool drag(ScenarioRunner& r, const Line& l, std::string& err) {
+        // "fling" at the end lifts the finger in the frame of the last move, while it still moves.
+        const bool fling = !l.w.empty() && l.w.back() == "fling";
+        const std::vector<std::string> w(l.w.begin(), l.w.end() - (fling ? 1 : 0));
+        if (w.size() < 4 || w[2] != "to") return l.fail(err);
+        GameObject* from = r.select(w[1], err);
         if (!from) return false;
-        Vec2 a = screenPointOf(*from), b;
+        Vec2 a = r.screenPointOf(*from), b;
         std::size_t next;
         float x;
         if (w.size() >= 5 && number(w[3], x)) {
-            if (!point(3, b)) return false;
+            if (!point(r, l, 3, b, err)) return false;
             next = 5;
         } else {
-            GameObject* to = select(w[3], err);
+            GameObject* to = r.select(w[3], err);
             if (!to) return false;
-            b = screenPointOf(*to);
+            b = r.screenPointOf(*to);
             next = 4;
         }
         float over = 0.3f;
-        if (next < w.size()) {
-            if (w.size() != next + 2 || w[next] != "over" || !number(w[next + 1], over) || over < 0) {
-                err = "usage: ... [over SECONDS]";
-                return false;
-            }
-        }
-        send(InputEvent::Kind::Press, a);
-        runFrames(1);
-        int steps = std::max(2, static_cast<int>(over / dt_));
+        if (next < w.size() && (w.size() != next + 2 || w[next] != "over" || !number(w[next + 1], over) || over < 0))
+            return l.fail(err);
+        send(r, InputEvent::Kind::Press, a);
+        r.runFrames(1);
+        int steps = std::max(2, static_cast<int>(over / r.dt_));
         for (int i = 1; i <= steps; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(steps);
-            send(InputEvent::Kind::Move, a + (b - a) * t);
-            runFrames(1);
+            send(r, InputEvent::Kind::Move, a + (b - a) * t);
+            if (fling && i == steps) break;
+            r.runFrames(1);
         }
-        send(InputEvent::Kind::Release, b);
-        runFrames(1);
-    } else if (cmd == "press" || cmd == "move") {
+        send(r, InputEvent::Kind::Release, b);
+        r.runFrames(1);
+        return true;
+    }
+    template <InputEvent::Kind K>
+    static bool pointerAt(ScenarioRunner& r, const Line& l, std::string& err) {
         Vec2 at;
-        if (!need(3, "press|move X Y") || !point(1, at)) return false;
-        send(cmd == "press" ? InputEvent::Kind::Press : InputEvent::Kind::Move, at);
-        runFrames(1);
-    } else if (cmd == "release" || cmd == "cancel") {
-        if (!need(1, "release|cancel")) return false;
-        send(cmd == "release" ? InputEvent::Kind::Release : InputEvent::Kind::Cancel, {});
-        runFrames(1);
-    } else if (cmd == "key") {
-        if (!need(2, "key back") || w[1] != "back") {
-            if (err.empty()) err = "only the back key exists";
+        if (!l.arity(3, err) || !point(r, l, 1, at, err)) return false;
+        send(r, K, at);
+        r.runFrames(1);
+        return true;
+    }
+    template <InputEvent::Kind K>
+    static bool pointerEnd(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (!l.arity(1, err)) return false;
+        send(r, K, {});
+        r.runFrames(1);
+        return true;
+    }
+    static bool key(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (!l.arity(2, err)) return false;
+        if (l.w[1] != "back") {
+            err = "only the back key exists";
             return false;
         }
-        send(InputEvent::Kind::Back, {});
-        runFrames(1);
-    } else if (cmd == "dialog") {
-        if (!need(2, "dialog positive|negative|cancel")) return false;
-        if (w[1] != "positive" && w[1] != "negative" && w[1] != "cancel") {
+        send(r, InputEvent::Kind::Back, {});
+        r.runFrames(1);
+        return true;
+    }
+    static bool dialog(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (!l.arity(2, err)) return false;
+        const std::string& answer = l.w[1];
+        if (answer != "positive" && answer != "negative" && answer != "cancel") {
             err = "dialog answers positive, negative or cancel";
             return false;
         }
-        if (!rt_.services().device->answerDialog(w[1])) {
+        if (!r.rt_.services().device->answerDialog(answer)) {
             err = "no dialog is open";
             return false;
         }
-        trace("dialog", nullptr, {{"answer", w[1]}});
-        runFrames(1);
-    } else if (cmd == "pref") {
-        PrefsFile& prefs = *rt_.services().prefs;
-        if (w.size() >= 2 && w[1] == "set") {
-            float v;
-            if (!need(4, "pref set KEY INT") || !number(w[3], v)) {
-                if (err.empty()) err = "expected an integer";
-                return false;
-            }
-            prefs.setInt(w[2], static_cast<int>(v));
-        } else if (w.size() >= 2 && w[1] == "set-string") {
-            if (w.size() < 3) {
-                err = "usage: pref set-string KEY TEXT";
-                return false;
-            }
-            auto pos = text.find(w[2], text.find("set-string") + 10) + w[2].size();
-            std::string value = pos < text.size() ? text.substr(pos + 1) : "";
-            while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.pop_back();
-            prefs.setString(w[2], value);
-        } else if (w.size() >= 2 && w[1] == "delete") {
-            if (!need(3, "pref delete KEY")) return false;
-            prefs.deleteKey(w[2]);
-        } else {
-            err = "usage: pref set|set-string|delete ...";
+        trace("dialog", nullptr, {{"answer", answer}});
+        r.runFrames(1);
+        return true;
+    }
+    static bool prefSet(ScenarioRunner& r, const Line& l, std::string& err) {
+        float v;
+        if (!l.arity(4, err)) return false;
+        if (!number(l.w[3], v)) {
+            err = "expected an integer";
             return false;
         }
-    } else if (cmd == "clock") {
+        r.rt_.services().prefs->setInt(l.w[2], static_cast<int>(v));
+        return true;
+    }
+    static bool prefSetString(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (l.w.size() < 3) return l.fail(err);
+        // The text is the rest of the line after the key, spaces inside it kept.
+        const std::string& text = l.text;
+        auto pos = text.find(l.w[2], text.find("set-string") + 10) + l.w[2].size();
+        std::string value = pos < text.size() ? text.substr(pos + 1) : "";
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.pop_back();
+        r.rt_.services().prefs->setString(l.w[2], value);
+        return true;
+    }
+    static bool prefDelete(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (!l.arity(3, err)) return false;
+        r.rt_.services().prefs->deleteKey(l.w[2]);
+        return true;
+    }
+    static bool clock(ScenarioRunner& r, const Line& l, std::string& err) {
         float h;
-        if (!need(2, "clock +HOURS") || w[1].empty() || w[1][0] != '+' || !number(w[1].substr(1), h)) {
-            if (err.empty()) err = "usage: clock +HOURS";
-            return false;
-        }
-        auto* fixed = dynamic_cast<FixedClock*>(rt_.services().clock.get());
+        if (!l.arity(2, err)) return false;
+        if (l.w[1].empty() || l.w[1][0] != '+' || !number(l.w[1].substr(1), h)) return l.fail(err);
+        auto* fixed = dynamic_cast<FixedClock*>(r.rt_.services().clock.get());
         if (!fixed) {
             err = "the clock is the system's and cannot be moved";
             return false;
         }
         fixed->advance(static_cast<std::int64_t>(h * 3600.0f));
-    } else if (cmd == "load") {
-        if (!need(2, "load SCENE")) return false;
-        if (!rt_.scenes().loadNow(w[1])) {
-            err = rt_.scenes().lastError();
+        return true;
+    }
+    static bool load(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (!l.arity(2, err)) return false;
+        if (!r.rt_.scenes().loadNow(l.w[1])) {
+            err = r.rt_.scenes().lastError();
             return false;
         }
-    } else if (cmd == "dump") {
-        if (!need(2, "dump SELECTOR")) return false;
-        GameObject* o = select(w[1], err);
+        return true;
+    }
+    static bool dump(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (!l.arity(2, err)) return false;
+        GameObject* o = r.select(l.w[1], err);
         if (!o) return false;
-        dump(*o);
-    } else if (cmd == "screenshot") {
-        if (!need(2, "screenshot FILE")) return false;
-        if (!screenshot) {
+        r.dump(*o);
+        return true;
+    }
+    static bool screenshot(ScenarioRunner& r, const Line& l, std::string& err) {
+        if (!l.arity(2, err)) return false;
+        if (!r.screenshot) {
             err = "screenshots need the desktop backend, which this build lacks";
             return false;
         }
         std::error_code ec;
-        if (auto dir = std::filesystem::path(w[1]).parent_path(); !dir.empty())
+        if (auto dir = std::filesystem::path(l.w[1]).parent_path(); !dir.empty())
             std::filesystem::create_directories(dir, ec);
-        if (!screenshot(rt_, w[1], err)) return false;
-    } else {
-        err = "unknown command '" + cmd + "'";
+        return r.screenshot(r.rt_, l.w[1], err);
+    }
+};
+
+// Commands of one word match on the first word; "pref" commands on the first two. The usage text is
+// what a wrong line is told, so it is written once, here.
+const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
+    using C = Commands;
+    using K = InputEvent::Kind;
+    static const std::vector<Command> table = {
+        {"wait", "wait SECONDS", &C::wait},
+        {"frames", "frames N", &C::frames},
+        {"tap", "tap SELECTOR", &C::tap},
+        {"tap-at", "tap-at X Y", &C::tapAtPoint},
+        {"drag", "drag SELECTOR to SELECTOR|X Y [over SECONDS] [fling]", &C::drag},
+        {"press", "press X Y", &C::pointerAt<K::Press>},
+        {"move", "move X Y", &C::pointerAt<K::Move>},
+        {"release", "release", &C::pointerEnd<K::Release>},
+        {"cancel", "cancel", &C::pointerEnd<K::Cancel>},
+        {"key", "key back", &C::key},
+        {"dialog", "dialog positive|negative|cancel", &C::dialog},
+        {"pref set", "pref set KEY INT", &C::prefSet},
+        {"pref set-string", "pref set-string KEY TEXT", &C::prefSetString},
+        {"pref delete", "pref delete KEY", &C::prefDelete},
+        {"clock", "clock +HOURS", &C::clock},
+        {"load", "load SCENE", &C::load},
+        {"dump", "dump SELECTOR", &C::dump},
+        {"screenshot", "screenshot FILE", &C::screenshot},
+    };
+    return table;
+}
+
+std::string ScenarioRunner::usage() {
+    std::string out;
+    for (const Command& c : commands()) out += std::string(c.usage) + "\n";
+    return out;
+}
+
+bool ScenarioRunner::line(const std::string& text, std::string& err) {
+    Line l{text, words(text), {}};
+    const Command* found = nullptr;
+    for (const Command& c : commands()) {
+        // A name of two words ("pref set") matches the line's first two words.
+        std::string_view name = c.name;
+        auto space = name.find(' ');
+        bool match = space == std::string_view::npos
+                         ? l.w[0] == name
+                         : l.w.size() >= 2 && l.w[0] == name.substr(0, space) && l.w[1] == name.substr(space + 1);
+        if (match) {
+            found = &c;
+            break;
+        }
+    }
+    if (!found) {
+        if (l.w[0] == "pref") {
+            err = "usage: pref set|set-string|delete ...";
+            return false;
+        }
+        err = "unknown command '" + l.w[0] + "'";
         return false;
     }
-    return true;
+    l.usage = found->usage;
+    return found->run(*this, l, err);
 }
 
 }  // namespace raduga

@@ -1,13 +1,14 @@
 #pragma once
-// Drives a running game from a scenario file and writes the trace. Commands, one a line ('#' comments):
-//   wait S | frames N | tap SEL | tap-at X Y | drag SEL to SEL|X Y [over S] | press X Y | move X Y |
-//   release | cancel | key back | dialog positive|negative|cancel | pref set KEY INT |
-//   pref set-string KEY TEXT | pref delete KEY | clock +HOURS | load SCENE | dump SEL | screenshot FILE
+// Drives a running game from a scenario file and writes the trace. Commands, one a line ('#' comments),
+// are listed with their usage in one table, `commands()` (wait, frames, tap, tap-at, drag, press, move,
+// release, cancel, key back, dialog, pref set|set-string|delete, clock, load, dump, screenshot).
 // Points X Y are world units seen through the main camera. Selectors: /Root/Child, @Type, @Type[n],
 // followed by .field or .field[i] through references held in script fields.
 #include <functional>
 #include <istream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -39,7 +40,20 @@ public:
     void runFrames(int n);
     void runSeconds(float s);
 
+    struct Line;
+    /// One scenario command: its name (one word, or two for "pref set"), the usage a wrong line is
+    /// told, and the handler that reads the line's words and drives the game.
+    struct Command {
+        std::string_view name;
+        std::string_view usage;
+        bool (*run)(ScenarioRunner&, const Line&, std::string& err);
+    };
+    static const std::vector<Command>& commands();
+    /// Every command's usage, one a line.
+    static std::string usage();
+
 private:
+    struct Commands;
     bool line(const std::string& text, std::string& err);
     void dump(GameObject& obj);
     Runtime& rt_;

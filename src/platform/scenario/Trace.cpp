@@ -8,7 +8,7 @@
 namespace raduga {
 
 void Trace::emit(const char* ev, const GameObject* obj, nlohmann::json extra) {
-    if (!sink_) return;
+    if (!on()) return;
     nlohmann::json line = nlohmann::json::object();
     // Milliseconds are enough and keep traces stable across float noise.
     line["t"] = std::round(clock_() * 1000.0) / 1000.0;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/Runtime.h"
+#include "platform/scenario/Trace.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/script/Codec.h"
@@ -280,6 +281,7 @@ GameObject* SceneLoader::instantiate(const Template& t, GameObject* parent, Load
 
 bool SceneLoader::check(const std::string& file, const json& data, bool isTemplate, LoadError& err) {
     World& w = rt_.world();
+    rt_.trace().mute(true);  // the copy is thrown away: its spawns and destroys are nothing the game did
     w.beginBatch();
     Build b(rt_, file, err);
     bool ok = true;
@@ -305,6 +307,7 @@ bool SceneLoader::check(const std::string& file, const json& data, bool isTempla
     }
     b.undo();  // a check keeps nothing
     w.endBatch();
+    rt_.trace().mute(false);
     return ok;
 }
 

@@ -101,4 +101,15 @@ struct IDropHandler {
     virtual void onDrop(PointerEvent& e) = 0;
 };
 
+/// The pointer events, one per handler interface above.
+enum class PointerKind { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
+
+/// Implemented by a component whose pointer handlers are bindings a scene sets: it takes only the
+/// kinds it has bindings for, and its drag handlers only watch (the drag goes on to the next drag
+/// handler above it as well).
+struct IPointerBindings {
+    virtual ~IPointerBindings() = default;
+    virtual bool listens(PointerKind k) const = 0;
+};
+
 }  // namespace raduga

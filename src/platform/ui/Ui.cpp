@@ -144,6 +144,35 @@ void Button::reflect(TypeBuilder<Button>& t) {
     t.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
 }
 
+const std::vector<Binding>* EventTrigger::bindings(PointerKind k) const {
+    switch (k) {
+        case PointerKind::Down:
+            return &onDown;
+        case PointerKind::Up:
+            return &onUp;
+        case PointerKind::Click:
+            return &onClick;
+        case PointerKind::BeginDrag:
+            return &onBeginDrag;
+        case PointerKind::Drag:
+            return &onDrag;
+        case PointerKind::EndDrag:
+            return &onEndDrag;
+        case PointerKind::Drop:
+            break;
+    }
+    return nullptr;
+}
+
+bool EventTrigger::listens(PointerKind k) const {
+    const std::vector<Binding>* b = bindings(k);
+    return b && !b->empty();
+}
+
+void EventTrigger::fire(PointerKind k) {
+    if (const std::vector<Binding>* b = bindings(k)) Binding::fireAll(*b);
+}
+
 void EventTrigger::reflect(TypeBuilder<EventTrigger>& t) {
     t.field("onClick", &EventTrigger::onClick)
         .field("onDown", &EventTrigger::onDown)

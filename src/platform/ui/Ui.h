@@ -66,18 +66,37 @@ struct Codec<Binding> {
 };
 
 /// A tappable interface element (on an object with an Image) or world object (with a collider).
-class Button : public Component {
+class Button : public Component, public IPointerClickHandler {
 public:
     bool interactable = true;
     std::vector<Binding> onClick;
     void click();  ///< fires the bindings in order
+    void onPointerClick(PointerEvent&) override { click(); }
     static void reflect(TypeBuilder<Button>& t);
+};
+
+/// Every pointer interface, each passing its event on to `fire`: a component whose handlers are
+/// bindings named like the events (onDrag...) implements the interfaces through this.
+struct PointerBindingHandlers : IPointerDownHandler,
+                                IPointerUpHandler,
+                                IPointerClickHandler,
+                                IBeginDragHandler,
+                                IDragHandler,
+                                IEndDragHandler,
+                                IPointerBindings {
+    virtual void fire(PointerKind k) = 0;
+    void onPointerDown(PointerEvent&) override { fire(PointerKind::Down); }
+    void onPointerUp(PointerEvent&) override { fire(PointerKind::Up); }
+    void onPointerClick(PointerEvent&) override { fire(PointerKind::Click); }
+    void onBeginDrag(PointerEvent&) override { fire(PointerKind::BeginDrag); }
+    void onDrag(PointerEvent&) override { fire(PointerKind::Drag); }
+    void onEndDrag(PointerEvent&) override { fire(PointerKind::EndDrag); }
 };
 
 /// Drag bindings (onBeginDrag, onDrag, onEndDrag) only watch: when the object has no other drag
 /// handler, the drag also goes on to the next drag handler above it (a scroll view over its content).
 /// Tap bindings for world objects: the scene binds a click or a press on the collider to handlers.
-class EventTrigger : public Component {
+class EventTrigger : public Component, public PointerBindingHandlers {
 public:
     std::vector<Binding> onClick;
     std::vector<Binding> onDown;
@@ -86,6 +105,12 @@ public:
     std::vector<Binding> onDrag;
     std::vector<Binding> onEndDrag;
     static void reflect(TypeBuilder<EventTrigger>& t);
+
+    void fire(PointerKind k) override;
+    bool listens(PointerKind k) const override;
+
+private:
+    const std::vector<Binding>* bindings(PointerKind k) const;
 };
 
 class ScrollRect;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Assets.h"  // the clip and sprite fields' asset lookup
 #include "quiz/shared/FinalIgri.h"
+#include "quiz/shared/Nadpis.h"
 
 namespace raduga {
 
@@ -28,12 +29,6 @@ void SharikiController::start() {
     Shuffle(massivSpritov);
     tekIndex = 0;
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
-}
-
-void SharikiController::obvestiNadpis(Text& t, Color cvet) {
-    if (!obvodkaSceny_) obvodkaSceny_ = t.outlineColor;
-    float yarkost = 0.299f * cvet.r + 0.587f * cvet.g + 0.114f * cvet.b;
-    t.outlineColor = yarkost < 0.3f ? Color{1.0f, 0.97f, 0.9f, obvodkaSceny_->a} : *obvodkaSceny_;
 }
 
 const SharikISprite* SharikiController::tekushii() const {
@@ -87,8 +82,7 @@ Sequence SharikiController::NovayaRazdacha() {
 
     if (Text* t = colorText.get(); t && tekushii()) {
         t->text = tekushii()->colorText;
-        t->color = tekushii()->sharColor;
-        obvestiNadpis(*t, t->color);
+        quiz::OkrasitNadpis(*t, tekushii()->sharColor, obvodkaSceny_);
         Tween::scale(t->gameObject(), kEdinica, kRostNadpisi).setEase(Ease::OutBack);
     }
 

@@ -55,9 +55,7 @@ public:
 private:
     const SharikISprite* tekushii() const;
     void igrat(const AudioClip* c);
-    /// Keeps the label readable: a dark colour name gets a light outline instead of the scene's dark one.
-    void obvestiNadpis(Text& t, Color cvet);
-    std::optional<Color> obvodkaSceny_;
+    std::optional<Color> obvodkaSceny_;  ///< the label's outline as the scene set it
 };
 
 }  // namespace raduga

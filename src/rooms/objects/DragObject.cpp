@@ -1,5 +1,9 @@
 #include "rooms/objects/DragObject.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "frame/RoomBounds.h"
 #include "rooms/conventions/Pointer.h"
 
 namespace raduga {
@@ -7,6 +11,18 @@ namespace raduga {
 void DragObject::start() {
     rb2d = gameObject()->get<Rigidbody2D>();
     col2d = gameObject()->get<Collider2D>();
+}
+
+// Half the toy's size in the world, so a carried toy stays whole on screen.
+Vec2 DragObject::extent() const {
+    Vec3 s = transform().lossyScale();
+    if (auto* c = gameObject()->get<CircleCollider2D>()) {
+        float r = c->radius * std::max(std::fabs(s.x), std::fabs(s.y));
+        return {r, r};
+    }
+    if (auto* b = gameObject()->get<BoxCollider2D>())
+        return {b->size.x * std::fabs(s.x) / 2, b->size.y * std::fabs(s.y) / 2};
+    return {0, 0};
 }
 
 // Carried: a kinematic trigger that goes where the pointer is. Resting: a solid dynamic body.
@@ -29,7 +45,8 @@ void DragObject::onBeginDrag(PointerEvent& e) {
 void DragObject::onDrag(PointerEvent& e) { globalMousePos = rooms::pointerToWorld(e); }
 
 void DragObject::fixedUpdate() {
-    if (dragging && rb2d) rb2d->movePosition(globalMousePos.xy());
+    // Held inside the view: the walls stand at its edges, so a toy let go anywhere lands in the room.
+    if (dragging && rb2d) rb2d->movePosition(ViewRect::ofMainCamera().keepInside(globalMousePos.xy(), extent()));
 }
 
 void DragObject::onEndDrag(PointerEvent&) {

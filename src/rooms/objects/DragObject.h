@@ -18,6 +18,7 @@ public:
 
 private:
     void settle(bool carried);
+    Vec2 extent() const;
     Rigidbody2D* rb2d = nullptr;
     Collider2D* col2d = nullptr;
     Vec3 globalMousePos;

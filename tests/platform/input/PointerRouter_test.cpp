@@ -156,6 +156,38 @@ TEST_F(PointerRouterTest, DropReachesTheTargetBeneathTheDraggedPieceBeforeItsEnd
     EXPECT_EQ(g_log, (std::vector<std::string>{"Piece.up", "Target.drop<Piece>", "Piece.end"}));
 }
 
+// A drop lands where a tap would: on the topmost thing under the finger, or a part of it beneath.
+TEST_F(PointerRouterTest, DropsAreBlockedByWhatCoversTheReceiver) {
+    struct Case {
+        const char* name;
+        bool coverIsTheReceiversParent;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"an open card over the receiver keeps the drop", false, {"Piece.up", "Piece.end"}},
+        {"the receiver's own body over it passes the drop on", true, {"Piece.up", "Zone.drop", "Piece.end"}},
+    };
+    for (const Case& c : cases) {
+        for (GameObject* r : std::vector<GameObject*>(rt->world().roots()))
+            if (r->name() != "Camera") Objects::destroyImmediate(r);
+        GameObject* p = piece("Piece", -4, 0, 50);
+        p->get<Pointee>()->follow = true;
+        GameObject* cover = Objects::create("Cover");
+        cover->transform().setPosition({4, 0, 0});
+        cover->add<SpriteRenderer>()->sortingOrder = 30;
+        cover->add<BoxCollider2D>()->size = {4, 4};
+        GameObject* zone = Objects::create("Zone", c.coverIsTheReceiversParent ? cover : nullptr);
+        zone->transform().setPosition({4, 0, 0});
+        zone->add<BoxCollider2D>()->size = {2, 2};
+        zone->add<Catcher>();
+        send(InputEvent::Kind::Press, px(-4, 0));
+        for (int i = 1; i <= 8; ++i) send(InputEvent::Kind::Move, px(-4 + static_cast<float>(i), 0));
+        g_log.clear();
+        send(InputEvent::Kind::Release, px(4, 0));
+        EXPECT_EQ(g_log, c.expected) << c.name;
+    }
+}
+
 TEST_F(PointerRouterTest, DropOverNothingOnlyEndsTheDrag) {
     GameObject* p = piece("Piece", 0, 0, 0);
     p->get<Pointee>()->follow = true;

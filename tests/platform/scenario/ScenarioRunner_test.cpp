@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/Api.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/PrefsFile.h"
@@ -132,6 +133,42 @@ TEST_F(RunnerTest, TapsAndDragsGoThroughHitTesting) {
     EXPECT_NEAR(f->transform().position().y, -3, 0.05);
 }
 
+TEST_F(RunnerTest, QuotedSelectorsKeepTheirSpaces) {
+    ASSERT_TRUE(run("dump \"/Main Camera\"\ntap \"/Box\"\n")) << error;
+    auto dumps = of("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["obj"], "/Main Camera");
+    EXPECT_EQ(Objects::find("/Box")->get<Talker>()->taps, 1);
+    EXPECT_FALSE(run("dump /Main Camera\n")) << "unquoted, the name stops at the space";
+}
+
+// A fling lifts the finger in the frame of the last move: one frame fewer than a drag that rests,
+// and the release lands while the finger still moves, whatever the physics steps of that frame.
+TEST_F(RunnerTest, AFlingDragReleasesInTheFrameOfItsLastMove) {
+    double t0 = rt->time();
+    ASSERT_TRUE(run("drag /Friend to 4 -3 over 0.1\n")) << error;
+    double plain = rt->time() - t0;
+    t0 = rt->time();
+    ASSERT_TRUE(run("drag /Friend to -3 0 over 0.1 fling\n")) << error;
+    double flung = rt->time() - t0;
+    EXPECT_NEAR(plain - flung, 1.0 / 60, 1e-6);
+    auto* f = Objects::find("/Friend");
+    EXPECT_NEAR(f->transform().position().x, -3, 0.05);
+    EXPECT_FALSE(rt->pointer().pressed()) << "the finger is up";
+    EXPECT_FALSE(run("drag /Friend to 1 1 fling over 0.2\n")) << "fling comes last";
+}
+
+// The check pass before a load builds a copy of the scene and throws it away; none of that is
+// something the game did, so the trace holds no destroy lines for it.
+TEST_F(RunnerTest, TheCheckBeforeALoadLeavesNothingInTheTrace) {
+    EXPECT_TRUE(of("destroy").empty()) << "loading into an empty world destroys nothing";
+    lines.clear();
+    ASSERT_TRUE(run("load Runner\n")) << error;
+    std::vector<std::string> destroyed;
+    for (auto& l : of("destroy")) destroyed.push_back(l["obj"]);
+    EXPECT_EQ(destroyed.size(), 3u) << "the old scene's three objects, once each";
+}
+
 TEST_F(RunnerTest, DialogsAreAnsweredAndBadLinesStopTheRun) {
     Objects::find("/Box")->sendMessage("Ask");
     ASSERT_TRUE(run("dialog positive\n")) << error;
@@ -142,6 +179,18 @@ TEST_F(RunnerTest, DialogsAreAnsweredAndBadLinesStopTheRun) {
         EXPECT_FALSE(run(std::string("wait 0.1\n") + bad + "\n")) << bad;
         EXPECT_NE(error.find("t.txt:2:"), std::string::npos) << error;
     }
+}
+
+TEST_F(RunnerTest, AWrongLineIsToldItsCommandsUsage) {
+    // Every command answers a line with one word too many with the usage written in its table row.
+    for (const ScenarioRunner::Command& c : ScenarioRunner::commands()) {
+        std::string name(c.name), usage(c.usage);
+        EXPECT_EQ(usage.rfind(name, 0), 0u) << usage << " does not start with its command";
+        if (name == "pref set-string" || name == "drag") continue;  // these take a tail of any length
+        EXPECT_FALSE(run(usage + " extra\n")) << usage;
+        EXPECT_EQ(error, "t.txt:1: usage: " + usage) << name;
+    }
+    EXPECT_NE(ScenarioRunner::usage().find("screenshot FILE\n"), std::string::npos);
 }
 
 }  // namespace

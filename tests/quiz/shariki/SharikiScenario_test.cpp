@@ -91,14 +91,31 @@ TEST(SharikiScenario, WholeGameReachesTheFinale) {
     EXPECT_GT(errors, 0) << "some wrong balloons were tapped on the way";
 }
 
-TEST(SharikiScenario, HomeButtonOpensTheMainMenu) {
+struct WayOut {
+    const char* name;
+    const char* line;   // one scenario line
+    const char* scene;  // where it leads
+};
+
+// The balloon game leaves like the other game scenes: home to the main menu, back to its own menu.
+const WayOut kWaysOut[] = {
+    {"home_button_to_the_main_menu", "tap /KnopkaDomoy", "Main"},
+    {"back_key_to_the_games_menu", "key back", "MenuIgr"},
+};
+
+class SharikiWaysOut : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(SharikiWaysOut, LeadOutOfTheGame) {
     registerGame();
     test::TestRuntime rt(std::string(RADUGA_SOURCE_DIR) + "/assets", 1);
     ASSERT_TRUE(rt->scenes().loadNow("Shariki")) << rt->scenes().lastError();
     ScenarioRunner runner(*rt);
-    std::istringstream in("wait 0.5\ntap /KnopkaDomoy\nwait 1.5\n");
-    ASSERT_TRUE(runner.run(in, "home.txt")) << runner.error();
-    EXPECT_EQ(Scenes::activeName(), "Main");
+    std::istringstream in(std::string("wait 0.5\n") + GetParam().line + "\nwait 1.5\n");
+    ASSERT_TRUE(runner.run(in, "way_out.txt")) << runner.error();
+    EXPECT_EQ(Scenes::activeName(), GetParam().scene);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shariki, SharikiWaysOut, ::testing::ValuesIn(kWaysOut),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

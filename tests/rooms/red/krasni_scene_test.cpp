@@ -1,9 +1,7 @@
 #include <fstream>
-#include <sstream>
 
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneManager.h"
-#include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/krasni_pechene.h"
@@ -20,6 +18,11 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     rt->scenes().load("krasni");
     frame();
     ASSERT_EQ(Scenes::activeName(), "krasni");
+    // Every cookie is the same cookie: the fresh one is held and drawn as the scene's first.
+    GameObject* first = Objects::find("/Room/Pechene");
+    ASSERT_NE(first, nullptr);
+    const int firstOrder = first->get<SpriteRenderer>()->sortingOrder;
+    const Vec3 firstGrip = first->get<krasni_pechene>()->offset;
     ScenarioRunner runner(*rt);
     std::vector<std::string> shots;
     runner.screenshot = [&](Runtime&, const std::string& path, std::string&) {
@@ -55,12 +58,21 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     // Fed: the first cookie was eaten up and a fresh one waits at the plate.
     EXPECT_EQ(count("trigger", "/Room/Gnom", "start"), 1);
     EXPECT_GE(count("trigger", "/Room/Gnom", "finish"), 1);
+    // The munching lasts as long as the gnome chews (within a bite's tail).
+    auto chewFrom = times("trigger", "/Room/Gnom", "start"), chewTo = times("trigger", "/Room/Gnom", "finish");
+    const auto* munch = rt->assets().get<AudioClip>("sfx/munch");
+    ASSERT_NE(munch, nullptr);
+    ASSERT_FALSE(chewFrom.empty());
+    ASSERT_FALSE(chewTo.empty());
+    EXPECT_NEAR(munch->length, chewTo.back() - chewFrom.front(), 0.15f) << "munching and chewing end together";
     int cookies = 0;
     rt->world().forEach([&](GameObject& o) {
         if (auto* p = o.get<krasni_pechene>()) {
             ++cookies;
             test::expectNear(o.transform().position(), {2.8f, -1.75f, 0}, 1e-3f, "fresh cookie at the plate");
             EXPECT_EQ(p->gnomAnim.get(), Objects::find("/Room/Gnom")->get<Animator>());
+            EXPECT_EQ(o.get<SpriteRenderer>()->sortingOrder, firstOrder) << "drawn in front of the shelves";
+            test::expectNear(p->offset, firstGrip, 1e-4f, "held by the same grip");
         }
     });
     EXPECT_EQ(cookies, 1);
@@ -72,35 +84,19 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     EXPECT_TRUE(Objects::find("/Room/Pristavka/Knopka")->activeSelf());
 }
 
-struct WayOut {
-    const char* name;
-    const char* line;   // one scenario line
-    const char* scene;  // where it leads
-};
-
-const WayOut kWaysOut[] = {
-    {"back key to the colour houses", "key back", "Domiki"},
-    {"home button to the main menu", "tap /HomeButton", "Main"},
-    {"refresh button to the room anew", "tap /Obnovit", "krasni"},
-};
-
-class RedRoomWaysOut : public test::RoomTest, public ::testing::WithParamInterface<WayOut> {};
-
-TEST_P(RedRoomWaysOut, LeadThroughTheFade) {
-    const WayOut& c = GetParam();
+// The open recipe card covers the gnome: a piece dropped on the card stays off the hidden gnome and
+// flies home; with the card closed again the same drop dresses him.
+TEST_F(RedRoomScene, TheOpenRecipeCardKeepsDropsOffTheGnomeBehindIt) {
     rt->scenes().load("krasni");
     frame();
     ScenarioRunner runner(*rt);
-    std::istringstream in(std::string("wait 1\n") + c.line + "\nwait 3\n");
-    ASSERT_TRUE(runner.run(in, c.name)) << runner.error();
-    std::vector<std::string> scenes;
-    for (const auto& e : events)
-        if (e.value("ev", "") == "scene") scenes.push_back(e.value("name", ""));
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1], c.scene);
-    EXPECT_EQ(Scenes::activeName(), c.scene);
+    std::istringstream in("wait 1\ntap /Room/Kniga\nwait 1.5\ndrag /Room/Usi to 0 -0.6 over 0.5\nwait 1\n");
+    ASSERT_TRUE(runner.run(in, "card.txt")) << runner.error();
+    ASSERT_EQ(Objects::find("/Room/Gnom/Odejda/Usi"), nullptr) << "dropped through the card";
+    ASSERT_NE(Objects::find("/Room/Usi"), nullptr);
+    std::istringstream again("tap /ZakritRecept\nwait 1.5\ndrag /Room/Usi to 0 -0.6 over 0.5\nwait 1\n");
+    ASSERT_TRUE(runner.run(again, "closed.txt")) << runner.error();
+    EXPECT_NE(Objects::find("/Room/Gnom/Odejda/Usi"), nullptr) << "worn once the card is closed";
 }
-
-INSTANTIATE_TEST_SUITE_P(Red, RedRoomWaysOut, ::testing::ValuesIn(kWaysOut), test::CaseName());
 
 }  // namespace

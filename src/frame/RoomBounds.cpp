@@ -1,0 +1,89 @@
+#include "frame/RoomBounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace raduga {
+
+ViewRect ViewRect::ofMainCamera() {
+    ViewRect r;
+    Camera* c = Camera::main();
+    if (!c) return r;
+    Vec3 p = c->gameObject()->transform().position();
+    r.centre = {p.x, p.y};
+    r.half = {c->orthographicSize * c->aspect(), c->orthographicSize};
+    return r;
+}
+
+Vec2 ViewRect::keepInside(Vec2 p, Vec2 extent) const {
+    auto clampAxis = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); };
+    return {clampAxis(p.x, centre.x - half.x + extent.x, centre.x + half.x - extent.x),
+            clampAxis(p.y, centre.y - half.y + extent.y, centre.y + half.y - extent.y)};
+}
+
+namespace {
+
+// World size of a box collider (its object's scale applied).
+Vec2 worldSize(const BoxCollider2D& b) {
+    Vec3 s = b.gameObject()->transform().lossyScale();
+    return {b.size.x * std::fabs(s.x), b.size.y * std::fabs(s.y)};
+}
+
+// Moves the box's centre to a world point, keeping z.
+void placeCentre(BoxCollider2D& b, Vec2 centre) {
+    Transform& t = b.gameObject()->transform();
+    Vec3 s = t.lossyScale();
+    t.setPosition({centre.x - b.offset.x * s.x, centre.y - b.offset.y * s.y, t.position().z});
+}
+
+// Sets the box's world width or height by changing its size (scale stays).
+void setWorldExtent(BoxCollider2D& b, float width, float height) {
+    Vec3 s = b.gameObject()->transform().lossyScale();
+    if (width > 0 && std::fabs(s.x) > 1e-6f) b.size.x = width / std::fabs(s.x);
+    if (height > 0 && std::fabs(s.y) > 1e-6f) b.size.y = height / std::fabs(s.y);
+}
+
+}  // namespace
+
+void RoomBounds::apply() {
+    ViewRect v = ViewRect::ofMainCamera();
+    placedFor_ = v;
+    float left = v.centre.x - v.half.x, right = v.centre.x + v.half.x, top = v.centre.y + v.half.y;
+    // Walls reach from below the floor to well above the view, so nothing goes over them.
+    float wallBottom = v.centre.y - v.half.y - 2, wallTop = top + 4;
+    float thickL = 1, thickR = 1;
+    if (BoxCollider2D* w = stenaL.get()) {
+        thickL = std::max(worldSize(*w).x, 0.5f);
+        setWorldExtent(*w, thickL, wallTop - wallBottom);
+        placeCentre(*w, {left - thickL / 2, (wallTop + wallBottom) / 2});
+    }
+    if (BoxCollider2D* w = stenaP.get()) {
+        thickR = std::max(worldSize(*w).x, 0.5f);
+        setWorldExtent(*w, thickR, wallTop - wallBottom);
+        placeCentre(*w, {right + thickR / 2, (wallTop + wallBottom) / 2});
+    }
+    if (BoxCollider2D* f = pol.get()) {
+        float y = f->worldCenter().y;
+        setWorldExtent(*f, (right + thickR) - (left - thickL), 0);
+        placeCentre(*f, {(left - thickL + right + thickR) / 2, y});
+    }
+    if (BoxCollider2D* c = potolok.get()) {
+        float h = std::max(worldSize(*c).y, 0.5f);
+        setWorldExtent(*c, (right + thickR) - (left - thickL), h);
+        placeCentre(*c, {(left - thickL + right + thickR) / 2, top + h / 2});
+    }
+}
+
+void RoomBounds::update() {
+    ViewRect v = ViewRect::ofMainCamera();
+    if (v.centre.x != placedFor_.centre.x || v.centre.y != placedFor_.centre.y || v.half.x != placedFor_.half.x ||
+        v.half.y != placedFor_.half.y)
+        apply();
+}
+
+void RoomBounds::reflect(TypeBuilder<RoomBounds>& t) {
+    t.field("pol", &RoomBounds::pol).field("stenaL", &RoomBounds::stenaL).field("stenaP", &RoomBounds::stenaP);
+    t.field("potolok", &RoomBounds::potolok);
+}
+
+}  // namespace raduga

@@ -1,0 +1,32 @@
+#pragma once
+// One flower slot: the child drags it to the vase of its colour; it turns once it is in.
+#include "frame/MyColors.h"
+#include "platform/Api.h"
+#include "quiz/shared/Peretaskivanie.h"
+
+namespace raduga {
+
+class Cvetok : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    MyColors color = MyColors::NOCOLOR;
+    bool droped = false;  ///< in its vase: drags are ignored
+    Ref<SortingGroup> sg;
+    Vec3 startPos{0, 0, 0};  ///< world position when the current drag began
+    Ref<Animator> anim;      ///< trigger "rotate": the turn in the vase
+
+    void awake() override;
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onEndDrag(PointerEvent& e) override;
+
+    void RotateCvetok();
+    /// Its vase took it: `droped`, and the sorting lift of the drag ends.
+    void Prinyat();
+
+    static void reflect(TypeBuilder<Cvetok>& t);
+
+private:
+    quiz::Peretaskivanie drag_;
+};
+
+}  // namespace raduga

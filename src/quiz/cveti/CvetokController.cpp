@@ -1,0 +1,145 @@
+#include "quiz/cveti/CvetokController.h"
+
+#include "platform/scene/Assets.h"  // the clip, sprite and template fields' asset lookup
+#include "quiz/shared/FinalIgri.h"
+#include "quiz/shared/TriPari.h"
+
+namespace raduga {
+
+namespace {
+constexpr Vec3 kNol{0, 0, 0};
+constexpr float kPauzaPeredRazdachei = 0.5f;
+constexpr float kVyezd = 0.5f;  // a slot sliding in, and the step between two slots
+constexpr float kPosleVyezda = 0.5f;
+constexpr float kUhod = 0.5f;  // the slots sliding away
+constexpr float kPoslePohvali = 0.7f;
+}  // namespace
+
+void CvetokController::start() {
+    aus = gameObject()->get<AudioSource>();
+    tekIndex = 0;
+    Shuffle(massivVazICvetov);
+    Shuffle(massivCvetochek);
+    for (std::size_t k = 0; k < quiz::kTroe; ++k) {
+        if (k < massivCvetochek.size())
+            if (Cvetok* c = massivCvetochek[k].get()) {
+                cvetStartPos[k] = c->transform().position();
+                c->transform().setPosition(cvetHidePos);
+            }
+        if (k < massivVaz.size())
+            if (Vaz* v = massivVaz[k].get()) {
+                vazStartPos[k] = v->transform().position();
+                v->transform().setPosition(vazHidePos);
+            }
+    }
+    startSequence(NovayaRazdacha(), "NovayaRazdacha");
+}
+
+void CvetokController::igrat(const AudioClip* c) {
+    if (AudioSource* a = aus.get()) {
+        a->clip = c;
+        a->play();
+    }
+}
+
+Sequence CvetokController::NovayaRazdacha() {
+    co_await wait(kPauzaPeredRazdachei);
+
+    for (std::size_t i = 0; i < quiz::kTroe; ++i) {
+        const std::size_t n = static_cast<std::size_t>(tekIndex) + i;
+        if (n >= massivVazICvetov.size() || i >= massivVaz.size() || i >= massivCvetochek.size()) break;
+        const VazaICvetok& e = massivVazICvetov[n];
+        if (Cvetok* c = massivCvetochek[i].get()) {
+            quiz::SozdatKartinku(e.cvetokPrefab, c->gameObject());
+            c->droped = false;
+            c->color = e.color;
+        }
+        if (Vaz* v = massivVaz[i].get()) {
+            quiz::SozdatKartinku(e.vazPrefab, v->gameObject());
+            v->droped = false;
+            v->color = e.color;
+            Tween::move(v->gameObject(), vazStartPos[i], kVyezd).setEase(Ease::OutBack);
+        }
+        if (AudioSource* a = aus.get()) a->playOneShot(popClip);
+        co_await wait(kVyezd);
+    }
+    for (std::size_t j = 0; j < quiz::kTroe && j < massivCvetochek.size(); ++j) {
+        if (Cvetok* c = massivCvetochek[j].get())
+            Tween::move(c->gameObject(), cvetStartPos[j], kVyezd).setEase(Ease::OutBack);
+        if (AudioSource* a = aus.get()) a->playOneShot(popClip);
+        co_await wait(kVyezd);
+    }
+    co_await wait(kPosleVyezda);
+}
+
+void CvetokController::ProveritFinish(MyColors color) {
+    startSequence(ZvukCveta(color), "ZvukCveta");
+    ++kolichestvoPravilnix;
+    if (kolichestvoPravilnix != static_cast<int>(quiz::kTroe)) return;
+    if (tekIndex + static_cast<int>(quiz::kTroe) == static_cast<int>(massivVazICvetov.size()))
+        startSequence(ZakonchitIgru(), "ZakonchitIgru");
+    else
+        startSequence(ZakonchitRazdachu(), "ZakonchitRazdachu");
+}
+
+Sequence CvetokController::ZvukCveta(MyColors color) {
+    co_await wait(quiz::kDoImeniCveta);
+    igrat(quiz::ImyaCveta(massivClipovCvetov, color));
+}
+
+Sequence CvetokController::ZakonchitRazdachu() {
+    co_await wait(quiz::DlinaTekushegoKlipa(aus.get()) + quiz::kPosleImeni);
+
+    igrat(quiz::SluchainiElement(pravilnieClipi));
+    co_await wait(kPoslePohvali);
+
+    for (std::size_t k = 0; k < quiz::kTroe; ++k) {
+        if (k < massivCvetochek.size())
+            if (Cvetok* c = massivCvetochek[k].get()) {
+                Tween::move(c->gameObject(), cvetHidePos, kUhod);
+                quiz::UbratKartinku(c->gameObject(), kUhod);
+            }
+        if (k < massivVaz.size())
+            if (Vaz* v = massivVaz[k].get()) {
+                Tween::move(v->gameObject(), vazHidePos, kUhod);
+                quiz::UbratKartinku(v->gameObject(), kUhod);
+            }
+    }
+    co_await wait(kUhod);
+
+    tekIndex += static_cast<int>(quiz::kTroe);
+    kolichestvoPravilnix = 0;
+    startSequence(NovayaRazdacha(), "NovayaRazdacha");
+}
+
+Sequence CvetokController::ZakonchitIgru() {
+    co_await wait(quiz::DlinaTekushegoKlipa(aus.get()) + quiz::kPosleImeni);
+    // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
+    quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(chasti);
+}
+
+void CvetokController::reflect(TypeBuilder<CvetokController>& t) {
+    t.field("massivVaz", &CvetokController::massivVaz)
+        .field("massivCvetochek", &CvetokController::massivCvetochek)
+        .field("massivVazICvetov", &CvetokController::massivVazICvetov)
+        .field("massivClipovTiUmnica", &CvetokController::massivClipovTiUmnica)
+        .field("vsepravilno", &CvetokController::vsepravilno)
+        .field("knopkaObnovit", &CvetokController::knopkaObnovit)
+        .field("knopkaDomoy", &CvetokController::knopkaDomoy)
+        .field("pravilnieClipi", &CvetokController::pravilnieClipi)
+        .field("massivClipovCvetov", &CvetokController::massivClipovCvetov)
+        .field("popClip", &CvetokController::popClip)
+        .field("cvetHidePos", &CvetokController::cvetHidePos)
+        .field("vazHidePos", &CvetokController::vazHidePos)
+        .field("cvetStartPos", &CvetokController::cvetStartPos)
+        .field("vazStartPos", &CvetokController::vazStartPos)
+        .field("tekIndex", &CvetokController::tekIndex)
+        .field("kolichestvoPravilnix", &CvetokController::kolichestvoPravilnix)
+        .field("aus", &CvetokController::aus);
+    t.method("NovayaRazdacha", &CvetokController::NovayaRazdacha)
+        .method("ZakonchitRazdachu", &CvetokController::ZakonchitRazdachu)
+        .method("ZakonchitIgru", &CvetokController::ZakonchitIgru);
+}
+
+}  // namespace raduga

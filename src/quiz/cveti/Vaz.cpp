@@ -1,0 +1,38 @@
+#include "quiz/cveti/Vaz.h"
+
+#include "quiz/cveti/Cvetok.h"
+#include "quiz/cveti/CvetokController.h"
+
+namespace raduga {
+
+namespace {
+constexpr Vec3 kNadVazoy{0, 2, 0};  // the flower's place above the vase's centre: its stem in the vase
+constexpr float kPolet = 0.4f;
+}  // namespace
+
+void Vaz::awake() { aus = gameObject()->get<AudioSource>(); }
+
+void Vaz::onDrop(PointerEvent& e) {
+    if (droped || !e.pointerDrag) return;
+    Cvetok* cvetok = e.pointerDrag->get<Cvetok>();
+    if (!cvetok || cvetok->color != color) return;  // its drag end sends it back
+
+    if (AudioSource* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
+    if (AudioSource* a = aus.get()) a->play();
+
+    droped = true;
+    cvetok->Prinyat();
+    Tween::move(cvetok->gameObject(), transform().position() + kNadVazoy, kPolet);
+    cvetok->RotateCvetok();
+    if (CvetokController* c = CC.get()) c->ProveritFinish(color);
+}
+
+void Vaz::reflect(TypeBuilder<Vaz>& t) {
+    t.field("color", &Vaz::color)
+        .field("droped", &Vaz::droped)
+        .field("CC", &Vaz::CC)
+        .field("informaciaAus", &Vaz::informaciaAus)
+        .field("aus", &Vaz::aus);
+}
+
+}  // namespace raduga

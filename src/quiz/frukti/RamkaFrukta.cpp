@@ -1,0 +1,43 @@
+#include "quiz/frukti/RamkaFrukta.h"
+
+#include "quiz/frukti/FruktiController.h"
+#include "quiz/predmeti/PredmetiController.h"
+
+namespace raduga {
+
+void RamkaFrukta::awake() {
+    if (GameObject* k = kartinka.get()) kartinkaSR = k->get<SpriteRenderer>();
+    ramkaSR = gameObject()->get<SpriteRenderer>();
+    aus = gameObject()->get<AudioSource>();
+}
+
+void RamkaFrukta::onPointerClick(PointerEvent&) {
+    if (igraPredmeti) {
+        if (PredmetiController* c = pc.get()) c->NajaliNaRamku(this);
+    } else if (FruktiController* c = fc.get()) {
+        c->NajaliNaRamku(this);
+    }
+}
+
+void RamkaFrukta::PlayPop(float delay) {
+    if (AudioSource* a = aus.get()) a->playDelayed(delay);
+}
+
+void RamkaFrukta::Polojit(MyColors cvet, const Sprite* s) {
+    myColor = cvet;
+    if (SpriteRenderer* r = kartinkaSR.get()) r->sprite = s;
+}
+
+void RamkaFrukta::reflect(TypeBuilder<RamkaFrukta>& t) {
+    t.field("myColor", &RamkaFrukta::myColor)
+        .field("kartinka", &RamkaFrukta::kartinka)
+        .field("kartinkaSR", &RamkaFrukta::kartinkaSR)
+        .field("ramkaSR", &RamkaFrukta::ramkaSR)
+        .field("fc", &RamkaFrukta::fc)
+        .field("pc", &RamkaFrukta::pc)
+        .field("igraPredmeti", &RamkaFrukta::igraPredmeti)
+        .field("aus", &RamkaFrukta::aus);
+    t.method("PlayPop", &RamkaFrukta::PlayPop);
+}
+
+}  // namespace raduga

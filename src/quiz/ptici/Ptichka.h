@@ -1,0 +1,30 @@
+#pragma once
+// One bird slot: the child drags it to the house of its colour.
+#include "frame/MyColors.h"
+#include "platform/Api.h"
+#include "quiz/shared/Peretaskivanie.h"
+
+namespace raduga {
+
+class Ptichka : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    MyColors color = MyColors::NOCOLOR;
+    bool droped = false;     ///< in its house: drags are ignored
+    Vec3 startPos{0, 0, 0};  ///< world position when the current drag began
+    Ref<SortingGroup> sg;
+
+    void awake() override;
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onEndDrag(PointerEvent& e) override;
+
+    /// Its house took it: `droped`, and the sorting lift of the drag ends.
+    void Prinyat();
+
+    static void reflect(TypeBuilder<Ptichka>& t);
+
+private:
+    quiz::Peretaskivanie drag_;
+};
+
+}  // namespace raduga

@@ -1,0 +1,140 @@
+#include "quiz/ptici/PtichkaController.h"
+
+#include "menus/OkoshkoOcenit.h"
+#include "platform/scene/Assets.h"  // the clip, sprite and template fields' asset lookup
+#include "quiz/shared/FinalIgri.h"
+#include "quiz/shared/TriPari.h"
+
+namespace raduga {
+
+namespace {
+constexpr Vec3 kNol{0, 0, 0};
+constexpr Vec3 kEdinica{1, 1, 1};
+constexpr float kPauzaPeredRazdachei = 0.5f;
+constexpr float kRost = 0.4f;  // a house or a bird growing in, and the step between two of them
+constexpr float kPosleRosta = 0.5f;
+constexpr float kPoslePohvali = 0.7f;
+constexpr float kUhodDomika = 0.4f;  // houses shrink one after another, this far apart
+constexpr float kUborkaPtichek = 1.0f;
+constexpr float kDoSleduyushei = 1.5f;
+}  // namespace
+
+void PtichkaController::start() {
+    aus = gameObject()->get<AudioSource>();
+    Shuffle(massivPrefabs);
+    for (std::size_t k = 0; k < quiz::kTroe && k < massivPtichek.size(); ++k)
+        if (Ptichka* p = massivPtichek[k].get()) ptichkaStartPos[k] = p->transform().position();
+    tekIndex = 0;
+    kolichestvoPravilnix = 0;
+    startSequence(NovayaRazdacha(), "NovayaRazdacha");
+}
+
+void PtichkaController::igrat(const AudioClip* c) {
+    if (AudioSource* a = aus.get()) {
+        a->clip = c;
+        a->play();
+    }
+}
+
+Sequence PtichkaController::NovayaRazdacha() {
+    Shuffle(massivDomikov);
+    co_await wait(kPauzaPeredRazdachei);
+
+    for (std::size_t i = 0; i < quiz::kTroe; ++i) {
+        const std::size_t n = static_cast<std::size_t>(tekIndex) + i;
+        if (n >= massivPrefabs.size() || i >= massivPtichek.size() || i >= massivDomikov.size()) break;
+        const PtichkaIDomik& e = massivPrefabs[n];
+        if (Ptichka* p = massivPtichek[i].get()) {
+            p->transform().setPosition(ptichkaStartPos[i]);
+            quiz::SozdatKartinku(e.ptichkaPrefab, p->gameObject());
+            p->droped = false;
+            p->color = e.color;
+        }
+        if (Domik* d = massivDomikov[i].get()) {
+            d->color = e.color;
+            d->SetColor(e.domColor);
+            Tween::scale(d->gameObject(), kEdinica, kRost).setEase(Ease::OutBack);
+        }
+        if (AudioSource* a = aus.get()) a->playOneShot(popClip);
+        co_await wait(kRost);
+    }
+    for (std::size_t j = 0; j < quiz::kTroe && j < massivPtichek.size(); ++j) {
+        if (Ptichka* p = massivPtichek[j].get())
+            Tween::scale(p->gameObject(), j < ptichkaScale.size() ? ptichkaScale[j] : kEdinica, kRost)
+                .setEase(Ease::OutBack);
+        if (AudioSource* a = aus.get()) a->playOneShot(popClip);
+        co_await wait(kRost);
+    }
+    co_await wait(kPosleRosta);
+}
+
+void PtichkaController::ProveritFinish(MyColors color) {
+    startSequence(ZvukCveta(color), "ZvukCveta");
+    ++kolichestvoPravilnix;
+    if (kolichestvoPravilnix != static_cast<int>(quiz::kTroe)) return;
+    if (tekIndex + static_cast<int>(quiz::kTroe) == static_cast<int>(massivPrefabs.size()))
+        startSequence(ZakonchitIgru(), "ZakonchitIgru");
+    else
+        startSequence(ZakonchitRazdachu(), "ZakonchitRazdachu");
+}
+
+Sequence PtichkaController::ZvukCveta(MyColors color) {
+    co_await wait(quiz::kDoImeniCveta);
+    igrat(quiz::ImyaCveta(massivClipovCvetov, color));
+}
+
+Sequence PtichkaController::ZakonchitRazdachu() {
+    co_await wait(quiz::DlinaTekushegoKlipa(aus.get()) + quiz::kPosleImeni);
+
+    igrat(quiz::SluchainiElement(pravilnieClipi));
+    co_await wait(kPoslePohvali);
+
+    for (std::size_t i = 0; i < quiz::kTroe; ++i) {
+        if (i < massivDomikov.size())
+            if (Domik* d = massivDomikov[i].get())
+                Tween::scale(d->gameObject(), kNol, kUhodDomika)
+                    .setEase(Ease::InBack)
+                    .setDelay(kUhodDomika * static_cast<float>(i));
+        if (i < massivPtichek.size())
+            if (Ptichka* p = massivPtichek[i].get()) quiz::UbratKartinku(p->gameObject(), kUborkaPtichek);
+    }
+    co_await wait(kDoSleduyushei);
+
+    tekIndex += static_cast<int>(quiz::kTroe);
+    kolichestvoPravilnix = 0;
+    startSequence(NovayaRazdacha(), "NovayaRazdacha");
+}
+
+Sequence PtichkaController::ZakonchitIgru() {
+    co_await wait(quiz::DlinaTekushegoKlipa(aus.get()));
+    // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
+    quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(chasti);
+    PokazatOkoshkoOcenit();
+}
+
+void PtichkaController::PokazatOkoshkoOcenit() { OkoshkoOcenit::PokazatOkoshkoOcenit(); }
+
+void PtichkaController::reflect(TypeBuilder<PtichkaController>& t) {
+    t.field("massivPrefabs", &PtichkaController::massivPrefabs)
+        .field("massivPtichek", &PtichkaController::massivPtichek)
+        .field("massivDomikov", &PtichkaController::massivDomikov)
+        .field("ptichkaScale", &PtichkaController::ptichkaScale)
+        .field("massivClipovTiUmnica", &PtichkaController::massivClipovTiUmnica)
+        .field("vsepravilno", &PtichkaController::vsepravilno)
+        .field("knopkaObnovit", &PtichkaController::knopkaObnovit)
+        .field("knopkaDomoy", &PtichkaController::knopkaDomoy)
+        .field("pravilnieClipi", &PtichkaController::pravilnieClipi)
+        .field("popClip", &PtichkaController::popClip)
+        .field("massivClipovCvetov", &PtichkaController::massivClipovCvetov)
+        .field("tekIndex", &PtichkaController::tekIndex)
+        .field("kolichestvoPravilnix", &PtichkaController::kolichestvoPravilnix)
+        .field("ptichkaStartPos", &PtichkaController::ptichkaStartPos)
+        .field("aus", &PtichkaController::aus);
+    t.method("NovayaRazdacha", &PtichkaController::NovayaRazdacha)
+        .method("ZakonchitRazdachu", &PtichkaController::ZakonchitRazdachu)
+        .method("ZakonchitIgru", &PtichkaController::ZakonchitIgru)
+        .method("PokazatOkoshkoOcenit", &PtichkaController::PokazatOkoshkoOcenit);
+}
+
+}  // namespace raduga

@@ -1,0 +1,25 @@
+#pragma once
+// What the flower and bird games share: three pairs of slots a deal, pictures made from templates
+// inside the slots, and the colour's name said a moment after a pair is matched.
+#include <cstddef>
+#include <vector>
+
+#include "frame/MyColors.h"
+#include "platform/Api.h"
+
+namespace raduga::quiz {
+
+inline constexpr std::size_t kTroe = 3;       ///< pairs in a deal
+inline constexpr float kDoImeniCveta = 0.2f;  ///< from a match to its colour's name
+inline constexpr float kPosleImeni = 0.1f;
+
+/// A copy of the template as the slot's child at its origin, unturned; nullptr without a template.
+GameObject* SozdatKartinku(const Template* t, GameObject* slot);
+/// Destroys the slot's picture (its first child) after `delay` seconds.
+void UbratKartinku(GameObject* slot, float delay);
+/// The spoken name by the colour's value; nullptr when the table has none.
+const AudioClip* ImyaCveta(const std::vector<const AudioClip*>& massivClipovCvetov, MyColors c);
+/// Length of the clip the source holds now; 0 without one.
+float DlinaTekushegoKlipa(const AudioSource* aus);
+
+}  // namespace raduga::quiz

@@ -1,0 +1,24 @@
+#include "rooms/blue/sini_krisa.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void sini_krisa::start() {
+    anim = gameObject()->get<Animator>();
+    aus = gameObject()->get<AudioSource>();
+}
+
+void sini_krisa::NajaliKrisu() {
+    if (!rooms::passGate(ujeNajali)) return;
+    rooms::fireAndPlay(anim, aus, "on");
+}
+
+void sini_krisa::MojnoNajat() { ujeNajali = false; }
+
+void sini_krisa::reflect(TypeBuilder<sini_krisa>& t) {
+    t.field("ujeNajali", &sini_krisa::ujeNajali);
+    t.method("NajaliKrisu", &sini_krisa::NajaliKrisu).method("MojnoNajat", &sini_krisa::MojnoNajat);
+}
+
+}  // namespace raduga

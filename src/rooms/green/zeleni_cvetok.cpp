@@ -1,0 +1,24 @@
+#include "rooms/green/zeleni_cvetok.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void zeleni_cvetok::start() {
+    anim = gameObject()->get<Animator>();
+    aus = gameObject()->get<AudioSource>();
+}
+
+void zeleni_cvetok::NajaliCvetok() {
+    if (!rooms::passGate(ujeNajali)) return;
+    rooms::fireAndPlay(anim, aus, "on");
+}
+
+void zeleni_cvetok::MojnoNajat() { ujeNajali = false; }
+
+void zeleni_cvetok::reflect(TypeBuilder<zeleni_cvetok>& t) {
+    t.field("ujeNajali", &zeleni_cvetok::ujeNajali);
+    t.method("NajaliCvetok", &zeleni_cvetok::NajaliCvetok).method("MojnoNajat", &zeleni_cvetok::MojnoNajat);
+}
+
+}  // namespace raduga

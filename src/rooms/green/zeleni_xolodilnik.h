@@ -1,0 +1,26 @@
+#pragma once
+// The fridge: a tap opens the door and it hums until the next tap closes it.
+#include "platform/Api.h"
+
+namespace raduga {
+
+class zeleni_xolodilnik : public Script {
+public:
+    const AudioClip* xotkrivaem = nullptr;
+    const AudioClip* xzakrivaem = nullptr;
+    const AudioClip* xrabotaet = nullptr;
+
+    void start() override;
+    void NajaliNaXolodilnik();
+    Sequence OtkritXolodilnik();
+    static void reflect(TypeBuilder<zeleni_xolodilnik>& t);
+
+private:
+    void playClip(const AudioClip* c, bool looping);
+    AudioSource* aus = nullptr;
+    Animator* anim = nullptr;
+    bool ujeNajali = false;
+    bool otkrit = false;
+};
+
+}  // namespace raduga

@@ -1,0 +1,47 @@
+#include "rooms/grey/seri_mish.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+namespace {
+constexpr float kGrow = 0.3f;
+constexpr Vec3 kOut{1, 1, 0};
+constexpr Vec3 kIn{0.5f, 0.5f, 0};
+}  // namespace
+
+void seri_mish::start() { aus = gameObject()->get<AudioSource>(); }
+
+void seri_mish::NajaliNaNorku() {
+    if (!rooms::passGate(ujeNajali)) return;
+    if (aus) aus->play();
+    if (GameObject* m = mish.get()) {
+        m->setActive(true);
+        Tween::scale(m, kOut, kGrow);
+    }
+    // It shrinks during the sound's last 0.3 s.
+    invoke("VernutMish", rooms::clipLength(aus) - kGrow);
+}
+
+void seri_mish::VernutMish() {
+    GameObject* m = mish.get();
+    if (!m) {
+        MojbnoNajat();
+        return;
+    }
+    Tween::scale(m, kIn, kGrow).setOnComplete(this, "MojbnoNajat");
+}
+
+void seri_mish::MojbnoNajat() {
+    ujeNajali = false;
+    if (GameObject* m = mish.get()) m->setActive(false);
+}
+
+void seri_mish::reflect(TypeBuilder<seri_mish>& t) {
+    t.field("mish", &seri_mish::mish).field("ujeNajali", &seri_mish::ujeNajali);
+    t.method("NajaliNaNorku", &seri_mish::NajaliNaNorku)
+        .method("VernutMish", &seri_mish::VernutMish)
+        .method("MojbnoNajat", &seri_mish::MojbnoNajat);
+}
+
+}  // namespace raduga

@@ -1,0 +1,36 @@
+#include "rooms/lightblue/goluboy_xomyak.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+namespace {
+constexpr float kVoiceDelay = 0.5f;
+}
+
+void goluboy_xomyak::start() {
+    anim = gameObject()->get<Animator>();
+    aus = gameObject()->get<AudioSource>();
+}
+
+// The gate is cleared by the "kaska" clip itself, through MojnoNajat.
+void goluboy_xomyak::NajaliXomyaka() {
+    if (!rooms::passGate(ujeNajali)) return;
+    if (anim) anim->setTrigger("kaska");
+    if (aus) aus->playDelayed(kVoiceDelay);
+}
+
+void goluboy_xomyak::MojnoNajat() { ujeNajali = false; }
+
+void goluboy_xomyak::Prijok() {
+    if (anim) anim->setTrigger("prigaet");
+}
+
+void goluboy_xomyak::reflect(TypeBuilder<goluboy_xomyak>& t) {
+    t.field("ujeNajali", &goluboy_xomyak::ujeNajali);
+    t.method("NajaliXomyaka", &goluboy_xomyak::NajaliXomyaka)
+        .method("MojnoNajat", &goluboy_xomyak::MojnoNajat)
+        .method("Prijok", &goluboy_xomyak::Prijok);
+}
+
+}  // namespace raduga

@@ -1,0 +1,59 @@
+#include "rooms/orange/Blender.h"
+
+#include "rooms/conventions/TapGate.h"
+#include "rooms/objects/DragObject.h"
+
+namespace raduga {
+
+namespace {
+constexpr float kBlend = 3;
+constexpr float kBelow = 0.5f;
+constexpr int kInside = 5;
+}  // namespace
+
+void Blender::start() {
+    anim = gameObject()->get<Animator>();
+    aus = gameObject()->get<AudioSource>();
+    fructPos = transform().position() - Vec3{0, kBelow, 0};
+}
+
+void Blender::onTriggerStay2D(Collider2D& other) {
+    if (ujeBilSok) return;
+    GameObject* fruit = other.gameObject();
+    const auto* drag = fruit->get<DragObject>();
+    if (!drag || drag->dragging) return;  // only a fruit that was let go in it
+    ujeBilSok = true;
+
+    if (auto* rb = fruit->get<Rigidbody2D>()) {
+        rb->setBodyType(BodyType::Kinematic);
+        rb->setVelocity({0, 0});
+        rb->setAngularVelocity(0);
+    }
+    other.setEnabled(false);
+    if (auto* sr = fruit->get<SpriteRenderer>()) sr->sortingOrder = kInside;
+    GameObject* juice = sok.get();
+    fruit->setParent(juice ? juice->parent() : gameObject(), true);
+    fruit->transform().setPosition(fructPos);
+
+    if (juice) {
+        const Vec3 s = juice->transform().localScale();
+        Tween::scale(juice, {s.x, 1, s.z}, kBlend);
+        juice->setActive(true);
+    }
+    Tween::alpha(fruit, 0, kBlend).setDestroyOnComplete();
+    rooms::fireAndPlay(anim, aus, "on");
+    rooms::clearAfterClip(*this, aus, "StopBlender");
+}
+
+void Blender::StopBlender() {
+    if (anim) anim->setTrigger("off");
+    ujeBilSok = false;
+    if (aus) aus->stop();
+}
+
+void Blender::reflect(TypeBuilder<Blender>& t) {
+    t.field("sok", &Blender::sok).field("ujeBilSok", &Blender::ujeBilSok);
+    t.method("StopBlender", &Blender::StopBlender);
+}
+
+}  // namespace raduga

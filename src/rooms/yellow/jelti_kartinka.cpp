@@ -1,0 +1,38 @@
+#include "rooms/yellow/jelti_kartinka.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+namespace {
+constexpr float kFlash = 0.2f;
+}  // namespace
+
+void jelti_kartinka::start() { aus = gameObject()->get<AudioSource>(); }
+
+void jelti_kartinka::NajaliMashinu() {
+    if (!rooms::passGate(ujeNajali)) return;
+    startSequence("Signalim");
+}
+
+Sequence jelti_kartinka::Signalim() {
+    auto lights = [this](bool on) {
+        if (GameObject* f = fari.get()) f->setActive(on);
+    };
+    if (aus) aus->play();
+    lights(true);
+    co_await wait(kFlash);
+    lights(false);
+    co_await wait(kFlash);
+    lights(true);
+    co_await wait(kFlash);
+    lights(false);
+    ujeNajali = false;
+}
+
+void jelti_kartinka::reflect(TypeBuilder<jelti_kartinka>& t) {
+    t.field("fari", &jelti_kartinka::fari).field("ujeNajali", &jelti_kartinka::ujeNajali);
+    t.method("NajaliMashinu", &jelti_kartinka::NajaliMashinu).method("Signalim", &jelti_kartinka::Signalim);
+}
+
+}  // namespace raduga

@@ -1,0 +1,32 @@
+#include "rooms/yellow/jelti_vaza.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void jelti_vaza::start() {
+    anim = gameObject()->get<Animator>();
+    aus = gameObject()->get<AudioSource>();
+}
+
+void jelti_vaza::NajaliVazu() {
+    if (tekSemechka >= seeds()) return;  // all fallen
+    if (!rooms::passGate(ujeNajali)) return;
+    rooms::fireAndPlay(anim, aus, "on");
+}
+
+void jelti_vaza::PadaetSemechka() {
+    if (tekSemechka >= seeds()) return;
+    if (GameObject* s = semechki[static_cast<std::size_t>(tekSemechka)].get()) s->setActive(true);
+    ujeNajali = false;
+    ++tekSemechka;
+}
+
+void jelti_vaza::reflect(TypeBuilder<jelti_vaza>& t) {
+    t.field("semechki", &jelti_vaza::semechki)
+        .field("ujeNajali", &jelti_vaza::ujeNajali)
+        .field("tekSemechka", &jelti_vaza::tekSemechka);
+    t.method("NajaliVazu", &jelti_vaza::NajaliVazu).method("PadaetSemechka", &jelti_vaza::PadaetSemechka);
+}
+
+}  // namespace raduga

@@ -1,0 +1,227 @@
+#pragma once
+// The fruit game or the objects game built in code on one set of frames: four frames, a few
+// colours with pictures of their own, clips of chosen lengths, and the trace collected, so tests
+// of both games can share one script of taps.
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "platform/Api.h"
+#include "platform/scenario/Trace.h"
+#include "quiz/frukti/FruktiController.h"
+#include "quiz/predmeti/PredmetiController.h"
+#include "support/TestRuntime.h"
+
+namespace raduga::test {
+
+enum class Igra { Frukti, Predmeti };
+
+inline const char* imya(Igra i) { return i == Igra::Frukti ? "Frukti" : "Predmeti"; }
+
+struct RamkiOptions {
+    Igra igra = Igra::Frukti;
+    std::vector<MyColors> cveta{MyColors::Krasni, MyColors::Sini, MyColors::Zeleni, MyColors::Jelti};
+    int kartinok = 2;  ///< pictures of each colour
+    int ramok = 4;
+    std::uint64_t seed = 7;
+};
+
+struct RamkiStage {
+    explicit RamkiStage(RamkiOptions o = {}) : opts(o), rt(std::string(RADUGA_SOURCE_DIR) + "/assets", o.seed) {
+        registerGame();
+        rt->trace().setSink([this](const std::string& l) { events.push_back(nlohmann::json::parse(l)); });
+        for (auto [name, len] : std::vector<std::pair<const char*, float>>{{"voice/naidi", 0.9f},
+                                                                           {"voice/cveta", 0.5f},
+                                                                           {"sfx/tap", 0.2f},
+                                                                           {"sfx/pop_in", 0.3f},
+                                                                           {"voice/molodec", 0.8f},
+                                                                           {"voice/otlichno", 0.9f},
+                                                                           {"voice/poprobui_eshe", 1.2f},
+                                                                           {"voice/posmotri_vnimatelno", 1.1f},
+                                                                           {"voice/ti_vse_nashel", 2.4f},
+                                                                           {"voice/vse_pravilno", 1.3f}})
+            clip(name, len);
+        for (int c = 0; c < kColorCount; ++c) clip("voice/cvet" + std::to_string(c), 0.8f);
+
+        GameObject* igra = Objects::create("Igra");
+        igra->add<AudioSource>();
+        GameObject* zvuk = Objects::create("KnopkaZvuk");
+        zvuk->add<AudioSource>()->clip = byName("sfx/tap");
+        GameObject* nadpis = Objects::create("Nadpis");
+        nadpis->transform().setLocalScale({0, 0, 0});
+        Text* label = nadpis->add<Text>();
+        GameObject* domoy = Objects::create("Domoy");
+        domoy->transform().setPosition({-7, 4, 0});
+        GameObject* obnovit = Objects::create("Obnovit");
+        obnovit->transform().setPosition({7, -6, 0});
+        obnovit->setActive(false);
+
+        std::vector<Ref<RamkaFrukta>> ramki;
+        for (int i = 0; i < opts.ramok; ++i) {
+            GameObject* r = Objects::create("Ramka" + std::to_string(i));
+            r->setActive(false);  // wakes once its fields are set, as a scene's objects do
+            r->transform().setPosition({-4.8f + 3.2f * static_cast<float>(i), 0, 0});
+            r->add<SpriteRenderer>();
+            r->add<BoxCollider2D>()->size = {2.9f, 2.9f};
+            r->add<AudioSource>()->clip = byName("sfx/pop_in");
+            GameObject* k = Objects::create("Kartinka", r);
+            k->transform().setLocalScale({0, 0, 0});
+            k->add<SpriteRenderer>();
+            RamkaFrukta* rf = r->add<RamkaFrukta>();
+            rf->kartinka = k;
+            rf->igraPredmeti = opts.igra == Igra::Predmeti;
+            ramki.emplace_back(rf);
+            frames.push_back(rf);
+        }
+
+        auto kartinki = [&](MyColors c) {
+            std::vector<const Sprite*> out;
+            for (int k = 0; k < opts.kartinok; ++k)
+                out.push_back(sprite(std::to_string(toIndex(c)) + "_" + std::to_string(k)));
+            return out;
+        };
+        const Color tint{0.2f, 0.4f, 0.6f, 1};
+        if (opts.igra == Igra::Frukti) {
+            fc = igra->add<FruktiController>();
+            for (MyColors c : opts.cveta)
+                fc->massivFruktov.push_back({c, tint, kartinki(c), "cvet " + std::to_string(toIndex(c))});
+            fill(*fc, ramki, label, zvuk, domoy, obnovit);
+            fc->naidifruktiClip = byName("voice/naidi");
+            fc->cvetaClip = byName("voice/cveta");
+            for (auto& r : frames) r->fc = fc;
+        } else {
+            pc = igra->add<PredmetiController>();
+            for (MyColors c : opts.cveta) {
+                PredmetiController::PredmetiiISprite e{c, kartinki(c), {}, "cvet " + std::to_string(toIndex(c)), tint};
+                for (MyColors drugoi : opts.cveta)
+                    if (drugoi != c)
+                        for (const Sprite* s : kartinki(drugoi)) e.massivNePravilnixSpritov.push_back(s);
+                pc->massivPredmetov.push_back(std::move(e));
+            }
+            fill(*pc, ramki, label, zvuk, domoy, obnovit);
+            pc->naidiKartinkiClip = byName("voice/naidi");
+            pc->cvetClip = byName("voice/cveta");
+            for (auto& r : frames) r->pc = pc;
+        }
+        for (RamkaFrukta* r : frames) r->gameObject()->setActive(true);
+    }
+
+    // ---- driving ----
+    void frame() { rt->frame(kDt); }
+    void run(float seconds) { rt.run(seconds, kDt); }
+    bool runUntil(const std::function<bool()>& done, float limit = 30.f) {
+        const double end = rt->time() + static_cast<double>(limit);
+        while (!done()) {
+            if (rt->time() > end) return false;
+            frame();
+        }
+        return true;
+    }
+    /// Until taps count and the label is up, then one second more for the pictures to grow in.
+    bool untilDealt() {
+        if (!runUntil([this] { return !ujeNajali() && labelShown(); })) return false;
+        run(1.0f);
+        return true;
+    }
+    void tap(RamkaFrukta* r) {
+        PointerEvent e;
+        r->onPointerClick(e);
+    }
+
+    // ---- looking ----
+    Script* controller() const { return fc ? static_cast<Script*>(fc) : static_cast<Script*>(pc); }
+    int tekIndex() const { return fc ? fc->tekIndex : pc->tekIndex; }
+    bool ujeNajali() const { return fc ? fc->ujeNajali : pc->ujeNajali; }
+    int deals() const { return static_cast<int>(opts.cveta.size()); }
+    MyColors asked() const {
+        const auto i = static_cast<std::size_t>(tekIndex());
+        return fc ? fc->massivFruktov[i].myColor : pc->massivPredmetov[i].myColor;
+    }
+    Text* label() const { return fc ? fc->nazvanieCveta.get() : pc->nazvanieCveta.get(); }
+    bool labelShown() const { return label()->gameObject()->transform().localScale().x > 0.99f; }
+    const std::vector<Ref<RamkaFrukta>>& ramki() const { return fc ? fc->massivRamok : pc->massivRamok; }
+    RamkaFrukta* right() const {
+        for (RamkaFrukta* r : frames)
+            if (r->myColor == asked()) return r;
+        return nullptr;
+    }
+    RamkaFrukta* wrong(int n = 0) const {
+        for (RamkaFrukta* r : frames)
+            if (r->myColor != asked() && n-- == 0) return r;
+        return nullptr;
+    }
+    static MyColors colourOf(const Sprite* s) {
+        return s ? static_cast<MyColors>(std::stoi(s->name)) : MyColors::NOCOLOR;
+    }
+    const Sprite* picture(const RamkaFrukta* r) const { return r->kartinkaSR->sprite; }
+    Color frameColour(const RamkaFrukta* r) const { return r->ramkaSR->color; }
+    AudioSource* voice() const { return controller()->gameObject()->get<AudioSource>(); }
+    std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
+    std::vector<nlohmann::json> of(const std::string& ev, const GameObject* obj = nullptr, std::size_t from = 0) const {
+        std::vector<nlohmann::json> out;
+        for (std::size_t i = from; i < events.size(); ++i) {
+            const auto& e = events[i];
+            if (e.value("ev", "") != ev) continue;
+            if (obj && e.value("obj", "") != obj->path()) continue;
+            out.push_back(e);
+        }
+        return out;
+    }
+    std::vector<std::string> said(std::size_t from = 0) const {
+        std::vector<std::string> out;
+        for (auto& p : of("play", controller()->gameObject(), from)) out.push_back(p["clip"]);
+        return out;
+    }
+
+    static constexpr float kDt = 1.0f / 60.0f;
+    RamkiOptions opts;
+    TestRuntime rt;
+    FruktiController* fc = nullptr;
+    PredmetiController* pc = nullptr;
+    std::vector<RamkaFrukta*> frames;  ///< in the order made (the controller shuffles its own array)
+    std::vector<nlohmann::json> events;
+
+private:
+    template <class C>
+    void fill(C& c, std::vector<Ref<RamkaFrukta>>& ramki, Text* label, GameObject* zvuk, GameObject* domoy,
+              GameObject* obnovit) {
+        c.massivRamok = ramki;
+        c.nazvanieCveta = label;
+        c.buttonAus = zvuk->get<AudioSource>();
+        c.knopkaDomoy = domoy;
+        c.knopkaObnovit = obnovit;
+        c.pravilnieClipi = {byName("voice/molodec"), byName("voice/otlichno")};
+        c.nePravilnieClipi = {byName("voice/poprobui_eshe"), byName("voice/posmotri_vnimatelno")};
+        c.massivClipovTiUmnica = {byName("voice/ti_vse_nashel")};
+        c.vsepravilno = byName("voice/vse_pravilno");
+        for (int i = 0; i < kColorCount; ++i) c.massivClipovCvetov.push_back(byName("voice/cvet" + std::to_string(i)));
+    }
+    void clip(const std::string& name, float length) {
+        auto c = std::make_unique<AudioClip>();
+        c->name = name;
+        c->length = length;
+        clips.push_back(std::move(c));
+    }
+    const AudioClip* byName(const std::string& name) const {
+        for (auto& c : clips)
+            if (c->name == name) return c.get();
+        return nullptr;
+    }
+    /// Pictures are named "<colour value>_<n>", so a test can tell a picture's colour by its name.
+    const Sprite* sprite(const std::string& name) {
+        for (auto& s : sprites)
+            if (s->name == name) return s.get();
+        auto s = std::make_unique<Sprite>();
+        s->name = name;
+        s->size = {2.2f, 2.2f};
+        sprites.push_back(std::move(s));
+        return sprites.back().get();
+    }
+    std::vector<std::unique_ptr<AudioClip>> clips;
+    std::vector<std::unique_ptr<Sprite>> sprites;
+};
+
+}  // namespace raduga::test

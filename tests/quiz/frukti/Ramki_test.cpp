@@ -1,0 +1,188 @@
+// What the fruit and objects games do alike, run on both: the deal, the task voice, and one table
+// of taps (right, wrong, repeated, late) with the frame's yellow, green and red answers.
+#include "quiz/frukti/Ramki.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "quiz/frukti/RamkiStage.h"
+
+using namespace raduga;
+using raduga::test::Igra;
+using raduga::test::RamkiStage;
+
+namespace {
+
+bool scaleIs(GameObject* o, float s) {
+    const Vec3 v = o->transform().localScale();
+    return std::fabs(v.x - s) < 1e-3f && std::fabs(v.y - s) < 1e-3f;
+}
+
+class RamkiIgra : public ::testing::TestWithParam<Igra> {
+protected:
+    RamkiStage stage(std::uint64_t seed = 7) { return RamkiStage({.igra = GetParam(), .seed = seed}); }
+};
+
+TEST_P(RamkiIgra, DealShowsExactlyOneRightPictureAndTheLabel) {
+    RamkiStage g = stage();
+    ASSERT_TRUE(g.untilDealt());
+    int right = 0;
+    std::set<const Sprite*> pictures;
+    for (RamkaFrukta* r : g.frames) {
+        ASSERT_NE(g.picture(r), nullptr);
+        pictures.insert(g.picture(r));
+        if (r->myColor == g.asked()) {
+            ++right;
+            EXPECT_EQ(RamkiStage::colourOf(g.picture(r)), g.asked()) << "the right frame shows a picture of its colour";
+        } else {
+            EXPECT_NE(RamkiStage::colourOf(g.picture(r)), g.asked()) << r->gameObject()->name();
+        }
+        EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << r->gameObject()->name();
+    }
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(pictures.size(), g.frames.size()) << "no picture twice in a deal";
+    EXPECT_EQ(g.label()->text, "cvet " + std::to_string(toIndex(g.asked())));
+    EXPECT_TRUE(scaleIs(g.label()->gameObject(), 1));
+}
+
+TEST_P(RamkiIgra, TaskVoiceSaysRequestThenColourThenWordForColour) {
+    RamkiStage g = stage();
+    ASSERT_TRUE(g.untilDealt());
+    g.run(1.f);
+    EXPECT_EQ(g.said(), (std::vector<std::string>{"voice/naidi", "voice/cvet" + std::to_string(toIndex(g.asked())),
+                                                  "voice/cveta"}));
+}
+
+TEST_P(RamkiIgra, EveryColourIsAskedOnceAndTheGameEndsWithTheFinale) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 11u, 2026u}) {
+        RamkiStage g = stage(seed);
+        std::vector<MyColors> asked;
+        for (int d = 0; d < g.deals(); ++d) {
+            ASSERT_TRUE(g.untilDealt()) << "seed " << seed << " deal " << d;
+            asked.push_back(g.asked());
+            g.tap(g.right());
+            g.run(1.0f);
+        }
+        std::vector<MyColors> want = g.opts.cveta;
+        std::sort(want.begin(), want.end());
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(asked, want) << "seed " << seed;
+        g.run(6.f);
+        EXPECT_EQ(g.tekIndex(), g.deals());
+        EXPECT_TRUE(g.ujeNajali()) << "the finished game takes no taps";
+        GameObject* obnovit = g.controller()->gameObject()->world().findPath("/Obnovit");
+        ASSERT_NE(obnovit, nullptr);
+        EXPECT_TRUE(obnovit->activeSelf());
+        EXPECT_EQ(obnovit->transform().position(), (Vec3{1, 0, 0}));
+    }
+}
+
+// One table of taps for both games. Each row taps, then follows the tapped frame.
+
+struct Najatie {
+    const char* id;
+    std::function<void(RamkiStage&)> play;  ///< taps after the deal is laid out
+    bool right;                             ///< the first tap was on the right frame
+};
+
+class RamkiNajatiya : public ::testing::TestWithParam<std::tuple<Igra, Najatie>> {};
+
+TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedThenWhite) {
+    const auto& [igra, row] = GetParam();
+    RamkiStage g({.igra = igra});
+    ASSERT_TRUE(g.untilDealt());
+    const int deal = g.tekIndex();
+    RamkaFrukta* first = row.right ? g.right() : g.wrong();
+    AudioSource* press = g.controller()->gameObject()->world().findPath("/KnopkaZvuk")->get<AudioSource>();
+    const std::size_t before = g.events.size();
+
+    g.tap(first);
+    EXPECT_TRUE(g.ujeNajali());
+    EXPECT_EQ(g.frameColour(first), quiz::kJeltaya);
+    row.play(g);  // further taps inside the first second
+
+    ASSERT_TRUE(g.runUntil([&] { return !(g.frameColour(first) == quiz::kJeltaya); }));
+    EXPECT_EQ(g.frameColour(first), row.right ? quiz::kZelenaya : quiz::kKrasnaya);
+    const std::string otvet = g.voiceClip();
+    const bool praise = otvet == "voice/molodec" || otvet == "voice/otlichno";
+    const bool consolation = otvet == "voice/poprobui_eshe" || otvet == "voice/posmotri_vnimatelno";
+    EXPECT_TRUE(row.right ? praise : consolation) << otvet;
+    for (RamkaFrukta* r : g.frames) {
+        if (r == first) continue;
+        EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << "an ignored tap lights nothing";
+    }
+    row.play(g);  // and again while the answer is spoken
+
+    ASSERT_TRUE(g.runUntil([&] { return g.frameColour(first) == quiz::kBelaya; }));
+    EXPECT_EQ(g.of("play", press->gameObject(), before).size(), static_cast<std::size_t>(1));
+    if (row.right) {
+        EXPECT_EQ(g.tekIndex(), deal + 1);
+        EXPECT_TRUE(g.ujeNajali()) << "clearing: taps are ignored until the next deal";
+        // The pictures shrink away one every 0.2 s, each in 0.4 s, before the next deal grows them.
+        g.run(1.05f);
+        for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 0)) << r->gameObject()->name();
+    } else {
+        EXPECT_EQ(g.tekIndex(), deal);
+        EXPECT_FALSE(g.ujeNajali()) << "the child may try again";
+        for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << "the pictures stay";
+        g.tap(first);  // the same wrong frame once more is judged again
+        EXPECT_EQ(g.frameColour(first), quiz::kJeltaya);
+    }
+}
+
+const Najatie kNajatiya[] = {
+    {"Right", [](RamkiStage&) {}, true},
+    {"Wrong", [](RamkiStage&) {}, false},
+    {"RightThenOthers",
+     [](RamkiStage& g) {
+         for (RamkaFrukta* r : g.frames) g.tap(r);
+     },
+     true},
+    {"WrongThenOthers",
+     [](RamkiStage& g) {
+         for (RamkaFrukta* r : g.frames) g.tap(r);
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Taps, RamkiNajatiya,
+                         ::testing::Combine(::testing::Values(Igra::Frukti, Igra::Predmeti),
+                                            ::testing::ValuesIn(kNajatiya)),
+                         [](const auto& p) {
+                             return std::string(test::imya(std::get<0>(p.param))) + std::get<1>(p.param).id;
+                         });
+
+TEST_P(RamkiIgra, TapsAfterTheFinaleChangeNothing) {
+    RamkiStage g = stage();
+    for (int d = 0; d < g.deals(); ++d) {
+        ASSERT_TRUE(g.untilDealt());
+        g.tap(g.right());
+        g.run(1.0f);
+    }
+    g.run(6.f);
+    const std::size_t before = g.events.size();
+    for (RamkaFrukta* r : g.frames) g.tap(r);
+    g.run(2.f);
+    for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kBelaya);
+    for (const char* ev : {"play", "oneshot", "tween"}) EXPECT_TRUE(g.of(ev, nullptr, before).empty()) << ev;
+    for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << "the last deal's pictures stay";
+}
+
+TEST_P(RamkiIgra, PictureTappedWhileGrowingInBouncesBackToFullSize) {
+    RamkiStage g = stage();
+    // Taps count as soon as the deal is laid out, while the pictures are still growing in.
+    ASSERT_TRUE(g.runUntil([&] { return g.labelShown() || g.label()->gameObject()->transform().localScale().x > 0; }));
+    RamkaFrukta* last = g.ramki().back().get();
+    ASSERT_LT(last->kartinka->transform().localScale().x, 0.5f);
+    g.tap(last);
+    g.run(0.6f);
+    EXPECT_TRUE(scaleIs(last->kartinka.get(), 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RamkiIgra, ::testing::Values(Igra::Frukti, Igra::Predmeti),
+                         [](const auto& p) { return std::string(test::imya(p.param)); });
+
+}  // namespace

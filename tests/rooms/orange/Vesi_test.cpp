@@ -1,0 +1,71 @@
+#include "rooms/orange/Vesi.h"
+
+#include "rooms/RoomFixture.h"
+#include "rooms/objects/DragObject.h"
+
+using namespace raduga;
+
+namespace {
+
+const Vec3 kAway{10, 0, 0};
+
+struct ScalesTest : test::RoomTest {
+    GameObject* fruit = nullptr;
+    DragObject* drag = nullptr;
+    void SetUp() override {
+        RoomTest::SetUp();
+        GameObject* s = make("Scales");
+        box(s, {2, 1}, true);
+        s->add<Animator>()->controller = controller("orange/vesi");
+        make("Chasha", {}, s);
+        s->add<Vesi>();
+        fruit = makeFruit("Fruit");
+        frame();
+    }
+    GameObject* makeFruit(const std::string& name) {
+        GameObject* f = make(name, kAway);
+        f->add<CircleCollider2D>()->radius = 0.4f;
+        drag = f->add<DragObject>();
+        return f;
+    }
+    void put(GameObject* f, Vec3 p) {
+        f->transform().setPosition(p);
+        frame();
+        frame();
+    }
+};
+
+TEST_F(ScalesTest, AFruitCarriedOverThePanDoesNotPressItOneThatLandsDoes) {
+    drag->dragging = true;
+    put(fruit, {0, 0, 0});
+    EXPECT_EQ(count("trigger", "/Scales", "on"), 0);
+    put(fruit, kAway);
+    drag->dragging = false;
+    put(fruit, {0, 0, 0});
+    EXPECT_EQ(count("trigger", "/Scales", "on"), 1);
+    put(fruit, kAway);
+    EXPECT_EQ(count("trigger", "/Scales", "off"), 1);
+}
+
+// A second fruit that lands replaces the first: only the newer one's leaving lifts the pan.
+TEST_F(ScalesTest, TheNewestFruitOnThePanIsTheOneThatCounts) {
+    GameObject* second = makeFruit("Second");
+    frame();
+    put(fruit, {-0.5f, 0, 0});
+    put(second, {0.5f, 0, 0});
+    EXPECT_EQ(count("trigger", "/Scales", "on"), 2);
+    put(fruit, kAway);
+    EXPECT_EQ(count("trigger", "/Scales", "off"), 0) << "the older one leaving changes nothing";
+    put(second, kAway);
+    EXPECT_EQ(count("trigger", "/Scales", "off"), 1);
+}
+
+TEST_F(ScalesTest, ThingsWithoutTheGenericDragAreNoFruit) {
+    GameObject* hand = make("Hand", kAway);
+    box(hand, {0.5f, 0.5f}, false);
+    frame();
+    put(hand, {0, 0, 0});
+    EXPECT_EQ(count("trigger", "/Scales", "on"), 0);
+}
+
+}  // namespace
