@@ -98,7 +98,7 @@ TEST_F(MoreAppsButton, BolsheIgrStaysOnTheVeryFirstStartAndSlidesAfter) {
     for (int start = 1; start <= 3; ++start) {
         ASSERT_TRUE(rt->scenes().loadNow("MenuIgr")) << rt->scenes().lastError();
         rt.frames(1);
-        GameObject* k = Objects::find("/KnopkaBolsheIgr");
+        GameObject* k = Objects::find("/MestoBolsheIgr/KnopkaBolsheIgr");
         float placed = k->transform().position().y;
         rt.run(1.6f);
         EXPECT_NEAR(k->transform().position().y, start == 1 ? placed : placed - 2, 1e-3f) << "start " << start;

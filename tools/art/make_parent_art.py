@@ -97,6 +97,14 @@ def more_games():
     # A row of the page and its store button.
     write("stroka", svg(1140, 220, panel(1140, 220, CREAM, stroke=7, r=40, shadow=6)))
     write("knopka_magazin", svg(240, 110, panel(240, 110, COLORS["Zeleni"], stroke=7, r=40, shadow=6)))
+    # The page's backdrop: wide and tall enough for every screen shape, calm, with soft confetti.
+    dots = ""
+    for i, name in enumerate(["Krasni", "Oranjevi", "Jelti", "Zeleni", "Goluboy", "Sini", "Fioletovi", "Rozovi"]):
+        for j in range(3):
+            x = 120 + (i * 331 + j * 877) % 2360
+            y = 90 + (i * 149 + j * 431) % 1120
+            dots += f'  <circle cx="{x}" cy="{y}" r="{26 + (i + j) % 3 * 10}" fill="{COLORS[name]}" opacity="0.22"/>\n'
+    write("fon_stranica", svg(2600, 1300, f'  <rect width="2600" height="1300" fill="{CREAM}"/>\n' + dots.rstrip("\n")))
     # This game's own icon for its built-in row: a small rainbow on a light square.
     arcs = ""
     for i, name in enumerate(["Krasni", "Oranjevi", "Jelti", "Zeleni", "Goluboy", "Sini", "Fioletovi"]):

@@ -237,13 +237,14 @@ def menu_igr():
             tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички", "Ptici", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
-            # More games, behind the gate: waits above the screen on the very first start.
-            sprite_obj("KnopkaBolsheIgr", "parent/knopka_drugie_igri", [6.9, 5.9, 0], 40, extra=[
-                {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
-                {"type": "knopka_bolsheIgr"},
-                {"type": "Button", "onClick": [{"target": "/ParentControl", "method": "PokazatParentControl",
-                                                "arg": {"object": "/KnopkaBolsheIgr"}}]},
-                pinned("RIGHT", -1.1, 5.9)]),
+            # More games, behind the gate: waits 2 units above its place (off the screen) on the very
+            # first start, and slides in on every later one.
+            {"name": "MestoBolsheIgr", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
+             "children": [sprite_obj("KnopkaBolsheIgr", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
+                 {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+                 {"type": "knopka_bolsheIgr"},
+                 {"type": "Button", "onClick": [{"target": "/ParentControl", "method": "PokazatParentControl",
+                                                 "arg": {"object": "/MestoBolsheIgr/KnopkaBolsheIgr"}}]}])]},
             {"template": "ParentControl", "name": "ParentControl"}]
     write("MenuIgr", objs)
 
@@ -321,8 +322,8 @@ def ourgames():
         {"name": "Zakrit", "pos": [700, 420], "components": [
             {"type": "Image", "sprite": "art:parent/zakrit", "size": [130, 130]},
             {"type": "Button", "onClick": [{"target": "/Stranica", "method": "NajaliZakrit"}]}]}]}
-    # A plain light backdrop: nothing of it can end at the side of a wide screen.
-    objs = [camera("#FFF3D6"), fading(True), canvas, page,
+    # A calm backdrop wider and taller than any screen shape shows.
+    objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "parent/fon_stranica", [0, 0, 0], -100), canvas, page,
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("ourgames", objs)
 
