@@ -38,6 +38,13 @@ std::string urlEncode(const std::string& s) {
     return out;
 }
 
+std::optional<MoreAppsDescriptor> razobrat(const std::string& text) {
+    std::string error;
+    std::optional<MoreAppsDescriptor> d = MoreAppsDescriptor::Parse(text, error);
+    if (!d) Log::error("MoreAppsPage: Json parse error " + error);
+    return d;
+}
+
 Sequence zhdat(std::shared_ptr<HttpRequest> r) {
     while (!r->done()) co_await nextFrame();
 }
@@ -88,9 +95,7 @@ void MoreAppsHandler::start() {
     if (m_loadStatistics) ZagruzitStatistiku();
     std::string text;
     if (DataFiles::exists(kDescriptorFile) && DataFiles::read(kDescriptorFile, text)) {
-        std::string error;
-        _currentDesc = MoreAppsDescriptor::Parse(text, error);
-        if (!_currentDesc) Log::error("MoreAppsPage: Json parse error " + error);
+        _currentDesc = razobrat(text);
         startSequence(UpdateList(false), "UpdateList");
     } else {
         startSequence(checkForUpdates(), "checkForUpdates");
@@ -129,10 +134,9 @@ Sequence MoreAppsHandler::checkForUpdates() {
 }
 
 Sequence MoreAppsHandler::ObrabotatDescriptor(std::string text) {
-    std::string error;
-    std::optional<MoreAppsDescriptor> d = MoreAppsDescriptor::Parse(text, error);
+    std::optional<MoreAppsDescriptor> d = razobrat(text);
     if (!d) {
-        Log::error("MoreAppsPage: Error parsing downloaded descriptor file: " + error);
+        Log::error("MoreAppsPage: Error parsing downloaded descriptor file");
         co_return;
     }
     if (DataFiles::exists(kDescriptorFile)) {

@@ -27,9 +27,14 @@ cmake --build "$BUILD" -j4 --target raduga
 
 if [ "${1:-}" = "--shot" ]; then
   shot=$(realpath -m "${2:?--shot needs a file}")
-  printf 'wait 3\nscreenshot %s\n' "$shot" >"$work/run.txt"
   mkdir -p "$work/data"
-  xvfb-run -a "$BUILD/raduga" --headless --scene ourgames --data-dir "$work/data" --run "$work/run.txt"
+  # Headless time runs faster than the clock on the wall: the first visit downloads and saves the
+  # list (a long wait in game time), the second shows the saved list at once.
+  printf 'wait 600\n' >"$work/fetch.txt"
+  printf 'wait 1.5\nscreenshot %s\n' "$shot" >"$work/show.txt"
+  "$BUILD/raduga" --headless --scene ourgames --data-dir "$work/data" --run "$work/fetch.txt"
+  xvfb-run -a "$BUILD/raduga" --headless --scene ourgames --data-dir "$work/data" --run "$work/show.txt"
+  ls "$work/data"
   echo "page: $shot"
 else
   "$BUILD/raduga" --scene ourgames
