@@ -1,12 +1,11 @@
 // Cost of one frame and of a scene load with many scripted objects, headless.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "platform/Api.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
 
 using namespace raduga;
 
@@ -27,8 +26,8 @@ public:
 
 std::unique_ptr<Runtime> makeRuntime() {
     Registry::instance().add<Spinner>("Spinner");
-    auto dir = (std::filesystem::temp_directory_path() / "raduga-bench").string();
-    return std::make_unique<Runtime>(RuntimeOptions{}, Services::headless(dir, 1));
+    static TempFolder dir("bench");  // for the whole benchmark run; it goes at exit
+    return std::make_unique<Runtime>(RuntimeOptions{}, Services::headless(dir.path(), 1));
 }
 
 nlohmann::json sceneOf(int n) {

@@ -6,13 +6,12 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "app/Game.h"
 #include "desktop/Renderer.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
 
 using namespace raduga;
 
@@ -21,8 +20,8 @@ namespace {
 void BM_RenderScene(benchmark::State& state, const char* scene) {
     registerGame();
     TTF_Init();
-    auto dir = (std::filesystem::temp_directory_path() / "raduga-bench-render").string();
-    Runtime rt(RuntimeOptions{}, Services::headless(dir, 1));
+    TempFolder dir("bench-render");
+    Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
     if (!rt.scenes().loadNow(scene)) {
         state.SkipWithError(rt.scenes().lastError().c_str());
         return;

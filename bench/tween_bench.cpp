@@ -5,12 +5,12 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
 #include "platform/Api.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace {
@@ -34,8 +34,8 @@ constexpr int kTweens = 10000;
 constexpr float kDt = 1.0f / 60.0f;
 
 void BM_OurTweens(benchmark::State& state) {
-    auto dir = (std::filesystem::temp_directory_path() / "raduga-bench").string();
-    Runtime rt(RuntimeOptions{}, Services::headless(dir, 1));
+    TempFolder dir("bench");
+    Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
     rt.tweens().reserve(kTweens);
     for (int i = 0; i < kTweens; ++i) {
         GameObject* o = Objects::create("T");

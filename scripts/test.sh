@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/check_layers.sh
 bash scripts/build.sh "$@"
 dir="${BUILD_DIR:-build}"
 "$dir/raduga" --lint

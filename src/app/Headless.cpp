@@ -7,12 +7,13 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
 #ifdef RADUGA_HAS_DESKTOP
 #include "desktop/Screenshot.h"
 #endif
@@ -37,12 +38,23 @@ int runHeadless(const HeadlessOptions& o) {
         std::fprintf(stderr, "--screen expects WxH, each between 16 and 8192 pixels\n");
         return 2;
     }
+    // Without --data-dir the run keeps its preferences in a folder of its own that goes when it ends.
+    std::unique_ptr<TempFolder> ownData;
     std::string dataDir = o.dataDir;
     if (dataDir.empty()) {
-        dataDir = (fs::temp_directory_path() / ("raduga-headless-" + std::to_string(::getpid()))).string();
-        fs::remove_all(dataDir);
+        ownData = std::make_unique<TempFolder>("headless");
+        dataDir = ownData->path();
     }
     fs::create_directories(dataDir);
+    // A data folder made for this run goes with it (after the runtime, declared below, has closed
+    // its files): runs leave nothing behind in the temporary folder.
+    struct RemoveAfter {
+        std::string dir;
+        ~RemoveAfter() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } made{o.dataDir.empty() ? dataDir : std::string()};
 
     std::unique_ptr<std::ofstream> traceFile;
     std::function<void(const std::string&)> sink;

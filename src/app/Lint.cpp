@@ -8,10 +8,11 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Files.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
 
 namespace raduga {
 
@@ -58,8 +59,8 @@ int lintAssets(const std::string& assetRoot) {
     namespace fs = std::filesystem;
     RuntimeOptions o;
     o.assetRoot = assetRoot;
-    auto tmp = fs::temp_directory_path() / "raduga-lint";
-    Runtime rt(o, Services::headless(tmp.string(), 0));
+    TempFolder dataDir("lint");
+    Runtime rt(o, Services::headless(dataDir.path(), 0));
     int bad = 0, total = 0;
     for (const char* kind : {"scenes", "templates"}) {
         fs::path dir = fs::path(assetRoot) / kind;

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/Api.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace raduga {
 

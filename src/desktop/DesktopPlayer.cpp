@@ -22,8 +22,8 @@
 #include "desktop/InputBackend.h"
 #include "desktop/Mixer.h"
 #include "desktop/Renderer.h"
-#include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
@@ -192,12 +192,7 @@ int runDesktop(const DesktopOptions& opts) {
         };
         resized();
 
-        // The first scene; until the game's main menu exists, the demo stands in for it.
-        std::string first = opts.firstScene;
-        namespace fs = std::filesystem;
-        if (first == "Main" && !fs::exists(opts.assetRoot + "/scenes/Main.json") &&
-            fs::exists(opts.assetRoot + "/scenes/Demo.json"))
-            first = "Demo";
+        const std::string& first = opts.firstScene;
         double loadStart = msSinceProcessStart();
         std::string error;
         if (!rt.scenes().loadNow(first)) {

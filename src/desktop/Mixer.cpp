@@ -10,7 +10,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/Registry.h"
 
 namespace raduga {
@@ -149,7 +149,7 @@ void Mixer::sync(Runtime& rt) {
                 }
                 Mix_Chunk* full = chunkFor(*v.clip, pitch);
                 if (!full) continue;
-                std::size_t frameBytes = 2u * static_cast<unsigned>(channels_);
+                std::size_t frameBytes = 2u * static_cast<std::size_t>(channels_);
                 float t = v.time;
                 if (v.loop && v.clip->length > 0) t = std::fmod(t, v.clip->length);
                 std::size_t off = static_cast<std::size_t>(static_cast<double>(t) / pitch * freq_) * frameBytes;

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Ui.h"
 
 namespace raduga {

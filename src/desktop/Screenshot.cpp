@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "desktop/Renderer.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 
 namespace raduga {

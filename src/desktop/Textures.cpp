@@ -17,9 +17,9 @@
 namespace raduga {
 
 namespace {
-constexpr std::uint64_t kKeepFrames = 30;                 // half a second unused, and a picture goes
-constexpr int kAsyncArea = 512 * 512;                     // larger art goes to the worker (player only)
-constexpr std::size_t kRasterBudget = 24u * 1024 * 1024;  // bytes of art kept before the least recent goes
+constexpr std::uint64_t kKeepFrames = 30;                             // half a second unused, and a picture goes
+constexpr int kAsyncArea = 512 * 512;                                 // larger art goes to the worker (player only)
+constexpr std::size_t kRasterBudget = std::size_t{24} * 1024 * 1024;  // bytes of art kept before the least recent goes
 
 void destroy(SDL_Texture*& t) {
     if (t) SDL_DestroyTexture(t);
@@ -228,7 +228,8 @@ SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
         static_cast<std::size_t>(radius) + 1,
         std::vector<Uint8>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0));
     for (int y = 0; y < src->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * src->pitch);
         for (int x = 0; x < src->w; ++x) grown[0][idx(x + radius, y + radius)] = static_cast<Uint8>(row[x] >> 24);
     }
     SDL_FreeSurface(src);
@@ -247,7 +248,8 @@ SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
     if (!out) return nullptr;
     SDL_LockSurface(out);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch);
         for (int x = 0; x < w; ++x) {
             Uint8 m = 0;
             for (int d = -radius; d <= radius; ++d) {
@@ -319,7 +321,8 @@ SDL_Texture* Textures::dot() {
     if (!s) return nullptr;
     SDL_LockSurface(s);
     for (int y = 0; y < n; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < n; ++x) {
             float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
             float d = std::sqrt(dx * dx + dy * dy);

@@ -1,7 +1,6 @@
 #include "frame/AndroidDialogs.h"
 
 #include "platform/Api.h"
-#include "platform/services/Services.h"
 
 namespace raduga {
 

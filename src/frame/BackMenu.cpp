@@ -2,7 +2,6 @@
 
 #include "frame/AndroidDialogs.h"
 #include "frame/Fading.h"
-#include "platform/services/Services.h"
 
 namespace raduga {
 

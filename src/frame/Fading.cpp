@@ -1,7 +1,6 @@
 #include "frame/Fading.h"
 
 #include "frame/Nastroiki.h"
-#include "platform/scene/Assets.h"  // the template field's asset lookup
 
 namespace raduga {
 

@@ -9,7 +9,6 @@
 #include "frame/RoomBounds.h"
 #include "frame/SceneManagement.h"
 #include "frame/ScreenAdaptation.h"
-#include "platform/script/Registry.h"
 
 namespace raduga {
 

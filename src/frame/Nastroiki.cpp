@@ -1,6 +1,6 @@
 #include "frame/Nastroiki.h"
 
-#include "platform/services/Services.h"
+#include "StorePages.h"
 
 namespace raduga {
 
@@ -18,21 +18,21 @@ void Nastroiki::onDestroy() { instance.clearIf(this); }
 std::string Nastroiki::packageId(TipPlatformiAndroid kind) {
     switch (kind) {
         case TipPlatformiAndroid::RuStore:
-            return RADUGA_PACKAGE_RUSTORE;
+            return std::string(store::kPackageRuStore);
         case TipPlatformiAndroid::Huawei:
-            return RADUGA_PACKAGE_HUAWEI;
+            return std::string(store::kPackageHuawei);
         default:
-            return RADUGA_PACKAGE_GOOGLE;
+            return std::string(store::kPackageGoogle);
     }
 }
 
-std::string Nastroiki::googleLink(const std::string& package) { return std::string(RADUGA_STORE_GOOGLE) + package; }
+std::string Nastroiki::googleLink(const std::string& package) { return std::string(store::kGoogle) + package; }
 
 std::string Nastroiki::storeLink(int kind) {
     if (kind == static_cast<int>(TipPlatformiAndroid::RuStore))
-        return std::string(RADUGA_STORE_RUSTORE) + packageId(TipPlatformiAndroid::RuStore);
+        return std::string(store::kRuStore) + packageId(TipPlatformiAndroid::RuStore);
     if (kind == static_cast<int>(TipPlatformiAndroid::Huawei))
-        return std::string(RADUGA_STORE_HUAWEI) + packageId(TipPlatformiAndroid::Huawei);
+        return std::string(store::kHuawei) + packageId(TipPlatformiAndroid::Huawei);
     return googleLink(packageId(TipPlatformiAndroid::Google));
 }
 

@@ -1,7 +1,5 @@
 #include "frame/RemoteSettingProvider.h"
 
-#include "platform/services/Services.h"
-
 namespace raduga {
 
 void RemoteSettingProvider::awake() {

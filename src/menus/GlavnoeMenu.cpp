@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "menus/OkoshkoOcenit.h"
-#include "platform/services/Services.h"
 
 namespace raduga {
 

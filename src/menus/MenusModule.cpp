@@ -11,7 +11,6 @@
 #include "menus/ParentControl.h"
 #include "menus/ParentalControl.h"
 #include "menus/SliderManager.h"
-#include "platform/script/Registry.h"
 
 namespace raduga {
 

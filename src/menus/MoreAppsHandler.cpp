@@ -5,9 +5,6 @@
 #include "frame/Fading.h"
 #include "frame/Nastroiki.h"
 #include "menus/MoreAppsScrollController.h"
-#include "platform/services/Http.h"
-#include "platform/services/Picture.h"
-#include "platform/services/Services.h"
 
 #ifndef RADUGA_MORE_APPS_URL
 #define RADUGA_MORE_APPS_URL ""
@@ -184,10 +181,9 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
             co_await zhdat(r);
             const HttpResult& res = r->result();
             bool saved = false;
-            int w = 0, h = 0;
             if (!res.ok)
                 Log::error("MoreAppsPage: WWW error: " + res.error);
-            else if (!decodePicture(res.body, w, h))
+            else if (!DataFiles::isPicture(res.body))
                 Log::error("MoreAppsPage: WWW error: " + item.IconUrl + " is not a picture");
             else if (!(saved = DataFiles::write(file, res.body)))
                 Log::error("MoreAppsPage: cannot save " + DataFiles::path(file));

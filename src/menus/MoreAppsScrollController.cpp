@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "menus/MoreAppsHandler.h"
-#include "platform/scene/Assets.h"  // the template fields' asset lookup
 
 namespace raduga {
 

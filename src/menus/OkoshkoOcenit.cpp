@@ -3,8 +3,6 @@
 #include "frame/Nastroiki.h"
 #include "frame/PrefsBool.h"
 #include "menus/ParentControl.h"
-#include "platform/scene/Assets.h"  // the clip field's asset lookup
-#include "platform/services/Services.h"
 
 namespace raduga {
 

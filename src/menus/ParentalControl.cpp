@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/scene/Assets.h"  // the clip fields' asset lookup
-
 namespace raduga {
 
 void ParentalControl::awake() { instance_.claim(this); }

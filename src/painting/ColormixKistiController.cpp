@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "painting/RaskrasMenyaColormix.h"
-#include "platform/scene/Assets.h"  // the clip and sprite fields' asset lookup
 
 namespace raduga {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "painting/RaskrasMenya.h"
-#include "platform/scene/Assets.h"
 
 namespace raduga {
 

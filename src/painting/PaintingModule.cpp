@@ -5,7 +5,6 @@
 #include "painting/KrasimMashinu.h"
 #include "painting/RaskrasMenya.h"
 #include "painting/RaskrasMenyaColormix.h"
-#include "platform/script/Registry.h"
 
 namespace raduga {
 

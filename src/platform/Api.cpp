@@ -1,7 +1,9 @@
 #include "platform/Api.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
@@ -109,6 +111,11 @@ const Sprite* DataFiles::loadSprite(const std::string& name) {
     return rt().assets().keep(std::move(s));
 }
 
+bool DataFiles::isPicture(std::string_view bytes) {
+    int w = 0, h = 0;
+    return decodePicture(bytes, w, h);
+}
+
 std::shared_ptr<HttpRequest> Http::get(const std::string& url, const HttpLimits& limits) {
     Services& s = rt().services();
     if (!s.http) s.http = std::make_unique<HttpClient>();
@@ -123,5 +130,32 @@ Device& Platform::device() { return *rt().services().device; }
 Clock& Platform::clock() { return *rt().services().clock; }
 RemoteSettings& Platform::remote() { return *rt().services().remote; }
 const std::string& Platform::dataDir() { return rt().services().dataDir; }
+
+// ---- input, physics queries and the main camera, of the running game ----
+
+int Input::touchCount() { return static_cast<int>(rt().input().touches().size()); }
+Touch Input::getTouch(int i) { return rt().input().touch(i); }
+bool Input::backPressed() { return rt().input().backDown(); }
+bool Input::pointerDragging() { return rt().pointer().dragging(); }
+
+std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 world) {
+    if (!Runtime::hasCurrent()) return {};
+    return rt().physics().overlapPointAll(world);
+}
+
+Collider2D* Physics2D::overlapPoint(Vec2 world) {
+    auto all = overlapPointAll(world);
+    return all.empty() ? nullptr : all.front();
+}
+
+Camera* Camera::main() { return Runtime::hasCurrent() ? mainOf(rt().world()) : nullptr; }
+
+// ---- the trace of the running game ----
+
+void trace(const char* ev, const GameObject* obj, nlohmann::json extra) {
+    if (Runtime::hasCurrent()) Runtime::current().trace().emit(ev, obj, std::move(extra));
+}
+
+bool tracing() { return Runtime::hasCurrent() && Runtime::current().trace().on(); }
 
 }  // namespace raduga

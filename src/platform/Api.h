@@ -1,6 +1,7 @@
 #pragma once
-// What game scripts include: the object model, scripts, time, scenes, tweens, physics, input,
-// audio, animation, drawing state and device services, with static accessors over the current runtime.
+// The one platform header game code includes: the object model, scripts and their registry, time,
+// scenes, assets by name (asset fields of scripts), tweens, physics, input, audio, animation, drawing
+// state, device services, data files and HTTP, with static accessors over the current runtime.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,9 +16,12 @@
 #include "platform/render/Effects.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"
+#include "platform/services/Http.h"
+#include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
 
@@ -84,18 +88,15 @@ struct DataFiles {
     /// The picture file as a sprite: the whole picture, pivot at the centre, 100 pixels per world
     /// unit. nullptr when the file is missing or is no picture. Kept for the run.
     static const Sprite* loadSprite(const std::string& name);
+    /// Bytes that decode whole as a picture (PNG, JPEG, GIF, BMP) of at most 2048 px a side.
+    static bool isPicture(std::string_view bytes);
 };
 
-class HttpRequest;
-struct HttpLimits;
 struct Http {
     /// Starts a GET on the worker thread; poll done() from a sequence, a frame at a time.
     static std::shared_ptr<HttpRequest> get(const std::string& url, const HttpLimits& limits);
 };
 
-class Device;
-class Clock;
-class RemoteSettings;
 struct Platform {
     static Device& device();
     static Clock& clock();

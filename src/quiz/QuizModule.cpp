@@ -1,6 +1,5 @@
 #include "quiz/QuizModule.h"
 
-#include "platform/script/Registry.h"
 #include "quiz/cveti/Cvetok.h"
 #include "quiz/cveti/CvetokController.h"
 #include "quiz/cveti/Vaz.h"

@@ -1,6 +1,10 @@
 #include "rooms/RoomsModule.h"
 
-#include "platform/script/Registry.h"
+#include "rooms/black/cherni_chasi.h"
+#include "rooms/black/cherni_gnom.h"
+#include "rooms/black/cherni_gorshok.h"
+#include "rooms/black/cherni_lampa.h"
+#include "rooms/black/cherni_mish.h"
 #include "rooms/blue/sini_gnom.h"
 #include "rooms/blue/sini_kaktus.h"
 #include "rooms/blue/sini_krisa.h"
@@ -34,6 +38,13 @@
 #include "rooms/orange/SokPyet.h"
 #include "rooms/orange/Vesi.h"
 #include "rooms/orange/leyka.h"
+#include "rooms/pink/rozovi_gnom.h"
+#include "rooms/pink/rozovi_igrushka.h"
+#include "rooms/pink/rozovi_kartinka.h"
+#include "rooms/pink/rozovi_korm.h"
+#include "rooms/pink/rozovi_kot.h"
+#include "rooms/pink/rozovi_mish.h"
+#include "rooms/pink/rozovi_sobachka.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/Krasni_Okno.h"
 #include "rooms/red/Krasni_Recepti.h"
@@ -41,6 +52,13 @@
 #include "rooms/red/krasni_pechene.h"
 #include "rooms/red/krasni_popugay.h"
 #include "rooms/red/krasni_shkaf.h"
+#include "rooms/white/beli_dirka.h"
+#include "rooms/white/beli_gnom_ruka.h"
+#include "rooms/white/beli_korzina.h"
+#include "rooms/white/beli_notebook.h"
+#include "rooms/white/beli_okno.h"
+#include "rooms/white/beli_ptichka.h"
+#include "rooms/white/beli_zayac.h"
 #include "rooms/yellow/jelti_kartinka.h"
 #include "rooms/yellow/jelti_knigi.h"
 #include "rooms/yellow/jelti_kreslo.h"
@@ -104,6 +122,28 @@ void registerRoomsScripts() {
     r.add<seri_mish>("seri_mish");
     r.add<seri_pechka>("seri_pechka");
     r.add<seri_okno>("seri_okno");
+    // White room.
+    r.add<beli_dirka>("beli_dirka");
+    r.add<beli_gnom_ruka>("beli_gnom_ruka");
+    r.add<beli_korzina>("beli_korzina");
+    r.add<beli_notebook>("beli_notebook");
+    r.add<beli_okno>("beli_okno");
+    r.add<beli_ptichka>("beli_ptichka");
+    r.add<beli_zayac>("beli_zayac");
+    // Pink room.
+    r.add<rozovi_gnom>("rozovi_gnom");
+    r.add<rozovi_kot>("rozovi_kot");
+    r.add<rozovi_mish>("rozovi_mish");
+    r.add<rozovi_korm>("rozovi_korm");
+    r.add<rozovi_igrushka>("rozovi_igrushka");
+    r.add<rozovi_sobachka>("rozovi_sobachka");
+    r.add<rozovi_kartinka>("rozovi_kartinka");
+    // Black room.
+    r.add<cherni_chasi>("cherni_chasi");
+    r.add<cherni_gnom>("cherni_gnom");
+    r.add<cherni_gorshok>("cherni_gorshok");
+    r.add<cherni_lampa>("cherni_lampa");
+    r.add<cherni_mish>("cherni_mish");
 }
 
 }  // namespace raduga

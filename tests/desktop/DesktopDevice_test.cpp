@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/Nastroiki.h"
+
 namespace raduga {
 namespace {
 
@@ -30,6 +32,16 @@ TEST(DesktopDevice, OpensOnlyTheStorePagesTheGameBuilds) {
         d.launch = false;
         d.openUrl(c.url);
         EXPECT_EQ(d.opened, c.ok ? std::string(c.url) : std::string()) << c.url;
+    }
+}
+
+TEST(DesktopDevice, OpensEveryStorePageTheGameBuilds) {
+    // The game's links and the device's check both come from the build settings; whatever they
+    // are set to, every link the rate button can make must pass.
+    for (TipPlatformiAndroid kind :
+         {TipPlatformiAndroid::Google, TipPlatformiAndroid::Huawei, TipPlatformiAndroid::RuStore}) {
+        std::string link = Nastroiki::storeLink(static_cast<int>(kind));
+        EXPECT_TRUE(isStoreUrl(link)) << link;
     }
 }
 

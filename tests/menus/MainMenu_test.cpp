@@ -4,7 +4,7 @@
 
 #include "frame/Nastroiki.h"
 #include "menus/ParentStage.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace raduga;

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "frame/Nastroiki.h"
+#include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
 

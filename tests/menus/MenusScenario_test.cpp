@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
 

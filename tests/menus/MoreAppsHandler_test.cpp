@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "menus/MoreAppsScrollController.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "support/FrameFixture.h"
 #include "support/LoopbackServer.h"

@@ -8,7 +8,7 @@
 #include "app/Game.h"
 #include "painting/RaskrasMenya.h"
 #include "platform/Api.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/TestRuntime.h"
 

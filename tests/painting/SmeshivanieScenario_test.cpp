@@ -6,8 +6,8 @@
 
 #include "app/Game.h"
 #include "platform/Api.h"
+#include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestRuntime.h"
 

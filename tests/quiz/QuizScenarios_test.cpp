@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "platform/Api.h"
+#include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestRuntime.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Api.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/Assets.h"
 #include "support/FrameFixture.h"
 
@@ -99,6 +99,12 @@ inline void expectNear(Vec3 a, Vec3 b, float tol = 1e-3f, const char* what = "")
     EXPECT_NEAR(a.x, b.x, tol) << what;
     EXPECT_NEAR(a.y, b.y, tol) << what;
     EXPECT_NEAR(a.z, b.z, tol) << what;
+}
+
+/// A registered field of a script as the trace's dump writes it (null when it has none).
+inline nlohmann::json fieldOf(const Component& c, const std::string& name) {
+    if (const FieldInfo* f = c.typeInfo() ? c.typeInfo()->field(name) : nullptr) return f->write(c);
+    return {};
 }
 
 }  // namespace raduga::test

@@ -12,7 +12,7 @@ using namespace raduga;
 
 namespace {
 
-const char* const kRooms[] = {"krasni", "goluboy", "sini", "seri"};
+const char* const kRooms[] = {"krasni", "goluboy", "sini", "seri", "beli", "rozovi", "cherni"};
 
 struct WayOut {
     const char* room;

@@ -98,6 +98,16 @@ bool isControl(GameObject& o) {
     return o.get<Button>() != nullptr || o.compareTag("PrevArrow") || o.compareTag("NextArrow");
 }
 
+// A script of its own takes the tap (a house, a balloon), not a room's tap binding.
+bool tappedOnItsOwn(GameObject& o) {
+    for (auto& up : o.components()) {
+        Component* c = up.get();
+        if (dynamic_cast<IPointerClickHandler*>(c) && !dynamic_cast<EventTrigger*>(c) && !dynamic_cast<Button*>(c))
+            return true;
+    }
+    return false;
+}
+
 bool within(const GameObject* o, const GameObject* root) {
     for (; o; o = o->parent())
         if (o == root) return true;
@@ -179,11 +189,14 @@ TEST_P(EveryScene, IsRightAtThisShape) {
         }
         EXPECT_TRUE(touched) << name << " is covered wherever a finger touches it";
         // Buttons and the rows of things tapped (balloons, houses, brushes) keep a small finger's size.
-        if (isControl(*r.obj) || r.obj->get<IPointerClickHandler>())
+        if (isControl(*r.obj) || tappedOnItsOwn(*r.obj)) {
             EXPECT_GE(std::min(r.box.size().x, r.box.size().y), 1.5f - 0.01f)
                 << name << " " << r.box << " is smaller than a small finger";
+        }
         // A control takes taps only: a physics toy passes through it instead of resting on it.
-        if (isControl(*r.obj)) EXPECT_TRUE(r.col->isTrigger()) << name << " is a solid control: toys rest on it";
+        if (isControl(*r.obj)) {
+            EXPECT_TRUE(r.col->isTrigger()) << name << " is a solid control: toys rest on it";
+        }
         // No control overlaps it (a slip would press the wrong thing), nor it a control.
         for (const Reachable& other : reach) {
             if (other.obj != r.obj && isControl(*other.obj) && !within(other.obj, r.obj) && !within(r.obj, other.obj)) {

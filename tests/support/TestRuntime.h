@@ -5,18 +5,18 @@
 #include <string>
 
 #include "app/Game.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
 
 namespace raduga::test {
 
+/// A fresh folder for one test's files, inside one folder per test process that goes when it exits.
 inline std::string tempDir(const std::string& tag) {
-    namespace fs = std::filesystem;
-    auto base = fs::temp_directory_path() / ("raduga-test-" + tag + "-" + std::to_string(::getpid()));
+    static TempFolder root("test");
     static int n = 0;
-    auto dir = base / std::to_string(n++);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    auto dir = std::filesystem::path(root.path()) / (tag + "-" + std::to_string(n++));
+    std::filesystem::create_directories(dir);
     return dir.string();
 }
 

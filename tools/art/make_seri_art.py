@@ -128,11 +128,10 @@ def norka():
 
 
 def pechka():
-    """The iron stove, 260 x 560: a chimney pipe up to the ceiling on the left (the kettle stands
-    on the right), the stove, its door."""
+    """The iron stove, 260 x 560, its top at the picture's centre: the stove and its door (the pipe
+    is a picture of its own, rising from the left of the top; the kettle stands on the right)."""
     iron = mix(GREY, "#000000", 0.2)
-    b = [f'<rect x="40" y="0" width="60" height="300" {st(DARK, 7)}/>',
-         shadow_ellipse(130, 550, 120, 9),
+    b = [shadow_ellipse(130, 550, 120, 9),
          f'<rect x="20" y="290" width="220" height="240" rx="30" {st(iron, 8)}/>',
          f'<rect x="10" y="280" width="240" height="30" rx="12" {st(DARK, 7)}/>',
          f'<rect x="70" y="370" width="120" height="100" rx="18" {st("#424242", 7)}/>',
@@ -142,8 +141,8 @@ def pechka():
 
 
 def truba():
-    """The stove's pipe on up to the ceiling, 60 x 700."""
-    return svg(60, 700, f'<rect x="4" y="-10" width="52" height="706" {st(DARK, 7)}/>')
+    """The stove's pipe from its top up past the ceiling, 60 x 840."""
+    return svg(60, 840, f'<rect x="4" y="-10" width="52" height="846" {st(DARK, 7)}/>')
 
 
 def ogon():

@@ -27,7 +27,7 @@ PICTURES_SCALE = 1.1
 FORMULAS_POS = [0.8, -3.4]
 COLUMN_POS = [-6.1, -0.85]
 SLOTS = 5
-BRUSH_COLLIDER = [2.4, 1.45]  # local; the column scales it with the brushes
+BRUSH_COLLIDER = [2.4, 1.5]  # local; the column scales it with the brushes
 
 
 def mix_voice(colour):

@@ -51,14 +51,15 @@ def buttons():
     return [
         {"name": "KnopkaDomoy", "pos": [-6.9, 3.9], "components": [
             {"type": "SpriteRenderer", "sprite": "art:quiz/shariki/knopka_domoy", "sortingOrder": 80},
-            {"type": "CircleCollider2D", "radius": 0.9},
+            # buttons take taps only: nothing of the game's physics rests on them
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True},
             {"type": "SceneManagement"},
             {"type": "Button", "onClick": [{"target": "/KnopkaDomoy", "method": "OpenScene", "arg": "Main"}]},
             {"type": "ScreenRelativePosition", "screenEdge": "LEFT", "xOffset": 1.1, "yOffset": 3.9,
-             "localPosition": False}]},
+             "localPosition": False, "useSafeArea": True}]},
         {"name": "KnopkaObnovit", "active": False, "pos": [9.5, -6.5], "components": [
             {"type": "SpriteRenderer", "sprite": "art:quiz/shariki/knopka_obnovit", "sortingOrder": 80},
-            {"type": "CircleCollider2D", "radius": 0.9},
+            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True},
             {"type": "SceneManagement"},
             {"type": "Button", "onClick": [{"target": "/KnopkaObnovit", "method": "OpenActiveScene"}]},
             {"type": "AudioSource", "clip": "audio:sfx/applause", "volume": 0.6, "playOnAwake": True}]},

@@ -510,29 +510,13 @@ make_fon() {
     finish_rms "$music" fon fon "$MUSIC_RMS" 2
 }
 
-# (A fade measured from the end goes before reverb: after it, sox halves the length.)
-make_skripka() { # the grey gnome's violin: a slow tune in A minor, 8.5 s
-    local tune="A4:2 C5:2 E5:3 D5:1 C5:2 B4:2 A4:4  E5:2 F5:2 E5:2 D5:2 C5:2 B4:2 A4:6"
-    voice sk violin "$tune"
-    fx sk sk fade q 0.01 -0 0.4 reverb 30
-    finish "$sfx" skripka sk -5
-}
-
-make_saksofon() { # the grey gnome's saxophone: a bouncy tune in F, 5.75 s
-    local tune="F4:1 A4:1 C5:2 A4:1 C5:1 D5:2 C5:1 A4:1 F4:2 r:1  G4:1 Bb4:1 D5:2 C5:1 A4:1 F4:4"
-    voice sx sax "$tune"
-    fx sx sx fade q 0.01 -0 0.3 reverb 20
-    finish "$sfx" saksofon sx -5
-}
-
 # ---------------------------------------------------------------- run
 
 # A room's own sound script sources this file for the helpers above and makes its own sounds.
 if [ -n "${SOUND_HELPERS_ONLY:-}" ]; then return 0; fi
 
 all=(tap pop pop_in error whoosh applause firework brush marker door_open door_close
-    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark chirik fon
-    skripka saksofon)
+    munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark chirik fon)
 
 want=("$@")
 [ ${#want[@]} -eq 0 ] && want=("${all[@]}")

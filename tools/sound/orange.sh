@@ -30,7 +30,19 @@ make_banka() { # a jar clinks on the shelf and the mouse rolls: a glassy ding an
     finish "$out" banka banka -6
 }
 
-all=(voda blender banka)
+make_pit() { # sipping juice through a straw for as long as the glass lasts (4 s); paused and resumed
+    local parts=() i
+    for ((i = 0; i < 8; i++)); do
+        swept_noise "s$i" 0.32 500 1600 pinknoise 5
+        fx "s$i" "s$i" tremolo 24 50 fade q 0.04 -0 0.1 pad "$(awk -v i="$i" 'BEGIN{printf "%.2f", 0.5*i}')"
+        parts+=(1 "s$i")
+    done
+    mix pit "${parts[@]}"
+    fx pit pit pad 0 0.1
+    finish "$out" pit pit -6
+}
+
+all=(voda blender banka pit)
 want=("$@")
 [ ${#want[@]} -eq 0 ] && want=("${all[@]}")
 for name in "${want[@]}"; do

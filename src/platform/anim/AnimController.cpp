@@ -161,8 +161,11 @@ std::string readClip(Assets& a, const json& j, AnimClip& clip) {
                     ev.arg = aj.get<float>();
                 else if (aj.is_string())
                     ev.arg = aj.get<std::string>();
+                else if (aj.is_object() && aj.size() == 1 && aj.contains("object") && aj["object"].is_string() &&
+                         !aj["object"].get<std::string>().empty())
+                    ev.objectPath = aj["object"].get<std::string>();
                 else
-                    return at + "arg: expected a number, true/false or a text";
+                    return at + "arg: expected a number, true/false, a text or {\"object\": \"Child/Path\"}";
             }
             end = std::max(end, ev.time);
             clip.events.push_back(std::move(ev));

@@ -37,7 +37,8 @@
 // linearly between keys unless "interp" is "step"; sprite and active always step. Before the first
 // key the first value holds, after the last the last.
 // Events call the method by name on the scripts of the animated object (as sendMessage does), with
-// the optional "arg" (number, true/false or text), when the clip's time passes "time".
+// the optional "arg" (number, true/false or text, or {"object": "Child/Path"}: that object under
+// the animated one, looked up when the event fires), when the clip's time passes "time".
 // A state's "clip" names a clip of this file, or else a clip file assets/anim/CLIP.json whose
 // whole content is one clip object as above.
 //
@@ -83,6 +84,7 @@ struct AnimEvent {
     float time = 0;
     std::string method;
     Arg arg;
+    std::string objectPath;  ///< an object argument: the child at this path, found when the event fires
 };
 
 struct AnimClip {

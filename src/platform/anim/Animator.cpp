@@ -4,9 +4,9 @@
 
 #include "platform/anim/AnimController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Trace.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 #include "platform/ui/Ui.h"
@@ -119,7 +119,10 @@ bool Animator::fireEvents(float from, float to) {
     for (const auto& ev : clip->events) {
         bool due = (from < 0 ? ev.time >= -kEps : ev.time > from + kEps) && ev.time <= to + kEps;
         if (!due) continue;
-        self->sendMessage(ev.method, ev.arg);
+        if (ev.objectPath.empty())
+            self->sendMessage(ev.method, ev.arg);
+        else  // a child that is gone hands over an empty reference
+            self->sendMessage(ev.method, Arg(ObjRef(self->find(ev.objectPath))));
         // The handler may have destroyed the object at once, switched state or switched us off.
         if (!self || gen != generation_ || !isActiveAndEnabled()) return false;
     }

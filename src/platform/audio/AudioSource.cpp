@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 
@@ -13,7 +13,10 @@ namespace raduga {
 
 namespace {
 unsigned g_nextVoice = 1;  // ids unique across sources, so the mixer can key channels by id alone
-std::uint64_t frameNow() { return Runtime::hasCurrent() ? Runtime::current().frameCount() : 0; }
+// The frame of the game that runs the source's object.
+std::uint64_t frameNow(const Component& c) {
+    return c.gameObject() ? c.gameObject()->world().runtime().frameCount() : 0;
+}
 constexpr float kEps = 1e-5f;
 }  // namespace
 
@@ -26,7 +29,7 @@ void AudioSource::playDelayed(float seconds) {
     time_ = 0;
     delay_ = std::max(0.f, seconds);
     clipId_ = g_nextVoice++;
-    startFrame_ = frameNow();
+    startFrame_ = frameNow(*this);
     if (!tracing()) return;
     nlohmann::json extra = {{"clip", clip->name}};
     if (delay_ > 0) extra["delay"] = delay_;
@@ -35,7 +38,7 @@ void AudioSource::playDelayed(float seconds) {
 
 void AudioSource::playOneShot(const AudioClip* c, float volumeScale) {
     if (!c) return;
-    shots_.push_back({c, 0, volumeScale, g_nextVoice++, frameNow()});
+    shots_.push_back({c, 0, volumeScale, g_nextVoice++, frameNow(*this)});
     if (tracing()) trace("oneshot", gameObject(), {{"clip", c->name}});
 }
 
@@ -74,7 +77,7 @@ void AudioSource::advance(float dt) {
         tracedVolume_ = volume;
     }
     if (paused_ || (!playing_ && shots_.empty())) return;
-    const std::uint64_t frame = frameNow();
+    const std::uint64_t frame = frameNow(*this);
     const float rate = std::max(0.f, pitch);
     if (playing_ && startFrame_ != frame) {
         float run = dt;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
 #include "platform/core/World.h"
-#include "platform/scenario/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"
 

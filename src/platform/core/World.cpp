@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/Script.h"
 
 namespace raduga {

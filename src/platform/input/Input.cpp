@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
-#include "platform/input/PointerRouter.h"
-
 namespace raduga {
 
 namespace {
 bool finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 }  // namespace
 
-void Input::process() {
+void Input::process(const std::function<void(const InputEvent&)>& route) {
     back_ = false;
     // Touches that ended last frame are gone; the rest hold still until an event moves them.
     std::erase_if(touches_, [](const Touch& t) { return finished(t.phase); });
@@ -30,7 +27,7 @@ void Input::process() {
     batch.swap(queued_);
     for (const InputEvent& e : batch) {
         apply(e);
-        if (e.kind != InputEvent::Kind::Back) Runtime::current().pointer().route(e);
+        if (e.kind != InputEvent::Kind::Back) route(e);
     }
 }
 
@@ -69,16 +66,9 @@ void Input::apply(const InputEvent& e) {
     }
 }
 
-int Input::touchCount() { return static_cast<int>(Runtime::current().input().touches_.size()); }
-
-Touch Input::getTouch(int i) {
-    const auto& t = Runtime::current().input().touches_;
-    if (i < 0 || i >= static_cast<int>(t.size())) return {};
-    return t[static_cast<std::size_t>(i)];
+Touch Input::touch(int i) const {
+    if (i < 0 || i >= static_cast<int>(touches_.size())) return {};
+    return touches_[static_cast<std::size_t>(i)];
 }
-
-bool Input::backPressed() { return Runtime::current().input().back_; }
-
-bool Input::pointerDragging() { return Runtime::current().pointer().dragging(); }
 
 }  // namespace raduga

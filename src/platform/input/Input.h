@@ -1,6 +1,7 @@
 #pragma once
 // Neutral input: what the desktop backend and the scenario runner both produce, and what
 // scripts may poll (the first touch and the back key).
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -28,7 +29,7 @@ public:
     /// Queues an event; it is handled at the start of the next frame.
     void queue(const InputEvent& e) { queued_.push_back(e); }
 
-    // Polling, for scripts.
+    // Polling, for scripts (the face: over the running game).
     static int touchCount();
     static Touch getTouch(int i);
     /// The back key went down in this frame.
@@ -36,11 +37,13 @@ public:
     /// The first touch is dragging an object (it moved past the drag threshold on a draggable one).
     static bool pointerDragging();
 
-    /// Frame step: routes the queued events and updates the polling state.
-    void process();
+    /// Frame step: updates the polling state and hands each pointer event, in order, to `route`.
+    void process(const std::function<void(const InputEvent&)>& route);
 
     /// This runtime's touches, oldest first (finger 0, the mouse, counts as a touch).
     const std::vector<Touch>& touches() const { return touches_; }
+    /// The i-th touch, or a default one when there is none.
+    Touch touch(int i) const;
     bool backDown() const { return back_; }
 
 private:

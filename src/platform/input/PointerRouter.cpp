@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/script/Script.h"
 #include "platform/ui/Ui.h"
@@ -33,7 +34,8 @@ std::vector<Camera*> cameras(World& w) {
 }
 }  // namespace
 
-PointerRouter::PointerRouter(Runtime& rt) : rt_(rt), fallbackCamera_(std::make_unique<Camera>()) {}
+PointerRouter::PointerRouter(World& world, PhysicsWorld& physics)
+    : world_(world), physics_(physics), fallbackCamera_(std::make_unique<Camera>(&world)) {}
 PointerRouter::~PointerRouter() = default;
 
 bool PointerRouter::dragging() const { return dragging_ && alive(dragTarget_.get()); }
@@ -42,7 +44,7 @@ GameObject* PointerRouter::dragObject() const { return dragging() ? dragTarget_.
 
 std::vector<PointerRouter::Hit> PointerRouter::raycastAll(Vec2 screen) const {
     std::vector<Hit> hits;
-    World& w = rt_.world();
+    World& w = world_;
 
     // Interface first: canvases by sorting order, and inside one the later element is drawn on top.
     struct CanvasHits {
@@ -80,7 +82,7 @@ std::vector<PointerRouter::Hit> PointerRouter::raycastAll(Vec2 screen) const {
     std::vector<Camera*> cams = cameras(w);
     if (cams.empty()) cams.push_back(fallbackCamera_.get());
     for (Camera* cam : cams) {
-        std::vector<Collider2D*> cols = Physics2D::overlapPointAll(cam->screenToWorld(screen).xy());
+        std::vector<Collider2D*> cols = physics_.overlapPointAll(cam->screenToWorld(screen).xy());
         if (cols.empty()) continue;
         for (Collider2D* c : cols) {
             GameObject* o = c->gameObject();
@@ -94,7 +96,7 @@ std::vector<PointerRouter::Hit> PointerRouter::raycastAll(Vec2 screen) const {
 
 Vec2 PointerRouter::screenPointOf(GameObject& obj) const {
     if (Image* img = obj.get<Image>(); img && img->canvas()) return img->screenCenter();
-    Camera* cam = Camera::main();
+    Camera* cam = Camera::mainOf(world_);
     if (!cam) cam = fallbackCamera_.get();
     Collider2D* col = obj.get<Collider2D>();
     if (!col) col = obj.getInChildren<Collider2D>(true);
@@ -188,7 +190,7 @@ void PointerRouter::deliver(ObjRef target, PointerKind k, PointerEvent& e) {
 Camera* PointerRouter::pressCamera() const {
     if (GameObject* o = camera_.get())
         if (Camera* c = o->get<Camera>()) return c;
-    Camera* m = Camera::main();
+    Camera* m = Camera::mainOf(world_);
     return m ? m : fallbackCamera_.get();
 }
 

@@ -26,13 +26,14 @@ namespace raduga {
 struct InputEvent;
 struct PointerEvent;
 enum class PointerKind;
-class Runtime;
+class World;
+class PhysicsWorld;
 class GameObject;
 class Camera;
 
 class PointerRouter {
 public:
-    explicit PointerRouter(Runtime& rt);
+    PointerRouter(World& world, PhysicsWorld& physics);
     ~PointerRouter();
     PointerRouter(const PointerRouter&) = delete;
     PointerRouter& operator=(const PointerRouter&) = delete;
@@ -70,7 +71,8 @@ private:
     Camera* pressCamera() const;
     void reset();
 
-    Runtime& rt_;
+    World& world_;
+    PhysicsWorld& physics_;
     std::unique_ptr<Camera> fallbackCamera_;  ///< stands in when a scene has no camera
     int finger_ = -1;
     bool down_ = false;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Runtime.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/TypeBuilder.h"
 
 RADUGA_ENUM(raduga::BodyType, "Dynamic", "Kinematic", "Static");
@@ -142,10 +142,9 @@ std::vector<Vec2> PolygonCollider2D::localOutline() const {
 
 // ---- queries ----
 
-std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 world) {
+std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vec2 world) const {
     std::vector<Collider2D*> hits;
-    if (!Runtime::hasCurrent()) return hits;
-    for (Collider2D* c : Runtime::current().physics().colliders())
+    for (Collider2D* c : colliders())
         if (!c->gameObject()->destroyPending() && c->overlapPoint(world)) hits.push_back(c);
     std::vector<std::pair<SortKey, Collider2D*>> keyed;
     keyed.reserve(hits.size());
@@ -153,11 +152,6 @@ std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 world) {
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return above(a.first, b.first); });
     for (std::size_t i = 0; i < keyed.size(); ++i) hits[i] = keyed[i].second;
     return hits;
-}
-
-Collider2D* Physics2D::overlapPoint(Vec2 world) {
-    auto all = overlapPointAll(world);
-    return all.empty() ? nullptr : all.front();
 }
 
 // ---- registration tables ----

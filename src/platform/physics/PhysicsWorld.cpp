@@ -8,8 +8,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/core/Runtime.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/Script.h"
 
 namespace raduga {
@@ -145,6 +145,7 @@ ShapeSig shapeIn(const Collider2D& c, const Pose& body) {
         local = triangulate(outline);
     for (auto& piece : local) {
         std::vector<Vec2> b;
+        b.reserve(piece.size());
         for (Vec2 p : piece) b.push_back(toBody(p));
         if (auto h = hull(b); !h.empty()) s.pieces.push_back(std::move(h));
     }
@@ -249,7 +250,7 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld(Runtime& rt) : rt_(rt), impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 // ---- component hooks ----
@@ -429,6 +430,7 @@ void PhysicsWorld::fixedStep(float dt) {
         } else {
             for (auto& piece : sig.pieces) {
                 std::vector<b2Vec2> pts;
+                pts.reserve(piece.size());
                 for (Vec2 p : piece) pts.push_back(v(p));
                 b2PolygonShape ps;
                 ps.Set(pts.data(), static_cast<int32>(pts.size()));

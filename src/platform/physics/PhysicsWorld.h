@@ -13,15 +13,16 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace raduga {
 class GameObject;
-class Runtime;
 class Collider2D;
 class Rigidbody2D;
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Runtime& rt);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -32,6 +33,8 @@ public:
 
     /// Enabled colliders on active objects, in the order they came on.
     const std::vector<Collider2D*>& colliders() const { return active_; }
+    /// Every enabled collider at a world point, topmost first (the order Physics2D promises).
+    std::vector<Collider2D*> overlapPointAll(Vec2 world) const;
     /// Colliders the given one is in trigger contact with now.
     std::vector<Collider2D*> contactsOf(const Collider2D& c) const;
 
@@ -45,7 +48,6 @@ public:
 private:
     struct Impl;
     void endContactsOf(Collider2D& c);
-    Runtime& rt_;
     std::unique_ptr<Impl> impl_;
     std::vector<Collider2D*> active_;
 };

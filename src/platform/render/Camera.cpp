@@ -1,7 +1,8 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
+#include "platform/runtime/Runtime.h"  // the screen size, through the object's world
 #include "platform/script/TypeBuilder.h"
 
 namespace raduga {
@@ -9,20 +10,22 @@ namespace raduga {
 namespace {
 // A camera not yet attached (the pointer router's stand-in when a scene has none) sits at the origin.
 Vec3 cameraPosition(const Camera& c) { return c.gameObject() ? c.gameObject()->transform().position() : Vec3{}; }
-Vec2 screenSize() {
-    if (!Runtime::hasCurrent()) return {1600, 1000};
-    const RuntimeOptions& o = Runtime::current().options();
+// The screen of the game that runs the camera's object (or the world a stand-in camera serves).
+Vec2 screenSize(const Camera& c) {
+    const World* w = c.gameObject() ? &c.gameObject()->world() : c.detachedWorld();
+    if (!w) return {1600, 1000};
+    const RuntimeOptions& o = w->runtime().options();
     return {o.screenWidth, o.screenHeight};
 }
 }  // namespace
 
 float Camera::aspect() const {
-    Vec2 s = screenSize();
+    Vec2 s = screenSize(*this);
     return s.y > 0 ? s.x / s.y : 1.f;
 }
 
 Vec3 Camera::screenToWorld(Vec2 screen, float z) const {
-    Vec2 s = screenSize();
+    Vec2 s = screenSize(*this);
     if (s.y <= 0) return {0, 0, z};
     float unitsPerPixel = 2 * orthographicSize / s.y;
     Vec3 c = cameraPosition(*this);
@@ -30,18 +33,17 @@ Vec3 Camera::screenToWorld(Vec2 screen, float z) const {
 }
 
 Vec2 Camera::worldToScreen(Vec3 world) const {
-    Vec2 s = screenSize();
+    Vec2 s = screenSize(*this);
     if (orthographicSize <= 0) return {s.x / 2, s.y / 2};
     float pixelsPerUnit = s.y / (2 * orthographicSize);
     Vec3 c = cameraPosition(*this);
     return {(world.x - c.x) * pixelsPerUnit + s.x / 2, (world.y - c.y) * pixelsPerUnit + s.y / 2};
 }
 
-Camera* Camera::main() {
-    if (!Runtime::hasCurrent()) return nullptr;
+Camera* Camera::mainOf(const World& world) {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    Runtime::current().world().forEach([&](GameObject& o) {
+    world.forEach([&](GameObject& o) {
         if (tagged || !o.activeInHierarchy() || o.destroyPending()) return;
         for (Camera* c : o.getAll<Camera>()) {
             if (!c->enabled()) continue;

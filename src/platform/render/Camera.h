@@ -5,6 +5,8 @@
 
 namespace raduga {
 
+class World;
+
 template <class T>
 class TypeBuilder;
 
@@ -22,7 +24,17 @@ public:
 
     /// The camera that draws the world: the one tagged "MainCamera", else the first enabled one.
     static Camera* main();
+    /// The same, among the objects of `world`.
+    static Camera* mainOf(const World& world);
     static void reflect(TypeBuilder<Camera>& t);
+
+    /// A camera on no object that sees the screen of `world`'s game: the stand-in at the origin
+    /// when a scene has no camera.
+    explicit Camera(const World* detachedWorld = nullptr) : detached_(detachedWorld) {}
+    const World* detachedWorld() const { return detached_; }
+
+private:
+    const World* detached_;
 };
 
 }  // namespace raduga

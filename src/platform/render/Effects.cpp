@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 #include "platform/services/Services.h"
@@ -70,9 +70,10 @@ ParticleSystem::ParticleSystem() : rng_(std::make_unique<Rng>(0)) {}
 ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::play() {
-    if (Runtime::hasCurrent())
+    // Seeded from the game's numbers, so a run with a given seed makes the same sparks.
+    if (GameObject* o = gameObject())
         rng_->reseed(
-            static_cast<std::uint64_t>(Runtime::current().services().rng->range(0, std::numeric_limits<int>::max())));
+            static_cast<std::uint64_t>(o->world().runtime().services().rng->range(0, std::numeric_limits<int>::max())));
     playing_ = true;
     elapsed_ = 0;
     emitCarry_ = 0;

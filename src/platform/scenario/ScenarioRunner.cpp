@@ -6,13 +6,13 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
-#include "platform/scenario/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"
@@ -93,7 +93,7 @@ void ScenarioRunner::runSeconds(float s) {
 }
 
 Vec2 ScenarioRunner::worldToScreen(Vec2 world) const {
-    if (Camera* cam = Camera::main()) return cam->worldToScreen(Vec3(world));
+    if (Camera* cam = Camera::mainOf(rt_.world())) return cam->worldToScreen(Vec3(world));
     // No camera: the standard view, size 5 around the origin.
     float h = rt_.options().screenHeight, ppu = h / 10.f;
     return {world.x * ppu + rt_.options().screenWidth / 2, world.y * ppu + h / 2};

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/script/Codec.h"

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Files.h"
 #include "platform/scene/SceneLoader.h"

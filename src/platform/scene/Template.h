@@ -9,7 +9,7 @@ namespace raduga {
 
 class GameObject;
 
-struct Template {
+struct Template {  // NOLINT(bugprone-exception-escape): json moves without throwing
     static constexpr const char* kPrefix = "template";
     std::string name;
     std::string path;

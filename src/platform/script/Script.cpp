@@ -1,15 +1,17 @@
 #include "platform/script/Script.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/script/Registry.h"
 #include "platform/time/Scheduler.h"
 
 namespace raduga {
 
+Runtime& Script::owningRuntime() const { return gameObject()->world().runtime(); }
+
 SequenceId Script::startSequence(Sequence seq, std::string name) {
     if (!gameObject() || gameObject()->destroyPending()) return 0;
-    return Runtime::current().sequences().start(std::move(seq), this, std::move(name));
+    return owningRuntime().sequences().start(std::move(seq), this, std::move(name));
 }
 
 SequenceId Script::startSequence(std::string_view methodName, const Arg& arg) {
@@ -18,23 +20,23 @@ SequenceId Script::startSequence(std::string_view methodName, const Arg& arg) {
     return startSequence(m->start(*this, arg), std::string(methodName));
 }
 
-void Script::stopSequence(SequenceId id) { Runtime::current().sequences().stop(id); }
-void Script::stopSequence(std::string_view name) { Runtime::current().sequences().stopNamed(this, name); }
-void Script::stopAllSequences() { Runtime::current().sequences().stopAllOf(this); }
+void Script::stopSequence(SequenceId id) { owningRuntime().sequences().stop(id); }
+void Script::stopSequence(std::string_view name) { owningRuntime().sequences().stopNamed(this, name); }
+void Script::stopAllSequences() { owningRuntime().sequences().stopAllOf(this); }
 
 void Script::invoke(std::string_view method, float delaySeconds) {
-    Runtime& rt = Runtime::current();
+    Runtime& rt = owningRuntime();
     rt.scheduler().add(this, std::string(method), rt.time() + static_cast<double>(delaySeconds), 0);
 }
 
 void Script::invokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
-    Runtime& rt = Runtime::current();
+    Runtime& rt = owningRuntime();
     rt.scheduler().add(this, std::string(method), rt.time() + static_cast<double>(delaySeconds), repeatSeconds);
 }
 
-void Script::cancelInvoke(std::string_view method) { Runtime::current().scheduler().cancel(this, method); }
-void Script::cancelInvoke() { Runtime::current().scheduler().cancelAll(this); }
-bool Script::isInvoking(std::string_view method) const { return Runtime::current().scheduler().pending(this, method); }
+void Script::cancelInvoke(std::string_view method) { owningRuntime().scheduler().cancel(this, method); }
+void Script::cancelInvoke() { owningRuntime().scheduler().cancelAll(this); }
+bool Script::isInvoking(std::string_view method) const { return owningRuntime().scheduler().pending(this, method); }
 
 bool Script::call(std::string_view method, const Arg& arg) {
     const MethodInfo* m = typeInfo() ? typeInfo()->method(method) : nullptr;

@@ -10,6 +10,7 @@
 namespace raduga {
 
 class Collider2D;
+class Runtime;
 struct PointerEvent;
 
 class Script : public Component {
@@ -52,6 +53,8 @@ private:
     friend class World;
     friend class Runtime;
     friend class GameObject;
+    /// The game that runs this script: the one that owns its object.
+    Runtime& owningRuntime() const;
     bool started_ = false;
     std::size_t slot_ = 0;  // place in the runtime's script list
     bool awoken_ = false;

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/scenario/Trace.h"
+#include "StorePages.h"
+#include "platform/core/Trace.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Http.h"
 #include "platform/services/PrefsFile.h"
@@ -50,6 +51,11 @@ Civil civilFrom(std::int64_t t) {
             static_cast<int>(secs % 60)};
 }
 
+/// Local seconds since 1970-01-01 00:00 of a date and time.
+std::int64_t secondsOf(const Civil& c) {
+    return daysFromCivil(c.y, c.mo, c.d) * 86400 + std::int64_t{c.h} * 3600 + std::int64_t{c.mi} * 60 + c.s;
+}
+
 bool valid(const Civil& c) {
     static const int mdays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return c.mo >= 1 && c.mo <= 12 && c.d >= 1 && c.d <= mdays[c.mo - 1] && c.h >= 0 && c.h < 24 && c.mi >= 0 &&
@@ -89,15 +95,14 @@ std::optional<std::int64_t> Clock::parse(const std::string& text, const std::str
             return std::nullopt;
     }
     if (!valid(c)) return std::nullopt;
-    return daysFromCivil(c.y, c.mo, c.d) * 86400 + c.h * 3600 + c.mi * 60 + c.s;
+    return secondsOf(c);
 }
 
 std::int64_t SystemClock::nowLocal() const {
     std::time_t t = std::time(nullptr);
     std::tm lt{};
     localtime_r(&t, &lt);
-    return daysFromCivil(lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday) * 86400 + lt.tm_hour * 3600 + lt.tm_min * 60 +
-           lt.tm_sec;
+    return secondsOf({lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec});
 }
 
 std::optional<std::int64_t> Clock::parseIso(const std::string& text) {
@@ -106,7 +111,7 @@ std::optional<std::int64_t> Clock::parseIso(const std::string& text) {
     if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &c.y, &c.mo, &c.d, &c.h, &c.mi, &c.s, &tail) != 6)
         return std::nullopt;
     if (!valid(c)) return std::nullopt;
-    return daysFromCivil(c.y, c.mo, c.d) * 86400 + c.h * 3600 + c.mi * 60 + c.s;
+    return secondsOf(c);
 }
 
 // ---- random ----
@@ -126,12 +131,6 @@ float Rng::range(float min, float max) {
 
 // ---- device ----
 
-#ifndef RADUGA_STORE_GOOGLE
-#define RADUGA_STORE_GOOGLE "https://play.google.com/store/apps/details?id="
-#define RADUGA_STORE_HUAWEI "appmarket://details?id="
-#define RADUGA_STORE_RUSTORE "https://www.rustore.ru/catalog/app/"
-#endif
-
 namespace {
 bool isPackage(std::string_view p) {
     if (p.empty()) return false;
@@ -149,9 +148,9 @@ bool startsWith(std::string_view s, std::string_view prefix) {
 
 bool isStoreLink(const std::string& url) {
     std::string_view u = url;
-    for (std::string_view prefix : {std::string_view(RADUGA_STORE_HUAWEI), std::string_view(RADUGA_STORE_RUSTORE)})
+    for (std::string_view prefix : {store::kHuawei, store::kRuStore})
         if (startsWith(u, prefix)) return isPackage(u.substr(prefix.size()));
-    std::string_view google = RADUGA_STORE_GOOGLE;
+    std::string_view google = store::kGoogle;
     if (!startsWith(u, google)) return false;
     std::string_view rest = u.substr(google.size());
     // A row of the more-games page tells the store which game sent the parent.

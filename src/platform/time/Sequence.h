@@ -14,10 +14,11 @@ public:
     struct promise_type {
         enum class Wake { Now, Time, Frame, EndOfFrame, Child };
         Wake wake = Wake::Now;
-        double due = 0;           // game time for Wake::Time
-        std::uint64_t frame = 0;  // frame number for Wake::Frame
-        SequenceId child = 0;     // for Wake::Child
-        SequenceId id = 0;        // set when the sequencer adopts it
+        double due = 0;                        // game time for Wake::Time
+        std::uint64_t frame = 0;               // frame number for Wake::Frame
+        SequenceId child = 0;                  // for Wake::Child
+        SequenceId id = 0;                     // set when the sequencer adopts it
+        class Sequencer* sequencer = nullptr;  // the one that runs it, set with the id
         bool failed = false;
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }

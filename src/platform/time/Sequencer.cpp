@@ -4,25 +4,19 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/services/Services.h"
 
 namespace raduga {
-
-namespace {
-Sequencer& seq() { return Runtime::current().sequences(); }
-}  // namespace
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const {
     auto& p = h.promise();
     p.wake = Sequence::promise_type::Wake::Time;
-    p.due = Runtime::current().time() + static_cast<double>(seconds);
+    p.due = p.sequencer->gameTime() + static_cast<double>(seconds);
 }
 
 void WaitNextFrame::await_suspend(Sequence::Handle h) const {
     auto& p = h.promise();
     p.wake = Sequence::promise_type::Wake::Frame;
-    p.frame = Runtime::current().frameCount() + 1;
+    p.frame = p.sequencer->frameCount() + 1;
 }
 
 void WaitEndOfFrame::await_suspend(Sequence::Handle h) const {
@@ -31,7 +25,7 @@ void WaitEndOfFrame::await_suspend(Sequence::Handle h) const {
 
 bool Sequence::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> self) {
     auto& p = self.promise();
-    Sequencer& s = seq();
+    Sequencer& s = *p.sequencer;
     const Component* owner = nullptr;
     // The child belongs to the same owner as its parent.
     SequenceId childId = s.startChild(Sequence(child), p.id, owner);
@@ -72,6 +66,7 @@ SequenceId Sequencer::adopt(Sequence s, Component* owner, std::string name, Sequ
     item->name = std::move(name);
     item->parent = parent;
     h.promise().id = item->id;
+    h.promise().sequencer = this;
     SequenceId id = item->id;
     byId_[id] = item.get();
     items_.push_back(std::move(item));
@@ -94,8 +89,7 @@ void Sequencer::resume(SequenceId id) {
     --depth_;
     it = find(id);  // the vector may have grown
     it->running = false;
-    if (it->h.promise().failed && Runtime::hasCurrent())
-        Runtime::current().services().log->error("sequence '" + it->name + "' ended with an error");
+    if (it->h.promise().failed && onError) onError("sequence '" + it->name + "' ended with an error");
     if (it->h.done() && !it->stopped) {
         it->stopped = true;
         dirty_ = true;

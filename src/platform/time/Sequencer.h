@@ -1,5 +1,7 @@
 #pragma once
 // Runs the started sequences: each belongs to a script and ends with it.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +17,11 @@ class Component;
 
 class Sequencer {
 public:
+    /// Reads the game's clock through the references: a wait started mid-frame counts from this frame.
+    Sequencer(const double& gameTime, const std::uint64_t& frameCount) : time_(gameTime), frameCount_(frameCount) {}
+    /// Told when a sequence ends with an error.
+    std::function<void(const std::string&)> onError;
+
     SequenceId start(Sequence seq, Component* owner, std::string name);
     void stop(SequenceId id);
     void stopNamed(const Component* owner, std::string_view name);
@@ -30,6 +37,8 @@ public:
     // Used by the awaiters.
     double now() const { return now_; }
     std::uint64_t frame() const { return frame_; }
+    double gameTime() const { return time_; }
+    std::uint64_t frameCount() const { return frameCount_; }
     void childDone(SequenceId parent);
     SequenceId startChild(Sequence child, SequenceId parent, const Component* owner);
 
@@ -51,6 +60,8 @@ private:
     std::vector<std::unique_ptr<Item>> items_;
     std::unordered_map<SequenceId, Item*> byId_;
     SequenceId next_ = 1;
+    const double& time_;
+    const std::uint64_t& frameCount_;
     double now_ = 0;
     std::uint64_t frame_ = 0;
     bool dirty_ = false;  // some item stopped and waits to be freed

@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
+#include "platform/core/World.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
-#include "platform/scenario/Trace.h"
 #include "platform/ui/Ui.h"
 
 namespace raduga {
 
 namespace {
-
-std::uint64_t frameNow() { return Runtime::hasCurrent() ? Runtime::current().frameCount() : 0; }
 
 Color* colorOf(GameObject& o) {
     if (auto* s = o.get<SpriteRenderer>()) return &s->color;
@@ -62,7 +60,7 @@ const char* tweenPropName(TweenProp p) {
     return "?";
 }
 
-TweenEngine::TweenEngine() = default;
+TweenEngine::TweenEngine(const std::uint64_t& frameCount) : frameCount_(frameCount) {}
 TweenEngine::~TweenEngine() = default;
 
 TweenId TweenEngine::start(TweenProp prop, GameObject* obj, const float (&to)[4], float seconds) {
@@ -74,7 +72,7 @@ TweenId TweenEngine::start(TweenProp prop, GameObject* obj, const float (&to)[4]
     e.target = obj;
     std::copy(std::begin(to), std::end(to), e.to);
     e.duration = seconds;
-    e.createdFrame = frameNow();
+    e.createdFrame = frameCount_;
     return e.id;
 }
 
@@ -138,7 +136,7 @@ void TweenEngine::clear() {
 }
 
 void TweenEngine::step(float dt) {
-    std::uint64_t frame = frameNow();
+    std::uint64_t frame = frameCount_;
     stepping_ = true;
     for (auto& e : active_) {
         if (e.dead || e.paused || e.createdFrame == frame) continue;
@@ -331,105 +329,5 @@ void TweenEngine::finish(TweenEntry& e, GameObject& o) {
     if (e.destroyOnComplete)
         if (GameObject* g = self.get()) g->world().destroy(g);
 }
-
-// ---- the script-facing API ----
-
-namespace {
-TweenEngine& eng() { return Runtime::current().tweens(); }
-TweenRef startT(TweenProp p, GameObject* o, float a, float b, float c, float d, float s) {
-    const float to[4] = {a, b, c, d};
-    return TweenRef(eng().start(p, o, to, s));
-}
-}  // namespace
-
-TweenRef& TweenRef::setEase(Ease e) {
-    if (auto* t = eng().find(id_)) t->ease = e;
-    return *this;
-}
-TweenRef& TweenRef::setDelay(float seconds) {
-    if (auto* t = eng().find(id_)) t->delay = seconds;
-    return *this;
-}
-TweenRef& TweenRef::setLoopPingPong(int cycles) {
-    if (auto* t = eng().find(id_)) {
-        t->loop = cycles == 0 ? TweenLoop::None : TweenLoop::PingPong;
-        t->cycles = cycles;
-    }
-    return *this;
-}
-TweenRef& TweenRef::setLoopRestart(int cycles) {
-    if (auto* t = eng().find(id_)) {
-        t->loop = cycles == 0 ? TweenLoop::None : TweenLoop::Restart;
-        t->cycles = cycles;
-    }
-    return *this;
-}
-TweenRef& TweenRef::setOnComplete(std::function<void()> fn) {
-    if (auto* t = eng().find(id_)) t->callsMut().onComplete = std::move(fn);
-    return *this;
-}
-TweenRef& TweenRef::setOnComplete(Component* owner, std::string method) {
-    if (auto* t = eng().find(id_); t && owner) {
-        t->callsMut().methodTarget = owner->gameObject();
-        t->callsMut().method = std::move(method);
-    }
-    return *this;
-}
-TweenRef& TweenRef::setDestroyOnComplete(bool on) {
-    if (auto* t = eng().find(id_)) t->destroyOnComplete = on;
-    return *this;
-}
-TweenRef& TweenRef::setFrom(Vec3 from) {
-    if (auto* t = eng().find(id_)) {
-        t->hasFrom = true;
-        t->from[0] = from.x;
-        t->from[1] = from.y;
-        t->from[2] = from.z;
-    }
-    return *this;
-}
-
-TweenRef Tween::move(GameObject* o, Vec3 to, float s) { return startT(TweenProp::Move, o, to.x, to.y, to.z, 0, s); }
-TweenRef Tween::moveLocal(GameObject* o, Vec3 to, float s) {
-    return startT(TweenProp::MoveLocal, o, to.x, to.y, to.z, 0, s);
-}
-TweenRef Tween::moveX(GameObject* o, float to, float s) { return startT(TweenProp::MoveX, o, to, 0, 0, 0, s); }
-TweenRef Tween::moveY(GameObject* o, float to, float s) { return startT(TweenProp::MoveY, o, to, 0, 0, 0, s); }
-TweenRef Tween::moveLocalX(GameObject* o, float to, float s) {
-    return startT(TweenProp::MoveLocalX, o, to, 0, 0, 0, s);
-}
-TweenRef Tween::moveLocalY(GameObject* o, float to, float s) {
-    return startT(TweenProp::MoveLocalY, o, to, 0, 0, 0, s);
-}
-TweenRef Tween::scale(GameObject* o, Vec3 to, float s) { return startT(TweenProp::Scale, o, to.x, to.y, to.z, 0, s); }
-TweenRef Tween::rotateZ(GameObject* o, float to, float s) { return startT(TweenProp::RotateZ, o, to, 0, 0, 0, s); }
-TweenRef Tween::rotateAround(GameObject* o, Vec3 axis, float degrees, float s) {
-    float len = axis.length();
-    Vec3 turn = len > 0 ? axis * (degrees / len) : Vec3{0, 0, degrees};
-    return startT(TweenProp::RotateAround, o, turn.x, turn.y, turn.z, 0, s);
-}
-TweenRef Tween::color(GameObject* o, Color to, float s) {
-    return startT(TweenProp::Color, o, to.r, to.g, to.b, to.a, s);
-}
-TweenRef Tween::alpha(GameObject* o, float to, float s) { return startT(TweenProp::Alpha, o, to, 0, 0, 0, s); }
-TweenRef Tween::outlineAlpha(GameObject* o, float to, float s) {
-    return startT(TweenProp::OutlineAlpha, o, to, 0, 0, 0, s);
-}
-TweenRef Tween::value(GameObject* owner, float from, float to, float s, std::function<void(float)> onUpdate) {
-    TweenRef r = startT(TweenProp::Value, owner, to, 0, 0, 0, s);
-    if (auto* t = eng().find(r.id())) {
-        t->from[0] = from;
-        t->hasFrom = true;
-        t->callsMut().onUpdate = std::move(onUpdate);
-    }
-    return r;
-}
-
-void Tween::cancel(GameObject* o) { eng().cancelAll(o); }
-void Tween::cancel(TweenId id) { eng().cancel(id); }
-void Tween::pause(TweenId id) { eng().pause(id); }
-void Tween::resume(TweenId id) { eng().resume(id); }
-bool Tween::isTweening(GameObject* o) { return eng().isTweening(o); }
-bool Tween::exists(TweenId id) { return eng().exists(id); }
 
 }  // namespace raduga

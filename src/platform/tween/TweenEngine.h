@@ -70,7 +70,8 @@ struct TweenEntry {
 
 class TweenEngine {
 public:
-    TweenEngine();
+    /// Reads the game's frame number through the reference (a tween never moves in the frame it starts).
+    explicit TweenEngine(const std::uint64_t& frameCount);
     ~TweenEngine();
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
@@ -103,6 +104,7 @@ private:
     std::vector<TweenEntry> pending_;  // started during step(); joins active_ after it
     TweenId next_ = 1;
     bool stepping_ = false;
+    const std::uint64_t& frameCount_;
 };
 
 }  // namespace raduga

@@ -3,22 +3,23 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 
 namespace raduga {
 
 namespace {
-Vec2 screenSize() {
-    if (!Runtime::hasCurrent()) return {1600, 1000};
-    const RuntimeOptions& o = Runtime::current().options();
+// The screen of the game that runs the component's object.
+Vec2 screenSize(const Component& c) {
+    if (!c.gameObject()) return {1600, 1000};
+    const RuntimeOptions& o = c.gameObject()->world().runtime().options();
     return {o.screenWidth, o.screenHeight};
 }
 
 // Pixels per canvas unit: the reference screen scaled to fit inside the real one.
 float pixelsPerUnit(const Canvas& c) {
-    Vec2 s = screenSize();
+    Vec2 s = screenSize(c);
     if (c.referenceSize.x <= 0 || c.referenceSize.y <= 0) return 1.f;
     return std::min(s.x / c.referenceSize.x, s.y / c.referenceSize.y);
 }
@@ -31,13 +32,13 @@ float Canvas::unitsPerPixel() const {
 }
 
 Vec2 Canvas::screenToCanvas(Vec2 screen) const {
-    Vec2 s = screenSize();
+    Vec2 s = screenSize(*this);
     float u = unitsPerPixel();
     return {(screen.x - s.x / 2) * u, (screen.y - s.y / 2) * u};
 }
 
 Vec2 Canvas::canvasToScreen(Vec2 canvas) const {
-    Vec2 s = screenSize();
+    Vec2 s = screenSize(*this);
     float p = pixelsPerUnit(*this);
     return {s.x / 2 + canvas.x * p, s.y / 2 + canvas.y * p};
 }
@@ -60,7 +61,7 @@ bool Image::containsScreenPoint(Vec2 screen) const {
 
 Vec2 Image::screenCenter() const {
     Canvas* c = canvas();
-    if (!c) return screenSize() * 0.5f;
+    if (!c) return screenSize(*this) * 0.5f;
     Vec3 local = c->gameObject()->transform().inverseTransformPoint(transform().position());
     return c->canvasToScreen(local.xy());
 }

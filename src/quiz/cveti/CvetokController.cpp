@@ -1,6 +1,5 @@
 #include "quiz/cveti/CvetokController.h"
 
-#include "platform/scene/Assets.h"  // the clip, sprite and template fields' asset lookup
 #include "quiz/shared/FinalIgri.h"
 #include "quiz/shared/TriPari.h"
 

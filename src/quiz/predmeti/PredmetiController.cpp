@@ -1,6 +1,5 @@
 #include "quiz/predmeti/PredmetiController.h"
 
-#include "platform/scene/Assets.h"  // the clip and sprite fields' asset lookup
 #include "quiz/frukti/Ramki.h"
 #include "quiz/shared/FinalIgri.h"
 

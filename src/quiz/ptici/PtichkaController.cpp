@@ -1,7 +1,6 @@
 #include "quiz/ptici/PtichkaController.h"
 
 #include "menus/OkoshkoOcenit.h"
-#include "platform/scene/Assets.h"  // the clip, sprite and template fields' asset lookup
 #include "quiz/shared/FinalIgri.h"
 #include "quiz/shared/TriPari.h"
 

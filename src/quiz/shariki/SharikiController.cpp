@@ -1,6 +1,5 @@
 #include "quiz/shariki/SharikiController.h"
 
-#include "platform/scene/Assets.h"  // the clip and sprite fields' asset lookup
 #include "quiz/shared/FinalIgri.h"
 #include "quiz/shared/Nadpis.h"
 

@@ -1,7 +1,5 @@
 #include "rooms/blue/sini_mish.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
-
 namespace raduga {
 
 void sini_mish::start() {

@@ -9,6 +9,10 @@ Vec3 pupilOffset(Vec3 start, Vec3 target, float factor, float limit) {
     return d;
 }
 
+void placePupil(const ObjRef& pupil, Vec3 start, Vec3 target, float factor, float limit) {
+    if (GameObject* o = pupil.get()) o->transform().setPosition(start + pupilOffset(start, target, factor, limit));
+}
+
 void PupilFollower::record(const std::vector<ObjRef>& pupils, Space space) {
     space_ = space;
     pupils_ = pupils;

@@ -9,6 +9,10 @@ namespace raduga::rooms {
 /// The offset of one pupil: (target - start) * factor, shortened to length `limit` when longer.
 Vec3 pupilOffset(Vec3 start, Vec3 target, float factor, float limit);
 
+/// One pupil, one frame, for scripts that keep each pupil's start themselves: the pupil's world
+/// position becomes start + pupilOffset(start, target). A pupil that is gone is skipped.
+void placePupil(const ObjRef& pupil, Vec3 start, Vec3 target, float factor, float limit);
+
 enum class Space { World, Local };
 
 class PupilFollower {

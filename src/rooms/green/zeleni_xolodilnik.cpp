@@ -1,6 +1,5 @@
 #include "rooms/green/zeleni_xolodilnik.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
 #include "rooms/conventions/TapGate.h"
 
 namespace raduga {

@@ -1,6 +1,5 @@
 #include "rooms/red/Krasni_Recepti.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
 #include "rooms/conventions/TapGate.h"
 
 namespace raduga {

@@ -1,6 +1,5 @@
 #include "rooms/red/krasni_pechene.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
 #include "rooms/conventions/Contacts.h"
 #include "rooms/conventions/Pointer.h"
 

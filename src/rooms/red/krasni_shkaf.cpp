@@ -1,7 +1,5 @@
 #include "rooms/red/krasni_shkaf.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
-
 namespace raduga {
 
 void krasni_shkaf::start() { aus = gameObject()->get<AudioSource>(); }

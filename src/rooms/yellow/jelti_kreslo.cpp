@@ -1,7 +1,5 @@
 #include "rooms/yellow/jelti_kreslo.h"
 
-#include "platform/scene/Assets.h"  // the asset fields' lookup
-
 namespace raduga {
 
 namespace {

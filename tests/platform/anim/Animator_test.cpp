@@ -6,7 +6,7 @@
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/anim/AnimController.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "platform/scene/Assets.h"
 #include "support/TestRuntime.h"
 
@@ -29,8 +29,10 @@ public:
     void Say(std::string s) { g_heard.push_back({"Say " + s, Time::time()}); }
     void Count(int n) { g_heard.push_back({"Count " + std::to_string(n), Time::time()}); }
     void MojnoNajat() { g_heard.push_back({"MojnoNajat", Time::time()}); }
+    void Take(GameObject* o) { g_heard.push_back({"Take " + (o ? o->name() : std::string("nothing")), Time::time()}); }
     static void reflect(TypeBuilder<AnimProbe>& t) {
         t.method("Tick", &AnimProbe::Tick).method("Say", &AnimProbe::Say).method("Count", &AnimProbe::Count);
+        t.method("Take", &AnimProbe::Take);
         t.method("MojnoNajat", &AnimProbe::MojnoNajat);
     }
 };
@@ -94,6 +96,8 @@ TEST_F(AnimatorTest, BrokenFilesNameWhatIsWrong) {
         {R"({"states": [{"name": "a", "next": "b"}]})", "next: no state 'b'"},
         {R"({"states": [{"name": "a"}], "default": "z"})", "default:"},
         {R"({"states": [{"name": "a"}], "speed": 2})", "unknown key 'speed'"},
+        {R"({"states": [{"name": "a", "clip": "c"}], "clips": {"c": {"events": [{"time": 0, "method": "Take", "arg": {"object": 3}}]}}})",
+         "events[0]: arg: expected"},
     };
     for (const auto& c : cases) {
         std::string e;
@@ -115,6 +119,21 @@ TEST_F(AnimatorTest, EventsFireAtTheirTimesWithTheirArguments) {
     EXPECT_NEAR(g_heard[1].t, entry + 0.1, 1e-4);
     EXPECT_NEAR(g_heard[2].t, entry + 0.4, 1e-4);
     EXPECT_EQ(anim->currentState(), "idle") << "press goes on to idle when its clip ends";
+}
+
+TEST_F(AnimatorTest, AnEventCanHandOverAChildOfTheAnimatedObject) {
+    std::string e;
+    auto c =
+        AnimController::parse(rt->assets(), "take.json", R"({"states": [{"name": "a", "clip": "c"}], "clips": {"c": {
+        "length": 1, "events": [{"time": 0.1, "method": "Take", "arg": {"object": "Eyes/Lid"}},
+                                {"time": 0.2, "method": "Take", "arg": {"object": "Ears"}}]}}})",
+                              e);
+    ASSERT_NE(c, nullptr) << e;
+    anim->controller = c.get();
+    rt.run(0.5f);
+    EXPECT_EQ(heardNames(), (std::vector<std::string>{"Take Lid", "Take nothing"}))
+        << "a missing child is handed over as none";
+    anim->controller = ctrl;
 }
 
 TEST_F(AnimatorTest, CurvesMoveTheObjectAndItsChildren) {

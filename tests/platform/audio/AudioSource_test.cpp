@@ -6,7 +6,7 @@
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "platform/scene/Assets.h"
 #include "support/TestRuntime.h"
 

@@ -6,7 +6,7 @@
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/anim/AnimController.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/TestRuntime.h"
 

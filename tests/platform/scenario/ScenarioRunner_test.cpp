@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "platform/Api.h"
+#include "platform/core/Trace.h"
 #include "platform/input/PointerRouter.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
@@ -37,7 +37,9 @@ public:
         d.title = "Оценить";
         d.positive = "Да";
         d.negative = "Нет";
-        d.onPositive = [] { Platform::device().openUrl("https://play.google.com/store/apps/details?id=ru.raduga.colors"); };
+        d.onPositive = [] {
+            Platform::device().openUrl("https://play.google.com/store/apps/details?id=ru.raduga.colors");
+        };
         Platform::device().showDialog(d);
     }
     static void reflect(TypeBuilder<Talker>& t) {

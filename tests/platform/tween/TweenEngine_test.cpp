@@ -7,7 +7,7 @@
 
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Api.h"
+#include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scenario/Trace.h"
 #include "platform/scene/SceneManager.h"
 #include "quiz/cveti/CvetokController.h"
 #include "quiz/ptici/PtichkaController.h"

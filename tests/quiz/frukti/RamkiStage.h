@@ -10,7 +10,7 @@
 
 #include "app/Game.h"
 #include "platform/Api.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "quiz/frukti/FruktiController.h"
 #include "quiz/predmeti/PredmetiController.h"
 #include "support/TestRuntime.h"

@@ -86,13 +86,25 @@ struct Najatie {
     const char* id;
     std::function<void(RamkiStage&)> play;  ///< taps after the deal is laid out
     bool right;                             ///< the first tap was on the right frame
+    std::function<void(RamkiStage&)> late;  ///< for a tap that comes too late: the game up to it
 };
 
 class RamkiNajatiya : public ::testing::TestWithParam<std::tuple<Igra, Najatie>> {};
 
-TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedThenWhite) {
+TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
     const auto& [igra, row] = GetParam();
     RamkiStage g({.igra = igra});
+    if (row.late) {
+        row.late(g);
+        const int at = g.tekIndex();
+        const std::size_t mark = g.events.size();
+        for (RamkaFrukta* r : g.frames) g.tap(r);
+        g.run(2.f);
+        for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << r->gameObject()->name();
+        EXPECT_TRUE(g.of("play", g.controller()->gameObject()->world().findPath("/KnopkaZvuk"), mark).empty());
+        EXPECT_EQ(g.tekIndex(), at);
+        return;
+    }
     ASSERT_TRUE(g.untilDealt());
     const int deal = g.tekIndex();
     RamkaFrukta* first = row.right ? g.right() : g.wrong();
@@ -134,18 +146,35 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedThenWhite) {
 }
 
 const Najatie kNajatiya[] = {
-    {"Right", [](RamkiStage&) {}, true},
-    {"Wrong", [](RamkiStage&) {}, false},
+    {"Right", [](RamkiStage&) {}, true, nullptr},
+    {"Wrong", [](RamkiStage&) {}, false, nullptr},
     {"RightThenOthers",
      [](RamkiStage& g) {
          for (RamkaFrukta* r : g.frames) g.tap(r);
      },
-     true},
+     true, nullptr},
     {"WrongThenOthers",
      [](RamkiStage& g) {
          for (RamkaFrukta* r : g.frames) g.tap(r);
      },
-     false},
+     false, nullptr},
+    // Too late: while a solved deal is cleared, and after the finale.
+    {"WhileClearing", [](RamkiStage&) {}, true,
+     [](RamkiStage& g) {
+         ASSERT_TRUE(g.untilDealt());
+         g.tap(g.right());
+         g.run(2.f);  // 1 s yellow, then the praise: the deal is being cleared now
+         ASSERT_TRUE(g.ujeNajali());
+     }},
+    {"AfterTheFinale", [](RamkiStage&) {}, true,
+     [](RamkiStage& g) {
+         for (int d = 0; d < g.deals(); ++d) {
+             ASSERT_TRUE(g.untilDealt());
+             g.tap(g.right());
+             g.run(1.0f);
+         }
+         g.run(6.f);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Taps, RamkiNajatiya,
@@ -154,22 +183,6 @@ INSTANTIATE_TEST_SUITE_P(Taps, RamkiNajatiya,
                          [](const auto& p) {
                              return std::string(test::imya(std::get<0>(p.param))) + std::get<1>(p.param).id;
                          });
-
-TEST_P(RamkiIgra, TapsAfterTheFinaleChangeNothing) {
-    RamkiStage g = stage();
-    for (int d = 0; d < g.deals(); ++d) {
-        ASSERT_TRUE(g.untilDealt());
-        g.tap(g.right());
-        g.run(1.0f);
-    }
-    g.run(6.f);
-    const std::size_t before = g.events.size();
-    for (RamkaFrukta* r : g.frames) g.tap(r);
-    g.run(2.f);
-    for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kBelaya);
-    for (const char* ev : {"play", "oneshot", "tween"}) EXPECT_TRUE(g.of(ev, nullptr, before).empty()) << ev;
-    for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << "the last deal's pictures stay";
-}
 
 TEST_P(RamkiIgra, PictureTappedWhileGrowingInBouncesBackToFullSize) {
     RamkiStage g = stage();

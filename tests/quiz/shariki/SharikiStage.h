@@ -9,7 +9,7 @@
 
 #include "app/Game.h"
 #include "platform/Api.h"
-#include "platform/scenario/Trace.h"
+#include "platform/core/Trace.h"
 #include "quiz/shariki/SharikiController.h"
 #include "support/TestRuntime.h"
 

@@ -67,14 +67,17 @@ TEST_F(StoveTest, TheKnobsTurnOneAfterAnother) {
         std::vector<float> angles;  // knobs 1, 2, 3
         float tol;
     };
-    const At kAt[] = {{0.05f, {-90, 0, 0}, 40}, {0.15f, {-180, 0, -90}, 40}, {0.25f, {-180, -135, -180}, 60},
+    const At kAt[] = {{0.05f, {-90, 0, 0}, 40},
+                      {0.15f, {-180, 0, -90}, 40},
+                      {0.25f, {-180, -135, -180}, 60},
                       {0.35f, {-180, -270, -180}, 0.5f}};
     const float t0 = now();
     stove->NajaliDuxovku();
     for (const At& a : kAt) {
         run(t0 + a.t - now());
         std::vector<float> got = knobs();
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], a.angles[i], a.tol) << "knob " << i + 1 << " at " << a.t;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(got[i], a.angles[i], a.tol) << "knob " << i + 1 << " at " << a.t;
     }
     EXPECT_TRUE(glow->enabled());
 }

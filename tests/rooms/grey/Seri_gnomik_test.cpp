@@ -18,8 +18,8 @@ struct Band : test::RoomTest {
         h->add<Animator>();
         GameObject* sk = make("Skripka", {}, g);
         GameObject* sx = make("Saksofon", {}, g);
-        violin = sound(sk, "sfx/skripka")->clip->length;
-        sax = sound(sx, "sfx/saksofon")->clip->length;
+        violin = sound(sk, "sfx/grey/skripka")->clip->length;
+        sax = sound(sx, "sfx/grey/saksofon")->clip->length;
         gnome = g->add<Seri_gnomik>();
         gnome->skripka = sk;
         gnome->saksofon = sx;

@@ -13,7 +13,7 @@ struct Burrow : test::RoomTest {
     void SetUp() override {
         RoomTest::SetUp();
         GameObject* n = make("Norka");
-        len = sound(n, "voice/goluboy/mish")->clip->length;
+        len = sound(n, "voice/lightblue/mish")->clip->length;
         mouse = make("Mish", {}, n);
         mouse->transform().setLocalScale({0.5f, 0.5f, 1});
         mouse->setActive(false);

@@ -66,6 +66,10 @@ struct Puzzle : test::RoomTest {
     static Vec2 at(const char* name) { return o(name)->transform().position().xy(); }
     static int order(const char* name) { return o(name)->get<SpriteRenderer>()->sortingOrder; }
     static float angle(const char* name) { return o(name)->transform().rotationZ(); }
+    /// The snail's count of placed figures, as its registration shows it.
+    int postavili() const {
+        return Registry::instance().find("goluboy_ulitka")->field("postavili")->write(*snail).get<int>();
+    }
 };
 
 struct MissCase {
@@ -124,6 +128,7 @@ TEST_F(Puzzle, AFigureOnItsShadowSnapsThereAndTheGnomeCheers) {
     EXPECT_EQ(count("play", "/Shadow1"), 1);
     EXPECT_EQ(count("play", "/Piece1"), 0);
     EXPECT_EQ(count("trigger", "/Gnome", "figura"), 1);
+    EXPECT_EQ(postavili(), 1);
     EXPECT_EQ(count("trigger", "/Hamster"), 0);
     EXPECT_EQ(count("call", "", "VernutGlaza"), 0) << "called directly, not by name";
     run(0.3f);
@@ -138,6 +143,7 @@ TEST_F(Puzzle, AToolOnItsShadowMakesTheHamsterJumpAndKeepsItsTurn) {
     EXPECT_EQ(count("trigger", "/Hamster", "prigaet"), 1);
     EXPECT_EQ(count("trigger", "/Gnome", "instrument"), 1);
     EXPECT_EQ(count("trigger", "/Gnome", "figura"), 0);
+    EXPECT_EQ(postavili(), 0) << "tools never count towards the mouse";
     run(0.3f);
     EXPECT_NEAR(std::fmod(angle("Tool7") + 360.0f, 360.0f), 350, 1e-2f) << "upright as on the board";
 }
@@ -160,6 +166,7 @@ TEST_F(Puzzle, MatchedPairsIgnoreEverythingAfter) {
     test::expectNear(o("Piece1b")->transform().position(), home, 1e-3f, "back home");
     EXPECT_EQ(count("play", "/Shadow1"), 1);
     EXPECT_EQ(count("trigger", "/Gnome", "figura"), 1);
+    EXPECT_EQ(postavili(), 1) << "a taken shadow counts once";
 }
 
 TEST_F(Puzzle, CaughtOnItsWayHomeItFollowsTheFingerAndItsOrderBalances) {

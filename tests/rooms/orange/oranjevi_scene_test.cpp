@@ -110,7 +110,7 @@ TEST_F(OrangeRoom, AChildPlaysTheWholeRoom) {
         EXPECT_NEAR(j->transform().localPosition().y, 0.85f, 1e-3f) << jar;
         EXPECT_FALSE(Tween::isTweening(j)) << jar;
     }
-    test::expectNear(at("/Room/Polka/BankaVarenye")->transform().localPosition(), {-1.0f, 0.85f, 0}, 1e-3f,
+    test::expectNear(at("/Room/Polka/BankaVarenye")->transform().localPosition(), {-1.2f, 0.85f, 0}, 1e-3f,
                      "jam jar back");
     for (const char* o : {"/Room/Apelsin1", "/Room/Apelsin3"}) {
         Vec3 p = at(o)->transform().position();

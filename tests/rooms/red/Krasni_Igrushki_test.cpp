@@ -152,7 +152,9 @@ TEST_F(DressUp, HatOnTheParrotDancesAndCallsTwice) {
     EXPECT_EQ(count("oneshot", "/Parrot"), 1) << "heard at once";
     ASSERT_EQ(count("play", "/Parrot"), 1);
     for (const auto& e : events) {
-        if (e.value("ev", "") == "play") EXPECT_NEAR(e.value("delay", 0.f), 0.8f, 1e-5f) << "and again 0.8 s later";
+        if (e.value("ev", "") == "play") {
+            EXPECT_NEAR(e.value("delay", 0.f), 0.8f, 1e-5f) << "and again 0.8 s later";
+        }
     }
     AudioSource* aus = parrot->get<AudioSource>();
     run(0.75f);

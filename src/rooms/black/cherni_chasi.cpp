@@ -1,0 +1,24 @@
+#include "rooms/black/cherni_chasi.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void cherni_chasi::start() { anim = gameObject()->get<Animator>(); }
+
+void cherni_chasi::NajaliNaChasi() {
+    if (!rooms::passGate(ujeNajali)) return;
+    if (AudioSource* k = kukushka.get()) k->playDelayed(2);
+    if (AudioSource* c = chasi.get()) c->play();
+    if (anim) anim->setTrigger("on");
+}
+
+void cherni_chasi::MojnoNajat() { ujeNajali = false; }
+
+void cherni_chasi::reflect(TypeBuilder<cherni_chasi>& t) {
+    t.field("chasi", &cherni_chasi::chasi).field("kukushka", &cherni_chasi::kukushka);
+    t.field("ujeNajali", &cherni_chasi::ujeNajali);
+    t.method("NajaliNaChasi", &cherni_chasi::NajaliNaChasi).method("MojnoNajat", &cherni_chasi::MojnoNajat);
+}
+
+}  // namespace raduga

@@ -1,0 +1,25 @@
+#include "rooms/black/cherni_gnom.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void cherni_gnom::start() {
+    anim = gameObject()->get<Animator>();
+    aus = gameObject()->get<AudioSource>();
+}
+
+void cherni_gnom::NajaliGnoma() {
+    if (idetSon || !rooms::passGate(ujeNajali)) return;
+    rooms::fireAndPlay(anim, aus, "zevaet");
+    rooms::clearAfterClip(*this, aus);
+}
+
+void cherni_gnom::MojnoNajat() { ujeNajali = false; }
+
+void cherni_gnom::reflect(TypeBuilder<cherni_gnom>& t) {
+    t.field("idetSon", &cherni_gnom::idetSon).field("ujeNajali", &cherni_gnom::ujeNajali);
+    t.method("NajaliGnoma", &cherni_gnom::NajaliGnoma).method("MojnoNajat", &cherni_gnom::MojnoNajat);
+}
+
+}  // namespace raduga

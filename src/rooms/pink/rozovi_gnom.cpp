@@ -1,0 +1,28 @@
+#include "rooms/pink/rozovi_gnom.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void rozovi_gnom::start() {
+    aus = gameObject()->get<AudioSource>();
+    anim = gameObject()->get<Animator>();
+}
+
+void rozovi_gnom::NajaliGnoma() {
+    if (!rooms::passGate(ujeNajali)) return;
+    startSequence("ObrabotatNajatie");
+}
+
+Sequence rozovi_gnom::ObrabotatNajatie() {
+    rooms::fireAndPlay(anim, aus, "on");
+    co_await wait(2);
+    ujeNajali = false;
+}
+
+void rozovi_gnom::reflect(TypeBuilder<rozovi_gnom>& t) {
+    t.field("ujeNajali", &rozovi_gnom::ujeNajali);
+    t.method("NajaliGnoma", &rozovi_gnom::NajaliGnoma).method("ObrabotatNajatie", &rozovi_gnom::ObrabotatNajatie);
+}
+
+}  // namespace raduga

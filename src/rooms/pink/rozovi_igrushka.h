@@ -1,0 +1,28 @@
+#pragma once
+// A toy the child drags in front of the dog, who watches it; let go, it bounces home.
+#include "platform/Api.h"
+#include "rooms/conventions/SortingLift.h"
+
+namespace raduga {
+
+class rozovi_sobachka;
+
+class rozovi_igrushka : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    Ref<rozovi_sobachka> sobachka;
+
+    void start() override;
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onEndDrag(PointerEvent& e) override;
+    void VernutSortOrder();
+    static void reflect(TypeBuilder<rozovi_igrushka>& t);
+
+private:
+    Vec3 startPos;
+    SpriteRenderer* sr = nullptr;
+    rooms::SortingLift lift;
+    TweenId homeward = 0;
+};
+
+}  // namespace raduga

@@ -1,0 +1,56 @@
+#include "rooms/pink/rozovi_korm.h"
+
+#include "rooms/conventions/Contacts.h"
+#include "rooms/conventions/Pointer.h"
+#include "rooms/conventions/Shown.h"
+
+namespace raduga {
+
+namespace {
+constexpr std::string_view kMestoKorma = "MestoKormaRibki";
+constexpr float kHome = 0.5f;
+constexpr float kTip = 0.5f;
+constexpr float kTipAngle = 35;
+}  // namespace
+
+void rozovi_korm::start() {
+    startPos = transform().position();
+    aus = gameObject()->get<AudioSource>();
+}
+
+// Nothing shows at the press; only a box caught on its way home stops there, so the way home
+// does not pull it out of the hand.
+void rozovi_korm::onBeginDrag(PointerEvent&) { Tween::cancel(homeward); }
+
+void rozovi_korm::onDrag(PointerEvent& e) { transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e))); }
+
+void rozovi_korm::onEndDrag(PointerEvent&) { homeward = Tween::move(gameObject(), startPos, kHome).id(); }
+
+void rozovi_korm::onTriggerEnter2D(Collider2D& other) {
+    if (rooms::touchesTag(other, kMestoKorma)) VklyuchitKorm();
+}
+
+void rozovi_korm::onTriggerExit2D(Collider2D& other) {
+    if (rooms::touchesTag(other, kMestoKorma)) OtklyuchitKorm();
+}
+
+void rozovi_korm::VklyuchitKorm() {
+    Tween::rotateZ(gameObject(), kTipAngle, kTip);
+    rooms::setShown(korm, true);
+    if (Animator* a = ribkaAnim.get()) a->setTrigger("eda");
+    if (aus) aus->play();
+}
+
+void rozovi_korm::OtklyuchitKorm() {
+    Tween::rotateZ(gameObject(), 0, kTip);
+    rooms::setShown(korm, false);
+    if (Animator* a = ribkaAnim.get()) a->setTrigger("off");
+    if (aus) aus->stop();
+}
+
+void rozovi_korm::reflect(TypeBuilder<rozovi_korm>& t) {
+    t.field("korm", &rozovi_korm::korm).field("ribkaAnim", &rozovi_korm::ribkaAnim);
+    t.method("VklyuchitKorm", &rozovi_korm::VklyuchitKorm).method("OtklyuchitKorm", &rozovi_korm::OtklyuchitKorm);
+}
+
+}  // namespace raduga

@@ -1,0 +1,29 @@
+#include "rooms/pink/rozovi_kot.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void rozovi_kot::start() {
+    aus = gameObject()->get<AudioSource>();
+    anim = gameObject()->get<Animator>();
+}
+
+void rozovi_kot::NajaliKota() {
+    if (!rooms::passGate(ujeNajali)) return;
+    startSequence("ObrabotatNajatie");
+}
+
+Sequence rozovi_kot::ObrabotatNajatie() {
+    if (aus) aus->playDelayed(1);
+    if (anim) anim->setTrigger("on");
+    co_await wait(4);
+    ujeNajali = false;
+}
+
+void rozovi_kot::reflect(TypeBuilder<rozovi_kot>& t) {
+    t.field("ujeNajali", &rozovi_kot::ujeNajali);
+    t.method("NajaliKota", &rozovi_kot::NajaliKota).method("ObrabotatNajatie", &rozovi_kot::ObrabotatNajatie);
+}
+
+}  // namespace raduga

@@ -1,0 +1,32 @@
+#include "rooms/white/beli_okno.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void beli_okno::start() {
+    aus = gameObject()->get<AudioSource>();
+    anim = gameObject()->get<Animator>();
+}
+
+void beli_okno::NajaliNaOkno() {
+    if (!rooms::passGate(ujeNajali)) return;
+    startSequence("OtkritOkno");
+}
+
+Sequence beli_okno::OtkritOkno() {
+    rooms::fireAndPlay(anim, aus, "on");
+    co_await wait(4);
+    if (anim) anim->setTrigger("off");
+    co_await wait(0.8f);
+    if (aus) aus->play();
+    co_await wait(1.5f);
+    ujeNajali = false;
+}
+
+void beli_okno::reflect(TypeBuilder<beli_okno>& t) {
+    t.field("ujeNajali", &beli_okno::ujeNajali);
+    t.method("NajaliNaOkno", &beli_okno::NajaliNaOkno).method("OtkritOkno", &beli_okno::OtkritOkno);
+}
+
+}  // namespace raduga
