@@ -30,8 +30,8 @@ public:
     static int vRabote() { return vRabote_; }
 
     static constexpr const char* kDescriptorFile = "MoreAppsLumirka.json";
-    static constexpr std::size_t kMaxDescriptorBytes = 256 * 1024;
-    static constexpr std::size_t kMaxIconBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxDescriptorBytes = std::size_t{256} * 1024;
+    static constexpr std::size_t kMaxIconBytes = std::size_t{1024} * 1024;
     static std::string IconFile(int index) { return "MoreAppIcon_" + std::to_string(index) + ".png"; }
 
     /// The Google page of a game with this package (empty: this game's own), telling the store
