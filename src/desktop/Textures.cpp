@@ -70,8 +70,20 @@ SDL_Surface* Textures::rasteriseAt(const std::string& svg, int w, int h, bool ar
     if (svg.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, w, h);
+    // Pictures from the data folder (downloaded icons) are bitmaps: decoded, then scaled to the size.
+    bool bitmap = svg.find("<svg") == std::string::npos;
+    SDL_Surface* surf = bitmap ? IMG_Load_RW(rw, 0) : IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
+    if (surf && bitmap && (surf->w != w || surf->h != h)) {
+        SDL_Surface* src = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surf);
+        surf = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        if (surf) {
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(src, nullptr, surf, nullptr);
+        }
+        if (src) SDL_FreeSurface(src);
+    }
     // Textures take the rasteriser's own layout; only pixel work here needs ARGB.
     if (!surf || !argb || surf->format->format == SDL_PIXELFORMAT_ARGB8888) return surf;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the menu scenes (Main, Domiki, MenuIgr, MenuRaskraska).
+"""Writes the menu scenes (Main, Domiki, MenuIgr, MenuRaskraska, ourgames) and the rows of ourgames.
 
 Layout numbers live here so the scenes stay consistent; run from the repository root:
     python3 tools/scenes/make_menus_scenes.py
@@ -98,6 +98,17 @@ def rate_buttons():
             button("KnopkaNravitsya", "knopka_serdce", [0, -1.85, 0], "/GlavnoeMenu", "PokazatOcenit")]
 
 
+def more_apps_button():
+    """Waits 2 units above its place (off the screen) and slides in on every second visit."""
+    return sprite_obj("KnopkaDrugieIgri", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
+        {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+        {"type": "AudioSource", "clip": "audio:sfx/tap"},
+        {"type": "MoreAppsBtn"},
+        {"type": "Button", "onClick": [{"target": "/MestoDrugieIgri/KnopkaDrugieIgri", "method": "NajaliNashiIgri"}]}],
+        # Behind the button's own picture; round a saved game icon, which is drawn smaller.
+        children=[sprite_obj("Ramka", "parent/knopka_ramka", [0, 0, 0], 39)])
+
+
 def parent_area():
     return [{"name": "MainMenu", "components": [{"type": "MainMenu"}]},
             {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
@@ -150,7 +161,8 @@ def main_menu():
         # Places kept for the rate and more-games buttons that the parent area brings.
         {"name": "MestoOcenit", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
          "children": rate_buttons()},
-        {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)]},
+        {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)],
+         "children": [more_apps_button()]},
         {"name": "GlavnoeMenu", "components": [
             {"type": "AudioSource", "clip": "audio:voice/raduga"},
             {"type": "GlavnoeMenu", "m_perviZapusk": True, "veseloRB": "/Veselo",
@@ -224,7 +236,16 @@ def menu_igr():
             tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы", "Cveti", "#F48FB1"),
             tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички", "Ptici", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
-            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
+            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
+            # More games, behind the gate: waits 2 units above its place (off the screen) on the very
+            # first start, and slides in on every later one.
+            {"name": "MestoBolsheIgr", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
+             "children": [sprite_obj("KnopkaBolsheIgr", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
+                 {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+                 {"type": "knopka_bolsheIgr"},
+                 {"type": "Button", "onClick": [{"target": "/ParentControl", "method": "PokazatParentControl",
+                                                 "arg": {"object": "/MestoBolsheIgr/KnopkaBolsheIgr"}}]}])]},
+            {"template": "ParentControl", "name": "ParentControl"}]
     write("MenuIgr", objs)
 
 
@@ -239,8 +260,77 @@ def menu_raskraska():
     write("MenuRaskraska", objs)
 
 
+# ---- ourgames: the page of the maker's other games -----------------------------------------
+
+TEMPLATES = os.path.join(ROOT, "assets", "templates")
+ROW_H = 240
+
+
+def write_template(name, obj):
+    with open(os.path.join(TEMPLATES, name + ".json"), "w") as f:
+        json.dump(obj, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def ui_text(name, text, pos, size, color=OUTLINE, bold=True, outline=None):
+    t = {"type": "Text", "text": text, "fontSize": size, "color": color, "bold": bold}
+    if outline:
+        t["outlineColor"] = outline
+    return {"name": name, "pos": pos, "components": [t]}
+
+
+def row(name, title="", description="", icon=None, app_id=None):
+    """One game: icon, title, description and the store button (ItemView binds it)."""
+    view = {"type": "ItemView", "icon": "/Ikonka", "appNameTMPro": "/Nazvanie", "appDescription": "/Opisanie",
+            "btn": "/Knopka"}
+    if app_id is not None:
+        view["AppId"] = app_id
+    ikonka = {"type": "Image", "size": [170, 170]}
+    if icon:
+        ikonka["sprite"] = "art:" + icon
+    else:
+        ikonka["color"] = [1, 1, 1, 0]
+    return {"name": name, "components": [
+        {"type": "Image", "sprite": "art:parent/stroka", "size": [1140, 220]}, view],
+        "children": [
+            {"name": "Ikonka", "pos": [-435, 0], "components": [ikonka]},
+            ui_text("Nazvanie", title, [-20, 42], 54),
+            ui_text("Opisanie", description, [-20, -38], 36, bold=False),
+            {"name": "Knopka", "pos": [420, 0], "components": [
+                {"type": "Image", "sprite": "art:parent/knopka_magazin", "size": [240, 110]},
+                {"type": "Button"}],
+             "children": [ui_text("Nadpis", "Открыть", [0, 2], 44, color="#FFFFFF", outline=OUTLINE)]}]}
+
+
+def ourgames():
+    write_template("MoreAppsStroka", row("Stroka"))
+    # The one built-in row: this game itself (an empty AppId is the game's own package).
+    write_template("MoreAppsRaduga", row("Raduga", "Радуга цветов", "Учим цвета, играя", "parent/ikonka_raduga", ""))
+    page = {"name": "Stranica", "components": [
+        {"type": "MoreAppsHandler", "_moreAppsBtn": "/Canvas/Spisok", "_closeBtn": "/Canvas/Zakrit",
+         "m_loadStatistics": True, "m_updateSroolView": True},
+        {"type": "MoreAppsScrollController", "itemTemplate": "template:MoreAppsStroka",
+         "scroolContent": "/Canvas/Spisok/Content", "scrollView": "/Canvas/Spisok", "visotaStroki": ROW_H},
+        {"type": "ItemLoader", "AndroidApps": ["template:MoreAppsRaduga"]}]}
+    canvas = {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [
+        ui_text("Zagolovok", "Наши игры", [0, 430], 84, color="#FB8C00", outline=OUTLINE),
+        {"name": "Spisok", "pos": [0, -50], "components": [
+            {"type": "Image", "color": [1, 1, 1, 0.35], "size": [1200, 780]},
+            {"type": "ScrollRect", "content": "/Canvas/Spisok/Content", "horizontal": False, "vertical": True}],
+         "children": [{"name": "Content", "components": [
+             {"type": "Image", "color": [1, 1, 1, 0], "size": [1160, 780]}]}]},
+        {"name": "Zakrit", "pos": [700, 420], "components": [
+            {"type": "Image", "sprite": "art:parent/zakrit", "size": [130, 130]},
+            {"type": "Button", "onClick": [{"target": "/Stranica", "method": "NajaliZakrit"}]}]}]}
+    # A calm backdrop wider and taller than any screen shape shows.
+    objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "parent/fon_stranica", [0, 0, 0], -100), canvas, page,
+            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
+    write("ourgames", objs)
+
+
 if __name__ == "__main__":
     main_menu()
     domiki()
     menu_igr()
     menu_raskraska()
+    ourgames()
