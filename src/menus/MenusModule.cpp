@@ -8,6 +8,7 @@
 #include "menus/ParentControl.h"
 #include "menus/ParentalControl.h"
 #include "menus/SliderManager.h"
+#include "menus/Ugolok.h"
 
 namespace raduga {
 
@@ -23,6 +24,8 @@ void registerMenusScripts() {
     r.add<ParentalControl>("ParentalControl");
     r.add<OkoshkoOcenit>("OkoshkoOcenit");
     r.add<MainMenu>("MainMenu");
+    r.add<Ugolok>("Ugolok");
+    r.add<UgolokKnopka>("UgolokKnopka");
 }
 
 }  // namespace raduga
