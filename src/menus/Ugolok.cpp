@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "frame/AndroidDialogs.h"
 #include "frame/Fading.h"
 #include "menus/ParentControl.h"
 
@@ -54,7 +55,23 @@ std::string Ugolok::sovetText(const std::vector<MyColors>& por, const std::vecto
     return "Совет: поиграйте с цветом «" + imya(por.front()) + "» — его ребёнок узнаёт реже других.";
 }
 
-void Ugolok::start() { Pokazat(); }
+void Ugolok::start() {
+    sbrositZaprosheno_ = false;  // an answer left from an earlier visit resets nothing
+    Pokazat();
+}
+
+void Ugolok::update() {
+    if (!sbrositZaprosheno_.exchange(false)) return;
+    ProgressRecord r = ProgressRecord::openDefault();
+    r.sbrosit();
+    Pokazat();
+}
+
+void Ugolok::NajaliSbrosit() {
+    AndroidDialogs::ShowAlertDialog(
+        "Сбросить успехи?", "Все записанные ответы ребёнка будут удалены. Это нельзя отменить.", "Сбросить", "Отмена",
+        [] { sbrositZaprosheno_ = true; }, [] {}, true);
+}
 
 void Ugolok::Pokazat() {
     const ProgressRecord r = ProgressRecord::openDefault();
@@ -111,7 +128,7 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
         .field("poryadok", &Ugolok::poryadok)
         .field("pravilnix", &Ugolok::pravilnix)
         .field("otvetov", &Ugolok::otvetov);
-    t.method("Pokazat", &Ugolok::Pokazat);
+    t.method("Pokazat", &Ugolok::Pokazat).method("NajaliSbrosit", &Ugolok::NajaliSbrosit);
 }
 
 void UgolokKnopka::NajaliUgolok() {

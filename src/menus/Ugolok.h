@@ -4,6 +4,7 @@
 //
 // Ugolok sits in the corner scene and fills its twelve rows (top to bottom, left column first); the
 // main menu's small UgolokKnopka opens it through the parental gate.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,11 @@ public:
     std::vector<int> otvetov;
 
     void start() override;
+    void update() override;
     /// Reads the record again and redraws every row.
     void Pokazat();
+    /// The reset button: a dialog asks first; only its positive answer empties the record.
+    void NajaliSbrosit();
 
     /// The rows' order: colours with enough answers by share of right ones, lowest first (fewer
     /// answers first on a tie); then those with too few, fewest first; the palette order breaks ties.
@@ -44,6 +48,10 @@ public:
     static std::string imya(MyColors c);  ///< "красный"
 
     static void reflect(TypeBuilder<Ugolok>& t);
+
+private:
+    // Set by the dialog's answer, which on a phone runs on the toolkit's thread; the next frame acts.
+    static inline std::atomic<bool> sbrositZaprosheno_{false};
 };
 
 /// The main menu's small corner control: the gate first, then the corner through the fade.

@@ -89,4 +89,24 @@ TEST(Ugolok, MainOpensItOnlyThroughTheGateAndCloseAndBackReturn) {
     EXPECT_EQ(Scenes::activeName(), "Main");
 }
 
+// The reset asks first: "Отмена" keeps every answer, "Сбросить" empties the record and the rows.
+TEST(Ugolok, ResetEmptiesTheRecordOnlyAfterItsConfirmation) {
+    test::GameRuntime rt;
+    zapisat(rt.dataDir, MyColors::Krasni, 3, 6);
+    ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+    rt.frames(2);
+    auto* u = Objects::find("/Ugolok")->get<Ugolok>();
+    const std::string path = rt.dataDir + "/" + ProgressRecord::kFile;
+    for (const char* answer : {"negative", "cancel", "positive"}) {
+        u->NajaliSbrosit();
+        ASSERT_NE(rt.device().openDialog(), nullptr);
+        EXPECT_EQ(rt.device().openDialog()->title, "Сбросить успехи?");
+        ASSERT_TRUE(rt.device().answerDialog(answer));
+        rt.frames(2);
+        const bool sbrosheno = std::string(answer) == "positive";
+        EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Krasni).size(), sbrosheno ? 0u : 6u) << answer;
+        EXPECT_EQ(u->otvetov[static_cast<std::size_t>(toIndex(MyColors::Krasni))], sbrosheno ? 0 : 6) << answer;
+    }
+}
+
 }  // namespace

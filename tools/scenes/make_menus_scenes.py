@@ -291,6 +291,10 @@ def ugolok():
                 {"type": "SceneManagement"},
                 {"type": "Button", "onClick": [{"target": "/Zakrit", "method": "OpenScene", "arg": "Main"}]},
                 pinned("RIGHT", -1.1, 4.1)]),
+            sprite_obj("KnopkaSbrosit", "ugolok/knopka_sbrosit", [0, -4.05, 0], 15, extra=[
+                {"type": "BoxCollider2D", "size": [3.6, 1.5], "isTrigger": True},
+                {"type": "Button", "onClick": [{"target": "/Ugolok", "method": "NajaliSbrosit"}]}],
+                children=[ugolok_text("Nadpis", "Сбросить ответы", [0, 0, 0], 0.36)]),
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("Ugolok", objs)
 
