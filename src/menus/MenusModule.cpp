@@ -11,6 +11,7 @@
 #include "menus/ParentControl.h"
 #include "menus/ParentalControl.h"
 #include "menus/SliderManager.h"
+#include "menus/Ugolok.h"
 
 namespace raduga {
 
@@ -32,6 +33,8 @@ void registerMenusScripts() {
     r.add<MoreAppsScrollController>("MoreAppsScrollController");
     r.add<ItemView>("ItemView");
     r.add<ItemLoader>("ItemLoader");
+    r.add<Ugolok>("Ugolok");
+    r.add<UgolokKnopka>("UgolokKnopka");
 }
 
 }  // namespace raduga

@@ -163,6 +163,7 @@ def main_menu():
          "children": rate_buttons()},
         {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)],
          "children": [more_apps_button()]},
+        ugolok_knopka(),
         {"name": "GlavnoeMenu", "components": [
             {"type": "AudioSource", "clip": "audio:voice/raduga"},
             {"type": "GlavnoeMenu", "m_perviZapusk": True, "veseloRB": "/Veselo",
@@ -326,9 +327,67 @@ def ourgames():
     objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "parent/fon_stranica", [0, 0, 0], -100), canvas, page,
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("ourgames", objs)
+# ---- Ugolok: the parent's corner ----------------------------------------------------------
+
+UGOLOK_TEXT = "#3B2A20"
+UGOLOK_COLS = [-3.7, 4.1]  # column centres: inside 16 units at 4:3, clear of the close button
+UGOLOK_ROWS = [2.45, 1.45, 0.45, -0.55, -1.55, -2.55]
+BAR_X, BAR_LEN = 0.95, 2.4
+
+
+def ugolok_knopka():
+    """Small and high on the left edge, away from the big buttons a child aims at; the gate comes first."""
+    return sprite_obj("KnopkaUgolok", "ugolok/knopka_ugolok", [-6.9, 2.1, 0], 40, scale=0.8, extra=[
+        # The picture stays small; the touch area keeps a finger's size for the grown-up.
+        {"type": "CircleCollider2D", "radius": 0.95, "isTrigger": True},
+        {"type": "UgolokKnopka"},
+        {"type": "Button", "onClick": [{"target": "/KnopkaUgolok", "method": "NajaliUgolok"}]},
+        pinned("LEFT", 1.1, 2.1)])
+
+
+def ugolok_text(name, text, pos, size, align="Center", color=UGOLOK_TEXT):
+    return {"name": name, "pos": pos, "components": [
+        {"type": "Text", "text": text, "fontSize": size, "color": color, "align": align, "bold": False,
+         "sortingOrder": 20}]}
+
+
+def ugolok():
+    rows = []
+    for k in range(12):
+        x, y = UGOLOK_COLS[k // 6], UGOLOK_ROWS[k % 6]
+        rows.append({"name": f"Stroka{k}", "pos": [x, y, 0], "children": [
+            sprite_obj("Obrazec", "ugolok/obrazec", [-3.3, 0, 0], 10, scale=0.9),
+            ugolok_text("Imya", "", [-1.65, 0, 0], 0.4),
+            sprite_obj("Dorojka", "ugolok/dorojka", [BAR_X, 0.17, 0], 10, scale=[BAR_LEN / 3.0, 1, 1], children=[
+                sprite_obj("Polosa", "ugolok/polosa", [0, 0, 0], 11)]),
+            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.3)]})
+    path = lambda k, part: f"/Stroki/Stroka{k}/{part}"
+    objs = [camera("#F6F1EA"), fading(False), sprite_obj("Fon", "ugolok/fon", [0, 0, 0], -100),
+            ugolok_text("Zagolovok", "Уголок для родителей", [0, 4.2, 0], 0.62),
+            ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
+            {"name": "Stroki", "children": rows},
+            {"name": "Ugolok", "components": [
+                {"type": "Ugolok", "dlinaPolosi": 3.0,
+                 "massivObrazcov": [path(k, "Obrazec") for k in range(12)],
+                 "massivImen": [path(k, "Imya") for k in range(12)],
+                 "massivPolosok": [path(k, "Dorojka/Polosa") for k in range(12)],
+                 "massivChisel": [path(k, "Chislo") for k in range(12)],
+                 "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/Sovet"}]},
+            sprite_obj("Zakrit", "parent/zakrit", [6.9, 4.1, 0], 50, scale=0.8, extra=[
+                {"type": "CircleCollider2D", "radius": 0.95, "isTrigger": True},
+                {"type": "SceneManagement"},
+                {"type": "Button", "onClick": [{"target": "/Zakrit", "method": "OpenScene", "arg": "Main"}]},
+                pinned("RIGHT", -1.1, 4.1)]),
+            sprite_obj("KnopkaSbrosit", "ugolok/knopka_sbrosit", [0, -4.05, 0], 15, extra=[
+                {"type": "BoxCollider2D", "size": [3.6, 1.5], "isTrigger": True},
+                {"type": "Button", "onClick": [{"target": "/Ugolok", "method": "NajaliSbrosit"}]}],
+                children=[ugolok_text("Nadpis", "Сбросить ответы", [0, 0, 0], 0.36)]),
+            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
+    write("Ugolok", objs)
 
 
 if __name__ == "__main__":
+    ugolok()
     main_menu()
     domiki()
     menu_igr()
