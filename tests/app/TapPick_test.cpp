@@ -53,6 +53,7 @@ const Kind kKinds[] = {
     {"leyka", "oranjevi", 1, 1, "/Room/Leyka", "0 0", "-3 1", true},
     {"rozovi_igrushka", "rozovi", 1, 1, "/Room/Kost", "-4 2", "0 1", true},
     {"rozovi_korm", "rozovi", 1, 1, "/Room/Korobka", "/Room/Akvarium", "0 1", true},
+    {"KorichneviIgrushki", "korichnevi", 1, 1, "/Room/Mishka", "/Room/TenMishka", "/Room/TenMyach"},
     {"Cvetok", "Cveti", 5, 4.2, "@CvetokController.massivCvetochek[0]", "@CvetokController.massivVaz[0]",
      "@CvetokController.massivVaz[1]"},
     {"Ptichka", "Ptici", 5, 3.6, "@PtichkaController.massivPtichek[0]", "@PtichkaController.massivDomikov[0]",
