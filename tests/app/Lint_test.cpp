@@ -50,7 +50,9 @@ TEST_F(LintSceneNames, EveryFieldAndBindingArgumentNamesAnExistingScene) {
         int broken = lintAssets(root.string());
         std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(broken, *c.message ? 1 : 0) << c.name << "\n" << err;
-        if (*c.message) EXPECT_NE(err.find(c.message), std::string::npos) << c.name << "\n" << err;
+        if (*c.message) {
+            EXPECT_NE(err.find(c.message), std::string::npos) << c.name << "\n" << err;
+        }
     }
 }
 

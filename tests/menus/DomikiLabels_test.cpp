@@ -32,7 +32,7 @@ TEST(DomikiLabels, EveryNameFitsItsHouseWithAGapToTheNext) {
         TTF_SizeUTF8(f, t->text.c_str(), &w, &h);
         TTF_CloseFont(f);
         EXPECT_LE(static_cast<float>(w) / 100.f, step - 0.4f)
-            << t->text << " runs into its neighbours: " << w / 100.f << " units at " << t->fontSize;
+            << t->text << " runs into its neighbours: " << static_cast<float>(w) / 100.f << " units at " << t->fontSize;
         ++houses;
     }
     EXPECT_EQ(houses, 12);
