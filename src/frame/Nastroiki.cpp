@@ -13,8 +13,7 @@ void Nastroiki::awake() {
         if (kind == "Google") tipPlatformi = TipPlatformiAndroid::Google;
         if (kind == "Huawei") tipPlatformi = TipPlatformiAndroid::Huawei;
         if (kind == "RuStore") tipPlatformi = TipPlatformiAndroid::RuStore;
-    }
-    else if (kept != this)
+    } else if (kept != this)
         Objects::destroy(gameObject());
     Objects::dontDestroyOnLoad(gameObject());
 }
