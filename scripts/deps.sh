@@ -7,7 +7,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libbox2d-dev nlohmann-json3-dev libvorbis-dev
       libgtest-dev libbenchmark-dev libtweeny-dev
       clang-format clang-tidy
-      xvfb xauth)
+      xvfb xauth
+      clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
