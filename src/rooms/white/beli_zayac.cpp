@@ -1,6 +1,5 @@
 #include "rooms/white/beli_zayac.h"
 
-
 namespace raduga {
 
 void beli_zayac::start() { sr = gameObject()->get<SpriteRenderer>(); }
