@@ -55,6 +55,10 @@ public:
             fail(parentPath, "", "an object entry must be a JSON object");
             return nullptr;
         }
+        if (j.contains("name") && !j["name"].is_string()) {
+            fail(parentPath + "/?", "name", "expected a text");
+            return nullptr;
+        }
         std::string name = j.value("name", std::string());
         GameObject* obj = nullptr;
         std::string path;

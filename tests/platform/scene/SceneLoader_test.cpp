@@ -211,6 +211,10 @@ TEST_F(SceneTest, NumbersNamesAndDepthFromOutsideAreCheckedWhereTheyEnter) {
         {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "ball": "template:a/../../b"}]}]})", "/X",
          "Holder.ball", "asset folder"},
         {R"({"objects": [{"name": "T", "template": "../../x"}]})", "/T", "template", "asset folder"},
+        // found by the scene fuzz target: a name that is not a text threw out of the loader
+        {R"({"objects": [{"name": ["Telo"]}]})", "/?", "name", "expected a text"},
+        {R"({"objects": [{"name": "X", "children": [{"name": 5, "template": "Ball"}]}]})", "/X/?", "name",
+         "expected a text"},
         {R"({"objects": [{"name": "T", "template": "/etc/passwd"}]})", "/T", "template", "asset folder"},
         {R"({"objects": [{"name": "X", "components": [{"type": "SpriteRenderer", "sprite": "art:a\\..\\b"}]}]})", "/X",
          "SpriteRenderer.sprite", "asset folder"},
