@@ -4,10 +4,11 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-      libbox2d-dev nlohmann-json3-dev libvorbis-dev
+      libbox2d-dev nlohmann-json3-dev libvorbis-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
       libgtest-dev libbenchmark-dev libtweeny-dev
       clang-format clang-tidy
       xvfb xauth
+      python3-fonttools
       clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "platform/anim/AnimController.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
+#include "platform/core/World.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
 #include "platform/ui/Ui.h"
@@ -179,6 +182,7 @@ void Animator::advance(float dt) {
 }
 
 void Animator::onEffectiveEnableChanged(bool nowOn) {
+    gameObject()->world().runtime().animation().switched(*this, nowOn);
     // The first switch-on is the object waking, not news worth a trace line.
     if (everOn_ && tracing() && !gameObject()->destroyPending()) trace("animator", gameObject(), {{"enabled", nowOn}});
     if (nowOn) everOn_ = true;

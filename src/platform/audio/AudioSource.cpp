@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
+#include "platform/core/World.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
@@ -115,6 +117,7 @@ std::vector<AudioSource::Voice> AudioSource::voices() const {
 }
 
 void AudioSource::onEffectiveEnableChanged(bool nowOn) {
+    gameObject()->world().runtime().audio().switched(*this, nowOn);
     if (nowOn) {
         if (tracedVolume_ < 0) tracedVolume_ = volume;  // the scene's own value is no change
         if (playOnAwake) play();

@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything that hangs on an object: runtime components and game scripts alike.
+#include <cstdint>
 #include <string>
 
 namespace raduga {
@@ -7,6 +8,8 @@ namespace raduga {
 class GameObject;
 class Transform;
 struct TypeInfo;
+template <class T>
+class LiveList;
 
 class Component {
 public:
@@ -36,6 +39,10 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    template <class T>
+    friend class LiveList;
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    std::uint32_t liveSlot_ = kNoSlot;  // place in its system's list of live components
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;

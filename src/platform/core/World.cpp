@@ -87,6 +87,7 @@ void World::onActivityChanged(GameObject& obj) {
 }
 
 void World::reparent(GameObject& obj, GameObject* newParent) {
+    ++hierarchyVersion_;
     auto& from = obj.parent_ ? obj.parent_->children_ : roots_;
     from.erase(std::remove(from.begin(), from.end(), &obj), from.end());
     obj.parent_ = newParent;

@@ -1,5 +1,6 @@
 #pragma once
 // The table of live objects: creation, handles, activation, deferred destruction, the root list.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ public:
 
     Runtime& runtime() const { return rt_; }
     std::size_t liveCount() const { return live_; }
+    /// Bumped whenever an object changes parent: caches of "which ancestor has X" check it.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Called by GameObject.
     void onActivityChanged(GameObject& obj);
@@ -75,6 +78,7 @@ private:
     std::vector<ObjRef> batch_;
     int batchDepth_ = 0;
     std::size_t live_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     friend class GameObject;
     friend struct ObjRef;
 };

@@ -6,6 +6,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
+#include "platform/core/World.h"
+#include "platform/render/EffectsSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/script/TypeBuilder.h"
@@ -43,6 +45,10 @@ void LineRenderer::reflect(TypeBuilder<LineRenderer>& t) {
 }
 
 // ---- trails ----
+
+void TrailRenderer::onEffectiveEnableChanged(bool nowOn) {
+    gameObject()->world().runtime().effects().switched(*this, nowOn);
+}
 
 void TrailRenderer::advance(double now) {
     Vec3 p = transform().position();
@@ -136,6 +142,7 @@ void ParticleSystem::advance(float dt) {
 }
 
 void ParticleSystem::onEffectiveEnableChanged(bool nowOn) {
+    gameObject()->world().runtime().effects().switched(*this, nowOn);
     if (nowOn) {
         if (playOnAwake && !playing_) play();
     } else {

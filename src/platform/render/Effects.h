@@ -44,6 +44,9 @@ public:
     void clear() { points.clear(); }
     void advance(double now);
     static void reflect(TypeBuilder<TrailRenderer>& t);
+
+protected:
+    void onEffectiveEnableChanged(bool nowOn) override;
 };
 
 /// Particles on the game clock. Each play draws one seed from the game's seeded random numbers and

@@ -5,6 +5,8 @@
 
 #include "StorePages.h"
 #include "platform/core/Trace.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Http.h"
 #include "platform/services/PrefsFile.h"
 
 namespace raduga {
@@ -132,12 +134,6 @@ float Rng::range(float min, float max) {
 
 // ---- device ----
 
-#ifndef RADUGA_STORE_GOOGLE
-#define RADUGA_STORE_GOOGLE "https://play.google.com/store/apps/details?id="
-#define RADUGA_STORE_HUAWEI "appmarket://details?id="
-#define RADUGA_STORE_RUSTORE "https://www.rustore.ru/catalog/app/"
-#endif
-
 namespace {
 bool isPackage(std::string_view p) {
     if (p.empty()) return false;
@@ -229,6 +225,7 @@ void RemoteSettings::unsubscribe(int id) { handlers_.erase(id); }
 
 // ---- the set ----
 
+Services::Services() = default;
 Services::~Services() = default;
 
 std::unique_ptr<Services> Services::headless(const std::string& dataDir, std::uint64_t seed, std::int64_t now,

@@ -13,6 +13,8 @@
 namespace raduga {
 
 class PrefsFile;
+class HttpClient;
+class DataFolder;
 
 /// Game-wide log: plain lines at info or error level.
 class LogSink {
@@ -154,7 +156,10 @@ struct Services {
     std::unique_ptr<Device> device;
     std::unique_ptr<PrefsFile> prefs;
     std::unique_ptr<RemoteSettings> remote;
+    std::unique_ptr<HttpClient> http;  ///< made on first use
+    std::unique_ptr<DataFolder> data;  ///< files in dataDir, made on first use
     std::string dataDir;
+    Services();
     ~Services();
     /// Headless set: fixed clock, recording device, prefs in dataDir.
     static std::unique_ptr<Services> headless(const std::string& dataDir, std::uint64_t seed, std::int64_t now = 0,
