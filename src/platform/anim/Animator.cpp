@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/anim/AnimController.h"
 #include "platform/anim/AnimationSystem.h"
@@ -156,6 +157,10 @@ void Animator::advance(float dt) {
     float prev = stateTime_;
     stateTime_ += dt * speed * st->speed;
     if (clip->loop && clip->length > 0) {
+        // A speed set by a script is not checked like a scene's: past a few laps in one frame only
+        // the phase matters.
+        if (!std::isfinite(stateTime_)) stateTime_ = 0;
+        if (stateTime_ > 8 * clip->length) stateTime_ = std::fmod(stateTime_, clip->length);
         while (stateTime_ + kEps >= clip->length) {
             if (!fireEvents(prev, clip->length)) return;
             stateTime_ -= clip->length;
@@ -185,7 +190,7 @@ void Animator::onEffectiveEnableChanged(bool nowOn) {
 
 void Animator::reflect(TypeBuilder<Animator>& t) {
     t.field("controller", &Animator::controller);
-    t.field("speed", &Animator::speed);
+    t.field("speed", &Animator::speed).range(0, 20);
 }
 
 }  // namespace raduga

@@ -96,6 +96,7 @@ void ParticleSystem::stop() {
 void ParticleSystem::clear() { particles.clear(); }
 
 void ParticleSystem::emit(int n) {
+    n = std::min(n, kMaxParticles - static_cast<int>(particles.size()));  // a script may ask for more
     Vec3 origin = gameObject() ? transform().position() : Vec3{};
     for (int i = 0; i < n; ++i) {
         float angle = rng_->range(0.f, 360.f) * kDegToRad;
@@ -156,8 +157,8 @@ void ParticleSystem::reflect(TypeBuilder<ParticleSystem>& t) {
     t.field("startSpeed", &ParticleSystem::startSpeed);
     t.field("startSize", &ParticleSystem::startSize);
     t.field("gravity", &ParticleSystem::gravity);
-    t.field("burstCount", &ParticleSystem::burstCount);
-    t.field("rateOverTime", &ParticleSystem::rateOverTime);
+    t.field("burstCount", &ParticleSystem::burstCount).range(0, kMaxParticles);
+    t.field("rateOverTime", &ParticleSystem::rateOverTime).range(0, kMaxParticles);
     t.field("duration", &ParticleSystem::duration);
     t.field("looping", &ParticleSystem::looping);
     t.field("playOnAwake", &ParticleSystem::playOnAwake);

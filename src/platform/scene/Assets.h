@@ -29,6 +29,11 @@ public:
     const T* get(const std::string& name, std::string& err) {
         auto key = std::make_pair(std::type_index(typeid(T)), name);
         if (auto it = cache_.find(key); it != cache_.end()) return static_cast<const T*>(it->second.get());
+        if (!safeAssetName(name)) {
+            err = std::string("bad asset name \"") + T::kPrefix + ":" + name +
+                  "\" (it must stay inside the asset folder)";
+            return nullptr;
+        }
         auto& l = loaderSlot<T>();
         if (!l) {
             err = std::string("no loader for ") + T::kPrefix + " assets";

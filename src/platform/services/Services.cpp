@@ -57,9 +57,12 @@ std::int64_t secondsOf(const Civil& c) {
 }
 
 bool valid(const Civil& c) {
-    static const int mdays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return c.mo >= 1 && c.mo <= 12 && c.d >= 1 && c.d <= mdays[c.mo - 1] && c.h >= 0 && c.h < 24 && c.mi >= 0 &&
-           c.mi < 60 && c.s >= 0 && c.s < 60 && c.y > 0 && c.y < 10000;
+    static const int mdays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (c.mo < 1 || c.mo > 12) return false;
+    const bool leap = (c.y % 4 == 0 && c.y % 100 != 0) || c.y % 400 == 0;
+    const int last = mdays[c.mo - 1] + (c.mo == 2 && leap ? 1 : 0);
+    return c.d >= 1 && c.d <= last && c.h >= 0 && c.h < 24 && c.mi >= 0 && c.mi < 60 && c.s >= 0 && c.s < 60 &&
+           c.y > 0 && c.y < 10000;
 }
 }  // namespace
 
