@@ -79,13 +79,13 @@ TEST_F(PurplePictures, TheLandscapeWaitsFiveSecondsAfterItsHouseThenStartsAgain)
 
 struct OncePerVisit {
     const char* name;
-    void (fiol_krasim::*tap)();
+    void (*tap)(fiol_krasim&);
     std::vector<const char*> parts;  // in colouring order
 };
 
 const OncePerVisit kOnce[] = {
-    {"notebook boy then T shirt", &fiol_krasim::NajaliBloknot, {"Malchik", "Mayka"}},
-    {"cat picture", &fiol_krasim::NajaliKota, {"KraskaKota"}},
+    {"notebook boy then T shirt", [](fiol_krasim& f) { f.NajaliBloknot(); }, {"Malchik", "Mayka"}},
+    {"cat picture", [](fiol_krasim& f) { f.NajaliKota(); }, {"KraskaKota"}},
 };
 
 class OnceAVisit : public PurplePictures, public ::testing::WithParamInterface<OncePerVisit> {};
@@ -93,13 +93,13 @@ class OnceAVisit : public PurplePictures, public ::testing::WithParamInterface<O
 TEST_P(OnceAVisit, TakesExactlyItsPartsThenNothingMore) {
     const OncePerVisit& c = GetParam();
     for (std::size_t i = 0; i < c.parts.size(); ++i) {
-        (k->*c.tap)();
+        c.tap(*k);
         run(0.55f);
         EXPECT_FLOAT_EQ(alpha(c.parts[i]), 1) << c.parts[i];
         for (std::size_t j = i + 1; j < c.parts.size(); ++j) EXPECT_FLOAT_EQ(alpha(c.parts[j]), 0) << c.parts[j];
     }
     for (int i = 0; i < 4; ++i) {
-        (k->*c.tap)();
+        c.tap(*k);
         run(3);
     }
     EXPECT_EQ(sounds(), static_cast<int>(c.parts.size()));
