@@ -1,7 +1,9 @@
-// Cost of one frame and of a scene load with many scripted objects, headless.
+// Cost of one frame and of a scene load with many scripted objects that carry sprites as real
+// scenes' do, headless.
 #include <benchmark/benchmark.h>
 
 #include "platform/Api.h"
+#include "platform/RegisterPlatform.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Services.h"
@@ -25,6 +27,7 @@ public:
 };
 
 std::unique_ptr<Runtime> makeRuntime() {
+    registerPlatformTypes();
     Registry::instance().add<Spinner>("Spinner");
     static TempFolder dir("bench");  // for the whole benchmark run; it goes at exit
     return std::make_unique<Runtime>(RuntimeOptions{}, Services::headless(dir.path(), 1));
@@ -33,10 +36,12 @@ std::unique_ptr<Runtime> makeRuntime() {
 nlohmann::json sceneOf(int n) {
     nlohmann::json objs = nlohmann::json::array();
     for (int i = 0; i < n; ++i)
-        objs.push_back({{"name", "O" + std::to_string(i)},
-                        {"pos", {i % 16 - 8, i / 16 % 10 - 5}},
-                        {"components", {{{"type", "Spinner"}, {"speed", 30 + i % 7}}}},
-                        {"children", {{{"name", "Child"}}}}});
+        objs.push_back(
+            {{"name", "O" + std::to_string(i)},
+             {"pos", {i % 16 - 8, i / 16 % 10 - 5}},
+             {"components",
+              {{{"type", "SpriteRenderer"}, {"sortingOrder", i % 5}}, {{"type", "Spinner"}, {"speed", 30 + i % 7}}}},
+             {"children", {{{"name", "Child"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
     return {{"objects", objs}};
 }
 

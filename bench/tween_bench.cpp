@@ -1,4 +1,4 @@
-// 10,000 concurrent position tweens with ease-out-back, advanced frame by frame: ours against tweeny's
+// 10,000 and 64,000 concurrent position tweens with ease-out-back, advanced frame by frame: ours against tweeny's
 // in the same binary. Counts heap allocations inside the measured frames.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
@@ -30,14 +30,14 @@ using namespace raduga;
 
 namespace {
 
-constexpr int kTweens = 10000;
 constexpr float kDt = 1.0f / 60.0f;
 
 void BM_OurTweens(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     TempFolder dir("bench");
     Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
-    rt.tweens().reserve(kTweens);
-    for (int i = 0; i < kTweens; ++i) {
+    rt.tweens().reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         GameObject* o = Objects::create("T");
         o->transform().setPosition({static_cast<float>(i % 100) * 0.1f, static_cast<float>(i / 100) * 0.1f, 0});
         // Long enough that none finishes while measured; endless ping-pong keeps them all running.
@@ -54,38 +54,66 @@ void BM_OurTweens(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * kTweens,
+    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * count,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (probe->transform().position() == start) state.SkipWithError("the tweens did not move");
 }
-BENCHMARK(BM_OurTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurTweens)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
 
 void BM_Tweeny(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     struct P {
         float x, y, z;
     };
-    std::vector<P> pos(kTweens);
+    std::vector<P> pos(static_cast<std::size_t>(count));
     using T = tweeny::tween<float, float, float>;
     std::vector<T> tweens;
-    tweens.reserve(kTweens);
-    for (int i = 0; i < kTweens; ++i) {
+    tweens.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         float x = static_cast<float>(i % 100) * 0.1f, y = static_cast<float>(i / 100) * 0.1f;
-        tweens.push_back(tweeny::from(x, y, 0.f).to(5.f, 3.f, 0.f).during(1000000u).via(tweeny::easing::backOut));
+        // tweeny keeps durations as 16-bit milliseconds: a minute is near the most it can hold.
+        tweens.push_back(tweeny::from(x, y, 0.f).to(5.f, 3.f, 0.f).during(60000u).via(tweeny::easing::backOut));
     }
     long before = g_allocs.load();
     std::int64_t frames = 0;
+    const float startX = 0.1f;  // tween 1 starts at x 0.1
+    bool moved = false;
     for (auto _ : state) {
-        for (int i = 0; i < kTweens; ++i) {
-            const auto& v = tweens[static_cast<std::size_t>(i)].step(16);
+        for (int i = 0; i < count; ++i) {
+            auto& t = tweens[static_cast<std::size_t>(i)];
+            // Finished tweens start over, so every step of the measurement moves a running tween.
+            if (t.progress() >= 1.f) t.seek(0.f, true);
+            const auto& v = t.step(16);
             pos[static_cast<std::size_t>(i)] = {v[0], v[1], v[2]};
         }
+        moved = moved || pos[1].x != startX;
         benchmark::DoNotOptimize(pos.data());
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * kTweens,
+    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * count,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (!moved) state.SkipWithError("the tweens did not move");
 }
-BENCHMARK(BM_Tweeny)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tweeny)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
+
+// Destroying many objects that each run a tween: every destruction cancels that object's tweens.
+void BM_DestroyTweened(benchmark::State& state) {
+    TempFolder dir("bench");
+    Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt.tweens().reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) Tween::move(Objects::create("T"), {5, 3, 0}, 1000.f);
+        rt.frame(kDt);
+        state.ResumeTiming();
+        for (GameObject* o : std::vector<GameObject*>(rt.world().roots())) Objects::destroy(o);
+        rt.frame(kDt);
+        if (rt.tweens().count() != 0) state.SkipWithError("tweens outlived their objects");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DestroyTweened)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

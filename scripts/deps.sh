@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what the game needs to build, test and play, from Debian's packages. Idempotent:
-# packages already present are skipped; through sudo when not root.
+# Installs what the game needs to build and play, from Debian's packages; `deps.sh test` adds
+# what the checks need (the JDK and Groovy for the Android checks, clang for the fuzzers). Idempotent: packages already
+# present are skipped; through sudo when not root.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-      libbox2d-dev nlohmann-json3-dev libvorbis-dev
+      libbox2d-dev nlohmann-json3-dev libvorbis-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
       libgtest-dev libbenchmark-dev libtweeny-dev
       clang-format clang-tidy
-      xvfb xauth)
+      xvfb xauth
+      python3-fonttools)
+if [ "${1:-}" = test ]; then pkgs+=(default-jdk-headless groovy clang-14 libclang-rt-14-dev); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -45,7 +45,12 @@ int runHeadless(const HeadlessOptions& o) {
         ownData = std::make_unique<TempFolder>("headless");
         dataDir = ownData->path();
     }
-    fs::create_directories(dataDir);
+    std::error_code dirError;
+    fs::create_directories(dataDir, dirError);
+    if (!fs::is_directory(dataDir, dirError)) {
+        std::fprintf(stderr, "cannot make the data folder %s\n", dataDir.c_str());
+        return 2;
+    }
     // A data folder made for this run goes with it (after the runtime, declared below, has closed
     // its files): runs leave nothing behind in the temporary folder.
     struct RemoveAfter {
@@ -84,8 +89,10 @@ int runHeadless(const HeadlessOptions& o) {
     Runtime rt(ro, Services::headless(dataDir, o.seed, now, o.culture));
     if (sink) {
         rt.trace().setSink(sink);
-        rt.services().prefs->onChange = [](const std::string& key, const std::string& valueJson) {
-            trace("pref", nullptr, {{"key", key}, {"value", nlohmann::json::parse(valueJson, nullptr, false)}});
+        rt.services().prefs->onChange = [](const std::string& key, const std::string& valueJson, bool written) {
+            nlohmann::json f{{"key", key}, {"value", nlohmann::json::parse(valueJson, nullptr, false)}};
+            if (!written) f["failed"] = true;  // the store holds it, the file does not
+            trace("pref", nullptr, f);
         };
     }
     std::string first = o.scene.empty() ? "Main" : o.scene;
@@ -103,8 +110,9 @@ int runHeadless(const HeadlessOptions& o) {
         runner.runSeconds(1.0f);
         return 0;
     }
+    std::error_code ec;
     std::ifstream in(o.run);
-    if (!in) {
+    if (fs::is_directory(o.run, ec) || !in) {
         std::fprintf(stderr, "cannot read the scenario %s\n", o.run.c_str());
         return 2;
     }

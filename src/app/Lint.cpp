@@ -10,6 +10,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/script/Codec.h"
 #include "platform/services/Files.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
@@ -30,7 +31,7 @@ void checkSceneNames(const std::string& file, const nlohmann::json& obj, const s
     if (!obj.is_object()) return;
     std::string path = parentPath + "/" + obj.value("name", obj.value("template", std::string("?")));
     auto exists = [&](const std::string& name) {
-        return name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
+        return safeAssetName(name) && name.find('/') == std::string::npos &&
                std::filesystem::exists(scenesDir / (name + ".json"));
     };
     auto check = [&](const std::string& type, const std::string& field, const std::string& name) {
@@ -62,6 +63,11 @@ int lintAssets(const std::string& assetRoot) {
     TempFolder dataDir("lint");
     Runtime rt(o, Services::headless(dataDir.path(), 0));
     int bad = 0, total = 0;
+    std::error_code ec;
+    if (!fs::is_directory(fs::path(assetRoot) / "scenes", ec)) {
+        std::fprintf(stderr, "lint: no asset folder with scenes at %s\n", assetRoot.c_str());
+        return 1;
+    }
     for (const char* kind : {"scenes", "templates"}) {
         fs::path dir = fs::path(assetRoot) / kind;
         if (!fs::exists(dir)) continue;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -85,6 +86,13 @@ const std::vector<Option>& options() {
          [](CommandLine& c, const std::string& v) {
              std::string e = nonEmpty(v, c.window.dataDir);
              c.headless.dataDir = c.window.dataDir;
+             // A file (or a file on the way) can never hold the preferences: say so before any run.
+             std::error_code ec;
+             for (std::filesystem::path p(v); e.empty() && !p.empty(); p = p.parent_path()) {
+                 if (std::filesystem::exists(p, ec) && !std::filesystem::is_directory(p, ec))
+                     e = "expects a folder, but " + p.string() + " is a file";
+                 if (p == p.parent_path()) break;
+             }
              return e;
          }},
         {"--fullscreen", nullptr, "window: start in full screen (F11 toggles)",

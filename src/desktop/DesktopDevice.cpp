@@ -50,9 +50,9 @@ void DesktopDevice::openUrl(const std::string& url) {
     if (launch && SDL_OpenURL(url.c_str()) != 0) logError("open url " + url + ": " + SDL_GetError());
 }
 
-void DesktopDevice::showToast(const std::string& text) {
+void DesktopDevice::showToast(const std::string& text, bool longDuration) {
     toast_ = text;
-    toastUntil_ = now_ + kToastSeconds;
+    toastUntil_ = now_ + (longDuration ? kLongToastSeconds : kShortToastSeconds);
 }
 
 const std::string* DesktopDevice::toast() const { return !toast_.empty() && now_ < toastUntil_ ? &toast_ : nullptr; }

@@ -21,11 +21,11 @@ DialogLayout layoutDialog(float w, float h);
 
 class DesktopDevice : public Device {
 public:
-    static constexpr double kToastSeconds = 2.5;
+    static constexpr double kShortToastSeconds = 2.0, kLongToastSeconds = 3.5;
 
     void openUrl(const std::string& url) override;
     void quit() override { quit_ = true; }
-    void showToast(const std::string& text) override;
+    void showToast(const std::string& text, bool longDuration) override;
     void showDialog(Dialog d) override;
     Dialog* openDialog() override { return dialog_ ? &*dialog_ : nullptr; }
     bool quitRequested() const override { return quit_; }

@@ -20,6 +20,7 @@
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/InputBackend.h"
+#include "desktop/Lifecycle.h"
 #include "desktop/Mixer.h"
 #include "desktop/Renderer.h"
 #include "platform/input/Input.h"
@@ -91,17 +92,24 @@ std::string dataFolder(const DesktopOptions& o) {
     return dir;
 }
 
-std::unique_ptr<Services> desktopServices(const std::string& dataDir, DesktopDevice*& device) {
+std::unique_ptr<Services> desktopServices(const DesktopOptions& opts, const std::string& dataDir,
+                                          DesktopDevice*& overlays, Device*& device) {
     auto s = std::make_unique<Services>();
     s->log = std::make_unique<LogSink>();
-    s->clock = std::make_unique<SystemClock>(systemCulture());
+    s->clock = std::make_unique<SystemClock>(opts.culture.empty() ? systemCulture() : opts.culture);
     std::random_device rd;
     auto seed = (static_cast<std::uint64_t>(rd()) << 32) ^
                 static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     s->rng = std::make_unique<Rng>(seed);
-    auto dev = std::make_unique<DesktopDevice>();
-    device = dev.get();
-    s->device = std::move(dev);
+    if (opts.makeDevice) {
+        s->device = opts.makeDevice();
+        overlays = nullptr;
+    } else {
+        auto dev = std::make_unique<DesktopDevice>();
+        overlays = dev.get();
+        s->device = std::move(dev);
+    }
+    device = s->device.get();
     s->dataDir = dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -174,14 +182,16 @@ int runDesktop(const DesktopOptions& opts) {
         renderer.textures().setAsync(true);
         Mixer mixer;
         InputBackend input;
-        DesktopDevice* device = nullptr;
+        DesktopDevice* overlays = nullptr;  // the player's own toast and dialog; null with a system device
+        Device* device = nullptr;
+        Lifecycle lifecycle;
         RuntimeOptions ro;
         ro.assetRoot = opts.assetRoot;
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(sdl, &ow, &oh);
         ro.screenWidth = static_cast<float>(ow);
         ro.screenHeight = static_cast<float>(oh);
-        Runtime rt(ro, desktopServices(dataFolder(opts), device));
+        Runtime rt(ro, desktopServices(opts, dataFolder(opts), overlays, device));
         auto resized = [&] {
             int w = 0, h = 0, lw = 0, lh = 0;
             SDL_GetRendererOutputSize(sdl, &w, &h);
@@ -221,7 +231,16 @@ int runDesktop(const DesktopOptions& opts) {
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT)
                     running = false;
-                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                else if (Lifecycle::Change c = lifecycle.handle(e); c != Lifecycle::Change::None) {
+                    // Behind other apps: the game's clock, its sound and its presses hold until it is back.
+                    if (c == Lifecycle::Change::Paused) {
+                        for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
+                        mixer.pauseAll();
+                    } else {
+                        mixer.resumeAll();
+                        last = SDL_GetPerformanceCounter();
+                    }
+                } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     resized();
                 else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
@@ -233,10 +252,16 @@ int runDesktop(const DesktopOptions& opts) {
                     SDL_GetRendererOutputSize(sdl, &w, &h);
                     SDL_GetWindowSize(win, &lw, &lh);
                     float scale = lw > 0 ? static_cast<float>(w) / static_cast<float>(lw) : 1.f;
-                    if (device->handleEvent(e, static_cast<float>(w), static_cast<float>(h), scale)) continue;
+                    if (overlays && overlays->handleEvent(e, static_cast<float>(w), static_cast<float>(h), scale))
+                        continue;
                     if (auto ie = input.convert(e)) rt.input().queue(*ie);
                 }
             }
+            if (lifecycle.paused()) {
+                SDL_Delay(50);  // nothing to draw while hidden; SDL must not draw then either
+                continue;
+            }
+            device->pump();
             // A dialog that just opened takes the pointer: presses the game was following end as cancelled.
             bool dialogUp = device->openDialog() != nullptr;
             if (dialogUp && !dialogWasUp)
@@ -248,7 +273,7 @@ int runDesktop(const DesktopOptions& opts) {
                            : std::clamp(static_cast<float>(now - last) / static_cast<float>(freq), 0.f, kMaxFrame);
             last = now;
             double wall = static_cast<double>(now - start) / static_cast<double>(freq);
-            device->setNow(wall);
+            if (overlays) overlays->setNow(wall);
             if (error.empty()) {
                 try {
                     rt.frame(dt);
@@ -266,7 +291,7 @@ int runDesktop(const DesktopOptions& opts) {
                 renderer.render(rt);
             else
                 renderer.renderError(error);
-            renderer.renderOverlay(*device);
+            if (overlays) renderer.renderOverlay(*overlays);
             if (captureFrame >= 0 && frames == static_cast<std::uint64_t>(captureFrame)) capture(sdl, capturePath);
             ++frames;
             SDL_RenderPresent(sdl);

@@ -109,6 +109,21 @@ void Mixer::stopAll() {
     live_.clear();
 }
 
+void Mixer::pauseAll() {
+    if (!open_ || !heldByPause_.empty()) return;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
+        if (Mix_Playing(ch) && !Mix_Paused(ch)) {
+            Mix_Pause(ch);
+            heldByPause_.push_back(ch);
+        }
+    }
+}
+
+void Mixer::resumeAll() {
+    for (int ch : heldByPause_) Mix_Resume(ch);
+    heldByPause_.clear();
+}
+
 void Mixer::sync(Runtime& rt) {
     if (!open_) return;
     std::set<Key> seen;

@@ -34,6 +34,10 @@ public:
     /// Brings the channels in line with every audio source of rt.
     void sync(Runtime& rt);
     void stopAll();
+    /// The app went to the background: every sounding channel holds where it is.
+    void pauseAll();
+    /// Back in front: the channels pauseAll held sound on; those the game itself paused stay paused.
+    void resumeAll();
     /// Sounds the mixer follows (paused ones included), and channels sounding now.
     int playingCount() const { return static_cast<int>(live_.size()); }
     int soundingCount() const { return open_ ? Mix_Playing(-1) - Mix_Paused(-1) : 0; }
@@ -67,6 +71,7 @@ private:
     std::map<std::string, Decoded> clips_;
     std::map<Key, Live> live_;
     std::vector<bool> busy_;
+    std::vector<int> heldByPause_;
 };
 
 }  // namespace raduga

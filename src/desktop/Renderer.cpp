@@ -71,7 +71,10 @@ Renderer::~Renderer() {
 void Renderer::updateSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
-    if (w != w_ || h != h_) tex_.clearRasters();
+    if (w != w_ || h != h_) {
+        tex_.clearRasters();
+        tex_.setScreenSize(w, h);
+    }
     w_ = w;
     h_ = h;
 }
@@ -245,7 +248,12 @@ void Renderer::quad(SDL_Texture* tex, const Quad& q) {
             ((v[3].position.y < v[0].position.y) != (v[3].tex_coord.y < v[0].tex_coord.y) ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
         SDL_SetTextureAlphaMod(tex, v[0].color.a);
+        // A picture without a see-through pixel, drawn at full alpha, is a plain copy: blending
+        // would give the same pixels at several times the cost on the software renderer.
+        bool plain = v[0].color.a == 255 && tex_.isOpaque(tex);
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopyExF(r_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         return;

@@ -20,10 +20,30 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 30;                             // half a second unused, and a picture goes
 constexpr int kAsyncArea = 512 * 512;                                 // larger art goes to the worker (player only)
 constexpr std::size_t kRasterBudget = std::size_t{24} * 1024 * 1024;  // bytes of art kept before the least recent goes
+constexpr std::size_t kScreensOfArt = 3;  // on a large screen the budget is this many screens' worth
 
 void destroy(SDL_Texture*& t) {
     if (t) SDL_DestroyTexture(t);
     t = nullptr;
+}
+
+/// No pixel of the 32-bit picture lets anything behind it show.
+bool allOpaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) return f->Amask == 0;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
 }
 }  // namespace
 
@@ -34,7 +54,13 @@ std::string findFont(const std::string& fontDir, bool bold) {
     return std::string("/usr/share/fonts/truetype/dejavu/") + file;
 }
 
-Textures::Textures(SDL_Renderer* r, std::string fontDir) : r_(r), fontDir_(std::move(fontDir)) {}
+Textures::Textures(SDL_Renderer* r, std::string fontDir)
+    : rasterBudget_(kRasterBudget), r_(r), fontDir_(std::move(fontDir)) {}
+
+void Textures::setScreenSize(int w, int h) {
+    std::size_t screen = static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)) * 4;
+    rasterBudget_ = std::max(kRasterBudget, kScreensOfArt * screen);
+}
 
 Textures::~Textures() {
     {
@@ -70,8 +96,20 @@ SDL_Surface* Textures::rasteriseAt(const std::string& svg, int w, int h, bool ar
     if (svg.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, w, h);
+    // Pictures from the data folder (downloaded icons) are bitmaps: decoded, then scaled to the size.
+    bool bitmap = svg.find("<svg") == std::string::npos;
+    SDL_Surface* surf = bitmap ? IMG_Load_RW(rw, 0) : IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
+    if (surf && bitmap && (surf->w != w || surf->h != h)) {
+        SDL_Surface* src = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surf);
+        surf = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        if (surf) {
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(src, nullptr, surf, nullptr);
+        }
+        if (src) SDL_FreeSurface(src);
+    }
     // Textures take the rasteriser's own layout; only pixel work here needs ARGB.
     if (!surf || !argb || surf->format->format == SDL_PIXELFORMAT_ARGB8888) return surf;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -96,7 +134,7 @@ std::string Textures::pickSize(const Sprite& s, float px, int& w, int& h, bool e
     return s.path + '@' + std::to_string(w) + 'x' + std::to_string(h);
 }
 
-SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key) {
+SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key, bool argb) {
     int w = 0, h = 0;
     key += pickSize(s, px, w, h);
     if (auto it = rasters_.find(key); it != rasters_.end()) {
@@ -104,7 +142,8 @@ SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key) {
         return nullptr;
     }
     if (failed_.count(s.path)) return nullptr;
-    SDL_Surface* rgba = rasteriseAt(*svgText(s.path), w, h, true);
+    ++mainRasters_;
+    SDL_Surface* rgba = rasteriseAt(*svgText(s.path), w, h, argb);
     if (!rgba) {
         std::fprintf(stderr, "art %s: cannot rasterise %s (%s)\n", s.name.c_str(), s.path.c_str(), IMG_GetError());
         failed_[s.path] = true;
@@ -115,8 +154,10 @@ SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key) {
 SDL_Texture* Textures::upload(const std::string& key, SDL_Surface* rgba) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, rgba);
     int w = rgba->w, h = rgba->h;
+    bool opaque = tex && allOpaque(rgba);
     SDL_FreeSurface(rgba);
     if (!tex) return nullptr;
+    if (opaque) opaque_.insert(tex);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     keep(key, tex, w, h);
     return tex;
@@ -155,11 +196,13 @@ SDL_Texture* Textures::sprite(const Sprite& s, float px) {
         if (SDL_Texture* t = anyRaster(s.path)) return t;
         int dw = std::max(1, w / 2), dh = std::max(1, h / 2);
         std::string draft = s.path + '@' + std::to_string(dw) + 'x' + std::to_string(dh);
+        ++mainRasters_;
         SDL_Surface* rgba = rasteriseAt(*svgText(s.path), dw, dh, false);
         return rgba ? upload(draft, rgba) : nullptr;
     }
     std::string k;
-    SDL_Surface* rgba = rasterise(s, px, k);
+    // The texture takes the rasteriser's own layout: converting first would copy the picture twice.
+    SDL_Surface* rgba = rasterise(s, px, k, false);
     return rgba ? upload(key, rgba) : nullptr;
 }
 
@@ -200,7 +243,7 @@ void Textures::collectDone() {
 SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
     radius = std::clamp(radius, 1, 64);
     std::string key = "outline" + std::to_string(radius) + ":";
-    SDL_Surface* src = rasterise(s, px, key);  // always here and now: outlined art is small
+    SDL_Surface* src = rasterise(s, px, key, true);  // always here and now: outlined art is small
     if (!src) {
         auto it = rasters_.find(key);
         return it != rasters_.end() ? it->second.tex : nullptr;
@@ -353,10 +396,12 @@ void Textures::endFrame() {
 void Textures::keep(const std::string& key, SDL_Texture* tex, int w, int h) {
     rasters_[key] = {tex, w, h, frame_};
     rasterBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    while (rasterBytes_ > kRasterBudget) {
+    while (rasterBytes_ > rasterBudget_) {
+        // Art drawn in the last frame stays: this frame is likely to draw it again, and dropping
+        // it would rasterise it anew every frame.
         auto oldest = rasters_.end();
         for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
-            if (it->second.used < frame_ && (oldest == rasters_.end() || it->second.used < oldest->second.used))
+            if (it->second.used + 1 < frame_ && (oldest == rasters_.end() || it->second.used < oldest->second.used))
                 oldest = it;
         if (oldest == rasters_.end()) break;  // everything is on screen now
         drop(oldest);
@@ -366,11 +411,13 @@ void Textures::keep(const std::string& key, SDL_Texture* tex, int w, int h) {
 void Textures::drop(std::unordered_map<std::string, Entry>::iterator it) {
     rasterBytes_ -=
         std::min(rasterBytes_, static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4);
+    opaque_.erase(it->second.tex);
     destroy(it->second.tex);
     rasters_.erase(it);
 }
 
 void Textures::clearRasters() {
+    opaque_.clear();
     for (auto& [k, e] : rasters_) destroy(e.tex);
     rasters_.clear();
     rasterBytes_ = 0;

@@ -51,6 +51,12 @@ public:
     /// Drops every rasterised picture (the screen size changed).
     void clearRasters();
     std::size_t rasterCount() const { return rasters_.size(); }
+    /// Pictures rasterised on the main thread so far (drafts, outlines and small art).
+    std::uint64_t mainThreadRasters() const { return mainRasters_; }
+    /// Whether the texture is art without a see-through pixel (it may be copied without blending).
+    bool isOpaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
+    /// The cache's budget follows the screen: a larger screen draws the same art larger.
+    void setScreenSize(int w, int h);
 
     /// The player rasterises big art on a worker thread (a draft or an older size shows meanwhile);
     /// screenshots leave this off so every picture is final.
@@ -74,7 +80,7 @@ private:
     std::shared_ptr<const std::string> svgText(const std::string& path);
     std::string pickSize(const Sprite& s, float px, int& w, int& h, bool exactOnly = false);
     static SDL_Surface* rasteriseAt(const std::string& svg, int w, int h, bool argb);
-    SDL_Surface* rasterise(const Sprite& s, float px, std::string& key);
+    SDL_Surface* rasterise(const Sprite& s, float px, std::string& key, bool argb);
     SDL_Texture* upload(const std::string& key, SDL_Surface* rgba);
     SDL_Texture* anyRaster(const std::string& path);
     void work();
@@ -90,6 +96,9 @@ private:
     void keep(const std::string& key, SDL_Texture* tex, int w, int h);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     std::size_t rasterBytes_ = 0;
+    std::size_t rasterBudget_;
+    std::uint64_t mainRasters_ = 0;
+    std::unordered_set<SDL_Texture*> opaque_;
     SDL_Renderer* r_;
     std::string fontDir_;
     std::uint64_t frame_ = 0;

@@ -9,9 +9,7 @@ void ButtonListener::onClick(const void*, int) const {
 }
 
 void AndroidDialogs::ShowToast(const std::string& message, bool lenght_long) {
-    // The device decides how long a toast stays; short and long differ only on Android.
-    (void)lenght_long;
-    Platform::device().showToast(message);
+    Platform::device().showToast(message, lenght_long);
 }
 
 void AndroidDialogs::ShowAlertDialog(const std::string& title, const std::string& message,

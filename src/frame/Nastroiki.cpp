@@ -6,9 +6,14 @@ namespace raduga {
 
 void Nastroiki::awake() {
     Nastroiki* kept = instance.get();
-    if (!kept)
+    if (!kept) {
         instance.set(this);
-    else if (kept != this)
+        // An Android build knows its store; the scene's value serves everywhere else.
+        const std::string kind = Platform::device().storeKind();
+        if (kind == "Google") tipPlatformi = TipPlatformiAndroid::Google;
+        if (kind == "Huawei") tipPlatformi = TipPlatformiAndroid::Huawei;
+        if (kind == "RuStore") tipPlatformi = TipPlatformiAndroid::RuStore;
+    } else if (kept != this)
         Objects::destroy(gameObject());
     Objects::dontDestroyOnLoad(gameObject());
 }

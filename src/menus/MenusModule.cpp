@@ -3,11 +3,15 @@
 #include "menus/GlavnoeMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/Menu_Button.h"
+#include "menus/MoreAppsBtn.h"
+#include "menus/MoreAppsHandler.h"
+#include "menus/MoreAppsScrollController.h"
 #include "menus/MySliderMenu.h"
 #include "menus/OkoshkoOcenit.h"
 #include "menus/ParentControl.h"
 #include "menus/ParentalControl.h"
 #include "menus/SliderManager.h"
+#include "menus/Ugolok.h"
 
 namespace raduga {
 
@@ -23,6 +27,14 @@ void registerMenusScripts() {
     r.add<ParentalControl>("ParentalControl");
     r.add<OkoshkoOcenit>("OkoshkoOcenit");
     r.add<MainMenu>("MainMenu");
+    r.add<MoreAppsBtn>("MoreAppsBtn");
+    r.add<knopka_bolsheIgr>("knopka_bolsheIgr");
+    r.add<MoreAppsHandler>("MoreAppsHandler");
+    r.add<MoreAppsScrollController>("MoreAppsScrollController");
+    r.add<ItemView>("ItemView");
+    r.add<ItemLoader>("ItemLoader");
+    r.add<Ugolok>("Ugolok");
+    r.add<UgolokKnopka>("UgolokKnopka");
 }
 
 }  // namespace raduga

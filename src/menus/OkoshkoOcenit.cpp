@@ -7,7 +7,7 @@
 namespace raduga {
 
 namespace {
-constexpr std::int64_t kDvaDnya = 2 * 24 * 3600;
+constexpr std::int64_t kDvaDnya = std::int64_t{2} * 24 * 3600;
 
 std::string seichas() {
     Clock& c = Platform::clock();

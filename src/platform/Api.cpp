@@ -7,6 +7,9 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Http.h"
+#include "platform/services/Picture.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 
@@ -81,6 +84,43 @@ void Log::info(const std::string& line) {
 void Log::error(const std::string& line) {
     rt().services().log->error(line);
     if (tracing()) trace("log", nullptr, {{"level", "error"}, {"text", line}});
+}
+
+namespace {
+DataFolder& dataFolder() {
+    Services& s = rt().services();
+    if (!s.data) s.data = std::make_unique<DataFolder>(s.dataDir);
+    return *s.data;
+}
+}  // namespace
+
+std::string DataFiles::path(const std::string& name) { return dataFolder().path(name); }
+bool DataFiles::exists(const std::string& name) { return dataFolder().exists(name); }
+bool DataFiles::read(const std::string& name, std::string& out) { return dataFolder().read(name, out); }
+bool DataFiles::write(const std::string& name, std::string_view bytes) { return dataFolder().write(name, bytes); }
+bool DataFiles::remove(const std::string& name) { return dataFolder().remove(name); }
+
+const Sprite* DataFiles::loadSprite(const std::string& name) {
+    std::string bytes;
+    int w = 0, h = 0;
+    if (!read(name, bytes) || !decodePicture(bytes, w, h)) return nullptr;
+    auto s = std::make_unique<Sprite>();
+    s->name = "data:" + name;
+    s->path = path(name);
+    s->size = {static_cast<float>(w) / 100.f, static_cast<float>(h) / 100.f};
+    return rt().assets().keep(std::move(s));
+}
+
+bool DataFiles::isPicture(std::string_view bytes) {
+    int w = 0, h = 0;
+    return decodePicture(bytes, w, h);
+}
+
+std::shared_ptr<HttpRequest> Http::get(const std::string& url, const HttpLimits& limits) {
+    Services& s = rt().services();
+    if (!s.http) s.http = std::make_unique<HttpClient>();
+    if (tracing()) trace("http", nullptr, {{"url", url}});
+    return s.http->get(url, limits);
 }
 
 float Screen::width() { return rt().options().screenWidth; }

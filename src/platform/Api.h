@@ -1,8 +1,10 @@
 #pragma once
 // The one platform header game code includes: the object model, scripts and their registry, time,
 // scenes, assets by name (asset fields of scripts), tweens, physics, input, audio, animation, drawing
-// state and device services, with static accessors over the current runtime.
+// state, device services, data files and HTTP, with static accessors over the current runtime.
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/Template.h"
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"
+#include "platform/services/Http.h"
 #include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
@@ -72,6 +75,26 @@ struct Log {
 struct Screen {
     static float width();
     static float height();
+};
+
+/// Files in the game's data folder by plain name ("MoreAppIcon_0.png"): a name with a path in it,
+/// or one that starts with a dot, is refused. Writes are atomic.
+struct DataFiles {
+    static std::string path(const std::string& name);  ///< empty for a refused name
+    static bool exists(const std::string& name);
+    static bool read(const std::string& name, std::string& out);
+    static bool write(const std::string& name, std::string_view bytes);
+    static bool remove(const std::string& name);
+    /// The picture file as a sprite: the whole picture, pivot at the centre, 100 pixels per world
+    /// unit. nullptr when the file is missing or is no picture. Kept for the run.
+    static const Sprite* loadSprite(const std::string& name);
+    /// Bytes that decode whole as a picture (PNG, JPEG, GIF, BMP) of at most 2048 px a side.
+    static bool isPicture(std::string_view bytes);
+};
+
+struct Http {
+    /// Starts a GET on the worker thread; poll done() from a sequence, a frame at a time.
+    static std::shared_ptr<HttpRequest> get(const std::string& url, const HttpLimits& limits);
 };
 
 struct Platform {

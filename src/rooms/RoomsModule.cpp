@@ -11,6 +11,8 @@
 #include "rooms/blue/sini_lampa.h"
 #include "rooms/blue/sini_mish.h"
 #include "rooms/blue/sini_trusi.h"
+#include "rooms/brown/KorichneviIgrushki.h"
+#include "rooms/brown/korich_gnom.h"
 #include "rooms/green/Zeleni_chaynik.h"
 #include "rooms/green/Zeleni_lojka.h"
 #include "rooms/green/zeleni_chaska.h"
@@ -45,6 +47,12 @@
 #include "rooms/pink/rozovi_kot.h"
 #include "rooms/pink/rozovi_mish.h"
 #include "rooms/pink/rozovi_sobachka.h"
+#include "rooms/purple/FiolKot.h"
+#include "rooms/purple/FiolLampa.h"
+#include "rooms/purple/fiol_krasim.h"
+#include "rooms/purple/fiol_mish.h"
+#include "rooms/purple/fioletovi_gnom.h"
+#include "rooms/purple/fioletovi_palitra.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/Krasni_Okno.h"
 #include "rooms/red/Krasni_Recepti.h"
@@ -144,6 +152,16 @@ void registerRoomsScripts() {
     r.add<cherni_gorshok>("cherni_gorshok");
     r.add<cherni_lampa>("cherni_lampa");
     r.add<cherni_mish>("cherni_mish");
+    // Purple room.
+    r.add<FiolLampa>("FiolLampa");
+    r.add<FiolKot>("FiolKot");
+    r.add<fiol_krasim>("fiol_krasim");
+    r.add<fiol_mish>("fiol_mish");
+    r.add<fioletovi_gnom>("fioletovi_gnom");
+    r.add<fioletovi_palitra>("fioletovi_palitra");
+    // Brown room.
+    r.add<KorichneviIgrushki>("KorichneviIgrushki");
+    r.add<korich_gnom>("korich_gnom");
 }
 
 }  // namespace raduga

@@ -58,6 +58,8 @@ TEST(Options, BadLinesNameTheOptionAndTheFault) {
         {{"--headless", "--screen", "1600x99999999999"}, "--screen expects WxH"},
         {{"--headless", "--screen", "1600x1000x3"}, "--screen expects WxH"},
         {{"--run", "a.txt"}, "--run needs --headless"},
+        {{"--headless", "--data-dir", "/etc/passwd"}, "--data-dir expects a folder, but /etc/passwd is a file"},
+        {{"--data-dir", "/etc/passwd/prefs"}, "--data-dir expects a folder, but /etc/passwd is a file"},
     };
     for (const Case& c : cases) {
         ParsedCommandLine p = parseCommandLine(c.args);

@@ -92,15 +92,18 @@ TEST(DesktopDevice, EscapeCancelsTheDialogAndEventsPassWhenNoneIsOpen) {
 }
 
 TEST(DesktopDevice, ToastShowsForItsTimeOnly) {
-    DesktopDevice d;
-    d.setNow(10);
-    d.showToast("Привет");
-    ASSERT_NE(d.toast(), nullptr);
-    EXPECT_EQ(*d.toast(), "Привет");
-    d.setNow(10 + DesktopDevice::kToastSeconds - 0.1);
-    EXPECT_NE(d.toast(), nullptr);
-    d.setNow(10 + DesktopDevice::kToastSeconds + 0.1);
-    EXPECT_EQ(d.toast(), nullptr);
+    for (bool longer : {false, true}) {
+        const double secs = longer ? DesktopDevice::kLongToastSeconds : DesktopDevice::kShortToastSeconds;
+        DesktopDevice d;
+        d.setNow(10);
+        d.showToast("Привет", longer);
+        ASSERT_NE(d.toast(), nullptr);
+        EXPECT_EQ(*d.toast(), "Привет");
+        d.setNow(10 + secs - 0.1);
+        EXPECT_NE(d.toast(), nullptr) << longer;
+        d.setNow(10 + secs + 0.1);
+        EXPECT_EQ(d.toast(), nullptr) << longer;
+    }
 }
 
 }  // namespace

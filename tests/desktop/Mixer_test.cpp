@@ -39,6 +39,25 @@ protected:
     const AudioClip* shot = nullptr;
 };
 
+TEST_F(MixerTest, TheBackgroundHoldsWhatSoundsAndLeavesTheGamesOwnPausesAlone) {
+    AudioSource* other = rt->world().create("Other")->add<AudioSource>();
+    other->clip = src->clip;
+    src->play();
+    other->play();
+    EXPECT_EQ(after(0.05f), 2);
+    other->pause();
+    EXPECT_EQ(after(0.05f), 2);
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    mixer->pauseAll();
+    EXPECT_EQ(mixer->soundingCount(), 0) << "nothing sounds behind other apps";
+    mixer->pauseAll();
+    mixer->resumeAll();
+    EXPECT_EQ(mixer->soundingCount(), 1) << "back in front, the playing one sounds and the paused one waits";
+    other->unPause();
+    EXPECT_EQ(after(0.05f), 2);
+    EXPECT_EQ(mixer->soundingCount(), 2);
+}
+
 TEST_F(MixerTest, FollowsPlayOneShotPauseAndStop) {
     EXPECT_EQ(after(0.05f), 0);
     src->play();

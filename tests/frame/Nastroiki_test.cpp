@@ -33,6 +33,20 @@ TEST(Nastroiki, OpenStorePageUsesTheKeptObjectsStoreKind) {
     EXPECT_EQ(rt.device().urls[2], Nastroiki::storeLink(0));
 }
 
+TEST(Nastroiki, AStoreBuildsOwnKindOverridesTheScenesAndAnUnknownOneDoesNot) {
+    struct Case {
+        const char* store;
+        TipPlatformiAndroid want;
+    };
+    for (Case c : {Case{"RuStore", TipPlatformiAndroid::RuStore}, Case{"Google", TipPlatformiAndroid::Google},
+                   Case{"", TipPlatformiAndroid::Huawei}, Case{"Amazon", TipPlatformiAndroid::Huawei}}) {
+        test::GameRuntime rt(test::testAssets());
+        rt.device().store = c.store;
+        ASSERT_TRUE(rt->scenes().loadNow("FrameKeep"));  // the scene says Huawei
+        EXPECT_EQ(Nastroiki::instance->tipPlatformi, c.want) << c.store;
+    }
+}
+
 TEST(Nastroiki, SecondLoadOfTheFirstSceneKeepsOneOfEachWithItsState) {
     test::GameRuntime rt(test::testAssets());
     ASSERT_TRUE(rt->scenes().loadNow("FrameKeep"));

@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Games, QuizScenario,
                                            Igra{"predmeti_full_game.txt", "Predmeti", 9, "_rod", 4, -1},
                                            Igra{"cveti_full_game.txt", "Cveti", 9, "", 4, -1},
                                            Igra{"ptici_full_game.txt", "Ptici", 9, "", 5, 1},
-                                           Igra{"ptici_posle_net.txt", "Ptici", 9, "", 0, 0}),
+                                           Igra{"ptici_posle_net.txt", "Ptici", 9, "", 0, 0},
+                                           Igra{"cveti_taps.txt", "Cveti", 9, "", 0, -1},
+                                           Igra{"ptici_taps.txt", "Ptici", 9, "", 0, 1}),
                          [](const auto& i) {
                              std::string n = i.param.file;
                              n = n.substr(0, n.find('.'));

@@ -81,6 +81,37 @@ def main():
     write("knopka_serdce", round_button(COLORS["Rozovi"],
                                         f'  <path d="{heart_path(85, 86, 38)}" fill="{COLORS["Krasni"]}" '
                                         f'stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>'))
+    more_games()
+
+
+def more_games():
+    # The more-games button: four little game tiles.
+    tiles = ""
+    for i, name in enumerate(["Krasni", "Jelti", "Zeleni", "Sini"]):
+        x, y = 45 + (i % 2) * 44, 45 + (i // 2) * 44
+        tiles += (f'  <rect x="{x}" y="{y}" width="36" height="36" rx="9" fill="{COLORS[name]}" '
+                  f'stroke="{OUT}" stroke-width="5"/>\n')
+    write("knopka_drugie_igri", round_button(CREAM, tiles.rstrip("\n")))
+    # The round frame a saved game icon sits in.
+    write("knopka_ramka", round_button(CREAM, ""))
+    # A row of the page and its store button.
+    write("stroka", svg(1140, 220, panel(1140, 220, CREAM, stroke=7, r=40, shadow=6)))
+    write("knopka_magazin", svg(240, 110, panel(240, 110, COLORS["Zeleni"], stroke=7, r=40, shadow=6)))
+    # The page's backdrop: wide and tall enough for every screen shape, calm, with soft confetti.
+    dots = ""
+    for i, name in enumerate(["Krasni", "Oranjevi", "Jelti", "Zeleni", "Goluboy", "Sini", "Fioletovi", "Rozovi"]):
+        for j in range(3):
+            x = 120 + (i * 331 + j * 877) % 2360
+            y = 90 + (i * 149 + j * 431) % 1120
+            dots += f'  <circle cx="{x}" cy="{y}" r="{26 + (i + j) % 3 * 10}" fill="{COLORS[name]}" opacity="0.22"/>\n'
+    write("fon_stranica", svg(2600, 1300, f'  <rect width="2600" height="1300" fill="{CREAM}"/>\n' + dots.rstrip("\n")))
+    # This game's own icon for its built-in row: a small rainbow on a light square.
+    arcs = ""
+    for i, name in enumerate(["Krasni", "Oranjevi", "Jelti", "Zeleni", "Goluboy", "Sini", "Fioletovi"]):
+        r = 70 - i * 8
+        arcs += (f'  <path d="M{90 - r} 120 A{r} {r} 0 0 1 {90 + r} 120" fill="none" stroke="{COLORS[name]}" '
+                 f'stroke-width="8"/>\n')
+    write("ikonka_raduga", svg(180, 180, panel(180, 180, "#DFF4FF", stroke=7, r=36, shadow=4) + "\n" + arcs.rstrip("\n")))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the menu scenes (Main, Domiki, MenuIgr, MenuRaskraska).
+"""Writes the menu scenes (Main, Domiki, MenuIgr, MenuRaskraska, ourgames) and the rows of ourgames.
 
 Layout numbers live here so the scenes stay consistent; run from the repository root:
     python3 tools/scenes/make_menus_scenes.py
@@ -98,6 +98,17 @@ def rate_buttons():
             button("KnopkaNravitsya", "knopka_serdce", [0, -1.85, 0], "/GlavnoeMenu", "PokazatOcenit")]
 
 
+def more_apps_button():
+    """Waits 2 units above its place (off the screen) and slides in on every second visit."""
+    return sprite_obj("KnopkaDrugieIgri", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
+        {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+        {"type": "AudioSource", "clip": "audio:sfx/tap"},
+        {"type": "MoreAppsBtn"},
+        {"type": "Button", "onClick": [{"target": "/MestoDrugieIgri/KnopkaDrugieIgri", "method": "NajaliNashiIgri"}]}],
+        # Behind the button's own picture; round a saved game icon, which is drawn smaller.
+        children=[sprite_obj("Ramka", "parent/knopka_ramka", [0, 0, 0], 39)])
+
+
 def parent_area():
     return [{"name": "MainMenu", "components": [{"type": "MainMenu"}]},
             {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
@@ -150,7 +161,9 @@ def main_menu():
         # Places kept for the rate and more-games buttons that the parent area brings.
         {"name": "MestoOcenit", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
          "children": rate_buttons()},
-        {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)]},
+        {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)],
+         "children": [more_apps_button()]},
+        ugolok_knopka(),
         {"name": "GlavnoeMenu", "components": [
             {"type": "AudioSource", "clip": "audio:voice/raduga"},
             {"type": "GlavnoeMenu", "m_perviZapusk": True, "veseloRB": "/Veselo",
@@ -224,7 +237,16 @@ def menu_igr():
             tile("Cveti", "menus/igra_cveti", [-2.1, -2.5, 0], "Цветы", "Cveti", "#F48FB1"),
             tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички", "Ptici", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
-            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
+            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
+            # More games, behind the gate: waits 2 units above its place (off the screen) on the very
+            # first start, and slides in on every later one.
+            {"name": "MestoBolsheIgr", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
+             "children": [sprite_obj("KnopkaBolsheIgr", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
+                 {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+                 {"type": "knopka_bolsheIgr"},
+                 {"type": "Button", "onClick": [{"target": "/ParentControl", "method": "PokazatParentControl",
+                                                 "arg": {"object": "/MestoBolsheIgr/KnopkaBolsheIgr"}}]}])]},
+            {"template": "ParentControl", "name": "ParentControl"}]
     write("MenuIgr", objs)
 
 
@@ -239,8 +261,135 @@ def menu_raskraska():
     write("MenuRaskraska", objs)
 
 
+# ---- ourgames: the page of the maker's other games -----------------------------------------
+
+TEMPLATES = os.path.join(ROOT, "assets", "templates")
+ROW_H = 240
+
+
+def write_template(name, obj):
+    with open(os.path.join(TEMPLATES, name + ".json"), "w") as f:
+        json.dump(obj, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def ui_text(name, text, pos, size, color=OUTLINE, bold=True, outline=None):
+    t = {"type": "Text", "text": text, "fontSize": size, "color": color, "bold": bold}
+    if outline:
+        t["outlineColor"] = outline
+    return {"name": name, "pos": pos, "components": [t]}
+
+
+def row(name, title="", description="", icon=None, app_id=None):
+    """One game: icon, title, description and the store button (ItemView binds it)."""
+    view = {"type": "ItemView", "icon": "/Ikonka", "appNameTMPro": "/Nazvanie", "appDescription": "/Opisanie",
+            "btn": "/Knopka"}
+    if app_id is not None:
+        view["AppId"] = app_id
+    ikonka = {"type": "Image", "size": [170, 170]}
+    if icon:
+        ikonka["sprite"] = "art:" + icon
+    else:
+        ikonka["color"] = [1, 1, 1, 0]
+    return {"name": name, "components": [
+        {"type": "Image", "sprite": "art:parent/stroka", "size": [1140, 220]}, view],
+        "children": [
+            {"name": "Ikonka", "pos": [-435, 0], "components": [ikonka]},
+            ui_text("Nazvanie", title, [-20, 42], 54),
+            ui_text("Opisanie", description, [-20, -38], 36, bold=False),
+            {"name": "Knopka", "pos": [420, 0], "components": [
+                {"type": "Image", "sprite": "art:parent/knopka_magazin", "size": [240, 110]},
+                {"type": "Button"}],
+             "children": [ui_text("Nadpis", "Открыть", [0, 2], 44, color="#FFFFFF", outline=OUTLINE)]}]}
+
+
+def ourgames():
+    write_template("MoreAppsStroka", row("Stroka"))
+    # The one built-in row: this game itself (an empty AppId is the game's own package).
+    write_template("MoreAppsRaduga", row("Raduga", "Радуга цветов", "Учим цвета, играя", "parent/ikonka_raduga", ""))
+    page = {"name": "Stranica", "components": [
+        {"type": "MoreAppsHandler", "_moreAppsBtn": "/Canvas/Spisok", "_closeBtn": "/Canvas/Zakrit",
+         "m_loadStatistics": True, "m_updateSroolView": True},
+        {"type": "MoreAppsScrollController", "itemTemplate": "template:MoreAppsStroka",
+         "scroolContent": "/Canvas/Spisok/Content", "scrollView": "/Canvas/Spisok", "visotaStroki": ROW_H},
+        {"type": "ItemLoader", "AndroidApps": ["template:MoreAppsRaduga"]}]}
+    canvas = {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [
+        ui_text("Zagolovok", "Наши игры", [0, 430], 84, color="#FB8C00", outline=OUTLINE),
+        {"name": "Spisok", "pos": [0, -50], "components": [
+            {"type": "Image", "color": [1, 1, 1, 0.35], "size": [1200, 780]},
+            {"type": "ScrollRect", "content": "/Canvas/Spisok/Content", "horizontal": False, "vertical": True}],
+         "children": [{"name": "Content", "components": [
+             {"type": "Image", "color": [1, 1, 1, 0], "size": [1160, 780]}]}]},
+        {"name": "Zakrit", "pos": [700, 420], "components": [
+            {"type": "Image", "sprite": "art:parent/zakrit", "size": [130, 130]},
+            {"type": "Button", "onClick": [{"target": "/Stranica", "method": "NajaliZakrit"}]}]}]}
+    # A calm backdrop wider and taller than any screen shape shows.
+    objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "parent/fon_stranica", [0, 0, 0], -100), canvas, page,
+            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
+    write("ourgames", objs)
+# ---- Ugolok: the parent's corner ----------------------------------------------------------
+
+UGOLOK_TEXT = "#3B2A20"
+UGOLOK_COLS = [-3.7, 4.1]  # column centres: inside 16 units at 4:3, clear of the close button
+UGOLOK_ROWS = [2.45, 1.45, 0.45, -0.55, -1.55, -2.55]
+BAR_X, BAR_LEN = 0.95, 2.4
+
+
+def ugolok_knopka():
+    """Small and high on the left edge, away from the big buttons a child aims at; the gate comes first."""
+    return sprite_obj("KnopkaUgolok", "ugolok/knopka_ugolok", [-6.9, 2.1, 0], 40, scale=0.8, extra=[
+        # The picture stays small; the touch area keeps a finger's size for the grown-up.
+        {"type": "CircleCollider2D", "radius": 0.95, "isTrigger": True},
+        {"type": "UgolokKnopka"},
+        {"type": "Button", "onClick": [{"target": "/KnopkaUgolok", "method": "NajaliUgolok"}]},
+        pinned("LEFT", 1.1, 2.1)])
+
+
+def ugolok_text(name, text, pos, size, align="Center", color=UGOLOK_TEXT):
+    return {"name": name, "pos": pos, "components": [
+        {"type": "Text", "text": text, "fontSize": size, "color": color, "align": align, "bold": False,
+         "sortingOrder": 20}]}
+
+
+def ugolok():
+    rows = []
+    for k in range(12):
+        x, y = UGOLOK_COLS[k // 6], UGOLOK_ROWS[k % 6]
+        rows.append({"name": f"Stroka{k}", "pos": [x, y, 0], "children": [
+            sprite_obj("Obrazec", "ugolok/obrazec", [-3.3, 0, 0], 10, scale=0.9),
+            ugolok_text("Imya", "", [-1.65, 0, 0], 0.4),
+            sprite_obj("Dorojka", "ugolok/dorojka", [BAR_X, 0.17, 0], 10, scale=[BAR_LEN / 3.0, 1, 1], children=[
+                sprite_obj("Polosa", "ugolok/polosa", [0, 0, 0], 11)]),
+            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.3)]})
+    path = lambda k, part: f"/Stroki/Stroka{k}/{part}"
+    objs = [camera("#F6F1EA"), fading(False), sprite_obj("Fon", "ugolok/fon", [0, 0, 0], -100),
+            ugolok_text("Zagolovok", "Уголок для родителей", [0, 4.2, 0], 0.62),
+            ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
+            {"name": "Stroki", "children": rows},
+            {"name": "Ugolok", "components": [
+                {"type": "Ugolok", "dlinaPolosi": 3.0,
+                 "massivObrazcov": [path(k, "Obrazec") for k in range(12)],
+                 "massivImen": [path(k, "Imya") for k in range(12)],
+                 "massivPolosok": [path(k, "Dorojka/Polosa") for k in range(12)],
+                 "massivChisel": [path(k, "Chislo") for k in range(12)],
+                 "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/Sovet"}]},
+            sprite_obj("Zakrit", "parent/zakrit", [6.9, 4.1, 0], 50, scale=0.8, extra=[
+                {"type": "CircleCollider2D", "radius": 0.95, "isTrigger": True},
+                {"type": "SceneManagement"},
+                {"type": "Button", "onClick": [{"target": "/Zakrit", "method": "OpenScene", "arg": "Main"}]},
+                pinned("RIGHT", -1.1, 4.1)]),
+            sprite_obj("KnopkaSbrosit", "ugolok/knopka_sbrosit", [0, -4.05, 0], 15, extra=[
+                {"type": "BoxCollider2D", "size": [3.6, 1.5], "isTrigger": True},
+                {"type": "Button", "onClick": [{"target": "/Ugolok", "method": "NajaliSbrosit"}]}],
+                children=[ugolok_text("Nadpis", "Сбросить ответы", [0, 0, 0], 0.36)]),
+            {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
+    write("Ugolok", objs)
+
+
 if __name__ == "__main__":
+    ugolok()
     main_menu()
     domiki()
     menu_igr()
     menu_raskraska()
+    ourgames()

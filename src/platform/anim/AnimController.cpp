@@ -25,10 +25,16 @@ constexpr PropName kProps[] = {
     {"active", AnimProp::Active},
 };
 
+constexpr float kMinLoopLength = 0.01f;
+constexpr float kMaxSpeed = 20.f;
+
+/// A time in a clip: finite, from 0 to an hour.
+bool clipTime(const json& j, float& t) { return finiteFloat(j, t) && t >= 0 && t <= 3600.f; }
+
 std::string readNumbers(const json& j, float* out, int& dims, int minDims, int maxDims) {
     if (j.is_number()) {
         if (minDims > 1) return "expected an array of " + std::to_string(minDims) + " numbers";
-        out[0] = j.get<float>();
+        if (!finiteFloat(j, out[0])) return "number out of range";
         dims = 1;
         return {};
     }
@@ -36,7 +42,7 @@ std::string readNumbers(const json& j, float* out, int& dims, int minDims, int m
         return "expected " + std::to_string(minDims) + " to " + std::to_string(maxDims) + " numbers";
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return "expected numbers";
-        out[i] = j[i].get<float>();
+        if (!finiteFloat(j[i], out[i])) return "number out of range";
     }
     dims = static_cast<int>(j.size());
     return {};
@@ -57,7 +63,7 @@ std::string readKeyValue(Assets& a, const json& j, AnimCurve& c, AnimKey& k) {
         case AnimProp::Rotation:
         case AnimProp::Alpha:
             if (!j.is_number()) return "expected a number";
-            k.v[0] = j.get<float>();
+            if (!finiteFloat(j, k.v[0])) return "number out of range";
             return {};
         case AnimProp::Color: {
             if (j.is_string()) {
@@ -119,7 +125,7 @@ std::string readCurve(Assets& a, const json& j, AnimCurve& c) {
         std::string at = "keys[" + std::to_string(i) + "]: ";
         if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number()) return at + "expected [time, value]";
         AnimKey k;
-        k.time = kj[0].get<float>();
+        if (!clipTime(kj[0], k.time)) return at + "time out of range (0 to 3600 s)";
         if (!c.keys.empty() && k.time < c.keys.back().time) return at + "times must rise";
         if (auto e = readKeyValue(a, kj[1], c, k); !e.empty()) return at + e;
         c.keys.push_back(k);
@@ -151,15 +157,17 @@ std::string readClip(Assets& a, const json& j, AnimClip& clip) {
                 !ej["method"].is_string())
                 return at + "expected {\"time\": seconds, \"method\": name}";
             AnimEvent ev;
-            ev.time = ej["time"].get<float>();
+            if (!clipTime(ej["time"], ev.time)) return at + "time out of range (0 to 3600 s)";
             ev.method = ej["method"].get<std::string>();
             if (ej.contains("arg")) {
                 const json& aj = ej["arg"];
                 if (aj.is_boolean())
                     ev.arg = aj.get<bool>();
-                else if (aj.is_number())
-                    ev.arg = aj.get<float>();
-                else if (aj.is_string())
+                else if (aj.is_number()) {
+                    float f = 0;
+                    if (!finiteFloat(aj, f)) return at + "arg: number out of range";
+                    ev.arg = f;
+                } else if (aj.is_string())
                     ev.arg = aj.get<std::string>();
                 else if (aj.is_object() && aj.size() == 1 && aj.contains("object") && aj["object"].is_string() &&
                          !aj["object"].get<std::string>().empty())
@@ -175,13 +183,16 @@ std::string readClip(Assets& a, const json& j, AnimClip& clip) {
     }
     clip.length = end;
     if (j.contains("length")) {
-        if (!j["length"].is_number() || j["length"].get<float>() < 0) return "length: expected seconds";
-        clip.length = j["length"].get<float>();
+        if (!j["length"].is_number() || !clipTime(j["length"], clip.length))
+            return "length: expected 0 to 3600 seconds";
     }
     if (j.contains("loop")) {
         if (!j["loop"].is_boolean()) return "loop: expected true or false";
         clip.loop = j["loop"].get<bool>();
     }
+    // A lap shorter than this would be run thousands of times in one frame.
+    if (clip.loop && clip.length > 0 && clip.length < kMinLoopLength)
+        return "length: a looping clip lasts at least 0.01 s";
     return {};
 }
 
@@ -245,7 +256,7 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
             if (c->clips[i].name == n) return static_cast<int>(i);
         // Not in this file: a clip file of its own.
         std::string p = assetPath(a, "anim", n, ".json"), t;
-        if (n.find("..") != std::string::npos || !readWholeFile(p, t)) {
+        if (!safeAssetName(n) || !readWholeFile(p, t)) {
             e = "no clip '" + n + "' here nor file " + p;
             return -1;
         }
@@ -280,8 +291,8 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
             if (s.clip < 0) return fail(at + "clip: " + e);
         }
         if (sj.contains("speed")) {
-            if (!sj["speed"].is_number()) return fail(at + "speed: expected a number");
-            s.speed = sj["speed"].get<float>();
+            if (!sj["speed"].is_number() || !finiteFloat(sj["speed"], s.speed) || s.speed < 0 || s.speed > kMaxSpeed)
+                return fail(at + "speed: expected a number from 0 to 20");
         }
         if (sj.contains("next")) {
             if (!sj["next"].is_string()) return fail(at + "next: expected a state name");

@@ -5,12 +5,16 @@
 
 namespace raduga {
 
+void AnimationSystem::switched(Animator& a, bool on) {
+    if (on)
+        live_.add(&a);
+    else
+        live_.remove(&a);
+}
+
 void AnimationSystem::step(float dt) {
     list_.clear();
-    world_.forEach([this](GameObject& o) {
-        for (auto& c : o.components())
-            if (auto* a = dynamic_cast<Animator*>(c.get())) list_.emplace_back(a);
-    });
+    for (Animator* a : live_.compacted()) list_.emplace_back(a);
     for (auto& r : list_)
         if (Animator* a = r.get(); a && a->isActiveAndEnabled()) a->advance(dt);
 }

@@ -1,10 +1,13 @@
 #include "platform/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/anim/AnimController.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
+#include "platform/core/World.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
 #include "platform/script/TypeBuilder.h"
@@ -152,6 +155,10 @@ void Animator::advance(float dt) {
     float prev = stateTime_;
     stateTime_ += dt * speed * st->speed;
     if (clip->loop && clip->length > 0) {
+        // A speed set by a script is not checked like a scene's: past a few laps in one frame only
+        // the phase matters.
+        if (!std::isfinite(stateTime_)) stateTime_ = 0;
+        if (stateTime_ > 8 * clip->length) stateTime_ = std::fmod(stateTime_, clip->length);
         while (stateTime_ + kEps >= clip->length) {
             if (!fireEvents(prev, clip->length)) return;
             stateTime_ -= clip->length;
@@ -173,6 +180,7 @@ void Animator::advance(float dt) {
 }
 
 void Animator::onEffectiveEnableChanged(bool nowOn) {
+    gameObject()->world().host().animation().switched(*this, nowOn);
     // The first switch-on is the object waking, not news worth a trace line.
     if (everOn_ && tracing() && !gameObject()->destroyPending()) trace("animator", gameObject(), {{"enabled", nowOn}});
     if (nowOn) everOn_ = true;
@@ -180,7 +188,7 @@ void Animator::onEffectiveEnableChanged(bool nowOn) {
 
 void Animator::reflect(TypeBuilder<Animator>& t) {
     t.field("controller", &Animator::controller);
-    t.field("speed", &Animator::speed);
+    t.field("speed", &Animator::speed).range(0, 20);
 }
 
 }  // namespace raduga

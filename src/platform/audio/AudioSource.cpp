@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
@@ -112,6 +113,7 @@ std::vector<AudioSource::Voice> AudioSource::voices() const {
 }
 
 void AudioSource::onEffectiveEnableChanged(bool nowOn) {
+    gameObject()->world().host().audio().switched(*this, nowOn);
     if (nowOn) {
         if (tracedVolume_ < 0) tracedVolume_ = volume;  // the scene's own value is no change
         if (playOnAwake) play();

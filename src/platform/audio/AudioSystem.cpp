@@ -5,12 +5,17 @@
 
 namespace raduga {
 
+void AudioSystem::switched(AudioSource& a, bool on) {
+    if (on)
+        live_.add(&a);
+    else
+        live_.remove(&a);
+}
+
 void AudioSystem::step(float dt) {
-    // Advancing a source calls no game code, so walking the live tree directly is safe.
-    world_.forEach([dt](GameObject& o) {
-        for (auto& c : o.components())
-            if (auto* a = dynamic_cast<AudioSource*>(c.get()); a && a->isActiveAndEnabled()) a->advance(dt);
-    });
+    // Advancing a source calls no game code, so the list cannot change under the loop.
+    for (AudioSource* a : live_.compacted())
+        if (a->isActiveAndEnabled()) a->advance(dt);
 }
 
 }  // namespace raduga

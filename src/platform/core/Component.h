@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything that hangs on an object: runtime components and game scripts alike.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace raduga {
 class GameObject;
 class Transform;
 struct TypeInfo;
+template <class T>
+class LiveList;
 
 class Component {
 public:
@@ -46,6 +49,10 @@ private:
     virtual void onObjectDestroy() {}  ///< the object is being destroyed
     friend class GameObject;
     friend class World;
+    template <class T>
+    friend class LiveList;
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    std::uint32_t liveSlot_ = kNoSlot;  // place in its system's list of live components
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;

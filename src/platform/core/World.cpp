@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Trace.h"
 
@@ -88,6 +89,7 @@ void World::onActivityChanged(GameObject& obj) {
 }
 
 void World::reparent(GameObject& obj, GameObject* newParent) {
+    ++hierarchyVersion_;
     auto& from = obj.parent_ ? obj.parent_->children_ : roots_;
     from.erase(std::remove(from.begin(), from.end(), &obj), from.end());
     obj.parent_ = newParent;
@@ -132,7 +134,9 @@ void World::destroyTree(GameObject* obj) {
     if (tracing()) trace("destroy", obj);
     rt_.objectDestroyed(*obj);
     auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
-    list.erase(std::remove(list.begin(), list.end(), obj), list.end());
+    // Searched from the back, where children are destroyed from: a scan of the whole list for each
+    // of a scene's objects made loading and clearing big scenes quadratic.
+    if (auto it = std::find(list.rbegin(), list.rend(), obj); it != list.rend()) list.erase(std::next(it).base());
     Slot& slot = slots_[obj->self_.index];
     std::unique_ptr<GameObject> dead = std::move(slot.obj);
     free_.push_back(obj->self_.index);

@@ -15,6 +15,9 @@ class PhysicsWorld;
 class Sequencer;
 class Scheduler;
 class Rng;
+class AnimationSystem;
+class AudioSystem;
+class EffectsSystem;
 
 /// What a world and its objects may ask of the game that runs them. The runtime implements it and
 /// hands itself to the world it owns, so objects reach their own game's clock, screen and subsystems
@@ -28,6 +31,10 @@ public:
     virtual Sequencer& sequences() = 0;
     virtual Scheduler& scheduler() = 0;
     virtual Rng& random() = 0;  ///< the game's seeded numbers
+    // The systems that keep lists of their live components.
+    virtual AnimationSystem& animation() = 0;
+    virtual AudioSystem& audio() = 0;
+    virtual EffectsSystem& effects() = 0;
     // Bookkeeping the world reports.
     virtual void scriptAttached(Script* s) = 0;
     virtual void objectDestroyed(GameObject& obj) = 0;  ///< before the object's memory goes
@@ -81,6 +88,8 @@ public:
     static World* current();
     static void setCurrent(World* w);
     std::size_t liveCount() const { return live_; }
+    /// Bumped whenever an object changes parent: caches of "which ancestor has X" check it.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Called by GameObject.
     void onActivityChanged(GameObject& obj);
@@ -105,6 +114,7 @@ private:
     std::vector<ObjRef> batch_;
     int batchDepth_ = 0;
     std::size_t live_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     friend class GameObject;
     friend struct ObjRef;
 };

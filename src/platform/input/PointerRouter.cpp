@@ -1,12 +1,14 @@
 #include "platform/input/PointerRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderers.h"
 #include "platform/script/Script.h"
 #include "platform/ui/Ui.h"
 
@@ -19,6 +21,21 @@ bool within(const GameObject* o, const GameObject* root) {
     for (; o; o = o->parent())
         if (o == root) return true;
     return false;
+}
+
+/// What a carried piece shows of being picked up: where it stands and how it is drawn.
+struct Looks {
+    Vec3 pos;
+    float rot;
+    std::vector<int> orders;
+    bool operator==(const Looks&) const = default;
+};
+
+Looks looksOf(GameObject& o) {
+    Looks l{o.transform().position(), o.transform().rotationZ(), {}};
+    for (SpriteRenderer* r : o.getAllInChildren<SpriteRenderer>(true)) l.orders.push_back(r->sortingOrder);
+    for (SortingGroup* g : o.getAllInChildren<SortingGroup>(true)) l.orders.push_back(g->sortingOrder);
+    return l;
 }
 
 /// Enabled cameras on active objects, highest depth first (the one drawn last sees the press first).
@@ -213,6 +230,83 @@ void PointerRouter::reset() {
     camera_ = downTarget_ = clickTarget_ = dragTarget_ = dragAlso_ = ObjRef{};
 }
 
+GameObject* PointerRouter::heldObject() const {
+    GameObject* o = held_.get();
+    return alive(o) ? o : nullptr;
+}
+
+// Only pieces a script carries: a scroll view or a trigger that watches drags is no piece.
+bool PointerRouter::tapPickable(GameObject& o) const {
+    for (auto& up : o.components()) {
+        Component* c = up.get();
+        if (!c->isActiveAndEnabled() || !dynamic_cast<Script*>(c)) continue;
+        if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c)) return true;
+    }
+    return false;
+}
+
+PointerEvent PointerRouter::heldEvent(Vec2 at) const {
+    PointerEvent e;
+    e.pointerId = 0;
+    e.position = at;
+    e.pressPosition = heldAt_;
+    e.delta = at - heldPos_;
+    Camera* cam = nullptr;
+    if (GameObject* c = heldCamera_.get()) cam = c->get<Camera>();
+    if (!cam) cam = Camera::mainOf(world_);
+    e.pressCamera = cam ? cam : fallbackCamera_.get();
+    e.dragging = true;
+    e.pointerDrag = held_.get();
+    return e;
+}
+
+void PointerRouter::pick(ObjRef piece) {
+    GameObject* o = piece.get();
+    if (!alive(o)) return;
+    Looks before = looksOf(*o);
+    held_ = piece;
+    heldCamera_ = camera_;
+    heldAt_ = heldPos_ = pressPos_;
+    heldSince_ = -1;
+    Vec2 up = pressPos_ + Vec2{0, kTapPickRise};
+    PointerEvent b = heldEvent(pressPos_);
+    deliver(piece, PointerKind::BeginDrag, b);
+    PointerEvent d = heldEvent(up);
+    deliver(piece, PointerKind::Drag, d);
+    heldPos_ = up;
+    // A piece that may not move now (worn already, a target itself) shows nothing: it is not held,
+    // so the next tap goes where it lands.
+    if (alive(piece.get()) && looksOf(*piece.get()) == before) letGo();
+}
+
+void PointerRouter::letGo() {
+    ObjRef piece = held_;
+    PointerEvent end = heldEvent(heldPos_);
+    held_ = heldCamera_ = ObjRef{};
+    deliver(piece, PointerKind::EndDrag, end);
+}
+
+void PointerRouter::tick(double now) {
+    now_ = now;
+    if (!held_.get()) return;
+    if (!heldObject() || down_) {
+        held_ = heldCamera_ = ObjRef{};
+        return;
+    }
+    if (heldSince_ < 0) heldSince_ = now;
+    double t = now - heldSince_;
+    if (t >= kTapPickWait || !tapPickOn()) {
+        letGo();
+        return;
+    }
+    constexpr double kSwayHz = 1.2;
+    auto sway = static_cast<float>(std::sin(t * kSwayHz * 2 * 3.14159265358979));
+    Vec2 at = heldAt_ + Vec2{kTapPickSway * sway, kTapPickRise};
+    PointerEvent d = heldEvent(at);
+    deliver(held_, PointerKind::Drag, d);
+    heldPos_ = at;
+}
+
 void PointerRouter::route(const InputEvent& in) {
     using K = InputEvent::Kind;
     if (in.kind == K::Back) return;
@@ -225,6 +319,18 @@ void PointerRouter::route(const InputEvent& in) {
         down_ = true;
         finger_ = in.finger;
         pos_ = pressPos_ = in.position;
+        if (heldObject()) {
+            // The press after a pick carries the piece on: it comes to the finger, and what follows
+            // is the drag it would have been.
+            dragTarget_ = held_;
+            camera_ = heldCamera_;
+            held_ = heldCamera_ = ObjRef{};
+            dragging_ = true;
+            delta_ = pos_ - heldPos_;
+            PointerEvent d = event();
+            deliver(dragTarget_, PointerKind::Drag, d);
+            return;
+        }
         clickEligible_ = true;
         std::vector<Hit> hits = raycastAll(in.position);
         GameObject* hit = hits.empty() ? nullptr : hits.front().object;
@@ -320,7 +426,14 @@ void PointerRouter::route(const InputEvent& in) {
             end.pointerDrag = drag.get();
             deliver(t, PointerKind::EndDrag, end);
         }
+    bool tap = !cancel && !wasDragging && eligible && !click.get() && !dragAlso.get();
+    ObjRef camera = camera_;
     reset();
+    if (tap && alive(drag.get()) && tapPickable(*drag.get()) && tapPickOn()) {
+        camera_ = camera;
+        pick(drag);
+        camera_ = {};
+    }
 }
 
 void PointerRouter::onObjectDestroyed(GameObject& obj) {

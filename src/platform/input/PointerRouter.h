@@ -12,6 +12,12 @@
 //              object's subtree, unless something that is not its parent lies above it (a card, a
 //              window: what blocks a tap blocks a drop), then IEndDragHandler on the dragged object
 //   cancel  -> pointer up and end-drag only (no click, no drop)
+// Tap to pick: a tap (no click handler found, the drag handler a script's) on a carried piece gives it
+// begin-drag with the pointer held a little above the tap, then a drag every frame that sways it
+// gently. The next press carries it on as the same drag: the piece comes to the finger, a move
+// drags it, and the release drops it and ends the drag exactly as a drag released there would. Five
+// seconds without a press end the drag where it is held (no drop). The switch is the preference
+// kTapPickKey (1 on, the default; 0 off), read at every tap.
 // Buttons and event triggers are handlers like any script; a trigger (IPointerBindings) takes only
 // the kinds it has bindings for. An object whose only drag handlers are such bindings passes the drag on to the next
 // drag handler above it as well (a scroll view's content with a drag binding still scrolls the view). Events whose
@@ -39,7 +45,23 @@ public:
     PointerRouter& operator=(const PointerRouter&) = delete;
 
     void route(const InputEvent& e);
+    /// Once a frame after input, with the game time: the held piece's sway and its time-out.
+    void tick(double now);
     void onObjectDestroyed(GameObject& obj);
+
+    /// The preference that turns tap to pick on (1, the default) or off (0).
+    static constexpr const char* kTapPickKey = "tapPickOn";
+    /// Seconds a picked piece waits for the next press before it is let go.
+    static constexpr double kTapPickWait = 5;
+    /// How far above the tap a picked piece is held, and its sway either side, in pixels.
+    static constexpr float kTapPickRise = 50.f, kTapPickSway = 10.f;
+    /// Where the switch is read; unset: tap to pick is on.
+    void setTapPickSwitch(bool (*on)(void*), void* ctx) {
+        tapPickOn_ = on;
+        tapPickCtx_ = ctx;
+    }
+    /// The piece picked by a tap and waiting for the next press, or nullptr.
+    GameObject* heldObject() const;
 
     /// Pixels the pointer must travel from the press before a drag begins (and a click is off).
     static constexpr float kDragThreshold = 10.f;
@@ -70,6 +92,11 @@ private:
     PointerEvent event() const;
     Camera* pressCamera() const;
     void reset();
+    bool tapPickOn() const { return !tapPickOn_ || tapPickOn_(tapPickCtx_); }
+    bool tapPickable(GameObject& o) const;
+    void pick(ObjRef piece);
+    void letGo();
+    PointerEvent heldEvent(Vec2 at) const;
 
     World& world_;
     PhysicsWorld& physics_;
@@ -81,5 +108,11 @@ private:
     Vec2 pressPos_, pos_, delta_;
     ObjRef camera_, downTarget_, clickTarget_, dragTarget_;
     ObjRef dragAlso_;  ///< the drag handler above an object whose drag bindings only watch
+    bool (*tapPickOn_)(void*) = nullptr;
+    void* tapPickCtx_ = nullptr;
+    ObjRef held_, heldCamera_;  ///< the piece a tap picked, and the camera of that tap
+    Vec2 heldAt_, heldPos_;     ///< the tap's point; where the held pointer is now
+    double heldSince_ = -1;     ///< game time of the pick; negative: not yet ticked since
+    double now_ = 0;
 };
 }  // namespace raduga

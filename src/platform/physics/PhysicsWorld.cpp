@@ -110,6 +110,71 @@ struct Pose {
     float rotDeg = 0;
 };
 
+enum class ColKind { Box, Circle, Polygon, Other };
+
+ColKind kindOf(const Collider2D& c) {
+    if (dynamic_cast<const BoxCollider2D*>(&c)) return ColKind::Box;
+    if (dynamic_cast<const CircleCollider2D*>(&c)) return ColKind::Circle;
+    if (dynamic_cast<const PolygonCollider2D*>(&c)) return ColKind::Polygon;
+    return ColKind::Other;
+}
+
+/// The fields a shape is made of, besides the transforms; a change among them re-derives it.
+bool sameParams(ColKind kind, const Collider2D& c, std::vector<float>& stored, bool update) {
+    float buf[5];
+    const float* src = buf;
+    std::size_t n = 0;
+    switch (kind) {
+        case ColKind::Box: {
+            auto& b = static_cast<const BoxCollider2D&>(c);
+            buf[0] = b.size.x, buf[1] = b.size.y, buf[2] = b.offset.x, buf[3] = b.offset.y;
+            n = 4;
+            break;
+        }
+        case ColKind::Circle: {
+            auto& b = static_cast<const CircleCollider2D&>(c);
+            buf[0] = b.radius, buf[1] = b.offset.x, buf[2] = b.offset.y;
+            n = 3;
+            break;
+        }
+        case ColKind::Polygon: {
+            auto& p = static_cast<const PolygonCollider2D&>(c);
+            static_assert(sizeof(Vec2) == 2 * sizeof(float));
+            buf[0] = p.offset.x, buf[1] = p.offset.y;
+            if (!update && stored.size() != 2 + 2 * p.points.size()) return false;
+            if (update) {
+                stored.assign(buf, buf + 2);
+                for (Vec2 q : p.points) stored.insert(stored.end(), {q.x, q.y});
+                return true;
+            }
+            if (stored[0] != buf[0] || stored[1] != buf[1]) return false;
+            for (std::size_t i = 0; i < p.points.size(); ++i)
+                if (stored[2 + 2 * i] != p.points[i].x || stored[3 + 2 * i] != p.points[i].y) return false;
+            return true;
+        }
+        case ColKind::Other:
+            return false;  // unknown kinds are re-derived every step, as before
+    }
+    if (update) {
+        stored.assign(src, src + n);
+        return true;
+    }
+    return stored.size() == n && std::equal(src, src + n, stored.begin());
+}
+
+/// The collider's matrix in its body's frame: what its shape follows.
+Affine2 relativeTo(const Affine2& world, const Pose& body) {
+    float cr = std::cos(body.rotDeg * kDegToRad), sr = std::sin(body.rotDeg * kDegToRad);
+    Affine2 b;
+    b.a = cr, b.b = sr, b.c = -sr, b.d = cr, b.tx = body.pos.x, b.ty = body.pos.y;
+    return b.inverse() * world;
+}
+
+bool sameAffine(const Affine2& x, const Affine2& y) {
+    return std::fabs(x.a - y.a) < kShapeEps && std::fabs(x.b - y.b) < kShapeEps && std::fabs(x.c - y.c) < kShapeEps &&
+           std::fabs(x.d - y.d) < kShapeEps && std::fabs(x.tx - y.tx) < kShapeEps && std::fabs(x.ty - y.ty) < kShapeEps;
+}
+
 Pose poseOf(const GameObject& o) { return {o.transform().position().xy(), o.transform().rotationZ()}; }
 
 bool samePose(const Pose& a, const Pose& b) {
@@ -172,17 +237,34 @@ struct PhysicsWorld::Impl {
         ObjRef owner;
         Rigidbody2D* rb = nullptr;  // nullptr: the static body of one collider
         b2Body* body = nullptr;
-        Pose synced;  // the owner's pose when body and transform last agreed
+        Pose synced;                 // the owner's pose when body and transform last agreed
+        unsigned syncedVersion = 0;  // the owner's transform version then (with the hierarchy's)
+        std::uint64_t syncedHierarchy = 0;
         bool massDirty = true;
         float appliedMass = -1;
         b2Vec2 restoreVel{};
         float restoreAng = 0;
         bool moving = false;
+        b2Transform lastXf;  // where the last step's contacts were found
+        bool placed = false, moved = true;
     };
     struct Col {
         const void* bodyKey = nullptr;
         std::vector<b2Fixture*> fixtures;
         ShapeSig sig;
+        // What the shape was derived from: unchanged, the step skips deriving it again.
+        unsigned colVersion = 0, ownerVersion = 0;
+        std::uint64_t hierarchy = 0;
+        Affine2 relative;
+        std::vector<float> params;
+        bool fresh = true;  // made since the last contact scan
+    };
+    /// Each collider's body, found once and kept until a body comes or goes or a parent changes.
+    struct Link {
+        Rigidbody2D* rb = nullptr;
+        std::uint64_t bodies = 0, hierarchy = 0;
+        bool known = false;
+        ColKind kind = ColKind::Other;
     };
     struct Pair {
         Collider2D* a;
@@ -205,6 +287,9 @@ struct PhysicsWorld::Impl {
     b2World world{b2Vec2(0, Physics2D::kGravity)};
     std::unordered_map<const void*, Body> bodies;  // by Rigidbody2D*, or by the Collider2D* of a static body
     std::unordered_map<Collider2D*, Col> cols;
+    std::unordered_map<const Collider2D*, Link> links;
+    std::uint64_t bodiesVersion = 1;  // bumped when a rigid body comes on or goes off
+    std::uint64_t scannedHierarchy = ~std::uint64_t{0};
     std::vector<Rigidbody2D*> rigidbodies;
     std::map<PairKey, Pair> pairs;
 
@@ -237,6 +322,8 @@ struct PhysicsWorld::Impl {
         b.owner = &owner;
         b.rb = rb;
         b.synced = poseOf(owner);
+        b.syncedVersion = owner.transform().version();
+        b.syncedHierarchy = owner.world().hierarchyVersion();
         b2BodyDef def;
         def.type = rb ? b2type(rb->bodyType()) : b2_staticBody;
         def.position = v(b.synced.pos);
@@ -263,6 +350,7 @@ void PhysicsWorld::colliderSwitched(Collider2D& c, bool on) {
         return;  // its fixture is made at the next step
     }
     if (it != active_.end()) active_.erase(it);
+    impl_->links.erase(&c);
     impl_->dropCol(&c);
     const void* own = &c;
     if (impl_->bodies.count(own)) impl_->dropBody(own);
@@ -271,6 +359,7 @@ void PhysicsWorld::colliderSwitched(Collider2D& c, bool on) {
 
 void PhysicsWorld::bodySwitched(Rigidbody2D& rb, bool on) {
     auto& list = impl_->rigidbodies;
+    ++impl_->bodiesVersion;
     auto it = std::find(list.begin(), list.end(), &rb);
     if (on) {
         if (it == list.end()) list.push_back(&rb);
@@ -331,9 +420,11 @@ void PhysicsWorld::onObjectDestroyed(GameObject& obj) {
             if (impl_->bodies.count(col)) impl_->dropBody(col);
             endContactsOf(*col);
             impl_->serial.erase(col);
+            impl_->links.erase(col);
         } else if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
             std::erase(impl_->rigidbodies, rb);
             impl_->dropBody(rb);
+            ++impl_->bodiesVersion;
         }
     }
 }
@@ -406,9 +497,19 @@ void PhysicsWorld::syncShapes() {
     Impl& m = *impl_;
     for (Rigidbody2D* rb : m.rigidbodies) m.ensureBody(rb, *rb->gameObject(), rb);
     for (Collider2D* c : active_) {
-        if (c->gameObject()->destroyPending()) continue;
-        Rigidbody2D* rb = c->attachedRigidbody();
-        if (rb && !std::count(m.rigidbodies.begin(), m.rigidbodies.end(), rb)) rb = nullptr;
+        GameObject* obj = c->gameObject();
+        if (obj->destroyPending()) continue;
+        const std::uint64_t hierarchy = obj->world().hierarchyVersion();
+        Impl::Link& link = m.links[c];
+        if (!link.known || link.bodies != m.bodiesVersion || link.hierarchy != hierarchy) {
+            if (!link.known) link.kind = kindOf(*c);
+            link.rb = c->attachedRigidbody();
+            if (link.rb && !std::count(m.rigidbodies.begin(), m.rigidbodies.end(), link.rb)) link.rb = nullptr;
+            link.bodies = m.bodiesVersion;
+            link.hierarchy = hierarchy;
+            link.known = true;
+        }
+        Rigidbody2D* rb = link.rb;
         const void* k = rb ? static_cast<const void*>(rb) : static_cast<const void*>(c);
         if (rb && m.bodies.count(c)) m.dropBody(c);  // it had a static body of its own until now
         auto ci = m.cols.find(c);
@@ -417,10 +518,43 @@ void PhysicsWorld::syncShapes() {
             ci = m.cols.end();
         }
         Impl::Body& body = m.ensureBody(k, rb ? *rb->gameObject() : *c->gameObject(), rb);
-        ShapeSig sig = shapeIn(*c, poseOf(*body.owner.get()));
-        if (ci != m.cols.end() && ci->second.sig.same(sig)) continue;
+        GameObject* owner = body.owner.get();
+        const unsigned colVersion = c->transform().version(), ownerVersion = owner->transform().version();
+        if (ci != m.cols.end()) {
+            Impl::Col& old = ci->second;
+            bool sameInputs = old.sig.trigger == c->isTrigger() && sameParams(link.kind, *c, old.params, false);
+            if (sameInputs && old.colVersion == colVersion && old.ownerVersion == ownerVersion &&
+                old.hierarchy == hierarchy)
+                continue;  // nothing it is made of has changed
+            // Moved: the shape stays while the collider keeps its place on the body (a falling toy).
+            Pose bodyPose = poseOf(*owner);
+            Affine2 rel = relativeTo(c->transform().worldMatrix(), bodyPose);
+            if (sameInputs && sameAffine(rel, old.relative)) {
+                old.colVersion = colVersion;
+                old.ownerVersion = ownerVersion;
+                old.hierarchy = hierarchy;
+                continue;
+            }
+        }
+        Pose bodyPose = poseOf(*owner);
+        ShapeSig sig = shapeIn(*c, bodyPose);
+        Affine2 rel = relativeTo(c->transform().worldMatrix(), bodyPose);
+        if (ci != m.cols.end() && ci->second.sig.same(sig)) {
+            Impl::Col& old = ci->second;
+            old.colVersion = colVersion;
+            old.ownerVersion = ownerVersion;
+            old.hierarchy = hierarchy;
+            old.relative = rel;
+            sameParams(link.kind, *c, old.params, true);
+            continue;
+        }
         if (ci != m.cols.end()) m.dropCol(c);
         Impl::Col col;
+        col.colVersion = colVersion;
+        col.ownerVersion = ownerVersion;
+        col.hierarchy = hierarchy;
+        col.relative = rel;
+        sameParams(link.kind, *c, col.params, true);
         col.bodyKey = k;
         b2FixtureDef fd;
         fd.isSensor = sig.trigger;
@@ -457,10 +591,16 @@ void PhysicsWorld::pushPoses(float dt) {
     for (auto& [k, b] : m.bodies) {
         GameObject* owner = b.owner.get();
         if (!owner) continue;
-        Pose now = poseOf(*owner);
-        if (!samePose(now, b.synced)) {
-            b.body->SetTransform(v(now.pos), now.rotDeg * kDegToRad);
-            b.synced = now;
+        const unsigned version = owner->transform().version();
+        const std::uint64_t hierarchy = owner->world().hierarchyVersion();
+        if (version != b.syncedVersion || hierarchy != b.syncedHierarchy) {
+            Pose now = poseOf(*owner);
+            if (!samePose(now, b.synced)) {
+                b.body->SetTransform(v(now.pos), now.rotDeg * kDegToRad);
+                b.synced = now;
+            }
+            b.syncedVersion = version;
+            b.syncedHierarchy = hierarchy;
         }
         b.moving = false;
         if (Rigidbody2D* rb = b.rb) {
@@ -524,6 +664,8 @@ void PhysicsWorld::pullPoses() {
             t.setPosition({p.pos.x, p.pos.y, t.position().z});
         if (std::fabs(p.rotDeg - b.synced.rotDeg) >= kPoseEps) t.setRotationZ(p.rotDeg);
         b.synced = poseOf(*owner);
+        b.syncedVersion = t.version();
+        b.syncedHierarchy = owner->world().hierarchyVersion();
     }
 }
 
@@ -537,10 +679,33 @@ void PhysicsWorld::deliverContacts() {
             return true;
         }
     };
+    // A pair can only change when one of its colliders moved, came or changed shape: the others
+    // keep what the last step found, and only the moved ones ask the broad phase.
+    for (auto& [k, b] : m.bodies) {
+        const b2Transform& xf = b.body->GetTransform();
+        b.moved = !b.placed || xf.p.x != b.lastXf.p.x || xf.p.y != b.lastXf.p.y || xf.q.s != b.lastXf.q.s ||
+                  xf.q.c != b.lastXf.q.c;
+        b.lastXf = xf;
+        b.placed = true;
+    }
+    const std::uint64_t hierarchy = active_.empty() ? 0 : active_.front()->gameObject()->world().hierarchyVersion();
+    const bool everything = hierarchy != m.scannedHierarchy;  // a new parent can make or undo "parts of one thing"
+    m.scannedHierarchy = hierarchy;
+    auto dirty = [&](const Impl::Col& col) {
+        if (everything || col.fresh) return true;
+        auto b = m.bodies.find(col.bodyKey);
+        return b == m.bodies.end() || b->second.moved;
+    };
     std::map<Impl::PairKey, Impl::Pair> now;
+    for (auto& [k, p] : m.pairs) {
+        auto ca = m.cols.find(p.a), cb = m.cols.find(p.b);
+        if (ca != m.cols.end() && cb != m.cols.end() && !dirty(ca->second) && !dirty(cb->second)) now.emplace(k, p);
+    }
+    Query q;
     for (auto& [c, col] : m.cols) {
+        if (!dirty(col)) continue;
         for (b2Fixture* f : col.fixtures) {
-            Query q;
+            q.found.clear();
             m.world.QueryAABB(&q, f->GetAABB(0));
             for (b2Fixture* g : q.found) {
                 auto* other = reinterpret_cast<Collider2D*>(g->GetUserData().pointer);
@@ -557,6 +722,7 @@ void PhysicsWorld::deliverContacts() {
             }
         }
     }
+    for (auto& [c, col] : m.cols) col.fresh = false;
     std::vector<Impl::Pair> exits, enters, stays;
     for (auto& [k, p] : m.pairs) (now.count(k) ? stays : exits).push_back(p);
     for (auto& [k, p] : now)

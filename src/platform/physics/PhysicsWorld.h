@@ -9,7 +9,9 @@
 // in the order their colliders came on. A pair needs one trigger among the two, two different
 // bodies and two objects neither of which contains the other; body types do not matter, so a
 // collider without a rigid body that a tween moves still meets a trigger zone.
-// Disabling or destroying a collider ends its contacts at once.
+// Disabling or destroying a collider ends its contacts at once. Only colliders that moved, came or
+// changed shape since the last step are looked at again; Box2D's own contacts would miss pairs of
+// two bodies neither of which is dynamic, which the rule above includes.
 #include <memory>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
+#include "platform/render/EffectsSystem.h"
 #include "platform/script/TypeBuilder.h"
 #include "platform/services/Services.h"
 
@@ -42,6 +43,10 @@ void LineRenderer::reflect(TypeBuilder<LineRenderer>& t) {
 }
 
 // ---- trails ----
+
+void TrailRenderer::onEffectiveEnableChanged(bool nowOn) {
+    gameObject()->world().host().effects().switched(*this, nowOn);
+}
 
 void TrailRenderer::advance(double now) {
     Vec3 p = transform().position();
@@ -88,6 +93,7 @@ void ParticleSystem::stop() {
 void ParticleSystem::clear() { particles.clear(); }
 
 void ParticleSystem::emit(int n) {
+    n = std::min(n, kMaxParticles - static_cast<int>(particles.size()));  // a script may ask for more
     Vec3 origin = gameObject() ? transform().position() : Vec3{};
     for (int i = 0; i < n; ++i) {
         float angle = rng_->range(0.f, 360.f) * kDegToRad;
@@ -133,6 +139,7 @@ void ParticleSystem::advance(float dt) {
 }
 
 void ParticleSystem::onEffectiveEnableChanged(bool nowOn) {
+    gameObject()->world().host().effects().switched(*this, nowOn);
     if (nowOn) {
         if (playOnAwake && !playing_) play();
     } else {
@@ -147,8 +154,8 @@ void ParticleSystem::reflect(TypeBuilder<ParticleSystem>& t) {
     t.field("startSpeed", &ParticleSystem::startSpeed);
     t.field("startSize", &ParticleSystem::startSize);
     t.field("gravity", &ParticleSystem::gravity);
-    t.field("burstCount", &ParticleSystem::burstCount);
-    t.field("rateOverTime", &ParticleSystem::rateOverTime);
+    t.field("burstCount", &ParticleSystem::burstCount).range(0, kMaxParticles);
+    t.field("rateOverTime", &ParticleSystem::rateOverTime).range(0, kMaxParticles);
     t.field("duration", &ParticleSystem::duration);
     t.field("looping", &ParticleSystem::looping);
     t.field("playOnAwake", &ParticleSystem::playOnAwake);

@@ -44,6 +44,9 @@ public:
     void clear() { points.clear(); }
     void advance(double now);
     static void reflect(TypeBuilder<TrailRenderer>& t);
+
+protected:
+    void onEffectiveEnableChanged(bool nowOn) override;
 };
 
 /// Particles on the game clock. Each play draws one seed from the game's seeded random numbers and
@@ -57,10 +60,11 @@ public:
     float startLifetime = 1.0f;
     float startSpeed = 3.0f;
     float startSize = 0.2f;
-    float gravity = 2.0f;    ///< world units per second squared, downwards
-    int burstCount = 30;     ///< particles emitted at once on play
-    float rateOverTime = 0;  ///< continuous emission while playing
-    float duration = 1.0f;   ///< seconds of emission
+    float gravity = 2.0f;                        ///< world units per second squared, downwards
+    static constexpr int kMaxParticles = 10000;  ///< live particles of one system at most
+    int burstCount = 30;                         ///< particles emitted at once on play
+    float rateOverTime = 0;                      ///< continuous emission while playing
+    float duration = 1.0f;                       ///< seconds of emission
     bool looping = false;
     bool playOnAwake = false;
     const Sprite* sprite = nullptr;  ///< nullptr: round dots

@@ -5,17 +5,26 @@
 
 namespace raduga {
 
+void EffectsSystem::switched(ParticleSystem& p, bool on) {
+    if (on)
+        particles_.add(&p);
+    else
+        particles_.remove(&p);
+}
+
+void EffectsSystem::switched(TrailRenderer& t, bool on) {
+    if (on)
+        trails_.add(&t);
+    else
+        trails_.remove(&t);
+}
+
 void EffectsSystem::step(float dt, double now) {
-    // Particles and trails call no game code: the live tree can be walked directly.
-    world_.forEach([dt, now](GameObject& o) {
-        for (auto& c : o.components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
-                p->advance(dt);
-            else if (auto* t = dynamic_cast<TrailRenderer*>(c.get()))
-                t->advance(now);
-        }
-    });
+    // Particles and trails call no game code: the lists cannot change under the loops.
+    for (ParticleSystem* p : particles_.compacted())
+        if (p->isActiveAndEnabled()) p->advance(dt);
+    for (TrailRenderer* t : trails_.compacted())
+        if (t->isActiveAndEnabled()) t->advance(now);
 }
 
 }  // namespace raduga

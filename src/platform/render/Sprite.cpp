@@ -1,19 +1,35 @@
 #include "platform/render/Sprite.h"
 
+#include <charconv>
+#include <cmath>
 #include <regex>
 
 namespace raduga {
+
+namespace {
+
+constexpr float kMaxSvgPx = 16384.f;  // larger art could not be rasterised anyway
+
+/// One length of an SVG header in px: 0 (no size) unless a plain number from above 0 to 16384.
+float svgLength(const std::string& s) {
+    float v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v <= 0 || v > kMaxSvgPx) return 0;
+    return v;
+}
+
+}  // namespace
 
 bool Sprite::sizeOfSvg(const std::string& text, Vec2& size) {
     std::smatch m;
     static const std::regex w(R"(<svg[^>]*?\swidth=\"([0-9.]+)(px)?\")"), h(R"(<svg[^>]*?\sheight=\"([0-9.]+)(px)?\")"),
         vb(R"(<svg[^>]*?viewBox=\"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*\")");
     float fw = 0, fh = 0;
-    if (std::regex_search(text, m, w)) fw = std::stof(m[1]);
-    if (std::regex_search(text, m, h)) fh = std::stof(m[1]);
+    if (std::regex_search(text, m, w)) fw = svgLength(m[1]);
+    if (std::regex_search(text, m, h)) fh = svgLength(m[1]);
     if ((fw <= 0 || fh <= 0) && std::regex_search(text, m, vb)) {
-        fw = std::stof(m[1]);
-        fh = std::stof(m[2]);
+        fw = svgLength(m[1]);
+        fh = svgLength(m[2]);
     }
     if (fw <= 0 || fh <= 0) return false;
     size = {fw / 100.0f, fh / 100.0f};

@@ -13,6 +13,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/Script.h"
+#include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenEngine.h"
@@ -49,6 +50,12 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
     physics_ = std::make_unique<PhysicsWorld>();
     input_ = std::make_unique<Input>();
     pointer_ = std::make_unique<PointerRouter>(world_, *physics_);
+    pointer_->setTapPickSwitch(
+        [](void* self) {
+            const PrefsFile* p = static_cast<Runtime*>(self)->services().prefs.get();
+            return !p || p->getInt(PointerRouter::kTapPickKey, 1) != 0;
+        },
+        this);
 }
 
 Runtime::~Runtime() {
@@ -119,6 +126,7 @@ void Runtime::frame(float dt) {
     });
     // 2. input
     input_->process([this](const InputEvent& e) { pointer_->route(e); });
+    pointer_->tick(time_);
     // 3. physics
     fixedAccum_ += static_cast<double>(dt);
     while (fixedAccum_ + 1e-6 >= static_cast<double>(kFixedStep)) {

@@ -75,9 +75,9 @@ public:
     Trace& trace() { return *trace_; }
     Services& services() { return *services_; }
     TweenEngine& tweens() { return *tweens_; }
-    AnimationSystem& animation() { return *animation_; }
-    AudioSystem& audio() { return *audio_; }
-    EffectsSystem& effects() { return *effects_; }
+    AnimationSystem& animation() override { return *animation_; }
+    AudioSystem& audio() override { return *audio_; }
+    EffectsSystem& effects() override { return *effects_; }
     PhysicsWorld& physics() override { return *physics_; }
     Input& input() { return *input_; }
     PointerRouter& pointer() { return *pointer_; }

@@ -1,6 +1,9 @@
 #include "platform/scenario/ScenarioRunner.h"
 
 #include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,15 +53,24 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+/// A finite number within ±1e6 (the whole word): no "inf", "nan", 1e39 or trailing text.
 bool number(const std::string& s, float& v) {
-    try {
-        std::size_t used = 0;
-        v = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    double d = 0;
+    const char* b = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
+    auto [p, ec] = std::from_chars(b, s.data() + s.size(), d);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(d) || std::fabs(d) > 1e6) return false;
+    v = static_cast<float>(d);
+    return true;
 }
+
+/// A whole number from lo to hi.
+bool integer(const std::string& s, long long lo, long long hi, long long& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && v >= lo && v <= hi;
+}
+
+constexpr float kMaxWait = 24 * 3600;       // seconds one `wait` runs at most
+constexpr long long kMaxFrames = 10000000;  // frames one `frames` runs at most
 
 /// Splits "name[3]" into name and index (-1 without one); false when malformed.
 bool indexed(const std::string& part, std::string& name, int& index) {
@@ -240,8 +252,18 @@ void ScenarioRunner::dump(GameObject& obj) {
 bool ScenarioRunner::run(std::istream& in, const std::string& name) {
     std::string text;
     int n = 0;
-    while (std::getline(in, text) && !quit_) {
+    // Lines are read up to a bound, so an endless stream without line ends cannot take all memory.
+    constexpr std::size_t kMaxLine = 4096;
+    while (!quit_) {
+        text.clear();
+        int ch = 0;
+        while ((ch = in.get()) != EOF && ch != '\n' && text.size() <= kMaxLine) text.push_back(static_cast<char>(ch));
+        if (ch == EOF && text.empty()) break;
         ++n;
+        if (text.size() > kMaxLine) {
+            error_ = name + ":" + std::to_string(n) + ": line longer than 4096 characters";
+            return false;
+        }
         auto hash = text.find('#');
         if (hash != std::string::npos) text = text.substr(0, hash);
         if (words(text).empty()) continue;
@@ -250,6 +272,10 @@ bool ScenarioRunner::run(std::istream& in, const std::string& name) {
             error_ = name + ":" + std::to_string(n) + ": " + err;
             return false;
         }
+    }
+    if (in.bad()) {
+        error_ = name + ": could not be read";
+        return false;
     }
     return true;
 }
@@ -295,18 +321,18 @@ struct ScenarioRunner::Commands {
     static bool wait(ScenarioRunner& r, const Line& l, std::string& err) {
         float s;
         if (!l.arity(2, err)) return false;
-        if (!number(l.w[1], s) || s < 0) {
-            err = "bad seconds";
+        if (!number(l.w[1], s) || s < 0 || s > kMaxWait) {
+            err = "bad seconds (expected 0 to 86400)";
             return false;
         }
         r.runSeconds(s);
         return true;
     }
     static bool frames(ScenarioRunner& r, const Line& l, std::string& err) {
-        float f;
+        long long f;
         if (!l.arity(2, err)) return false;
-        if (!number(l.w[1], f) || f < 0) {
-            err = "bad frame count";
+        if (!integer(l.w[1], 0, kMaxFrames, f)) {
+            err = "bad frame count (expected 0 to 10000000)";
             return false;
         }
         r.runFrames(static_cast<int>(f));
@@ -345,7 +371,8 @@ struct ScenarioRunner::Commands {
             next = 4;
         }
         float over = 0.3f;
-        if (next < w.size() && (w.size() != next + 2 || w[next] != "over" || !number(w[next + 1], over) || over < 0))
+        if (next < w.size() &&
+            (w.size() != next + 2 || w[next] != "over" || !number(w[next + 1], over) || over < 0 || over > 3600))
             return l.fail(err);
         send(r, InputEvent::Kind::Press, a);
         r.runFrames(1);
@@ -401,10 +428,10 @@ struct ScenarioRunner::Commands {
         return true;
     }
     static bool prefSet(ScenarioRunner& r, const Line& l, std::string& err) {
-        float v;
+        long long v;
         if (!l.arity(4, err)) return false;
-        if (!number(l.w[3], v)) {
-            err = "expected an integer";
+        if (!integer(l.w[3], INT_MIN, INT_MAX, v)) {
+            err = "expected an integer from -2147483648 to 2147483647";
             return false;
         }
         r.rt_.services().prefs->setInt(l.w[2], static_cast<int>(v));
@@ -428,7 +455,9 @@ struct ScenarioRunner::Commands {
     static bool clock(ScenarioRunner& r, const Line& l, std::string& err) {
         float h;
         if (!l.arity(2, err)) return false;
-        if (l.w[1].empty() || l.w[1][0] != '+' || !number(l.w[1].substr(1), h)) return l.fail(err);
+        // At most a century on: the clock counts whole seconds.
+        if (l.w[1].empty() || l.w[1][0] != '+' || !number(l.w[1].substr(1), h) || h < 0 || h > 876000)
+            return l.fail(err);
         auto* fixed = dynamic_cast<FixedClock*>(r.rt_.services().clock.get());
         if (!fixed) {
             err = "the clock is the system's and cannot be moved";

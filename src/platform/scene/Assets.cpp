@@ -1,5 +1,6 @@
 #include "platform/scene/Assets.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,7 +38,7 @@ void registerAssetLoaders() {
                 err = "audio:" + name + ": cannot read " + c->path;
                 return nullptr;
             }
-            if (c->length <= 0) {
+            if (!std::isfinite(c->length) || c->length <= 0) {
                 err = "audio:" + name + ": " + c->path + " has no length";
                 return nullptr;
             }
@@ -66,6 +67,10 @@ void registerAssetLoaders() {
 const void* Assets::find(std::type_index kind, const char* prefix, const std::string& name, std::string& err) {
     auto key = std::make_pair(kind, name);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+    if (!safeAssetName(name)) {
+        err = std::string("bad asset name \"") + prefix + ":" + name + "\" (it must stay inside the asset folder)";
+        return nullptr;
+    }
     auto l = loaders().find(kind);
     if (l == loaders().end()) {
         err = std::string("no loader for ") + prefix + " assets";

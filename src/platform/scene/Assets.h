@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/script/Codec.h"
 
@@ -35,6 +36,14 @@ public:
     template <class T>
     const T* get(const std::string& name);
 
+    /// Keeps an asset made while the game runs (a picture from the data folder) until the run ends.
+    template <class T>
+    const T* keep(std::unique_ptr<T> a) {
+        const T* p = a.get();
+        made_.push_back(std::shared_ptr<const void>(std::move(a)));
+        return p;
+    }
+
     std::string pathFor(const std::string& folder, const std::string& name, const std::string& ext) const {
         return root_ + "/" + folder + "/" + name + ext;
     }
@@ -50,6 +59,7 @@ private:
     }
     std::string root_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+    std::vector<std::shared_ptr<const void>> made_;
 };
 
 /// Registers the loaders of the runtime's own asset kinds (sprites, clips, templates, controllers).

@@ -1,6 +1,8 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <cmath>
 #include <functional>
+#include <unordered_map>
 
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
@@ -21,6 +23,14 @@ std::string LoadError::text() const {
 }
 
 namespace {
+
+constexpr float kMaxCoord = 100000.f;  // positions, angles and scales: far past any room, well inside physics
+constexpr int kMaxNesting = 64;        // children inside children (templates count)
+constexpr int kMaxObjects = 50000;     // objects one scene file (with its template copies) builds
+
+bool inWorld(const Vec3& v) {
+    return std::fabs(v.x) <= kMaxCoord && std::fabs(v.y) <= kMaxCoord && std::fabs(v.z) <= kMaxCoord;
+}
 
 /// One file being built: collects the objects it made and the references to resolve at the end.
 class Build : public LoadContext {
@@ -44,6 +54,10 @@ public:
     GameObject* object(const json& j, GameObject* parent, const std::string& parentPath) {
         if (!j.is_object()) {
             fail(parentPath, "", "an object entry must be a JSON object");
+            return nullptr;
+        }
+        if (j.contains("name") && !j["name"].is_string()) {
+            fail(parentPath + "/?", "name", "expected a text");
             return nullptr;
         }
         std::string name = j.value("name", std::string());
@@ -87,6 +101,10 @@ public:
             fail(parentPath + "/?", "name", "every object needs a name");
             return nullptr;
         }
+        if (++objects_ > kMaxObjects) {
+            fail(parentPath + "/" + name, "", "more than " + std::to_string(kMaxObjects) + " objects in one file");
+            return nullptr;
+        }
         path = parentPath + "/" + name;
         obj = world_.create(name, parent);
         made_.push_back(obj->handle());
@@ -113,26 +131,33 @@ public:
         if (j.contains("pos")) {
             Vec3 p;
             if (auto e = Codec<Vec3>::read(j["pos"], p, *this); !e.empty()) return fail(path, "pos", e);
+            if (!inWorld(p)) return fail(path, "pos", "out of range (-100000 to 100000)");
             obj->transform().setLocalPosition(p);
         }
         if (j.contains("rot")) {
             const json& r = j["rot"];
-            if (r.is_number())
-                obj->transform().setLocalRotationZ(r.get<float>());
-            else {
+            float deg = 0;
+            if (r.is_number()) {
+                if (!finiteFloat(r, deg) || std::fabs(deg) > kMaxCoord) return fail(path, "rot", "out of range");
+                obj->transform().setLocalRotationZ(deg);
+            } else {
                 Vec3 e3;
                 if (auto e = Codec<Vec3>::read(r, e3, *this); !e.empty())
                     return fail(path, "rot", "expected degrees or [x, y, z]");
+                if (!inWorld(e3)) return fail(path, "rot", "out of range");
                 obj->transform().setLocalEuler(e3);
             }
         }
         if (j.contains("scale")) {
             const json& s = j["scale"];
-            if (s.is_number())
-                obj->transform().setLocalScale({s.get<float>(), s.get<float>(), 1});
-            else {
+            float k = 0;
+            if (s.is_number()) {
+                if (!finiteFloat(s, k) || std::fabs(k) > kMaxCoord) return fail(path, "scale", "out of range");
+                obj->transform().setLocalScale({k, k, 1});
+            } else {
                 Vec3 v;
                 if (auto e = Codec<Vec3>::read(s, v, *this); !e.empty()) return fail(path, "scale", e);
+                if (!inWorld(v)) return fail(path, "scale", "out of range");
                 if (s.size() == 2) v.z = 1;
                 obj->transform().setLocalScale(v);
             }
@@ -146,8 +171,12 @@ public:
         if (j.contains("children")) {
             const json& ch = j["children"];
             if (!ch.is_array()) return fail(path, "children", "expected an array");
+            // Deeper files would overflow the stack of this walk (and no room needs them).
+            if (++nesting_ > kMaxNesting)
+                return fail(path, "children", "objects nest deeper than " + std::to_string(kMaxNesting));
             for (const json& c : ch)
                 if (!object(c, obj, path)) return false;
+            --nesting_;
         }
         if (j.contains("active")) {
             if (!j["active"].is_boolean()) return fail(path, "active", "expected true or false");
@@ -184,6 +213,9 @@ public:
     }
 
     bool resolve(const std::vector<GameObject*>& sceneRoots) {
+        // Roots by name, once: a scan of every root for every reference made loading quadratic.
+        std::unordered_map<std::string, std::vector<GameObject*>> byName;
+        for (GameObject* r : sceneRoots) byName[r->name()].push_back(r);
         for (auto& f : fixups_) {
             GameObject* target = nullptr;
             if (f.templateRoot) {  // inside a template: "/" is the copy's root
@@ -194,8 +226,8 @@ public:
             } else if (!f.path.empty() && f.path[0] == '/') {
                 auto slash = f.path.find('/', 1);
                 std::string root = f.path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
-                for (GameObject* r : sceneRoots)
-                    if (r->name() == root) {
+                if (auto it = byName.find(root); it != byName.end())
+                    for (GameObject* r : it->second) {
                         target = slash == std::string::npos ? r : r->find(f.path.substr(slash + 1));
                         if (target) break;
                     }
@@ -232,6 +264,8 @@ private:
     std::string curObject_, curField_;
     bool failed_ = false;
     int depth_ = 0;
+    int nesting_ = 0;
+    int objects_ = 0;
 };
 
 /// The one walk of a scene file: every root object and its children, then the references between

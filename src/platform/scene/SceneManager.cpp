@@ -31,7 +31,7 @@ void SceneManager::applyPending() {
 
 bool SceneManager::loadNow(const std::string& name) {
     lastError_.clear();
-    bool safeName = !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+    bool safeName = safeAssetName(name) && name.find('/') == std::string::npos;
     std::string file = assets_.root() + "/scenes/" + name + ".json";
     nlohmann::json data;
     if (!safeName)

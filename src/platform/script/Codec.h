@@ -3,6 +3,8 @@
 // Supported: int, float, bool, text, Vec2, Vec3, Color, registered enums, object handles,
 // component references, assets, records (structs with reflectRecord) and vectors of all of these.
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -47,10 +49,17 @@ concept HasCodec = requires {
     Codec<T>::read;
 };
 
+/// A JSON number as a finite float: false for infinity, NaN or past the float range (1e39 would become inf).
+bool finiteFloat(const nlohmann::json& j, float& v);
+
 template <>
 struct Codec<int> {
     static std::string read(const nlohmann::json& j, int& v, LoadContext&) {
         if (!j.is_number_integer()) return "expected an integer";
+        // Unsigned JSON numbers past the signed range, and signed ones past int, would wrap.
+        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                                   : j.get<std::int64_t>() < INT_MIN || j.get<std::int64_t>() > INT_MAX)
+            return "integer out of range";
         v = j.get<int>();
         return {};
     }
@@ -60,7 +69,7 @@ template <>
 struct Codec<float> {
     static std::string read(const nlohmann::json& j, float& v, LoadContext&) {
         if (!j.is_number()) return "expected a number";
-        v = j.get<float>();
+        if (!finiteFloat(j, v)) return "number out of range";
         return {};
     }
     static nlohmann::json write(const float& v) { return v; }
@@ -181,6 +190,10 @@ std::string readAssetRef(const nlohmann::json& j, const char* prefix, std::strin
 const void* lookupAsset(Assets& a, std::type_index kind, const char* prefix, const std::string& name, std::string& err);
 /// The file of an asset: "<root>/<folder>/<name><ext>".
 std::string assetPath(const Assets& a, const std::string& folder, const std::string& name, const std::string& ext);
+/// The one check of every asset name, whatever field or file it comes from: a relative path of
+/// plain segments, so it never leaves its asset folder (no "..", ".", empty or absolute parts, no
+/// backslashes or control characters).
+bool safeAssetName(const std::string& name);
 
 template <class T>
 struct AssetLookup {

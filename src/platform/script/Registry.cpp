@@ -1,5 +1,8 @@
 #include "platform/script/Registry.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/script/Codec.h"
 #include "platform/script/Script.h"
 
@@ -64,9 +67,17 @@ std::string componentTypeName(const std::type_info& t) {
     return info ? info->name : std::string(t.name());
 }
 
+bool finiteFloat(const nlohmann::json& j, float& v) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    v = static_cast<float>(d);
+    return true;
+}
+
 std::string Codec<Vec2>::read(const nlohmann::json& j, Vec2& v, LoadContext&) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return "expected [x, y]";
-    v = {j[0].get<float>(), j[1].get<float>()};
+    if (!finiteFloat(j[0], v.x) || !finiteFloat(j[1], v.y)) return "number out of range";
     return {};
 }
 
@@ -74,7 +85,9 @@ std::string Codec<Vec3>::read(const nlohmann::json& j, Vec3& v, LoadContext&) {
     if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return "expected [x, y] or [x, y, z]";
     for (auto& e : j)
         if (!e.is_number()) return "expected numbers";
-    v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
+    v.z = 0;
+    if (!finiteFloat(j[0], v.x) || !finiteFloat(j[1], v.y) || (j.size() == 3 && !finiteFloat(j[2], v.z)))
+        return "number out of range";
     return {};
 }
 
@@ -87,7 +100,10 @@ std::string Codec<Color>::read(const nlohmann::json& j, Color& v, LoadContext&) 
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return "expected a colour: \"#RRGGBB\" or [r, g, b, a]";
     for (auto& e : j)
         if (!e.is_number()) return "expected numbers from 0 to 1";
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+    v.a = 1.f;
+    if (!finiteFloat(j[0], v.r) || !finiteFloat(j[1], v.g) || !finiteFloat(j[2], v.b) ||
+        (j.size() == 4 && !finiteFloat(j[3], v.a)))
+        return "number out of range";
     return {};
 }
 
@@ -98,8 +114,7 @@ std::string readAssetRef(const nlohmann::json& j, const char* prefix, std::strin
     if (s.rfind(want, 0) != 0)
         return "expected a " + std::string(prefix) + " asset (\"" + want + "...\"), got \"" + s + "\"";
     name = s.substr(want.size());
-    if (name.empty() || name.find("..") != std::string::npos || name[0] == '/')
-        return "bad asset name \"" + s + "\"";  // names stay inside the asset folder
+    if (!safeAssetName(name)) return "bad asset name \"" + s + "\" (it must stay inside the asset folder)";
     return {};
 }
 
@@ -109,6 +124,21 @@ Component* GameObject::addByType(const TypeInfo& type) {
     Component* raw = c.get();
     attach(std::move(c), &type);
     return raw;
+}
+
+bool safeAssetName(const std::string& name) {
+    if (name.empty() || name.size() > 200) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        std::string_view seg(name.data() + start, end - start);
+        if (seg.empty() || seg == "." || seg == "..") return false;
+        for (char ch : seg)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == '\\' || ch == 0x7f) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace raduga

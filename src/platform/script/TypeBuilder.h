@@ -1,5 +1,6 @@
 #pragma once
 // The one short registration table of each type: `t.field("aus", &T::aus)`, `t.method("NajaliGnoma", &T::NajaliGnoma)`.
+#include <cstdio>
 #include <string>
 #include <type_traits>
 
@@ -72,6 +73,22 @@ public:
                  return Codec<M>::read(j, static_cast<T&>(c).*member, ctx);
              },
              [member](const Component& c) { return Codec<M>::write(static_cast<const T&>(c).*member); }});
+        return *this;
+    }
+
+    /// Bounds the number field listed last: a scene value outside [lo, hi] is a load error, so a
+    /// burst of two billion particles or a speed of 1e38 never reaches a loop.
+    TypeBuilder& range(double lo, double hi) {
+        FieldInfo& f = info_.fields.back();
+        f.read = [inner = std::move(f.read), lo, hi](Component& c, const nlohmann::json& j,
+                                                     LoadContext& ctx) -> std::string {
+            if (j.is_number() && !(j.get<double>() >= lo && j.get<double>() <= hi)) {
+                char buf[96];
+                std::snprintf(buf, sizeof buf, "out of range (%g to %g)", lo, hi);
+                return buf;
+            }
+            return inner(c, j, ctx);
+        };
         return *this;
     }
 

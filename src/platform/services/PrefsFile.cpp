@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+
+#include "platform/services/DataFolder.h"
 
 namespace raduga {
 
@@ -25,21 +29,64 @@ PrefsFile::PrefsFile(std::string path, std::function<void(const std::string&)> o
     nlohmann::json j;
     if (ok) j = nlohmann::json::parse(buf.str(), nullptr, false);
     if (!ok || j.is_discarded() || !j.is_object()) {
-        // Keep the unreadable file for inspection instead of writing over it.
-        fs::rename(path_, path_ + ".bad", ec);
+        // Keep the unreadable file for inspection instead of writing over it, nor over an earlier one.
+        std::string aside = path_ + ".bad";
+        for (int n = 1; fs::exists(aside, ec) && n < 1000; ++n) aside = path_ + ".bad." + std::to_string(n);
+        fs::rename(path_, aside, ec);
         if (ec) writable_ = false;
-        if (onError_) onError_("preferences " + path_ + " are unreadable; starting with defaults");
+        if (onError_)
+            onError_("preferences " + path_ + " are unreadable (kept as " + aside + "); starting with defaults");
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.value().is_number_integer())
-            values_[it.key()] = it.value().get<int>();
-        else if (it.value().is_string())
-            values_[it.key()] = it.value().get<std::string>();
+        const nlohmann::json& v = it.value();
+        bool inRange = v.is_number_integer() &&
+                       (v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT_MAX
+                                               : v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX);
+        if (inRange)
+            values_[it.key()] = v.get<int>();
+        else if (v.is_string())
+            values_[it.key()] = v.get<std::string>();
+        else {
+            kept_[it.key()] = v;
+            if (v.is_number_integer() && onError_)
+                onError_("preferences " + path_ + ": " + it.key() + " is past the integer range; read as the default");
+        }
     }
 }
 
-bool PrefsFile::hasKey(const std::string& key) const { return values_.count(key) > 0; }
+namespace {
+
+bool validUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) return false;
+        std::uint32_t cp = n == 0 ? c : c & (0x3F >> n);
+        for (int k = 1; k <= n; ++k) {
+            auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past Unicode are not UTF-8 either.
+        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PrefsFile::acceptable(const std::string& key, const std::string* text) const {
+    if (validUtf8(key) && (!text || validUtf8(*text))) return true;
+    if (onError_) onError_("preferences " + path_ + ": a key or text that is not UTF-8 was refused");
+    return false;
+}
+
+bool PrefsFile::hasKey(const std::string& key) const { return values_.count(key) > 0 || kept_.contains(key); }
 
 int PrefsFile::getInt(const std::string& key, int def) const {
     auto it = values_.find(key);
@@ -56,31 +103,36 @@ std::string PrefsFile::getString(const std::string& key, const std::string& def)
 }
 
 void PrefsFile::setInt(const std::string& key, int value) {
+    if (!acceptable(key, nullptr)) return;
     values_[key] = value;
-    save();
-    if (onChange) onChange(key, std::to_string(value));
+    kept_.erase(key);
+    bool written = save();
+    if (onChange) onChange(key, std::to_string(value), written);
 }
 
 void PrefsFile::setString(const std::string& key, const std::string& value) {
+    if (!acceptable(key, &value)) return;
     values_[key] = value;
-    save();
-    if (onChange) onChange(key, nlohmann::json(value).dump());
+    kept_.erase(key);
+    bool written = save();
+    if (onChange) onChange(key, nlohmann::json(value).dump(), written);
 }
 
 void PrefsFile::deleteKey(const std::string& key) {
-    if (values_.erase(key) == 0) return;
-    save();
-    if (onChange) onChange(key, "null");
+    if (values_.erase(key) + kept_.erase(key) == 0) return;
+    bool written = save();
+    if (onChange) onChange(key, "null", written);
 }
 
 void PrefsFile::deleteAll() {
     values_.clear();
+    kept_ = nlohmann::json::object();
     save();
 }
 
-void PrefsFile::save() {
-    if (!writable_) return;
-    nlohmann::json j = nlohmann::json::object();
+bool PrefsFile::save() {
+    if (!writable_) return false;
+    nlohmann::json j = kept_;
     for (auto& [k, v] : values_) {
         if (auto* i = std::get_if<int>(&v))
             j[k] = *i;
@@ -88,38 +140,10 @@ void PrefsFile::save() {
             j[k] = std::get<std::string>(v);
     }
     std::string text = j.dump(1);
-    std::error_code ec;
-    fs::path p(path_);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     // Temporary file, flushed to disk, then renamed over the old one: readers see old or new, never half.
-    std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (fd >= 0) ::close(fd);
-    if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) ok = false;
-    if (ok && p.has_parent_path()) {
-        int dfd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        if (onError_) onError_("could not write preferences " + path_);
-    }
+    const bool ok = writeFileAtomic(path_, text);
+    if (!ok && onError_) onError_("could not write preferences " + path_);
+    return ok;
 }
 
 }  // namespace raduga

@@ -3,6 +3,7 @@
 // atomically on every change (temporary file, flush, rename) so a crash never loses it.
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <variant>
@@ -11,27 +12,33 @@ namespace raduga {
 
 class PrefsFile {
 public:
-    /// Reads the file at `path` (absent: empty store). A corrupt file is kept aside as path + ".bad",
-    /// logged through `onError`, and the store starts empty.
+    /// Reads the file at `path` (absent: empty store). A corrupt file is kept aside as path + ".bad"
+    /// (".bad.1", ".bad.2", ... when that is taken), logged through `onError`, and the store starts
+    /// empty. Values the store does not own (other types, integers past the int range) are kept as
+    /// they are and written back; an out-of-range integer reads as the default, with an error line.
     explicit PrefsFile(std::string path, std::function<void(const std::string&)> onError = {});
 
     bool hasKey(const std::string& key) const;
     int getInt(const std::string& key, int def = 0) const;
     std::string getString(const std::string& key, const std::string& def = {}) const;
+    /// Keys and texts must be UTF-8: anything else is refused with an error line and nothing changes.
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    /// Observer for the trace: key, value as JSON text ("null" on delete).
-    std::function<void(const std::string& key, const std::string& valueJson)> onChange;
+    /// Observer for the trace: key, value as JSON text ("null" on delete), and whether the file
+    /// took the change.
+    std::function<void(const std::string& key, const std::string& valueJson, bool written)> onChange;
     const std::string& path() const { return path_; }
 
 private:
     using Value = std::variant<int, std::string>;
-    void save();
+    bool save();
+    bool acceptable(const std::string& key, const std::string* text) const;
     std::string path_;
     std::map<std::string, Value> values_;
+    nlohmann::json kept_ = nlohmann::json::object();  ///< what the store does not own, untouched
     std::function<void(const std::string&)> onError_;
     bool writable_ = true;
 };

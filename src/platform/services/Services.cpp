@@ -5,6 +5,8 @@
 
 #include "StorePages.h"
 #include "platform/core/Trace.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Http.h"
 #include "platform/services/PrefsFile.h"
 
 namespace raduga {
@@ -55,9 +57,12 @@ std::int64_t secondsOf(const Civil& c) {
 }
 
 bool valid(const Civil& c) {
-    static const int mdays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return c.mo >= 1 && c.mo <= 12 && c.d >= 1 && c.d <= mdays[c.mo - 1] && c.h >= 0 && c.h < 24 && c.mi >= 0 &&
-           c.mi < 60 && c.s >= 0 && c.s < 60 && c.y > 0 && c.y < 10000;
+    static const int mdays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (c.mo < 1 || c.mo > 12) return false;
+    const bool leap = (c.y % 4 == 0 && c.y % 100 != 0) || c.y % 400 == 0;
+    const int last = mdays[c.mo - 1] + (c.mo == 2 && leap ? 1 : 0);
+    return c.d >= 1 && c.d <= last && c.h >= 0 && c.h < 24 && c.mi >= 0 && c.mi < 60 && c.s >= 0 && c.s < 60 &&
+           c.y > 0 && c.y < 10000;
 }
 }  // namespace
 
@@ -129,12 +134,6 @@ float Rng::range(float min, float max) {
 
 // ---- device ----
 
-#ifndef RADUGA_STORE_GOOGLE
-#define RADUGA_STORE_GOOGLE "https://play.google.com/store/apps/details?id="
-#define RADUGA_STORE_HUAWEI "appmarket://details?id="
-#define RADUGA_STORE_RUSTORE "https://www.rustore.ru/catalog/app/"
-#endif
-
 namespace {
 bool isPackage(std::string_view p) {
     if (p.empty()) return false;
@@ -186,9 +185,9 @@ void HeadlessDevice::openUrl(const std::string& url) {
     if (tracing()) trace("url", nullptr, {{"url", url}});
 }
 
-void HeadlessDevice::showToast(const std::string& text) {
+void HeadlessDevice::showToast(const std::string& text, bool longDuration) {
     toasts.push_back(text);
-    if (tracing()) trace("toast", nullptr, {{"text", text}});
+    if (tracing()) trace("toast", nullptr, {{"text", text}, {"long", longDuration}});
 }
 
 void HeadlessDevice::showDialog(Dialog d) {
@@ -226,6 +225,7 @@ void RemoteSettings::unsubscribe(int id) { handlers_.erase(id); }
 
 // ---- the set ----
 
+Services::Services() = default;
 Services::~Services() = default;
 
 std::unique_ptr<Services> Services::headless(const std::string& dataDir, std::uint64_t seed, std::int64_t now,

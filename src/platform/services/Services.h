@@ -13,6 +13,8 @@
 namespace raduga {
 
 class PrefsFile;
+class HttpClient;
+class DataFolder;
 
 /// Game-wide log: plain lines at info or error level.
 class LogSink {
@@ -88,7 +90,8 @@ public:
     virtual ~Device() = default;
     virtual void openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
-    virtual void showToast(const std::string& text) = 0;
+    /// Long stays about 3.5 s, short about 2 s, as the system's toasts do.
+    virtual void showToast(const std::string& text, bool longDuration) = 0;
     struct Dialog {
         std::string title, message, positive, negative;
         std::function<void()> onPositive, onNegative, onCancel;
@@ -100,6 +103,11 @@ public:
     /// Answers the open dialog: "positive", "negative" or "cancel"; false when none is open.
     bool answerDialog(const std::string& which);
     virtual bool quitRequested() const = 0;
+    /// Runs, on the game's thread, what the device's own threads handed back (dialog answers).
+    virtual void pump() {}
+    /// The store this build was made for ("Google", "Huawei", "RuStore"), where the device knows
+    /// it (an Android build's flavour); empty: the scene's setting holds.
+    virtual std::string storeKind() const { return {}; }
 
 protected:
     /// Takes the open dialog off the screen (before its action runs: the action may open the next one).
@@ -112,10 +120,11 @@ class HeadlessDevice : public Device {
 public:
     void openUrl(const std::string& url) override;
     void quit() override { quit_ = true; }
-    void showToast(const std::string& text) override;
+    void showToast(const std::string& text, bool longDuration) override;
     void showDialog(Dialog d) override;
     Dialog* openDialog() override { return hasDialog_ ? &dialog_ : nullptr; }
     bool quitRequested() const override { return quit_; }
+    std::string storeKind() const override { return store; }
     void closeDialog() { hasDialog_ = false; }
 
 protected:
@@ -123,6 +132,7 @@ protected:
 
 public:
     std::vector<std::string> urls, toasts;
+    std::string store;  ///< what storeKind() answers (tests of a store build)
 
 private:
     Dialog dialog_;
@@ -154,7 +164,10 @@ struct Services {
     std::unique_ptr<Device> device;
     std::unique_ptr<PrefsFile> prefs;
     std::unique_ptr<RemoteSettings> remote;
+    std::unique_ptr<HttpClient> http;  ///< made on first use
+    std::unique_ptr<DataFolder> data;  ///< files in dataDir, made on first use
     std::string dataDir;
+    Services();
     ~Services();
     /// Headless set: fixed clock, recording device, prefs in dataDir.
     static std::unique_ptr<Services> headless(const std::string& dataDir, std::uint64_t seed, std::int64_t now = 0,

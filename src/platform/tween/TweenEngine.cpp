@@ -73,6 +73,7 @@ TweenId TweenEngine::start(TweenProp prop, GameObject* obj, const float (&to)[4]
     std::copy(std::begin(to), std::end(to), e.to);
     e.duration = seconds;
     e.createdFrame = frameCount_;
+    byObject_[keyOf(e.target)].push_back(e.id);
     return e.id;
 }
 
@@ -88,10 +89,21 @@ void TweenEngine::cancel(TweenId id) {
 
 void TweenEngine::cancelAll(const GameObject* obj) {
     if (!obj) return;
-    ObjRef h = obj;
-    for (auto* v : {&active_, &pending_})
-        for (auto& e : *v)
-            if (e.target == h) e.dead = true;
+    auto it = byObject_.find(keyOf(obj));
+    if (it == byObject_.end()) return;
+    for (TweenId id : it->second)
+        if (TweenEntry* e = find(id)) e->dead = true;
+}
+
+void TweenEngine::unlink(const TweenEntry& e) {
+    auto it = byObject_.find(keyOf(e.target));
+    if (it == byObject_.end()) return;
+    auto& ids = it->second;
+    if (auto pos = std::find(ids.begin(), ids.end(), e.id); pos != ids.end()) {
+        *pos = ids.back();
+        ids.pop_back();
+    }
+    if (ids.empty()) byObject_.erase(it);
 }
 
 void TweenEngine::pause(TweenId id) {
@@ -104,10 +116,11 @@ void TweenEngine::resume(TweenId id) {
 
 bool TweenEngine::isTweening(const GameObject* obj) const {
     if (!obj) return false;
-    ObjRef h = obj;
-    for (auto* v : {&active_, &pending_})
-        for (auto& e : *v)
-            if (!e.dead && e.target == h) return true;
+    auto it = byObject_.find(keyOf(obj));
+    if (it == byObject_.end()) return false;
+    auto* self = const_cast<TweenEngine*>(this);  // find() only looks
+    for (TweenId id : it->second)
+        if (self->find(id)) return true;
     return false;
 }
 
@@ -123,7 +136,10 @@ void TweenEngine::reserve(std::size_t n) {
     pending_.reserve(n);
 }
 
-void TweenEngine::onObjectDestroyed(GameObject& obj) { cancelAll(&obj); }
+void TweenEngine::onObjectDestroyed(GameObject& obj) {
+    cancelAll(&obj);
+    byObject_.erase(keyOf(&obj));  // its dead entries are swept at the next step
+}
 
 void TweenEngine::clear() {
     if (stepping_) {  // called from a completion call: the arrays are being walked
@@ -133,6 +149,7 @@ void TweenEngine::clear() {
     }
     active_.clear();
     pending_.clear();
+    byObject_.clear();
 }
 
 void TweenEngine::step(float dt) {
@@ -143,10 +160,22 @@ void TweenEngine::step(float dt) {
         advance(e, dt);
     }
     stepping_ = false;
-    active_.erase(std::remove_if(active_.begin(), active_.end(), [](const TweenEntry& e) { return e.dead; }),
-                  active_.end());
-    for (auto& e : pending_)
-        if (!e.dead) active_.push_back(std::move(e));
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        if (active_[i].dead) {
+            unlink(active_[i]);
+            continue;
+        }
+        if (out != i) active_[out] = std::move(active_[i]);
+        ++out;
+    }
+    active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(out), active_.end());
+    for (auto& e : pending_) {
+        if (e.dead)
+            unlink(e);
+        else
+            active_.push_back(std::move(e));
+    }
     pending_.clear();
 }
 

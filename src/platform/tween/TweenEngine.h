@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -100,8 +101,13 @@ private:
     void begin(TweenEntry& e, GameObject& o);
     void apply(TweenEntry& e, GameObject& o, float p);
     void finish(TweenEntry& e, GameObject& o);
+    static std::uint64_t keyOf(ObjRef r) { return (std::uint64_t{r.index} << 32) | r.gen; }
+    void unlink(const TweenEntry& e);
     std::vector<TweenEntry> active_;
     std::vector<TweenEntry> pending_;  // started during step(); joins active_ after it
+    // The ids of each object's tweens (finished ones until the next sweep), so destroying an
+    // object or asking about it does not scan every tween.
+    std::unordered_map<std::uint64_t, std::vector<TweenId>> byObject_;
     TweenId next_ = 1;
     bool stepping_ = false;
     const std::uint64_t& frameCount_;

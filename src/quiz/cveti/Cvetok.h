@@ -3,13 +3,15 @@
 #include "frame/MyColors.h"
 #include "platform/Api.h"
 #include "quiz/shared/Peretaskivanie.h"
+#include "quiz/shared/PervyiOtvet.h"
 
 namespace raduga {
 
 class Cvetok : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     MyColors color = MyColors::NOCOLOR;
-    bool droped = false;  ///< in its vase: drags are ignored
+    quiz::PervyiOtvet pervyiOtvet;  ///< this flower's first drop on a vase, for the parent's corner
+    bool droped = false;            ///< in its vase: drags are ignored
     Ref<SortingGroup> sg;
     Vec3 startPos{0, 0, 0};  ///< world position when the current drag began
     Ref<Animator> anim;      ///< trigger "rotate": the turn in the vase

@@ -69,6 +69,8 @@ Sequence CvetokController::NovayaRazdacha() {
         co_await wait(kVyezd);
     }
     co_await wait(kPosleVyezda);
+    for (auto& r : massivCvetochek)
+        if (Cvetok* c = r.get()) c->pervyiOtvet.otkryt();
 }
 
 void CvetokController::ProveritFinish(MyColors color) {

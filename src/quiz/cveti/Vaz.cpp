@@ -15,6 +15,7 @@ void Vaz::awake() { aus = gameObject()->get<AudioSource>(); }
 void Vaz::onDrop(PointerEvent& e) {
     if (droped || !e.pointerDrag) return;
     Cvetok* cvetok = e.pointerDrag->get<Cvetok>();
+    if (cvetok && !cvetok->droped) cvetok->pervyiOtvet.otvet(cvetok->color, cvetok->color == color);
     if (!cvetok || cvetok->color != color) return;  // its drag end sends it back
 
     if (AudioSource* info = informaciaAus.get(); info && info->isPlaying()) info->stop();

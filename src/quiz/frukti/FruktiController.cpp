@@ -49,6 +49,7 @@ Sequence FruktiController::NovayaRazdacha() {
     quiz::PokazatNadpis(nazvanieCveta.get(), e->nazvanieCveta, e->nazvanieColor, obvodkaSceny_);
 
     ujeNajali = false;
+    pervyiOtvet_.otkryt();
 }
 
 void FruktiController::UstanovitSluchainiSprite() {
@@ -81,6 +82,7 @@ Sequence FruktiController::OzvuchitZadachu() {
 void FruktiController::NajaliNaRamku(RamkaFrukta* ramka) {
     if (ujeNajali || !ramka) return;
     ujeNajali = true;
+    if (const auto* e = tekushii()) pervyiOtvet_.otvet(e->myColor, ramka->myColor == e->myColor);
     startSequence(ObrabotatNajatieNaRamku(ramka), "ObrabotatNajatieNaRamku");
 }
 

@@ -50,6 +50,7 @@ Sequence PredmetiController::NovayaRazdacha() {
     quiz::PokazatNadpis(nazvanieCveta.get(), e->nazvanieCveta, e->nazvanieColor, obvodkaSceny_);
 
     ujeNajali = false;
+    pervyiOtvet_.otkryt();
 }
 
 Sequence PredmetiController::OzvuchitZadachu() {
@@ -68,6 +69,7 @@ Sequence PredmetiController::OzvuchitZadachu() {
 void PredmetiController::NajaliNaRamku(RamkaFrukta* ramka) {
     if (ujeNajali || !ramka) return;
     ujeNajali = true;
+    if (const auto* e = tekushii()) pervyiOtvet_.otvet(e->myColor, ramka->myColor == e->myColor);
     startSequence(ObrabotatNajatieNaRamku(ramka), "ObrabotatNajatieNaRamku");
 }
 

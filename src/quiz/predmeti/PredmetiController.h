@@ -8,6 +8,7 @@
 #include "frame/MyColors.h"
 #include "platform/Api.h"
 #include "quiz/frukti/RamkaFrukta.h"
+#include "quiz/shared/PervyiOtvet.h"
 #include "quiz/shared/Shuffle.h"
 
 namespace raduga {
@@ -70,6 +71,7 @@ public:
 private:
     PredmetiiISprite* tekushii();
     void igrat(const AudioClip* c);
+    quiz::PervyiOtvet pervyiOtvet_;  ///< the deal's first tap, for the parent's corner
     std::optional<Color> obvodkaSceny_;
 };
 

@@ -15,6 +15,7 @@ void Domik::awake() { aus = gameObject()->get<AudioSource>(); }
 void Domik::onDrop(PointerEvent& e) {
     if (droped || !e.pointerDrag) return;
     Ptichka* ptichka = e.pointerDrag->get<Ptichka>();
+    if (ptichka && !ptichka->droped) ptichka->pervyiOtvet.otvet(ptichka->color, ptichka->color == color);
     if (!ptichka || ptichka->color != color) return;  // its drag end sends it back
 
     if (AudioSource* info = informaciaAus.get(); info && info->isPlaying()) info->stop();

@@ -3,14 +3,16 @@
 #include "frame/MyColors.h"
 #include "platform/Api.h"
 #include "quiz/shared/Peretaskivanie.h"
+#include "quiz/shared/PervyiOtvet.h"
 
 namespace raduga {
 
 class Ptichka : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     MyColors color = MyColors::NOCOLOR;
-    bool droped = false;     ///< in its house: drags are ignored
-    Vec3 startPos{0, 0, 0};  ///< world position when the current drag began
+    quiz::PervyiOtvet pervyiOtvet;  ///< this bird's first drop on a house, for the parent's corner
+    bool droped = false;            ///< in its house: drags are ignored
+    Vec3 startPos{0, 0, 0};         ///< world position when the current drag began
     Ref<SortingGroup> sg;
 
     void awake() override;

@@ -65,6 +65,8 @@ Sequence PtichkaController::NovayaRazdacha() {
         co_await wait(kRost);
     }
     co_await wait(kPosleRosta);
+    for (auto& r : massivPtichek)
+        if (Ptichka* p = r.get()) p->pervyiOtvet.otkryt();
 }
 
 void PtichkaController::ProveritFinish(MyColors color) {

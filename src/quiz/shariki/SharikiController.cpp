@@ -88,6 +88,7 @@ Sequence SharikiController::NovayaRazdacha() {
     co_await wait(kDoNachalaIgri);
 
     idetRazdacha = false;
+    pervyiOtvet_.otkryt();
 }
 
 Sequence SharikiController::OzvuchitZadachu() {
@@ -110,6 +111,7 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
     const SharikISprite* e = tekushii();
     if (!e) return;
 
+    pervyiOtvet_.otvet(e->myColor, sh->color == e->myColor);
     if (sh->color == e->myColor) {
         if (GameObject* vzriv = sharikExplosion.get()) {
             vzriv->transform().setPosition(sh->transform().position());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -326,6 +328,156 @@ TEST_F(PointerRouterTest, ACancelledTouchEndsTheDragWithoutClickOrDrop) {
     send(InputEvent::Kind::Cancel, {});
     EXPECT_EQ(g_log, (std::vector<std::string>{"Piece.up", "Piece.end"}));
     EXPECT_FALSE(rt->pointer().pressed());
+}
+
+}  // namespace
+
+namespace {
+
+/// A carried piece with no tap reaction of its own: it follows the pointer while dragged (or, with
+/// `follow` off, shows nothing of being picked up).
+class Carried : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    bool follow = true;
+    void onBeginDrag(PointerEvent& e) override { note("begin", e); }
+    void onDrag(PointerEvent& e) override { note("drag", e); }
+    void onEndDrag(PointerEvent&) override { g_log.push_back(gameObject()->name() + ".end"); }
+    void note(const char* what, PointerEvent& e) {
+        std::string line = gameObject()->name() + "." + what;
+        // A held piece is dragged every frame; one line stands for a run of them.
+        if (g_log.empty() || g_log.back() != line) g_log.push_back(line);
+        if (follow) transform().setPosition(e.pressCamera->screenToWorld(e.position));
+    }
+    static void reflect(TypeBuilder<Carried>&) {}
+};
+
+struct TapPickTest : PointerRouterTest {
+    void SetUp() override {
+        PointerRouterTest::SetUp();
+        Registry::instance().add<Carried>("Carried");
+    }
+    GameObject* carried(const std::string& n, float x, float y) {
+        GameObject* o = Objects::create(n);
+        o->transform().setPosition({x, y, 0});
+        o->add<SpriteRenderer>();
+        o->add<BoxCollider2D>()->size = {2, 2};
+        o->add<Carried>();
+        return o;
+    }
+    void tap(Vec2 at) {
+        send(InputEvent::Kind::Press, at);
+        send(InputEvent::Kind::Release, at);
+    }
+    void wait(float s) { rt.run(s); }
+};
+
+TEST_F(TapPickTest, ATapLiftsAndTheNextTapDeliversTheDrop) {
+    struct Case {
+        const char* name;
+        int switchOn;       // the stored switch; -1: never set
+        Vec2 second;        // where the second tap lands
+        float waitBetween;  // seconds between the taps
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"onto the target", -1, {4, 0}, 0.5f, {"C.begin", "C.drag", "Zone.drop", "C.end"}},
+        {"onto nothing", -1, {0, 4}, 0.5f, {"C.begin", "C.drag", "C.end"}},
+        {"onto the piece itself", -1, {-4, 0.3f}, 0.5f, {"C.begin", "C.drag", "C.end"}},
+        {"after the wait", -1, {4, 0}, 5.5f, {"C.begin", "C.drag", "C.end"}},
+        {"switched off", 0, {4, 0}, 0.5f, {}},
+        {"switched on", 1, {4, 0}, 0.5f, {"C.begin", "C.drag", "Zone.drop", "C.end"}},
+    };
+    for (const Case& c : cases) {
+        for (GameObject* r : std::vector<GameObject*>(rt->world().roots()))
+            if (r->name() != "Camera") Objects::destroyImmediate(r);
+        if (c.switchOn < 0)
+            Prefs::deleteKey(PointerRouter::kTapPickKey);
+        else
+            Prefs::setInt(PointerRouter::kTapPickKey, c.switchOn);
+        GameObject* p = carried("C", -4, 0);
+        GameObject* zone = Objects::create("Zone");
+        zone->transform().setPosition({4, 0, 0});
+        zone->add<BoxCollider2D>()->size = {2, 2};
+        zone->add<Catcher>();
+        g_log.clear();
+        tap(px(-4, 0));
+        EXPECT_EQ(rt->pointer().heldObject(), c.expected.empty() ? nullptr : p) << c.name;
+        wait(c.waitBetween);
+        tap(px(c.second.x, c.second.y));
+        EXPECT_EQ(g_log, c.expected) << c.name;
+        EXPECT_EQ(rt->pointer().heldObject(), nullptr) << c.name;
+        EXPECT_FALSE(rt->pointer().dragging()) << c.name;
+    }
+    Prefs::deleteKey(PointerRouter::kTapPickKey);
+}
+
+TEST_F(TapPickTest, AHeldPieceRisesAndSwaysGentlyAboveTheTap) {
+    GameObject* p = carried("C", 0, 0);
+    tap(px(0, 0));
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 120; ++i) {
+        rt->frame(1.f / 60);
+        Vec3 at = p->transform().position();
+        EXPECT_NEAR(at.y, PointerRouter::kTapPickRise / 100, 1e-4f);
+        lo = std::min(lo, at.x);
+        hi = std::max(hi, at.x);
+    }
+    EXPECT_NEAR(hi, PointerRouter::kTapPickSway / 100, 0.01f);
+    EXPECT_NEAR(lo, -PointerRouter::kTapPickSway / 100, 0.01f);
+}
+
+TEST_F(TapPickTest, ADragStartedOnTheLiftedPieceIsAnOrdinaryDrag) {
+    carried("C", -4, 0);
+    GameObject* zone = Objects::create("Zone");
+    zone->transform().setPosition({4, 0, 0});
+    zone->add<BoxCollider2D>()->size = {2, 2};
+    zone->add<Catcher>();
+    tap(px(-4, 0));
+    wait(0.5f);
+    send(InputEvent::Kind::Press, px(-4, 0.3f));
+    EXPECT_TRUE(rt->pointer().dragging());
+    for (int i = 1; i <= 8; ++i) send(InputEvent::Kind::Move, px(-4 + static_cast<float>(i), 0));
+    send(InputEvent::Kind::Release, px(4, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"C.begin", "C.drag", "Zone.drop", "C.end"}));
+}
+
+// What has its own tap reaction keeps it, what shows nothing of being lifted is not held, and a
+// scroll view is no piece: in each case the next tap goes where it lands.
+TEST_F(TapPickTest, OnlyPiecesWithoutATapReactionAreLifted) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> make;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"own click",
+         [](GameObject* o) {
+             o->add<Carried>();
+             o->add<Clickee>();
+         },
+         {"P.click", "B.click"}},
+        {"shows nothing",
+         [](GameObject* o) { o->add<Carried>()->follow = false; },
+         {"P.begin", "P.drag", "P.end", "B.click"}},
+        {"a scroll view", [](GameObject* o) { o->add<ScrollRect>(); }, {"B.click"}},
+    };
+    for (const Case& c : cases) {
+        for (GameObject* r : std::vector<GameObject*>(rt->world().roots()))
+            if (r->name() != "Camera") Objects::destroyImmediate(r);
+        GameObject* p = Objects::create("P");
+        p->transform().setPosition({-4, 0, 0});
+        p->add<BoxCollider2D>()->size = {2, 2};
+        c.make(p);
+        GameObject* b = Objects::create("B");
+        b->transform().setPosition({4, 0, 0});
+        b->add<BoxCollider2D>()->size = {2, 2};
+        b->add<Clickee>();
+        g_log.clear();
+        tap(px(-4, 0));
+        EXPECT_EQ(rt->pointer().heldObject(), nullptr) << c.name;
+        tap(px(4, 0));
+        EXPECT_EQ(g_log, c.expected) << c.name;
+    }
 }
 
 }  // namespace

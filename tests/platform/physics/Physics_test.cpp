@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,74 @@ TEST_F(PhysicsTest, ConcavePolygonTriggersUseTheirRealOutline) {
     dot->transform().setPosition({0.5f, 1.5f, 0});
     step();
     EXPECT_EQ(g_log, (Log{"L+Dot", "Dot+L"}));
+}
+
+TEST_F(PhysicsTest, ShapesFollowChangesOfSizeScaleAndOffset) {
+    box("Zone", {4, 0}, {2, 2}, true);
+    GameObject* piece = box("Piece", {0, 0}, {1, 1}, false);
+    auto* c = piece->get<BoxCollider2D>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"grown to reach the zone",
+         [&] {
+             c->size = {7, 1};
+         },
+         true},
+        {"shrunk back",
+         [&] {
+             c->size = {1, 1};
+         },
+         false},
+        {"scaled to reach it",
+         [&] {
+             piece->transform().setLocalScale({7, 1, 1});
+         },
+         true},
+        {"scaled back",
+         [&] {
+             piece->transform().setLocalScale({1, 1, 1});
+         },
+         false},
+        {"offset into it",
+         [&] {
+             c->offset = {4, 0};
+         },
+         true},
+        {"offset back",
+         [&] {
+             c->offset = {0, 0};
+         },
+         false},
+    };
+    step();
+    for (const Case& k : cases) {
+        g_log.clear();
+        k.change();
+        step();
+        EXPECT_EQ(g_log, k.touching ? (Log{"Zone+Piece", "Piece+Zone"}) : (Log{"Zone-Piece", "Piece-Zone"})) << k.what;
+    }
+}
+
+TEST_F(PhysicsTest, CollidersMovedUnderABodyJoinIt) {
+    // Two colliders on one body do not touch: a collider moved under a holder's body must leave
+    // its own static body, or it would go on meeting the other one.
+    GameObject* holder = Objects::create("Holder");
+    holder->add<Rigidbody2D>()->setKinematic(true);
+    GameObject* zone = box("Zone", {0, 0}, {2, 2}, true);
+    GameObject* piece = box("Piece", {0, 0}, {1, 1}, false);
+    step();
+    EXPECT_EQ(g_log, (Log{"Zone+Piece", "Piece+Zone"}));
+    g_log.clear();
+    piece->setParent(holder);
+    step();
+    EXPECT_TRUE(g_log.empty()) << "still two bodies";
+    zone->setParent(holder);
+    step();
+    EXPECT_EQ(g_log, (Log{"Zone-Piece", "Piece-Zone"}));
 }
 
 }  // namespace

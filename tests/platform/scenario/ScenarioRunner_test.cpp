@@ -28,7 +28,7 @@ public:
     void update() override {
         if (Input::backPressed()) {
             ++backs;
-            Platform::device().showToast("Нажмите ещё раз для выхода");
+            Platform::device().showToast("Нажмите ещё раз для выхода", false);
             if (backs == 2) Platform::device().quit();
         }
     }
@@ -55,7 +55,7 @@ struct RunnerTest : ::testing::Test {
     void SetUp() override {
         Registry::instance().add<Talker>("Talker");
         rt->trace().setSink([this](const std::string& l) { lines.push_back(nlohmann::json::parse(l)); });
-        rt->services().prefs->onChange = [](const std::string& k, const std::string& v) {
+        rt->services().prefs->onChange = [](const std::string& k, const std::string& v, bool) {
             trace("pref", nullptr, {{"key", k}, {"value", nlohmann::json::parse(v)}});
         };
         ASSERT_TRUE(rt->scenes().loadNow("Runner")) << rt->scenes().lastError();
@@ -176,8 +176,13 @@ TEST_F(RunnerTest, DialogsAreAnsweredAndBadLinesStopTheRun) {
     ASSERT_TRUE(run("dialog positive\n")) << error;
     ASSERT_EQ(of("url").size(), 1u);
     EXPECT_FALSE(run("dialog positive\n")) << "no dialog is open any more";
-    for (const char* bad : {"jump 3", "wait", "wait x", "tap /Nope", "drag /Box /Friend", "pref set k x", "clock 5",
-                            "key home", "load NoSuchScene"}) {
+    for (const char* bad :
+         {"jump 3", "wait", "wait x", "tap /Nope", "drag /Box /Friend", "pref set k x", "clock 5", "key home",
+          "load NoSuchScene",
+          // numbers from outside: not finite, past their range, or not whole
+          "wait inf", "wait nan", "wait -1", "wait 1e9", "wait 1e39", "frames 3000000000", "frames 1.5", "frames -1",
+          "pref set k 3000000000", "pref set k 1.5", "tap-at inf 0", "tap-at 1e30 0", "press nan 0", "clock +inf",
+          "clock +1e30", "drag /Box to 1 1 over 1e30", "tap /Box[99999999999]"}) {
         EXPECT_FALSE(run(std::string("wait 0.1\n") + bad + "\n")) << bad;
         EXPECT_NE(error.find("t.txt:2:"), std::string::npos) << error;
     }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Api.h"
+#include "platform/anim/AnimController.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestRuntime.h"
@@ -174,6 +177,146 @@ TEST_F(SceneTest, LoadRequestedDuringAFrameHappensAtItsEndAndFiresHandlers) {
     EXPECT_TRUE(loaded.empty());
     rt->frame(1.f / 60);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Good"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, NumbersNamesAndDepthFromOutsideAreCheckedWhereTheyEnter) {
+    struct Case {
+        std::string json, object, field, words;
+    };
+    std::string deep = R"({"name": "X"})";
+    for (int i = 0; i < 70; ++i) deep = R"({"name": "D", "children": [)" + deep + "]}";
+    const Case cases[] = {
+        {R"({"objects": [{"name": "X", "pos": [1e300, 0]}]})", "/X", "pos", "out of range"},
+        {R"({"objects": [{"name": "X", "pos": [1e30, 0, 0]}]})", "/X", "pos", "out of range"},
+        {R"({"objects": [{"name": "X", "rot": 1e300}]})", "/X", "rot", "out of range"},
+        {R"({"objects": [{"name": "X", "scale": [1e39, 1]}]})", "/X", "scale", "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "count": 3000000000}]}]})", "/X",
+         "Holder.count", "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "count": -3000000000}]}]})", "/X",
+         "Holder.count", "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "speed": 1e39}]}]})", "/X", "Holder.speed",
+         "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "at": [0, 1e300]}]}]})", "/X", "Holder.at",
+         "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "color": [1e300, 0, 0]}]}]})", "/X",
+         "Holder.color", "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})", "/X",
+         "ParticleSystem.burstCount", "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Animator", "speed": 1e38}]}]})", "/X", "Animator.speed",
+         "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "ball": "template:a/../../b"}]}]})", "/X",
+         "Holder.ball", "asset folder"},
+        {R"({"objects": [{"name": "T", "template": "../../x"}]})", "/T", "template", "asset folder"},
+        // found by the scene fuzz target: a name that is not a text threw out of the loader
+        {R"({"objects": [{"name": ["Telo"]}]})", "/?", "name", "expected a text"},
+        {R"({"objects": [{"name": "X", "children": [{"name": 5, "template": "Ball"}]}]})", "/X/?", "name",
+         "expected a text"},
+        {R"({"objects": [{"name": "T", "template": "/etc/passwd"}]})", "/T", "template", "asset folder"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "SpriteRenderer", "sprite": "art:a\\..\\b"}]}]})", "/X",
+         "SpriteRenderer.sprite", "asset folder"},
+        {R"({"objects": [)" + deep + "]}",
+         "/D" +
+             [] {
+                 std::string p;
+                 for (int i = 1; i < 65; ++i) p += "/D";
+                 return p;
+             }(),
+         "children", "nest deeper than 64"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 160));
+        std::size_t before = rt->world().liveCount();
+        std::vector<GameObject*> roots;
+        LoadError err;
+        EXPECT_FALSE(SceneLoader(*rt).loadScene("bad.json", nlohmann::json::parse(c.json), roots, err));
+        EXPECT_EQ(err.object, c.object);
+        EXPECT_EQ(err.field, c.field);
+        EXPECT_NE(err.text().find(c.words), std::string::npos) << err.text();
+        EXPECT_EQ(rt->world().liveCount(), before);
+    }
+}
+
+TEST_F(SceneTest, AFileNestedTensOfThousandsDeepIsRefusedWithoutOverflowingTheStack) {
+    std::string text;
+    const int depth = 50000;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "D", "children": [)";
+    text += R"({"name": "X"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    auto data = nlohmann::json::parse(R"({"objects": [)" + text + "]}");
+    std::vector<GameObject*> roots;
+    LoadError err;
+    EXPECT_FALSE(SceneLoader(*rt).loadScene("deep.json", data, roots, err));
+    EXPECT_EQ(err.field, "children");
+    EXPECT_FALSE(SceneLoader(*rt).check("deep.json", data, false, err)) << "the lint's check refuses it alike";
+}
+
+/// An asset folder of one test: files written into it go with it.
+struct TempAssets {
+    std::string root = test::tempDir("assets");
+    void write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(root + "/" + rel).parent_path());
+        std::ofstream(root + "/" + rel) << text;
+    }
+    ~TempAssets() { std::filesystem::remove_all(root); }
+};
+
+TEST(AssetNumbers, SvgHeadersAndAnimationFilesWithBadNumbersAreErrorsNotCrashesOrHangs) {
+    TempAssets dir;
+    test::TestRuntime rt(dir.root);
+    struct Case {
+        std::string svg, words;
+    };
+    const Case svgs[] = {
+        {R"(<svg width="." height="10">)", "no width and height"},
+        {R"(<svg width=")" + std::string(46, '9') + R"(" height="10">)", "no width and height"},
+        {R"(<svg width="1.2.3" height="10">)", "no width and height"},
+        {R"(<svg width="100000" height="10">)", "no width and height"},
+        {R"(<svg viewBox="0 0 . 5">)", "no width and height"},
+        {R"(<svg width="0" height="0">)", "no width and height"},
+    };
+    int n = 0;
+    for (const Case& c : svgs) {
+        SCOPED_TRACE(c.svg.substr(0, 80));
+        std::string name = "bad" + std::to_string(n++);
+        dir.write("art/" + name + ".svg", c.svg + "</svg>");
+        std::string err;
+        EXPECT_EQ(rt->assets().get<Sprite>(name, err), nullptr);
+        EXPECT_NE(err.find(c.words), std::string::npos) << err;
+    }
+    dir.write("art/good.svg", R"(<svg width="200" height="100.5px"></svg>)");
+    std::string err;
+    const Sprite* good = rt->assets().get<Sprite>("good", err);
+    ASSERT_TRUE(good) << err;
+    EXPECT_NEAR(good->size.x, 2.0f, 1e-5);
+
+    const std::string states = R"("default": "a", "states": [{"name": "a", "clip": "a"}], )";
+    const Case anims[] = {
+        {R"({"clips": {"a": {"length": 1e-30, "loop": true, "curves": [{"path": "", "property": "alpha", "keys": [[0, 1]]}]}}})",
+         "at least 0.01 s"},
+        {R"({"clips": {"a": {"length": 1e39, "curves": [{"path": "", "property": "alpha", "keys": [[0, 1]]}]}}})",
+         "length"},
+        {R"({"clips": {"a": {"curves": [{"path": "", "property": "alpha", "keys": [[1e39, 1]]}]}}})",
+         "time out of range"},
+        {R"({"clips": {"a": {"curves": [{"path": "", "property": "alpha", "keys": [[0, 1e39]]}]}}})", "out of range"},
+        {R"({"clips": {"a": {"curves": [{"path": "", "property": "position", "keys": [[0, [0, 1e300]]]}]}}})",
+         "out of range"},
+        {R"({"states": [{"name": "a", "clip": "a", "speed": 1e38}], "default": "a", "clips": {"a": {"curves": [{"path": "", "property": "alpha", "keys": [[0, 1]]}]}}})",
+         "speed"},
+    };
+    for (const Case& c : anims) {
+        SCOPED_TRACE(c.svg);
+        std::string name = "bad" + std::to_string(n++);
+        std::string text = c.svg;
+        if (text.find("\"states\"") == std::string::npos) text = "{" + states + text.substr(1);
+        dir.write("anim/" + name + ".json", text);
+        std::string e;
+        EXPECT_EQ(rt->assets().get<AnimController>(name, e), nullptr);
+        EXPECT_NE(e.find(c.words), std::string::npos) << e;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "support/TestRuntime.h"
@@ -45,6 +46,79 @@ TEST(PrefsFile, CorruptFileGivesDefaultsAnErrorAndIsKeptAside) {
     EXPECT_TRUE(std::filesystem::exists(path + ".bad")) << "the unreadable file is not silently overwritten";
     p.setInt("musicOn", 0);
     EXPECT_EQ(PrefsFile(path).getInt("musicOn", 1), 0);
+}
+
+TEST(PrefsFile, BadStoredDataIsNeverSilentlyChangedNorLost) {
+    std::string dir = test::tempDir("prefs");
+    std::string path = dir + "/prefs.json";
+    std::ofstream(path) << R"({"big": 3000000000, "low": -3000000000, "f": 1.5, "b": true, "n": null,
+                               "o": {"x": [1, 2]}, "i": 7})";
+    std::vector<std::string> errors;
+    {
+        PrefsFile p(path, [&](const std::string& e) { errors.push_back(e); });
+        EXPECT_EQ(p.getInt("big", 4), 4) << "past the int range reads as the default, not wrapped";
+        EXPECT_EQ(p.getInt("low", 4), 4);
+        EXPECT_EQ(p.getInt("i"), 7);
+        EXPECT_EQ(errors.size(), 2u) << "one error line for each out-of-range integer";
+        p.setInt("i", 8);  // a write keeps what the store does not own
+    }
+    auto j = nlohmann::json::parse(std::ifstream(path));
+    EXPECT_EQ(j["big"], 3000000000LL);
+    EXPECT_EQ(j["low"], -3000000000LL);
+    EXPECT_EQ(j["f"], 1.5);
+    EXPECT_EQ(j["b"], true);
+    EXPECT_TRUE(j.contains("n") && j["n"].is_null());
+    EXPECT_EQ(j["o"]["x"][1], 2);
+    EXPECT_EQ(j["i"], 8);
+
+    // Text that is not UTF-8 is refused with an error line; the store and the file keep what they had.
+    errors.clear();
+    PrefsFile p(path, [&](const std::string& e) { errors.push_back(e); });
+    errors.clear();
+    const std::string bad[] = {"\xff", "a\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"};
+    for (const std::string& b : bad) {
+        p.setString("s", b);
+        p.setString(b, "ok");
+        p.setInt(b, 1);
+    }
+    EXPECT_EQ(errors.size(), 3 * std::size(bad));
+    EXPECT_FALSE(p.hasKey("s"));
+    p.setString("s", "Красный ✓");
+    EXPECT_EQ(PrefsFile(path).getString("s"), "Красный ✓");
+}
+
+TEST(PrefsFile, EachUnreadableFileIsKeptAsideUnderItsOwnNumber) {
+    std::string dir = test::tempDir("prefs");
+    std::string path = dir + "/prefs.json";
+    for (const char* text : {"first {", "second {", "third {"}) {
+        std::ofstream(path) << text;
+        PrefsFile p(path);
+    }
+    auto read = [](const std::string& f) {
+        std::string s;
+        std::getline(std::ifstream(f), s);
+        return s;
+    };
+    EXPECT_EQ(read(path + ".bad"), "first {");
+    EXPECT_EQ(read(path + ".bad.1"), "second {");
+    EXPECT_EQ(read(path + ".bad.2"), "third {");
+}
+
+TEST(PrefsFile, AWriteThatFailsIsReportedAsFailed) {
+    std::string dir = test::tempDir("prefs");
+    std::string path = dir + "/prefs.json";
+    std::filesystem::create_directories(path + ".tmp");  // the temporary file cannot be made
+    std::vector<std::string> errors;
+    std::vector<bool> written;
+    PrefsFile p(path, [&](const std::string& e) { errors.push_back(e); });
+    p.onChange = [&](const std::string&, const std::string&, bool w) { written.push_back(w); };
+    p.setInt("musicOn", 0);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_FALSE(written[0]);
+    EXPECT_EQ(errors.size(), 1u);
+    std::filesystem::remove(path + ".tmp");
+    p.setInt("musicOn", 1);
+    EXPECT_TRUE(written.back());
 }
 
 // A writer killed at random moments never leaves a corrupt or empty file: readers see the old or the new state.

@@ -23,6 +23,24 @@ TEST(Clock, FormatsAndParsesBackInEachCulture) {
     EXPECT_FALSE(Clock::parse("23.12.2026 15:04:05", "en-US").has_value()) << "text of another culture does not parse";
 }
 
+TEST(Clock, TheTwentyNinthOfFebruaryOnlyInLeapYears) {
+    struct Case {
+        const char* iso;
+        bool ok;
+    };
+    const Case cases[] = {{"2024-02-29T10:00:00", true},  {"2000-02-29T10:00:00", true},
+                          {"2026-02-29T10:00:00", false}, {"1900-02-29T10:00:00", false},
+                          {"2100-02-29T10:00:00", false}, {"2026-02-28T10:00:00", true},
+                          {"2026-04-31T10:00:00", false}, {"2026-02-30T10:00:00", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Clock::parseIso(c.iso).has_value(), c.ok) << c.iso;
+        std::string ru =
+            std::string(c.iso + 8, 2) + "." + std::string(c.iso + 5, 2) + "." + std::string(c.iso, 4) + " 10:00:00";
+        EXPECT_EQ(Clock::parse(ru, "ru-RU").has_value(), c.ok) << ru;
+    }
+    EXPECT_EQ(Clock::format(*Clock::parseIso("2024-02-29T10:00:00"), "ru-RU"), "29.02.2024 10:00:00");
+}
+
 TEST(Rng, IntegersNeverReachTheMaximumAndFloatsCoverTheClosedRange) {
     Rng r(7);
     bool sawMin = false, sawTop = false;

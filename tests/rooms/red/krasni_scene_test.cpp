@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "platform/input/PointerRouter.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneManager.h"
 #include "rooms/RoomFixture.h"
@@ -10,7 +11,25 @@ using namespace raduga;
 
 namespace {
 
-struct RedRoomScene : test::RoomTest {};
+struct RedRoomScene : test::RoomTest {
+    // Dressed: heart glasses, moustache and tie on the gnome, the hat on the parrot (cheered once);
+    // the round glasses back on their shelf.
+    void expectDressed() {
+        GameObject* outfit = Objects::find("/Room/Gnom/Odejda");
+        ASSERT_NE(outfit, nullptr);
+        std::vector<std::string> worn;
+        for (GameObject* ch : outfit->children()) worn.push_back(ch->name());
+        EXPECT_EQ(worn, (std::vector<std::string>{"Usi", "Galstuk", "OchkiSerdce"}));
+        GameObject* hat = Objects::find("/Room/Popugay/Shlyapa");
+        ASSERT_NE(hat, nullptr);
+        EXPECT_TRUE(hat->get<Krasni_Igrushki>()->droped);
+        GameObject* glasses = Objects::find("/Room/Ochki");
+        ASSERT_NE(glasses, nullptr);
+        EXPECT_FALSE(glasses->get<Krasni_Igrushki>()->droped);
+        test::expectNear(glasses->transform().position(), {5.0f, 2.05f, 0}, 1e-3f, "round glasses home");
+        EXPECT_EQ(count("trigger", "/Room/Popugay", "piastri"), 1);
+    }
+};
 
 // The child's play of tests/scenarios/krasni_play.txt through the real scene, taps and drags;
 // screenshots are only noted here (the desktop player takes them).
@@ -39,21 +58,7 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
                                 "PlayCloseClip", "NajaliNarecept", "PokazatKnopkuZakrit", "ZakritRecept"})
         EXPECT_GE(count("call", "", handler), 1) << handler;
 
-    // Dressed: heart glasses, moustache and tie on the gnome, the hat on the parrot; the round
-    // glasses back on their shelf.
-    GameObject* outfit = Objects::find("/Room/Gnom/Odejda");
-    ASSERT_NE(outfit, nullptr);
-    std::vector<std::string> worn;
-    for (GameObject* ch : outfit->children()) worn.push_back(ch->name());
-    EXPECT_EQ(worn, (std::vector<std::string>{"Usi", "Galstuk", "OchkiSerdce"}));
-    GameObject* hat = Objects::find("/Room/Popugay/Shlyapa");
-    ASSERT_NE(hat, nullptr);
-    EXPECT_TRUE(hat->get<Krasni_Igrushki>()->droped);
-    GameObject* glasses = Objects::find("/Room/Ochki");
-    ASSERT_NE(glasses, nullptr);
-    EXPECT_FALSE(glasses->get<Krasni_Igrushki>()->droped);
-    test::expectNear(glasses->transform().position(), {5.0f, 2.05f, 0}, 1e-3f, "round glasses home");
-    EXPECT_EQ(count("trigger", "/Room/Popugay", "piastri"), 1);
+    expectDressed();
 
     // Fed: the first cookie was eaten up and a fresh one waits at the plate.
     EXPECT_EQ(count("trigger", "/Room/Gnom", "start"), 1);
@@ -82,6 +87,19 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     EXPECT_FALSE(Objects::find("/ZakritRecept")->activeSelf());
     EXPECT_FALSE(Objects::find("/Room/Svechka/Ogon")->get<SpriteRenderer>()->enabled());
     EXPECT_TRUE(Objects::find("/Room/Pristavka/Knopka")->activeSelf());
+}
+
+// The gnome and the parrot dressed with taps only (tests/scenarios/krasni_odet_taps.txt): the same
+// outfit as the dragged one, and the piece first tapped onto the floor went home unworn.
+TEST_F(RedRoomScene, TheGnomeIsDressedWithTapsOnly) {
+    rt->scenes().load("krasni");
+    frame();
+    ScenarioRunner runner(*rt);
+    std::ifstream in(std::string(RADUGA_SOURCE_DIR) + "/tests/scenarios/krasni_odet_taps.txt");
+    ASSERT_TRUE(in.good());
+    ASSERT_TRUE(runner.run(in, "krasni_odet_taps.txt")) << runner.error();
+    expectDressed();
+    EXPECT_EQ(rt->pointer().heldObject(), nullptr);
 }
 
 // The open recipe card covers the gnome: a piece dropped on the card stays off the hidden gnome and

@@ -1,0 +1,58 @@
+// Logic cost of one frame (everything but drawing) of every built scene, and of many plain sprites
+// without scripts, headless. Run from the repository root (it reads assets/).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "SceneNames.h"
+#include "app/Game.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
+#include "platform/services/TempFolder.h"
+
+using namespace raduga;
+
+namespace {
+
+void BM_SceneLogic(benchmark::State& state, std::string scene) {
+    registerGame();
+    TempFolder dir("bench-logic");
+    Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
+    if (!rt.scenes().loadNow(scene)) {
+        state.SkipWithError(rt.scenes().lastError().c_str());
+        return;
+    }
+    for (int i = 0; i < 120; ++i) rt.frame(1.0f / 60.0f);  // past the opening moves
+    for (auto _ : state) rt.frame(1.0f / 60.0f);
+}
+
+void BM_PlainSprites(benchmark::State& state) {
+    registerGame();
+    TempFolder dir("bench-sprites");
+    Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
+    nlohmann::json objs = nlohmann::json::array();
+    for (int i = 0; i < state.range(0); ++i)
+        objs.push_back({{"name", "S" + std::to_string(i)},
+                        {"pos", {i % 100 * 0.1 - 5, i / 100 * 0.1 - 5}},
+                        {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", i % 5}}}}});
+    std::vector<GameObject*> roots;
+    LoadError err;
+    SceneLoader(rt).loadScene("bench", nlohmann::json{{"objects", objs}}, roots, err);
+    for (int i = 0; i < 10; ++i) rt.frame(1.0f / 60.0f);
+    for (auto _ : state) rt.frame(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainSprites)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+[[maybe_unused]] const bool registered = [] {
+    const std::vector<std::string> names = sceneNames();
+    for (const std::string& name : names)
+        benchmark::RegisterBenchmark(("BM_SceneLogic/" + name).c_str(), BM_SceneLogic, name)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace

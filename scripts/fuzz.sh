@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs one libFuzzer target (scene, anim, svg, prefs, scenario, date; or all) for SECONDS each,
+# seeded from the shipped files, in the sanitizer build build-fuzz (clang). A finding stops the
+# run with the failing input saved in build-fuzz/findings/ and a non-zero exit.
+#   scripts/fuzz.sh scene 600      scripts/fuzz.sh all 5
+set -euo pipefail
+cd "$(dirname "$0")/.."
+name="${1:?usage: scripts/fuzz.sh NAME|all SECONDS}"
+secs="${2:?usage: scripts/fuzz.sh NAME|all SECONDS}"
+[[ "$secs" =~ ^[0-9]+$ ]] || { echo "fuzz: SECONDS must be a whole number" >&2; exit 2; }
+all=(scene anim svg prefs scenario date)
+if [ "$name" = all ]; then targets=("${all[@]}"); else targets=("$name"); fi
+for t in "${targets[@]}"; do
+  [[ " ${all[*]} " == *" $t "* ]] || { echo "fuzz: no target $t (one of ${all[*]})" >&2; exit 2; }
+done
+jobs="${FUZZ_JOBS:-4}"
+CXX=clang++-14 CC=clang-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRADUGA_FUZZ=ON -DRADUGA_SANITIZE=ON -DRADUGA_TESTS=OFF -DRADUGA_DESKTOP=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_all >/dev/null
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p build-fuzz/findings
+seed() {  # the shipped files of each kind
+  local dir="$work/seed-$1"
+  mkdir -p "$dir"
+  case "$1" in
+    scene) cp assets/scenes/*.json assets/templates/*.json "$dir"/ ;;
+    anim) find assets/anim -name '*.json' | head -200 | while read -r f; do cp "$f" "$dir/$(echo "$f" | tr / _)"; done ;;
+    svg) find assets/art -name '*.svg' | head -100 | while read -r f; do head -c 2048 "$f" >"$dir/$(echo "$f" | tr / _)"; done ;;
+    prefs) printf '{"musicOn": 1, "DataNajaliNet": "23.12.2026 10:00:00"}' >"$dir/a"
+           printf '{"big": 3000000000, "f": 1.5, "b": true, "n": null}' >"$dir/b" ;;
+    scenario) cp tests/scenarios/*.txt "$dir"/ ;;
+    date) printf '2026-12-23T10:00:00' >"$dir/a"; printf '23.12.2026 10:00:00' >"$dir/b"
+          printf '12/23/2026 10:00:00 AM' >"$dir/c"; printf '29.02.2024 00:00:00' >"$dir/d" ;;
+  esac
+  echo "$dir"
+}
+for t in "${targets[@]}"; do
+  corpus="$work/corpus-$t"
+  mkdir -p "$corpus"
+  log="$work/$t.log"
+  set +e
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "build-fuzz/fuzz_$t" "$corpus" "$(seed "$t")" -max_total_time="$secs" -timeout=20 -rss_limit_mb=2048 \
+    -max_len=65536 -artifact_prefix="build-fuzz/findings/$t-" -print_final_stats=1 >"$log" 2>&1
+  rc=$?
+  set -e
+  execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)"
+  if [ "$rc" -ne 0 ]; then
+    tail -n 40 "$log" >&2
+    echo "fuzz: $t FOUND A FAULT after $execs executions (input in build-fuzz/findings/)" >&2
+    exit 1
+  fi
+  echo "fuzz: $t: $execs executions in ${secs}s, no findings"
+done

@@ -1,0 +1,91 @@
+#include "menus/MoreAppsBtn.h"
+
+#include "frame/Fading.h"
+#include "frame/PrefsBool.h"
+#include "menus/MoreAppsHandler.h"
+#include "menus/ParentControl.h"
+
+namespace raduga {
+
+namespace {
+void vyehat(GameObject* o) {
+    Tween::moveY(o, o->transform().position().y - 2, 0.7f).setDelay(0.7f).setEase(Ease::OutBack);
+}
+
+void otkritStranicu() {
+    Fading* f = Fading::Instance();
+    f->OpenScene("ourgames", f->defaultColor);
+}
+
+void sprositVorota(GameObject* asker) {
+    if (ParentControl* gate = ParentControl::instance())
+        gate->PokazatParentControl(asker);
+    else
+        Log::error("MoreAppsBtn: the scene " + Scenes::activeName() + " has no parental gate");
+}
+}  // namespace
+
+void MoreAppsBtn::awake() {
+    sr_ = gameObject()->get<SpriteRenderer>();
+    aus_ = gameObject()->get<AudioSource>();
+    image_ = gameObject()->get<Image>();
+    UpdateLocalization();
+}
+
+void MoreAppsBtn::UpdateLocalization() {
+    int i = Prefs::getInt("ImageIndex", 0);
+    if (!DataFiles::exists(MoreAppsHandler::IconFile(i))) i = 0;
+    if (!DataFiles::exists(MoreAppsHandler::IconFile(i))) {
+        Prefs::setInt("ImageIndex", i);
+        return;
+    }
+    if (const Sprite* icon = DataFiles::loadSprite(MoreAppsHandler::IconFile(i))) {
+        if (sr_) {
+            // Whatever its pixels, the icon fits the button: the square inside its round picture
+            // (the scene puts a frame of that picture's shape behind it).
+            Vec2 own = sr_->size.x > 0 ? sr_->size : sr_->sprite ? sr_->sprite->size : Vec2{};
+            if (own.x > 0) sr_->size = own * 0.7f;
+            sr_->sprite = icon;
+        } else if (image_) {
+            image_->sprite = icon;
+        }
+    }
+    Prefs::setInt("ImageIndex", i + 1);
+}
+
+void MoreAppsBtn::start() {
+    ++kolichestvoMain;
+    if (kolichestvoMain % 2 == 1) {
+        PrefsBool::SetBool("BilZapusk", true);
+        return;
+    }
+    vyehat(gameObject());
+}
+
+void MoreAppsBtn::NajaliNashiIgri() {
+    if (aus_) aus_->play();
+    sprositVorota(gameObject());
+}
+
+void MoreAppsBtn::ProshliControl() { otkritStranicu(); }
+
+void MoreAppsBtn::reflect(TypeBuilder<MoreAppsBtn>& t) {
+    t.method("UpdateLocalization", &MoreAppsBtn::UpdateLocalization);
+    t.method("NajaliNashiIgri", &MoreAppsBtn::NajaliNashiIgri).method("ProshliControl", &MoreAppsBtn::ProshliControl);
+}
+
+void knopka_bolsheIgr::start() {
+    if (!PrefsBool::GetBool("BilZapusk", false)) {
+        Prefs::setInt("BilZapusk", 1);
+        return;
+    }
+    vyehat(gameObject());
+}
+
+void knopka_bolsheIgr::ProshliControl() { otkritStranicu(); }
+
+void knopka_bolsheIgr::reflect(TypeBuilder<knopka_bolsheIgr>& t) {
+    t.method("ProshliControl", &knopka_bolsheIgr::ProshliControl);
+}
+
+}  // namespace raduga

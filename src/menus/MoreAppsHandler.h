@@ -1,0 +1,67 @@
+#pragma once
+// The more-games page: shows the saved list of the maker's games at once and, once per run,
+// downloads a newer descriptor and its icons in the background (HTTP on a worker thread, waited
+// for a frame at a time in the page's sequences). Files live in the data folder:
+// "MoreAppsLumirka.json" (the last accepted descriptor) and "MoreAppIcon_<i>.png".
+#include <optional>
+#include <string>
+
+#include "menus/MoreAppsDescriptor.h"
+#include "platform/Api.h"
+
+namespace raduga {
+
+class MoreAppsScrollController;
+
+class MoreAppsHandler : public Script {
+public:
+    bool logOn = false;
+    ObjRef _moreAppsBtn;  ///< hidden at start, shown once the list has rows
+    ObjRef _closeBtn;
+    std::string configFileUrl;  ///< the descriptor's address; empty: the build setting (empty: no request)
+    bool m_loadStatistics = true;
+    bool m_updateSroolView = true;
+    float connectTimeout = 5;   ///< seconds
+    float requestTimeout = 20;  ///< seconds, per download
+
+    std::optional<MoreAppsDescriptor> _currentDesc;
+    static inline bool _updatesChecked = false;
+    /// Update checks and list updates under way (on any page): tests and tools wait for 0.
+    static int vRabote() { return vRabote_; }
+
+    static constexpr const char* kDescriptorFile = "MoreAppsLumirka.json";
+    static constexpr std::size_t kMaxDescriptorBytes = std::size_t{256} * 1024;
+    static constexpr std::size_t kMaxIconBytes = std::size_t{1024} * 1024;
+    static std::string IconFile(int index) { return "MoreAppIcon_" + std::to_string(index) + ".png"; }
+
+    /// The Google page of a game with this package (empty: this game's own), telling the store
+    /// which game sent the parent; empty when the package has characters a package cannot have.
+    static std::string SsylkaMagazina(const std::string& id);
+    /// Opens that page; a refused package is logged and opens nothing.
+    static void OtkritMagazin(const std::string& id);
+
+    void start() override;
+    void NajaliZakrit();
+    Sequence checkForUpdates();
+    Sequence ObrabotatDescriptor(std::string text);
+    Sequence UpdateList(bool replace);
+
+    static void reflect(TypeBuilder<MoreAppsHandler>& t);
+
+private:
+    struct Zanyat {  // counts a running page sequence for as long as its frame lives
+        Zanyat() { ++vRabote_; }
+        ~Zanyat() { --vRabote_; }
+        Zanyat(const Zanyat&) = delete;
+        Zanyat& operator=(const Zanyat&) = delete;
+    };
+    static inline int vRabote_ = 0;
+    void ZagruzitStatistiku();
+    void UbratZagruzchik();
+    void pokazatKnopku();
+    HttpLimits limits(std::size_t maxBytes) const;
+    MoreAppsScrollController* scroll() const;
+    std::string adres() const;
+};
+
+}  // namespace raduga

@@ -1,0 +1,93 @@
+#include "menus/MoreAppsScrollController.h"
+
+#include <algorithm>
+
+#include "menus/MoreAppsHandler.h"
+
+namespace raduga {
+
+void ItemView::attach(std::function<void()> action) {
+    action_ = std::move(action);
+    if (Button* b = btn.get()) b->onClick = {Binding{gameObject(), "NajaliNaKnopku", {}}};
+}
+
+void ItemView::NajaliNaKnopku() {
+    if (action_) action_();
+}
+
+void ItemView::reflect(TypeBuilder<ItemView>& t) {
+    t.field("icon", &ItemView::icon).field("appName", &ItemView::appName);
+    t.field("appNameTMPro", &ItemView::appNameTMPro).field("appDescription", &ItemView::appDescription);
+    t.field("btn", &ItemView::btn).field("AppId", &ItemView::AppId);
+    t.method("NajaliNaKnopku", &ItemView::NajaliNaKnopku);
+}
+
+void ItemLoader::reflect(TypeBuilder<ItemLoader>& t) {
+    t.field("AndroidApps", &ItemLoader::AndroidApps).field("IosApps", &ItemLoader::IosApps);
+}
+
+GameObject* MoreAppsScrollController::postavit(GameObject* row) {
+    GameObject* content = scroolContent.get();
+    if (!row || !content) return row;
+    row->setParent(content, false);
+    row->transform().setLocalScale({1, 1, 1});
+    ++_itemCount;
+    // Rows stack from the top; the content is as tall as the rows (at least the viewport).
+    Image* img = content->get<Image>();
+    ScrollRect* view = scrollView.get();
+    float viewH = view && view->gameObject()->get<Image>() ? view->gameObject()->get<Image>()->size.y : 0.f;
+    float total = std::max(viewH, visotaStroki * static_cast<float>(_itemCount));
+    if (img) img->size.y = total;
+    int i = 0;
+    for (GameObject* ch : content->children()) {
+        if (ch->destroyPending()) continue;
+        ch->transform().setLocalPosition({0, total / 2 - visotaStroki * (static_cast<float>(i) + 0.5f), 0});
+        ++i;
+    }
+    if (view) view->setNormalizedPosition({0, 1});
+    return row;
+}
+
+void MoreAppsScrollController::AddItem(const ItemContainer& item) {
+    GameObject* row = itemTemplate ? Objects::instantiate(itemTemplate) : nullptr;
+    if (!row) return;
+    if (ItemView* v = row->get<ItemView>()) {
+        v->attach(item.btnAction);
+        if (Text* t = v->appName.get()) t->text = item.appName;
+        if (Text* t = v->appNameTMPro.get()) t->text = item.appName;
+        if (Text* t = v->appDescription.get()) t->text = item.appDescription;
+        // A saved icon that does not load leaves the row's own picture.
+        if (Image* i = v->icon.get(); i && item.sprite) {
+            i->sprite = item.sprite;
+            i->color = Color::white();
+        }
+    }
+    postavit(row);
+}
+
+void MoreAppsScrollController::AddItem(const Template* rowTemplate) {
+    GameObject* row = rowTemplate ? Objects::instantiate(rowTemplate) : nullptr;
+    if (!row) return;
+    if (ItemView* v = row->get<ItemView>()) {
+        std::string id = v->AppId;
+        v->attach([id] { MoreAppsHandler::OtkritMagazin(id); });
+    }
+    postavit(row);
+}
+
+void MoreAppsScrollController::ClearList() {
+    _itemCount = 0;
+    if (GameObject* content = scroolContent.get()) {
+        std::vector<GameObject*> rows = content->children();
+        for (GameObject* ch : rows) Objects::destroyImmediate(ch);
+    }
+}
+
+void MoreAppsScrollController::reflect(TypeBuilder<MoreAppsScrollController>& t) {
+    t.field("itemTemplate", &MoreAppsScrollController::itemTemplate);
+    t.field("scroolContent", &MoreAppsScrollController::scroolContent);
+    t.field("scrollView", &MoreAppsScrollController::scrollView);
+    t.field("visotaStroki", &MoreAppsScrollController::visotaStroki);
+}
+
+}  // namespace raduga

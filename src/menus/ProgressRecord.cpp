@@ -1,0 +1,199 @@
+#include "menus/ProgressRecord.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "platform/Api.h"
+
+namespace raduga {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* imya(int i) {
+    static const char* const kImena[kColorCount] = {"Beli", "Cherni", "Seri",  "Korichnevi", "Fioletovi", "Goluboy",
+                                                    "Sini", "Zeleni", "Jelti", "Oranjevi",   "Krasni",    "Rozovi"};
+    return kImena[i];
+}
+
+// Days from 1970-01-01 for a civil date and back (Howard Hinnant's algorithms), so dates need no time zone.
+std::int64_t civilFromDays(std::int64_t z, int& y, unsigned& m, unsigned& d) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2 ? 1 : 0));
+    return z;
+}
+
+// Messages about one file are said once per run: the corner and every deal open the record again.
+void reportOnce(const std::function<void(const std::string&)>& onError, const std::string& text) {
+    static std::set<std::string> said;
+    if (onError && said.insert(text).second) onError(text);
+}
+
+}  // namespace
+
+std::string isoDate(std::int64_t t) {
+    std::int64_t days = t >= 0 ? t / 86400 : -((-t + 86399) / 86400);
+    std::int64_t s = t - days * 86400;
+    int y = 0;
+    unsigned m = 0, d = 0;
+    civilFromDays(days, y, m, d);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d", y, m, d, static_cast<int>(s / 3600),
+                  static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
+    return buf;
+}
+
+ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::string&)> onError)
+    : path_(std::move(path)), onError_(std::move(onError)) {
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) return;
+    std::ifstream in(path_, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    const bool ok = static_cast<bool>(in) || in.eof();
+    nlohmann::json j;
+    if (ok) j = nlohmann::json::parse(buf.str(), nullptr, false);
+    if (ok && j.is_object() && j.contains("version") && j["version"].is_number_integer() &&
+        j["version"].get<long long>() > kVersion) {
+        // A later game wrote it: keep it for that game, show nothing, write nothing.
+        writable_ = false;
+        reportOnce(onError_, "progress record " + path_ + " is from a newer version; left as it is");
+        return;
+    }
+    if (!ok || j.is_discarded() || !read(buf.str())) {
+        for (auto& v : otvety_) v.clear();
+        // Kept aside for inspection; a fresh record starts in its place.
+        fs::rename(path_, path_ + ".bad", ec);
+        if (ec) writable_ = false;
+        reportOnce(onError_,
+                   "progress record " + path_ + " is unreadable; kept as " + path_ + ".bad, starting a fresh one");
+    }
+}
+
+bool ProgressRecord::read(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object() || !j.contains("version") || !j["version"].is_number_integer() ||
+        j["version"].get<long long>() < 1)
+        return false;
+    if (!j.contains("colors") || !j["colors"].is_object()) return false;
+    for (auto it = j["colors"].begin(); it != j["colors"].end(); ++it) {
+        int c = -1;
+        for (int i = 0; i < kColorCount; ++i)
+            if (it.key() == imya(i)) c = i;
+        if (c < 0 || !it.value().is_array()) return false;
+        for (const auto& e : it.value()) {
+            if (!e.is_object() || !e.contains("right") || !e["right"].is_boolean() || !e.contains("seconds") ||
+                !e["seconds"].is_number() || !e.contains("date") || !e["date"].is_string())
+                return false;
+            const double s = e["seconds"].get<double>();
+            auto when = Clock::parseIso(e["date"].get<std::string>());
+            if (!std::isfinite(s) || s < 0 || s > 1e6 || !when) return false;
+            otvety_[c].push_back({e["right"].get<bool>(), static_cast<float>(s), *when});
+        }
+        auto& v = otvety_[c];
+        if (v.size() > kOkno) v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(kOkno));
+    }
+    return true;
+}
+
+void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data) {
+    const int c = toIndex(cvet);
+    if (c < 0 || c >= kColorCount || !writable_) return;
+    if (!std::isfinite(sekundy) || sekundy < 0) sekundy = 0;
+    auto& v = otvety_[c];
+    v.push_back({pravilno, sekundy, data});
+    if (v.size() > kOkno) v.erase(v.begin());
+    save();
+}
+
+void ProgressRecord::sbrosit() {
+    if (!writable_) return;
+    for (auto& v : otvety_) v.clear();
+    save();
+}
+
+const std::vector<PervyOtvet>& ProgressRecord::otvety(MyColors cvet) const {
+    static const std::vector<PervyOtvet> kNichego;
+    const int c = toIndex(cvet);
+    return c >= 0 && c < kColorCount ? otvety_[c] : kNichego;
+}
+
+int ProgressRecord::pravilnix(MyColors cvet) const {
+    int n = 0;
+    for (const PervyOtvet& o : otvety(cvet)) n += o.pravilno ? 1 : 0;
+    return n;
+}
+
+void ProgressRecord::save() {
+    nlohmann::json colors = nlohmann::json::object();
+    for (int c = 0; c < kColorCount; ++c) {
+        if (otvety_[c].empty()) continue;
+        nlohmann::json a = nlohmann::json::array();
+        for (const PervyOtvet& o : otvety_[c])
+            a.push_back({{"right", o.pravilno},
+                         {"seconds", std::round(static_cast<double>(o.sekundy) * 100) / 100},
+                         {"date", isoDate(o.data)}});
+        colors[imya(c)] = std::move(a);
+    }
+    const std::string text = nlohmann::json{{"version", kVersion}, {"colors", colors}}.dump(1);
+    std::error_code ec;
+    fs::path p(path_);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    // Temporary file, flushed to disk, then renamed over the old one: readers see old or new, never half.
+    const std::string tmp = path_ + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (ok && left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (fd >= 0) ::close(fd);
+    if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) ok = false;
+    if (ok && p.has_parent_path()) {
+        int dfd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        reportOnce(onError_, "could not write progress record " + path_);
+    }
+}
+
+ProgressRecord ProgressRecord::openDefault() {
+    return ProgressRecord((fs::path(Platform::dataDir()) / kFile).string(),
+                          [](const std::string& line) { Log::error(line); });
+}
+
+void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy) {
+    if (Platform::dataDir().empty()) return;
+    openDefault().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal());
+}
+
+}  // namespace raduga

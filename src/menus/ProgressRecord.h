@@ -1,0 +1,57 @@
+#pragma once
+// What the child already knows: per colour, the last first answers of the quiz games (right or not,
+// how long it took, when), kept in one small JSON file in the data folder for the parent's corner.
+// Nothing in it names the child or the device, and it never leaves the device.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/MyColors.h"
+
+namespace raduga {
+
+struct PervyOtvet {
+    bool pravilno = false;
+    float sekundy = 0;      ///< from the moment taps count to the first tap or drop
+    std::int64_t data = 0;  ///< local seconds since 1970 (the game's clock)
+};
+
+class ProgressRecord {
+public:
+    static constexpr int kVersion = 1;
+    static constexpr std::size_t kOkno = 20;  ///< answers kept per colour, newest last
+    static constexpr const char* kFile = "progress.json";
+
+    /// Reads `path` (absent: an empty record). An unreadable file is moved aside to path + ".bad" and
+    /// reported through `onError`; a file of a newer version is left as it is and never written over.
+    explicit ProgressRecord(std::string path, std::function<void(const std::string&)> onError = {});
+
+    /// Adds one first answer and writes the file (temporary file, flush, rename).
+    void dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data);
+    /// Empties the record and writes it.
+    void sbrosit();
+
+    const std::vector<PervyOtvet>& otvety(MyColors cvet) const;
+    int pravilnix(MyColors cvet) const;
+    bool writable() const { return writable_; }
+    const std::string& path() const { return path_; }
+
+    /// The record in the current data folder, reporting through the game's log.
+    static ProgressRecord openDefault();
+    /// What the quiz games call once per deal: the asked colour and the child's first answer.
+    static void zapisat(MyColors cvet, bool pravilno, float sekundy);
+
+private:
+    bool read(const std::string& text);
+    void save();
+    std::string path_;
+    std::vector<PervyOtvet> otvety_[kColorCount];
+    std::function<void(const std::string&)> onError_;
+    bool writable_ = true;
+};
+
+/// "2026-12-23T10:00:00" for local seconds since 1970.
+std::string isoDate(std::int64_t t);
+
+}  // namespace raduga

@@ -1,0 +1,152 @@
+#include "menus/Ugolok.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "frame/AndroidDialogs.h"
+#include "frame/Fading.h"
+#include "menus/ParentControl.h"
+
+namespace raduga {
+
+namespace {
+constexpr Color kPolnaya{0.26f, 0.63f, 0.28f, 1};    // well known
+constexpr Color kSrednyaya{0.98f, 0.75f, 0.18f, 1};  // on the way
+constexpr Color kSlabaya{0.90f, 0.45f, 0.35f, 1};    // to practise
+constexpr float kHorosho = 0.8f;
+constexpr float kSlabo = 0.5f;
+constexpr const char* kUgolokScene = "Ugolok";
+
+float dolya(int prav, int vsego) { return vsego > 0 ? static_cast<float>(prav) / static_cast<float>(vsego) : 0.f; }
+}  // namespace
+
+std::string Ugolok::imya(MyColors c) {
+    static const char* const kImena[kColorCount] = {"белый",      "чёрный",    "серый",   "коричневый",
+                                                    "фиолетовый", "голубой",   "синий",   "зелёный",
+                                                    "жёлтый",     "оранжевый", "красный", "розовый"};
+    const int i = toIndex(c);
+    return i >= 0 && i < kColorCount ? kImena[i] : "";
+}
+
+std::vector<MyColors> Ugolok::uporyadochit(const std::vector<int>& prav, const std::vector<int>& vsego) {
+    std::vector<MyColors> out;
+    for (int i = 0; i < kColorCount; ++i) out.push_back(static_cast<MyColors>(i));
+    auto n = [&](MyColors c) { return vsego[static_cast<std::size_t>(toIndex(c))]; };
+    auto p = [&](MyColors c) { return prav[static_cast<std::size_t>(toIndex(c))]; };
+    std::stable_sort(out.begin(), out.end(), [&](MyColors a, MyColors b) {
+        const bool ea = n(a) >= kMaloDannix, eb = n(b) >= kMaloDannix;
+        if (ea != eb) return ea;
+        if (!ea) return n(a) < n(b);
+        // Cross-multiplied shares: exact, no rounding between 7/9 and 14/18.
+        const long l = static_cast<long>(p(a)) * n(b), r = static_cast<long>(p(b)) * n(a);
+        if (l != r) return l < r;
+        return n(a) < n(b);
+    });
+    return out;
+}
+
+std::string Ugolok::sovetText(const std::vector<MyColors>& por, const std::vector<int>& prav,
+                              const std::vector<int>& vsego) {
+    if (por.empty()) return "";
+    const auto i = static_cast<std::size_t>(toIndex(por.front()));
+    if (vsego[i] < kMaloDannix) return "Пока мало ответов: поиграйте вместе в игры с шариками, фруктами и цветами.";
+    if (dolya(prav[i], vsego[i]) >= kHorosho)
+        return "Все цвета с ответами узнаются хорошо. Попробуйте игры с новыми цветами!";
+    return "Совет: поиграйте с цветом «" + imya(por.front()) + "» — его ребёнок узнаёт реже других.";
+}
+
+void Ugolok::start() {
+    sbrositZaprosheno_ = false;  // an answer left from an earlier visit resets nothing
+    Pokazat();
+}
+
+void Ugolok::update() {
+    if (!sbrositZaprosheno_.exchange(false)) return;
+    ProgressRecord r = ProgressRecord::openDefault();
+    r.sbrosit();
+    Pokazat();
+}
+
+void Ugolok::NajaliSbrosit() {
+    AndroidDialogs::ShowAlertDialog(
+        "Сбросить успехи?", "Все записанные ответы ребёнка будут удалены. Это нельзя отменить.", "Сбросить", "Отмена",
+        [] { sbrositZaprosheno_ = true; }, [] {}, true);
+}
+
+void Ugolok::Pokazat() {
+    const ProgressRecord r = ProgressRecord::openDefault();
+    pravilnix.assign(kColorCount, 0);
+    otvetov.assign(kColorCount, 0);
+    for (int i = 0; i < kColorCount; ++i) {
+        const auto c = static_cast<MyColors>(i);
+        pravilnix[static_cast<std::size_t>(i)] = r.pravilnix(c);
+        otvetov[static_cast<std::size_t>(i)] = static_cast<int>(r.otvety(c).size());
+    }
+    poryadok = uporyadochit(pravilnix, otvetov);
+    for (std::size_t row = 0; row < poryadok.size(); ++row) {
+        const MyColors c = poryadok[row];
+        const auto i = static_cast<std::size_t>(toIndex(c));
+        const int n = otvetov[i];
+        const float d = dolya(pravilnix[i], n);
+        if (row < massivObrazcov.size())
+            if (SpriteRenderer* s = massivObrazcov[row].get(); s && i < massivCvetov.size()) s->color = massivCvetov[i];
+        if (row < massivImen.size())
+            if (Text* t = massivImen[row].get()) t->text = imya(c);
+        if (row < massivPolosok.size())
+            if (SpriteRenderer* s = massivPolosok[row].get()) {
+                // Too few answers draw no bar: an empty track says "not known yet", not "not known".
+                const float dl = n >= kMaloDannix ? d : 0.f;
+                s->gameObject()->setActive(dl > 0);
+                Vec3 sc = s->transform().localScale();
+                sc.x = dl;
+                s->transform().setLocalScale(sc);
+                Vec3 pos = s->transform().localPosition();
+                pos.x = -dlinaPolosi * (1 - dl) / 2;  // grows from the track's left end
+                s->transform().setLocalPosition(pos);
+                s->color = d >= kHorosho ? kPolnaya : d >= kSlabo ? kSrednyaya : kSlabaya;
+            }
+        if (row < massivChisel.size())
+            if (Text* t = massivChisel[row].get()) {
+                if (n < kMaloDannix)
+                    t->text = std::string(kMaloDannixText) + (n > 0 ? " (" + std::to_string(n) + ")" : "");
+                else
+                    t->text = std::to_string(static_cast<int>(d * 100 + 0.5f)) + "% · " + std::to_string(pravilnix[i]) +
+                              " из " + std::to_string(n);
+            }
+    }
+    if (Text* t = sovet.get()) t->text = sovetText(poryadok, pravilnix, otvetov);
+}
+
+void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
+    t.field("massivObrazcov", &Ugolok::massivObrazcov)
+        .field("massivImen", &Ugolok::massivImen)
+        .field("massivPolosok", &Ugolok::massivPolosok)
+        .field("massivChisel", &Ugolok::massivChisel)
+        .field("massivCvetov", &Ugolok::massivCvetov)
+        .field("sovet", &Ugolok::sovet)
+        .field("dlinaPolosi", &Ugolok::dlinaPolosi)
+        .field("poryadok", &Ugolok::poryadok)
+        .field("pravilnix", &Ugolok::pravilnix)
+        .field("otvetov", &Ugolok::otvetov);
+    t.method("Pokazat", &Ugolok::Pokazat).method("NajaliSbrosit", &Ugolok::NajaliSbrosit);
+}
+
+void UgolokKnopka::NajaliUgolok() {
+    if (ParentControl* gate = ParentControl::instance())
+        gate->PokazatParentControl(gameObject());
+    else
+        Log::error("UgolokKnopka: the scene " + Scenes::activeName() + " has no parental gate");
+}
+
+void UgolokKnopka::ProshliControl() {
+    if (Fading* f = Fading::Instance())
+        f->OpenScene(kUgolokScene, f->defaultColor);
+    else
+        Scenes::load(kUgolokScene);
+}
+
+void UgolokKnopka::reflect(TypeBuilder<UgolokKnopka>& t) {
+    t.method("NajaliUgolok", &UgolokKnopka::NajaliUgolok).method("ProshliControl", &UgolokKnopka::ProshliControl);
+}
+
+}  // namespace raduga

@@ -1,0 +1,65 @@
+#pragma once
+// The parent's corner: what the child already knows, colour by colour, from the quiz games' first
+// answers, least known first, with a one-line suggestion of what to practise. Drawn for a grown-up.
+//
+// Ugolok sits in the corner scene and fills its twelve rows (top to bottom, left column first); the
+// main menu's small UgolokKnopka opens it through the parental gate.
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "frame/MyColors.h"
+#include "menus/ProgressRecord.h"
+#include "platform/Api.h"
+
+namespace raduga {
+
+class Ugolok : public Script {
+public:
+    static constexpr int kMaloDannix = 5;  ///< fewer answers than this say nothing yet
+    static constexpr const char* kMaloDannixText = "мало данных";
+
+    // Scene-set: one entry per row.
+    std::vector<Ref<SpriteRenderer>> massivObrazcov;  ///< the colour swatch
+    std::vector<Ref<Text>> massivImen;                ///< the colour's name
+    std::vector<Ref<SpriteRenderer>> massivPolosok;   ///< the bar's fill, full length at scale 1
+    std::vector<Ref<Text>> massivChisel;              ///< "7 из 9" or "мало данных"
+    std::vector<Color> massivCvetov;                  ///< the palette, in MyColors order
+    Ref<Text> sovet;                                  ///< the suggestion line
+    float dlinaPolosi = 3.0f;                         ///< the full bar's length in world units
+
+    // State, for the trace: the colour in each row and its figures.
+    std::vector<MyColors> poryadok;
+    std::vector<int> pravilnix;
+    std::vector<int> otvetov;
+
+    void start() override;
+    void update() override;
+    /// Reads the record again and redraws every row.
+    void Pokazat();
+    /// The reset button: a dialog asks first; only its positive answer empties the record.
+    void NajaliSbrosit();
+
+    /// The rows' order: colours with enough answers by share of right ones, lowest first (fewer
+    /// answers first on a tie); then those with too few, fewest first; the palette order breaks ties.
+    static std::vector<MyColors> uporyadochit(const std::vector<int>& prav, const std::vector<int>& vsego);
+    static std::string sovetText(const std::vector<MyColors>& poryadok, const std::vector<int>& prav,
+                                 const std::vector<int>& vsego);
+    static std::string imya(MyColors c);  ///< "красный"
+
+    static void reflect(TypeBuilder<Ugolok>& t);
+
+private:
+    // Set by the dialog's answer, which on a phone runs on the toolkit's thread; the next frame acts.
+    static inline std::atomic<bool> sbrositZaprosheno_{false};
+};
+
+/// The main menu's small corner control: the gate first, then the corner through the fade.
+class UgolokKnopka : public Script {
+public:
+    void NajaliUgolok();
+    void ProshliControl();
+    static void reflect(TypeBuilder<UgolokKnopka>& t);
+};
+
+}  // namespace raduga

@@ -1,0 +1,32 @@
+#pragma once
+// One question's first answer for the parent's corner: the first tap or drop after the question opens
+// is the one that counts, so a wrong try mended by a right one stays wrong.
+#include <algorithm>
+
+#include "frame/MyColors.h"
+#include "menus/ProgressRecord.h"
+#include "platform/Api.h"
+
+namespace raduga::quiz {
+
+class PervyiOtvet {
+public:
+    /// The question is open from now: the next answer counts.
+    void otkryt() {
+        nachalo_ = Time::time();
+        otkryt_ = true;
+    }
+    /// Writes the answer if it is the first since `otkryt`; later ones are ignored.
+    void otvet(MyColors cvet, bool pravilno) {
+        if (!otkryt_) return;
+        otkryt_ = false;
+        ProgressRecord::zapisat(cvet, pravilno, std::max(0.f, Time::time() - nachalo_));
+    }
+    bool otkryt() const { return otkryt_; }
+
+private:
+    float nachalo_ = 0;
+    bool otkryt_ = false;
+};
+
+}  // namespace raduga::quiz

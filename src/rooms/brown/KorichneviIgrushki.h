@@ -1,0 +1,51 @@
+#pragma once
+// Tidying the toys away: one script for the toys and for their shadows (the drop targets). A toy
+// fits only the shadow with its number and stays there. The carrot teases the hamster while it is
+// carried; the plane's first flight of the visit brings the mouse with the parachute.
+#include "platform/Api.h"
+#include "rooms/conventions/SortingLift.h"
+
+namespace raduga {
+
+class korich_gnom;
+
+class KorichneviIgrushki : public Script,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler,
+                           public IDropHandler {
+public:
+    bool etoTen = false;
+    bool droped = false;
+    int nomerIgrushki = 0;
+    bool etoMorkovka = false;
+    Ref<Animator> xomyakAnim;
+    bool etoSamolet = false;
+    ObjRef mishSparashutom;  ///< hidden until the plane's first flight; has its own controller
+    ObjRef mishFinish;       ///< where the parachute mouse lands
+    Ref<AudioSource> mishAus;
+    Ref<AudioSource> shpionAus;
+    Ref<korich_gnom> gnom_script;
+
+    void start() override;
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onEndDrag(PointerEvent& e) override;
+    void onDrop(PointerEvent& e) override;
+
+    /// Where the toy stood before its first frame.
+    Vec3 home() const { return startPos; }
+    static void reflect(TypeBuilder<KorichneviIgrushki>& t);
+
+private:
+    void mouseComes();
+
+    SpriteRenderer* sr = nullptr;
+    AudioSource* aus = nullptr;  // a toy: the failed drop; a shadow: the match
+    Vec3 startPos;
+    bool ujeBilMish = false;
+    bool vRuke = false;  // this drag was taken up (the toy was free when it began)
+    rooms::SortingLift lift;
+};
+
+}  // namespace raduga

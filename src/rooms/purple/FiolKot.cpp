@@ -1,0 +1,43 @@
+#include "rooms/purple/FiolKot.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void FiolKot::start() {
+    aus = gameObject()->get<AudioSource>();
+    anim = gameObject()->get<Animator>();
+}
+
+// The purr clip opens the gate again at its end (MojnoNajat).
+void FiolKot::NajaliKota() {
+    if (!rooms::passGate(ujeNajali)) return;
+    rooms::fireAndPlay(anim, aus, "mrr");
+}
+
+// A purr still running is ended first; the cat then stays busy for the whole dark.
+void FiolKot::GlazaOn() {
+    if (ujeNajali) {
+        if (anim) anim->setTrigger("off");
+    } else {
+        ujeNajali = true;
+    }
+    if (anim) anim->setTrigger("glazaon");
+}
+
+void FiolKot::GlazaOff() {
+    if (anim) anim->setTrigger("glazaoff");
+    ujeNajali = false;
+}
+
+void FiolKot::MojnoNajat() { ujeNajali = false; }
+
+void FiolKot::reflect(TypeBuilder<FiolKot>& t) {
+    t.field("ujeNajali", &FiolKot::ujeNajali);
+    t.method("NajaliKota", &FiolKot::NajaliKota)
+        .method("GlazaOn", &FiolKot::GlazaOn)
+        .method("GlazaOff", &FiolKot::GlazaOff)
+        .method("MojnoNajat", &FiolKot::MojnoNajat);
+}
+
+}  // namespace raduga

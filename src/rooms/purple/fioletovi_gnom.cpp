@@ -1,0 +1,25 @@
+#include "rooms/purple/fioletovi_gnom.h"
+
+namespace raduga {
+
+void fioletovi_gnom::start() {
+    aus = gameObject()->get<AudioSource>();
+    anim = gameObject()->get<Animator>();
+}
+
+// No gate: every tap starts the other dance.
+void fioletovi_gnom::NajaliGnom() {
+    if (anim) anim->setTrigger(cheshet ? "dv2" : "dv1");
+    cheshet = !cheshet;
+}
+
+void fioletovi_gnom::PlayCheshet() {
+    if (aus) aus->play();
+}
+
+void fioletovi_gnom::reflect(TypeBuilder<fioletovi_gnom>& t) {
+    t.field("cheshet", &fioletovi_gnom::cheshet);
+    t.method("NajaliGnom", &fioletovi_gnom::NajaliGnom).method("PlayCheshet", &fioletovi_gnom::PlayCheshet);
+}
+
+}  // namespace raduga

@@ -1,0 +1,36 @@
+#include "rooms/purple/fioletovi_palitra.h"
+
+#include "rooms/conventions/TapGate.h"
+
+namespace raduga {
+
+void fioletovi_palitra::start() {
+    anim = gameObject()->get<Animator>();
+    aus = gameObject()->get<AudioSource>();
+}
+
+void fioletovi_palitra::NajaliPalitru() {
+    if (!rooms::passGate(ujeNajali)) return;
+    if (anim) anim->setTrigger("on");
+}
+
+void fioletovi_palitra::MojnoNajat() { ujeNajali = false; }
+
+void fioletovi_palitra::PlayPop() {
+    if (aus && pop) aus->playOneShot(pop);
+}
+
+void fioletovi_palitra::PlayFoo() {
+    if (aus && foo) aus->playOneShot(foo);
+}
+
+void fioletovi_palitra::reflect(TypeBuilder<fioletovi_palitra>& t) {
+    t.field("pop", &fioletovi_palitra::pop).field("foo", &fioletovi_palitra::foo);
+    t.field("ujeNajali", &fioletovi_palitra::ujeNajali);
+    t.method("NajaliPalitru", &fioletovi_palitra::NajaliPalitru)
+        .method("MojnoNajat", &fioletovi_palitra::MojnoNajat)
+        .method("PlayPop", &fioletovi_palitra::PlayPop)
+        .method("PlayFoo", &fioletovi_palitra::PlayFoo);
+}
+
+}  // namespace raduga

@@ -1,0 +1,147 @@
+#include "menus/ProgressRecord.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "platform/services/Services.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+constexpr std::int64_t kDen = 86400;
+const std::int64_t kStart = *Clock::parseIso("2026-12-23T10:00:00");
+
+std::string text(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(ProgressRecord, KeepsTheLastTwentyFirstAnswersPerColourWithTheirDates) {
+    const std::string path = test::tempDir("progress") + "/progress.json";
+    {
+        ProgressRecord r(path);
+        // 25 answers for red, one a day: the first 5 (all wrong) fall out of the window.
+        for (int i = 0; i < 25; ++i) r.dobavit(MyColors::Krasni, i >= 5, 1.5f, kStart + i * kDen);
+        r.dobavit(MyColors::Sini, false, 3.25f, kStart);
+    }
+    ProgressRecord r(path);
+    const auto& red = r.otvety(MyColors::Krasni);
+    ASSERT_EQ(red.size(), 20u);
+    EXPECT_EQ(red.front().data, kStart + 5 * kDen) << "the oldest kept is the sixth";
+    EXPECT_EQ(red.back().data, kStart + 24 * kDen);
+    EXPECT_EQ(r.pravilnix(MyColors::Krasni), 20);
+    ASSERT_EQ(r.otvety(MyColors::Sini).size(), 1u);
+    EXPECT_FALSE(r.otvety(MyColors::Sini)[0].pravilno);
+    EXPECT_FLOAT_EQ(r.otvety(MyColors::Sini)[0].sekundy, 3.25f);
+    EXPECT_TRUE(r.otvety(MyColors::Beli).empty());
+
+    const auto j = nlohmann::json::parse(text(path));
+    EXPECT_EQ(j["version"], ProgressRecord::kVersion);
+    EXPECT_EQ(j["colors"]["Sini"][0]["date"], "2026-12-23T10:00:00");
+    EXPECT_EQ(j["colors"]["Krasni"][19]["date"], "2027-01-16T10:00:00");
+    EXPECT_FALSE(j["colors"].contains("Beli")) << "colours never asked take no room";
+
+    r.sbrosit();
+    EXPECT_TRUE(ProgressRecord(path).otvety(MyColors::Krasni).empty());
+}
+
+// Files a reader must not trust: each is kept aside, reported once, and a fresh record starts.
+TEST(ProgressRecord, UnreadableFilesAreKeptAsideAndReportedOnce) {
+    const char* cases[] = {
+        "{\"version\": 1, \"colors\": {\"Krasni\": [{\"right\": tr",  // cut short
+        "[1, 2, 3]",                                                  // not an object
+        "{\"colors\": {}}",                                           // no version
+        "{\"version\": 1, \"colors\": {\"Purpurni\": []}}",           // no such colour
+        "{\"version\": 1, \"colors\": {\"Krasni\": [{\"right\": true, \"seconds\": -4, "
+        "\"date\": \"2026-12-23T10:00:00\"}]}}",  // time out of range
+        "{\"version\": 1, \"colors\": {\"Krasni\": [{\"right\": true, \"seconds\": 1, \"date\": \"вчера\"}]}}",
+    };
+    for (const char* bad : cases) {
+        const std::string path = test::tempDir("progress-bad") + "/progress.json";
+        std::ofstream(path) << bad;
+        std::vector<std::string> errors;
+        auto log = [&](const std::string& e) { errors.push_back(e); };
+        ProgressRecord r(path, log);
+        EXPECT_TRUE(r.otvety(MyColors::Krasni).empty()) << bad;
+        ASSERT_EQ(errors.size(), 1u) << bad;
+        EXPECT_NE(errors[0].find(path), std::string::npos) << "the message names the file";
+        EXPECT_EQ(text(path + ".bad"), bad) << "kept aside as it was";
+        r.dobavit(MyColors::Krasni, true, 1, kStart);
+        ProgressRecord again(path, log);
+        EXPECT_EQ(again.otvety(MyColors::Krasni).size(), 1u) << "a fresh record took its place: " << bad;
+        EXPECT_EQ(errors.size(), 1u) << "reported once: " << bad;
+    }
+}
+
+TEST(ProgressRecord, ANewerVersionIsLeftUntouched) {
+    const std::string path = test::tempDir("progress-new") + "/progress.json";
+    const std::string later = "{\"version\": 7, \"colors\": {\"Krasni\": \"kept another way\"}}";
+    std::ofstream(path) << later;
+    std::vector<std::string> errors;
+    ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+    EXPECT_FALSE(r.writable());
+    EXPECT_EQ(errors.size(), 1u);
+    r.dobavit(MyColors::Krasni, true, 1, kStart);
+    r.sbrosit();
+    EXPECT_EQ(text(path), later) << "not written over";
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+// A writer killed at random moments never leaves a corrupt or empty record: readers see the old or the new one.
+TEST(ProgressRecord, KilledWriterNeverCorruptsTheFile) {
+    const std::string path = test::tempDir("progress-crash") + "/progress.json";
+    ProgressRecord(path).dobavit(MyColors::Zeleni, true, 1, kStart);
+    std::mt19937 rng(54321);
+    std::size_t lastSeen = 1;
+    for (int trial = 0; trial < 200; ++trial) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(ready[0]);
+            ProgressRecord p(path);
+            for (int i = 0;; ++i) {
+                // Green grows until its window is full; red then rolls, so every write changes the file.
+                p.dobavit(
+                    p.otvety(MyColors::Zeleni).size() < ProgressRecord::kOkno ? MyColors::Zeleni : MyColors::Krasni,
+                    i % 2 == 0, 1, kStart + i);
+                if (ready[1] >= 0) {  // one whole write is down: the kill may come from now on
+                    (void)!write(ready[1], "r", 1);
+                    close(ready[1]);
+                    ready[1] = -1;
+                }
+            }
+        }
+        close(ready[1]);
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        close(ready[0]);
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::vector<std::string> errors;
+        ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+        ASSERT_TRUE(errors.empty()) << "trial " << trial << ": " << errors[0];
+        const std::size_t seen = r.otvety(MyColors::Zeleni).size() + r.otvety(MyColors::Krasni).size();
+        EXPECT_GE(seen, lastSeen) << "trial " << trial << ": an answer once written is never lost";
+        lastSeen = seen;
+    }
+    EXPECT_GE(lastSeen, 21u) << "the writers got past green's window";
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The parent's corner: its order, its figures and its way in (the gate) and out (close, back key).
+#include "menus/Ugolok.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/ParentControl.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
+#include "support/FrameFixture.h"
+
+using namespace raduga;
+
+namespace {
+
+const std::int64_t kDen = *Clock::parseIso("2026-12-23T10:00:00");
+
+void zapisat(const std::string& dataDir, MyColors c, int prav, int vsego) {
+    ProgressRecord r(dataDir + "/" + ProgressRecord::kFile);
+    for (int i = 0; i < vsego; ++i) r.dobavit(c, i < prav, 2, kDen + i);
+}
+
+TEST(Ugolok, LeastKnownFirstThenTooFewAnswersWithASuggestion) {
+    // Red 2 of 8, blue 9 of 10, green 3 of 5, yellow 1 of 4 (too few), the rest none.
+    std::vector<int> prav(kColorCount, 0), vsego(kColorCount, 0);
+    auto set = [&](MyColors c, int p, int n) {
+        prav[static_cast<std::size_t>(toIndex(c))] = p;
+        vsego[static_cast<std::size_t>(toIndex(c))] = n;
+    };
+    set(MyColors::Krasni, 2, 8);
+    set(MyColors::Sini, 9, 10);
+    set(MyColors::Zeleni, 3, 5);
+    set(MyColors::Jelti, 1, 4);
+    const auto p = Ugolok::uporyadochit(prav, vsego);
+    ASSERT_EQ(p.size(), 12u);
+    EXPECT_EQ(p[0], MyColors::Krasni);
+    EXPECT_EQ(p[1], MyColors::Zeleni);
+    EXPECT_EQ(p[2], MyColors::Sini);
+    EXPECT_EQ(p[11], MyColors::Jelti) << "too few answers go last, the most of them last";
+    EXPECT_EQ(p[3], MyColors::Beli) << "no answers at all keep the palette order";
+    EXPECT_NE(Ugolok::sovetText(p, prav, vsego).find("«красный»"), std::string::npos);
+
+    std::vector<int> nic(kColorCount, 0);
+    EXPECT_NE(Ugolok::sovetText(Ugolok::uporyadochit(nic, nic), nic, nic).find("мало ответов"), std::string::npos);
+    std::vector<int> vse(kColorCount, 9), deset(kColorCount, 10);
+    EXPECT_NE(Ugolok::sovetText(Ugolok::uporyadochit(vse, deset), vse, deset).find("хорошо"), std::string::npos);
+}
+
+TEST(Ugolok, RowsShowTheRecordsFigures) {
+    test::GameRuntime rt;
+    zapisat(rt.dataDir, MyColors::Krasni, 3, 6);
+    zapisat(rt.dataDir, MyColors::Rozovi, 2, 2);
+    ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+    rt.frames(2);
+    auto* u = Objects::find("/Ugolok")->get<Ugolok>();
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(u->poryadok.size(), 12u);
+    EXPECT_EQ(u->poryadok[0], MyColors::Krasni);
+    EXPECT_EQ(u->massivImen[0]->text, "красный");
+    EXPECT_EQ(u->massivChisel[0]->text, "50% · 3 из 6");
+    EXPECT_NEAR(u->massivPolosok[0]->transform().localScale().x, 0.5f, 1e-4f);
+    const Color swatch = u->massivObrazcov[0]->color;
+    EXPECT_NEAR(swatch.r, 0xE5 / 255.f, 1e-3f);
+    EXPECT_NEAR(swatch.g, 0x39 / 255.f, 1e-3f);
+    EXPECT_NEAR(swatch.b, 0x35 / 255.f, 1e-3f);
+    EXPECT_EQ(u->poryadok[11], MyColors::Rozovi);
+    EXPECT_EQ(u->massivChisel[11]->text, "мало данных (2)");
+    EXPECT_FALSE(u->massivPolosok[11]->gameObject()->activeSelf()) << "no bar on two answers";
+    EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
+}
+
+TEST(Ugolok, MainOpensItOnlyThroughTheGateAndCloseAndBackReturn) {
+    test::GameRuntime rt;
+    ASSERT_TRUE(rt->scenes().loadNow("Main"));
+    rt.frames(2);
+    GameObject* knopka = Objects::find("/KnopkaUgolok");
+    ASSERT_NE(knopka, nullptr);
+    knopka->get<UgolokKnopka>()->NajaliUgolok();
+    ParentControl* gate = ParentControl::instance();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->targetObject.get(), knopka);
+    rt.run(1.0f);
+    EXPECT_EQ(Scenes::activeName(), "Main") << "the gate stands first";
+    gate->AnimButton(gate->pravilnayaKnopka);
+    rt.run(3.0f);
+    ASSERT_EQ(Scenes::activeName(), "Ugolok");
+
+    rt.pressBack();
+    rt.run(3.0f);
+    EXPECT_EQ(Scenes::activeName(), "Main");
+}
+
+// The reset asks first: "Отмена" keeps every answer, "Сбросить" empties the record and the rows.
+TEST(Ugolok, ResetEmptiesTheRecordOnlyAfterItsConfirmation) {
+    test::GameRuntime rt;
+    zapisat(rt.dataDir, MyColors::Krasni, 3, 6);
+    ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+    rt.frames(2);
+    auto* u = Objects::find("/Ugolok")->get<Ugolok>();
+    const std::string path = rt.dataDir + "/" + ProgressRecord::kFile;
+    for (const char* answer : {"negative", "cancel", "positive"}) {
+        u->NajaliSbrosit();
+        ASSERT_NE(rt.device().openDialog(), nullptr);
+        EXPECT_EQ(rt.device().openDialog()->title, "Сбросить успехи?");
+        ASSERT_TRUE(rt.device().answerDialog(answer));
+        rt.frames(2);
+        const bool sbrosheno = std::string(answer) == "positive";
+        EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Krasni).size(), sbrosheno ? 0u : 6u) << answer;
+        EXPECT_EQ(u->otvetov[static_cast<std::size_t>(toIndex(MyColors::Krasni))], sbrosheno ? 0 : 6) << answer;
+    }
+}
+
+}  // namespace

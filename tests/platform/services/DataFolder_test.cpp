@@ -1,0 +1,69 @@
+#include "platform/services/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/services/Picture.h"
+#include "support/Pictures.h"
+#include "support/TestRuntime.h"
+
+using namespace raduga;
+
+namespace {
+
+struct Folder : ::testing::Test {
+    std::string dir = test::tempDir("data");
+    DataFolder data{dir};
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+}  // namespace
+
+TEST_F(Folder, WritesReadsAndRemoves) {
+    EXPECT_FALSE(data.exists("MoreAppsLumirka.json"));
+    ASSERT_TRUE(data.write("MoreAppsLumirka.json", "{\"Version\": 2}"));
+    std::string text;
+    ASSERT_TRUE(data.read("MoreAppsLumirka.json", text));
+    EXPECT_EQ(text, "{\"Version\": 2}");
+    ASSERT_TRUE(data.write("MoreAppsLumirka.json", "{}"));
+    ASSERT_TRUE(data.read("MoreAppsLumirka.json", text));
+    EXPECT_EQ(text, "{}") << "replaced whole";
+    EXPECT_FALSE(std::filesystem::exists(dir + "/MoreAppsLumirka.json.tmp")) << "no temporary left";
+    EXPECT_TRUE(data.remove("MoreAppsLumirka.json"));
+    EXPECT_FALSE(data.exists("MoreAppsLumirka.json"));
+}
+
+// A failed write keeps the old file: here the temporary cannot be made because a folder stands
+// in its place.
+TEST_F(Folder, AFailedWriteKeepsTheOldFile) {
+    ASSERT_TRUE(data.write("MoreAppIcon_0.png", "old"));
+    std::filesystem::create_directory(dir + "/MoreAppIcon_0.png.tmp");
+    EXPECT_FALSE(data.write("MoreAppIcon_0.png", "new"));
+    std::string text;
+    ASSERT_TRUE(data.read("MoreAppIcon_0.png", text));
+    EXPECT_EQ(text, "old");
+}
+
+TEST_F(Folder, NamesNeverLeaveTheFolder) {
+    for (const char* bad :
+         {"../prefs.json", "/etc/passwd", "a/b.png", ".hidden", "..", "", "MoreAppIcon_-1\n.png", "x\\y"}) {
+        EXPECT_FALSE(DataFolder::validName(bad)) << bad;
+        EXPECT_EQ(data.path(bad), "") << bad;
+        EXPECT_FALSE(data.write(bad, "x")) << bad;
+    }
+    EXPECT_TRUE(DataFolder::validName("MoreAppIcon_12.png"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir).parent_path() / "prefs.json.tmp"));
+}
+
+TEST(Picture, DecodesPicturesAndRefusesTheRest) {
+    int w = 0, h = 0;
+    ASSERT_TRUE(decodePicture(test::pngOf(120, 80), w, h));
+    EXPECT_EQ(w, 120);
+    EXPECT_EQ(h, 80);
+    std::string png = test::pngOf(40, 40);
+    for (std::string bad : {std::string("<html>not found</html>"), std::string(), png.substr(0, png.size() / 2),
+                            std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, '\0')})
+        EXPECT_FALSE(decodePicture(bad, w, h)) << bad.size() << " bytes";
+    EXPECT_FALSE(decodePicture(test::pngOf(64, 64), w, h, 32)) << "over the side limit";
+}

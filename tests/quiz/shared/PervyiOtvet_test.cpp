@@ -1,0 +1,97 @@
+// The first-answer rule in every quiz game: the first tap or drop after a question opens is what the
+// progress record keeps, so a wrong try followed by a right one stays wrong, and nothing else counts.
+#include <gtest/gtest.h>
+
+#include "menus/ProgressRecord.h"
+#include "quiz/cveti/ParyStage.h"
+#include "quiz/frukti/RamkiStage.h"
+#include "quiz/shariki/SharikiStage.h"
+
+using namespace raduga;
+using raduga::test::Igra;
+using raduga::test::Pary;
+
+namespace {
+
+ProgressRecord record(const raduga::test::TestRuntime& rt) {
+    return ProgressRecord(rt.dataDir + "/" + ProgressRecord::kFile);
+}
+
+TEST(PervyiOtvet, BalloonsKeepTheDealsFirstTapOnly) {
+    test::SharikiStage g;
+    ASSERT_TRUE(g.untilPlaying());
+    const MyColors first = g.asked();
+    g.sc->NajaliNaSharik(g.balloons(false).front());  // wrong, then every right one
+    g.burstAll();
+    auto r = record(g.rt);
+    ASSERT_EQ(r.otvety(first).size(), 1u) << "one answer a deal";
+    EXPECT_FALSE(r.otvety(first)[0].pravilno) << "the wrong tap came first";
+    EXPECT_GE(r.otvety(first)[0].sekundy, 0.f);
+
+    ASSERT_TRUE(g.runUntil([&] { return !g.sc->idetRazdacha && g.asked() != first; }));
+    const MyColors second = g.asked();
+    g.run(1.5f);
+    g.burstAll();
+    r = record(g.rt);
+    ASSERT_EQ(r.otvety(second).size(), 1u);
+    EXPECT_TRUE(r.otvety(second)[0].pravilno);
+    EXPECT_NEAR(r.otvety(second)[0].sekundy, 1.5f, 0.05f) << "timed from when taps count";
+    EXPECT_EQ(r.otvety(first).size(), 1u);
+}
+
+class PervyiOtvetRamki : public ::testing::TestWithParam<Igra> {};
+
+TEST_P(PervyiOtvetRamki, AWrongTapThenARightOneCountsAsWrong) {
+    test::RamkiStage g({.igra = GetParam()});
+    ASSERT_TRUE(g.untilDealt());
+    const MyColors first = g.asked();
+    g.tap(g.wrong());
+    ASSERT_TRUE(g.runUntil([&] { return !g.ujeNajali(); }));
+    g.tap(g.right());
+    ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 1; }));
+    auto r = record(g.rt);
+    ASSERT_EQ(r.otvety(first).size(), 1u);
+    EXPECT_FALSE(r.otvety(first)[0].pravilno);
+
+    ASSERT_TRUE(g.untilDealt());
+    const MyColors second = g.asked();
+    g.tap(g.right());
+    g.run(0.2f);
+    r = record(g.rt);
+    ASSERT_EQ(r.otvety(second).size(), 1u);
+    EXPECT_TRUE(r.otvety(second)[0].pravilno);
+}
+
+INSTANTIATE_TEST_SUITE_P(Igri, PervyiOtvetRamki, ::testing::Values(Igra::Frukti, Igra::Predmeti),
+                         [](const auto& i) { return std::string(test::imya(i.param)); });
+
+class PervyiOtvetPary : public ::testing::TestWithParam<Pary> {};
+
+// Each carried slot is one question: its first drop on a target is its answer.
+TEST_P(PervyiOtvetPary, EachSlotsFirstDropOnATargetCounts) {
+    test::ParyStage g(GetParam());
+    ASSERT_TRUE(g.loaded);
+    g.untilDealt();
+    auto home = [&](int k) {
+        for (int t = 0; t < 3; ++t)
+            if (g.targetColour(t) == g.slotColour(k)) return t;
+        return -1;
+    };
+    const int chuzhoy = home(1);  // slot 0 tried in slot 1's target first
+    ASSERT_GE(chuzhoy, 0);
+    ASSERT_TRUE(
+        g.play(g.drag(0, chuzhoy) + "wait 1\n" + g.drag(0, home(0)) + "wait 0.5\n" + g.drag(1, home(1)) + "wait 0.5\n"))
+        << g.error;
+    ASSERT_TRUE(g.slotDroped(0) && g.slotDroped(1));
+    auto r = record(g.rt);
+    ASSERT_EQ(r.otvety(g.slotColour(0)).size(), 1u);
+    EXPECT_FALSE(r.otvety(g.slotColour(0))[0].pravilno) << "the wrong drop came first";
+    ASSERT_EQ(r.otvety(g.slotColour(1)).size(), 1u);
+    EXPECT_TRUE(r.otvety(g.slotColour(1))[0].pravilno);
+    EXPECT_TRUE(r.otvety(g.slotColour(2)).empty()) << "not yet carried";
+}
+
+INSTANTIATE_TEST_SUITE_P(Igri, PervyiOtvetPary, ::testing::Values(Pary::Cveti, Pary::Ptici),
+                         [](const auto& i) { return std::string(test::imya(i.param)); });
+
+}  // namespace

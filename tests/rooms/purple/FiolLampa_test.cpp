@@ -1,0 +1,115 @@
+// The purple room's lamp and the cat it lights: shadows, darkness, the lamp's tint and sounds, and
+// the cat's eyes and gate, through real taps on the lamp and the cat's own clips.
+#include "rooms/purple/FiolLampa.h"
+
+#include "rooms/RoomFixture.h"
+#include "rooms/purple/FiolKot.h"
+
+using namespace raduga;
+
+namespace {
+
+const Color kDim{0.5f, 0.45f, 0.6f, 1};
+
+struct PurpleLamp : test::RoomTest {
+    FiolLampa* lamp = nullptr;
+    FiolKot* cat = nullptr;
+    GameObject *darkness = nullptr, *lampObj = nullptr;
+    std::vector<GameObject*> shadows;
+    void SetUp() override {
+        RoomTest::SetUp();
+        darkness = make("Temnota");
+        darkness->setActive(false);
+        for (int i = 0; i < 2; ++i) shadows.push_back(make("Ten" + std::to_string(i)));
+        GameObject* k = make("Kot", {3, 0, 0});
+        k->add<Animator>()->controller = controller("fioletovi/kot");
+        make("Telo", {}, k);
+        sprite(make("Glaza", {}, k), "", 211)->color = {1, 1, 1, 0};
+        box(k, {2, 2}, true);
+        sound(k, "voice/fioletovi/kot");
+        cat = k->add<FiolKot>();
+        lampObj = make("Lampa", {-3, 0, 0});
+        sprite(lampObj, "");
+        box(lampObj, {2, 4}, true);
+        lampObj->add<AudioSource>();
+        lamp = lampObj->add<FiolLampa>();
+        lamp->temnayaLampa = kDim;
+        lamp->lampaOn = rt->assets().get<AudioClip>("sfx/fioletovi/lampa_on");
+        lamp->lampaOff = rt->assets().get<AudioClip>("sfx/fioletovi/lampa_off");
+        for (GameObject* s : shadows) lamp->massivTeney.emplace_back(s);
+        lamp->temnota = darkness;
+        lamp->kotScript = cat;
+        frame();
+    }
+    float eyes() const { return Objects::find("/Kot/Glaza")->get<SpriteRenderer>()->color.a; }
+    void clickLamp() { tap({-3, 0}); }
+    std::vector<std::string> catTriggers() const {
+        std::vector<std::string> out;
+        for (const auto& e : events)
+            if (e.value("ev", "") == "trigger" && e.value("obj", "") == "/Kot") out.push_back(e.value("name", ""));
+        return out;
+    }
+    void expectLight(bool on) {
+        for (GameObject* s : shadows) EXPECT_EQ(s->activeSelf(), on) << s->name();
+        EXPECT_EQ(darkness->activeSelf(), !on);
+        EXPECT_EQ(lampObj->get<SpriteRenderer>()->color, on ? Color::white() : kDim);
+    }
+};
+
+TEST_F(PurpleLamp, AClickDarkensTheRoomAndLightsTheCatsEyes) {
+    clickLamp();
+    expectLight(false);
+    EXPECT_EQ(count("oneshot", "/Lampa"), 1);
+    EXPECT_EQ(events.back().value("clip", ""), "sfx/fioletovi/lampa_off");
+    EXPECT_EQ(catTriggers(), (std::vector<std::string>{"glazaon"}));
+    run(0.2f);
+    EXPECT_FLOAT_EQ(eyes(), 1) << "the eyes glow";
+    // In the dark the cat takes no taps, however long the child waits.
+    cat->NajaliKota();
+    run(5);
+    cat->NajaliKota();
+    EXPECT_EQ(count("trigger", "/Kot", "mrr"), 0);
+    EXPECT_EQ(count("play", "/Kot"), 0);
+}
+
+TEST_F(PurpleLamp, TwoQuickClicksBringTheLightBackAndTheCatPurrsAgain) {
+    clickLamp();
+    clickLamp();
+    expectLight(true);
+    EXPECT_EQ(count("oneshot", "/Lampa"), 2);
+    EXPECT_EQ(catTriggers(), (std::vector<std::string>{"glazaon", "glazaoff"}));
+    run(0.5f);
+    EXPECT_FLOAT_EQ(eyes(), 0) << "and go out with the light";
+    cat->NajaliKota();
+    EXPECT_EQ(count("trigger", "/Kot", "mrr"), 1);
+    EXPECT_EQ(count("play", "/Kot"), 1);
+}
+
+TEST_F(PurpleLamp, DarkDuringAPurrEndsItFirst) {
+    cat->NajaliKota();
+    run(0.3f);
+    clickLamp();
+    EXPECT_EQ(catTriggers(), (std::vector<std::string>{"mrr", "off", "glazaon"}));
+    EXPECT_TRUE(cat->busy());
+    // The purr's clip does not end in the dark: its MojnoNajat is never reached, the cat stays busy.
+    run(3);
+    EXPECT_EQ(count("call", "/Kot", "MojnoNajat"), 0);
+    EXPECT_TRUE(cat->busy());
+    clickLamp();
+    EXPECT_FALSE(cat->busy());
+}
+
+TEST_F(PurpleLamp, APurrHoldsTheGateUntilItsClipEnds) {
+    cat->NajaliKota();
+    cat->NajaliKota();
+    run(1.0f);
+    cat->NajaliKota();
+    EXPECT_EQ(count("trigger", "/Kot", "mrr"), 1);
+    run(0.7f);
+    EXPECT_EQ(count("call", "/Kot", "MojnoNajat"), 1);
+    EXPECT_FALSE(cat->busy());
+    cat->NajaliKota();
+    EXPECT_EQ(count("trigger", "/Kot", "mrr"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The purple room's mouse: out 0.7 to the left and unmasked for the length of its sound, then back
+// to where it stood before its first frame and masked again; taps while it is out do nothing.
+#include "rooms/purple/fiol_mish.h"
+
+#include "rooms/RoomFixture.h"
+#include "rooms/conventions/TapGate.h"
+
+using namespace raduga;
+
+namespace {
+
+struct PurpleMouse : test::RoomTest {
+    GameObject* m = nullptr;
+    SpriteRenderer* sr = nullptr;
+    fiol_mish* mish = nullptr;
+    float len = 0;
+    void SetUp() override {
+        RoomTest::SetUp();
+        m = make("Mish", {5, -1, 0});
+        sr = sprite(m, "");
+        sr->maskInteraction = MaskInteraction::VisibleOutsideMask;
+        len = rooms::clipLength(sound(m, "voice/fioletovi/mish"));
+        mish = m->add<fiol_mish>();
+        frame();
+    }
+    float x() const { return m->transform().position().x; }
+};
+
+TEST_F(PurpleMouse, PeepsOutForItsSoundAndHidesAgain) {
+    ASSERT_GT(len, 1.0f) << "the clip must outlast the two trips";
+    mish->NajaliNaMish();
+    EXPECT_EQ(sr->maskInteraction, MaskInteraction::None) << "whole while it is out";
+    EXPECT_EQ(count("play", "/Mish"), 1);
+    run(0.25f);
+    EXPECT_NEAR(x(), 5 - 0.35f, 0.03f) << "halfway, linearly";
+    run(0.3f);
+    EXPECT_NEAR(x(), 4.3f, 1e-4f);
+    run(len - 0.5f - 0.55f - 0.05f);
+    EXPECT_NEAR(x(), 4.3f, 1e-4f) << "out until the sound's last half second";
+    run(0.3f);
+    EXPECT_GT(x(), 4.35f) << "on its way home";
+    EXPECT_LT(x(), 4.95f);
+    EXPECT_EQ(sr->maskInteraction, MaskInteraction::None);
+    run(0.3f);
+    EXPECT_NEAR(x(), 5, 1e-4f) << "home as the sound ends";
+    EXPECT_EQ(sr->maskInteraction, MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(count("call", "/Mish", "VklyuchitMasku"), 1);
+}
+
+TEST_F(PurpleMouse, TapsWhileItIsOutDoNothing) {
+    mish->NajaliNaMish();
+    run(0.2f);
+    mish->NajaliNaMish();
+    run(0.6f);
+    mish->NajaliNaMish();
+    run(len);
+    EXPECT_EQ(count("play", "/Mish"), 1);
+    EXPECT_NEAR(x(), 5, 1e-4f) << "one trip out, not 1.4";
+    mish->NajaliNaMish();
+    EXPECT_EQ(count("play", "/Mish"), 2) << "home again, it comes out again";
+}
+
+TEST(FiolMish, ReturnsToWhereItStoodBeforeItsFirstFrame) {
+    test::GameRuntime rt;
+    GameObject* m = Objects::create("Mish");
+    m->transform().setPosition({2, 0, 0});
+    m->add<SpriteRenderer>();
+    m->add<AudioSource>()->clip = rt->assets().get<AudioClip>("voice/fioletovi/mish");
+    auto* mish = m->add<fiol_mish>();
+    rt->frame(1.0f / 60);
+    m->transform().setPosition({3, 0, 0});  // moved after its first frame
+    mish->NajaliNaMish();
+    rt.run(5);
+    EXPECT_NEAR(m->transform().position().x, 2, 1e-4f);
+}
+
+}  // namespace
