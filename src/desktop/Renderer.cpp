@@ -99,6 +99,7 @@ void Renderer::render(Runtime& rt) {
     SDL_Color bg;
     Affine2 view = worldView(rt, bg);
     ppu_ = view.a;
+    tex_.prepareScene(rt, view, w_, h_);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(r_);
@@ -279,10 +280,13 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
         olPx = std::max(1.f, ol->width * ppu_);
     }
     if (col.a == 0 && olc.a == 0) return;
-    SDL_Texture* tex = tex_.sprite(*s, longSide);
-    if (!tex) return;
     Quad q, oq;
     makeQuad(q.v, m, x0, y0, x0 + size.x, y0 + size.y, col, sr.flipX, sr.flipY);
+    // A picture far larger than the screen may come as the part of it that shows, on a smaller quad.
+    Textures::Piece piece = tex_.sprite(*s, longSide, olc.a ? nullptr : q.v, w_, h_);
+    SDL_Texture* tex = piece.tex;
+    if (!tex) return;
+    if (!piece.whole()) Textures::fitQuad(q.v, piece);
     SDL_Texture* sil = nullptr;
     if (olc.a) {
         // The grown silhouette, radius in the raster's pixels, on a quad grown to match.

@@ -4,13 +4,13 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "desktop/SvgRegion.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Files.h"
 
@@ -18,9 +18,19 @@ namespace raduga {
 
 namespace {
 constexpr std::uint64_t kKeepFrames = 30;                             // half a second unused, and a picture goes
-constexpr int kAsyncArea = 512 * 512;                                 // larger art goes to the worker (player only)
-constexpr std::size_t kRasterBudget = std::size_t{24} * 1024 * 1024;  // bytes of art kept before the least recent goes
-constexpr std::size_t kScreensOfArt = 3;  // on a large screen the budget is this many screens' worth
+constexpr std::uint64_t kWaitFrames = 600;                            // made for a scene that never came: kept 10 s
+constexpr std::size_t kRasterBudget = std::size_t{16} * 1024 * 1024;  // bytes of art kept before the least recent goes
+constexpr std::size_t kScreensOfArt = 2;                   // on a large screen the budget is this many screens' worth
+constexpr std::size_t kBandBytes = std::size_t{1} << 21;   // pictures larger than this are made in bands this big
+constexpr std::size_t kCropBytes = std::size_t{1} << 22;   // pictures larger than this are made only where they show
+constexpr std::size_t kDoneBytes = std::size_t{12} << 20;  // bands made but not uploaded before the workers wait
+constexpr double kUploadMs = 2.0;  // main-thread time per frame for uploading what the workers made
+constexpr int kSteadyFrames = 30;  // a size held this long is made exactly, though a near one is drawn meanwhile
+constexpr float kNearBelow = 0.97f, kNearAbove = 1.3f;  // a raster this near the wanted size may be drawn scaled
+
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
 
 void destroy(SDL_Texture*& t) {
     if (t) SDL_DestroyTexture(t);
@@ -45,54 +55,10 @@ bool allOpaque(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return opaque;
 }
-}  // namespace
 
-std::string findFont(const std::string& fontDir, bool bold) {
-    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    std::string own = fontDir + "/" + file;
-    if (std::filesystem::exists(own)) return own;
-    return std::string("/usr/share/fonts/truetype/dejavu/") + file;
-}
-
-Textures::Textures(SDL_Renderer* r, std::string fontDir)
-    : rasterBudget_(kRasterBudget), r_(r), fontDir_(std::move(fontDir)) {}
-
-void Textures::setScreenSize(int w, int h) {
-    std::size_t screen = static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)) * 4;
-    rasterBudget_ = std::max(kRasterBudget, kScreensOfArt * screen);
-}
-
-Textures::~Textures() {
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        stop_ = true;
-    }
-    cv_.notify_all();
-    if (worker_.joinable()) worker_.join();
-    for (Job& j : done_)
-        if (j.result) SDL_FreeSurface(j.result);
-    clearRasters();
-    for (auto& [k, e] : texts_) destroy(e.tex);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    destroy(dot_);
-}
-
-int Textures::bucket(float px) {
-    if (!(px > 8)) return 8;
-    if (px >= 2048) return 2048;
-    float steps = std::ceil(std::log2(px) * 4.f - 1e-4f);
-    return std::clamp(static_cast<int>(std::ceil(std::exp2(steps / 4.f))), 8, 2048);
-}
-
-std::shared_ptr<const std::string> Textures::svgText(const std::string& path) {
-    auto it = svg_.find(path);
-    if (it != svg_.end()) return it->second;
-    std::string text;
-    readWholeFile(path, text);  // a missing file caches as empty and draws nothing
-    return svg_.emplace(path, std::make_shared<const std::string>(std::move(text))).first->second;
-}
-
-SDL_Surface* Textures::rasteriseAt(const std::string& svg, int w, int h, bool argb) {
+/// The art at w x h; ARGB when pixel work follows, else the rasteriser's own layout (a texture
+/// takes it as it is: converting first would copy the picture twice).
+SDL_Surface* rasteriseAt(const std::string& svg, int w, int h, bool argb) {
     if (svg.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
@@ -110,147 +76,16 @@ SDL_Surface* Textures::rasteriseAt(const std::string& svg, int w, int h, bool ar
         }
         if (src) SDL_FreeSurface(src);
     }
-    // Textures take the rasteriser's own layout; only pixel work here needs ARGB.
     if (!surf || !argb || surf->format->format == SDL_PIXELFORMAT_ARGB8888) return surf;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surf);
     return rgba;
 }
 
-std::string Textures::pickSize(const Sprite& s, float px, int& w, int& h, bool exactOnly) {
-    // A size asked for three frames running is rasterised exactly (drawn 1:1, sharp and cheap to
-    // copy); a size that keeps changing (a scale tween) uses the buckets instead.
-    int exact = std::clamp(static_cast<int>(std::lround(px)), 1, 4096);
-    Seen& seen = seen_[s.path + '@' + std::to_string(exact)];
-    if (seen.frame + 1 == frame_)
-        ++seen.run;
-    else if (seen.frame != frame_)
-        seen.run = 1;
-    seen.frame = frame_;
-    int longSide = seen.run >= 3 || exactOnly ? exact : bucket(px);
-    float aspect = s.size.y > 0 ? s.size.x / s.size.y : 1.f;
-    w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
-    h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect))) : longSide;
-    return s.path + '@' + std::to_string(w) + 'x' + std::to_string(h);
-}
-
-SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key, bool argb) {
-    int w = 0, h = 0;
-    key += pickSize(s, px, w, h);
-    if (auto it = rasters_.find(key); it != rasters_.end()) {
-        it->second.used = frame_;
-        return nullptr;
-    }
-    if (failed_.count(s.path)) return nullptr;
-    ++mainRasters_;
-    SDL_Surface* rgba = rasteriseAt(*svgText(s.path), w, h, argb);
-    if (!rgba) {
-        std::fprintf(stderr, "art %s: cannot rasterise %s (%s)\n", s.name.c_str(), s.path.c_str(), IMG_GetError());
-        failed_[s.path] = true;
-    }
-    return rgba;
-}
-
-SDL_Texture* Textures::upload(const std::string& key, SDL_Surface* rgba) {
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, rgba);
-    int w = rgba->w, h = rgba->h;
-    bool opaque = tex && allOpaque(rgba);
-    SDL_FreeSurface(rgba);
-    if (!tex) return nullptr;
-    if (opaque) opaque_.insert(tex);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    keep(key, tex, w, h);
-    return tex;
-}
-
-SDL_Texture* Textures::anyRaster(const std::string& path) {
-    std::string prefix = path + '@';
-    Entry* best = nullptr;
-    for (auto& [k, e] : rasters_)
-        if (k.compare(0, prefix.size(), prefix) == 0 && (!best || e.w * e.h > best->w * best->h)) best = &e;
-    if (!best) return nullptr;
-    best->used = frame_;
-    return best->tex;
-}
-
-SDL_Texture* Textures::sprite(const Sprite& s, float px) {
-    int w = 0, h = 0;
-    // Big art in the player goes straight for its exact size: it is made once, off the main thread.
-    bool big = async_ && px * px * 0.6f > static_cast<float>(kAsyncArea);
-    std::string key = pickSize(s, px, w, h, big);
-    if (auto it = rasters_.find(key); it != rasters_.end()) {
-        it->second.used = frame_;
-        return it->second.tex;
-    }
-    if (failed_.count(s.path)) return nullptr;
-    if (big) {
-        // Big art is rasterised on the worker; until it is ready the frame shows what there is of
-        // it, or a draft at half the size made now.
-        if (!pending_.count(s.path)) {
-            pending_.insert(s.path);
-            std::lock_guard<std::mutex> lock(mu_);
-            jobs_.push_back({key, s.path, svgText(s.path), w, h, nullptr});
-            if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-            cv_.notify_one();
-        }
-        if (SDL_Texture* t = anyRaster(s.path)) return t;
-        int dw = std::max(1, w / 2), dh = std::max(1, h / 2);
-        std::string draft = s.path + '@' + std::to_string(dw) + 'x' + std::to_string(dh);
-        ++mainRasters_;
-        SDL_Surface* rgba = rasteriseAt(*svgText(s.path), dw, dh, false);
-        return rgba ? upload(draft, rgba) : nullptr;
-    }
-    std::string k;
-    // The texture takes the rasteriser's own layout: converting first would copy the picture twice.
-    SDL_Surface* rgba = rasterise(s, px, k, false);
-    return rgba ? upload(key, rgba) : nullptr;
-}
-
-void Textures::work() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(mu_);
-            cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-            if (stop_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job.result = rasteriseAt(*job.svg, job.w, job.h, false);
-        std::lock_guard<std::mutex> lock(mu_);
-        done_.push_back(std::move(job));
-    }
-}
-
-void Textures::collectDone() {
-    std::vector<Job> done;
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        done.swap(done_);
-    }
-    for (Job& j : done) {
-        pending_.erase(j.path);
-        if (j.result)
-            upload(j.key, j.result);
-        else
-            failed_[j.path] = true;
-    }
-    // The worker's scratch for big art is freed in its own arena; hand those pages back now
-    // rather than keep them as resident memory for the rest of the run.
-    if (!done.empty()) malloc_trim(0);
-}
-
-SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
-    radius = std::clamp(radius, 1, 64);
-    std::string key = "outline" + std::to_string(radius) + ":";
-    SDL_Surface* src = rasterise(s, px, key, true);  // always here and now: outlined art is small
-    if (!src) {
-        auto it = rasters_.find(key);
-        return it != rasters_.end() ? it->second.tex : nullptr;
-    }
-    // Grows the coverage by a disc of the radius: each pixel takes the largest alpha within it.
-    // grown[k] is the coverage widened by k pixels sideways; a disc is the rows of half-width
-    // sqrt(r^2 - d^2) at each height d.
+/// The coverage of an ARGB picture grown by a disc of the radius, in white, `radius` larger on
+/// every side: each pixel takes the largest alpha within the disc. grown[k] is the coverage widened
+/// by k pixels sideways; a disc is the rows of half-width sqrt(r^2 - d^2) at each height d.
+SDL_Surface* grow(SDL_Surface* src, int radius) {
     int w = src->w + 2 * radius, h = src->h + 2 * radius;
     auto idx = [w](int x, int y) {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
@@ -263,7 +98,6 @@ SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
                                                           static_cast<std::ptrdiff_t>(y) * src->pitch);
         for (int x = 0; x < src->w; ++x) grown[0][idx(x + radius, y + radius)] = static_cast<Uint8>(row[x] >> 24);
     }
-    SDL_FreeSurface(src);
     for (int k = 1; k <= radius; ++k) {
         const auto& prev = grown[static_cast<std::size_t>(k - 1)];
         auto& cur = grown[static_cast<std::size_t>(k)];
@@ -294,12 +128,465 @@ SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
         }
     }
     SDL_UnlockSurface(out);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, out);
-    SDL_FreeSurface(out);
-    if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    keep(key, tex, w, h);
-    return tex;
+    return out;
+}
+
+std::size_t bytesOf(int w, int h) {
+    return static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)) * 4;
+}
+}  // namespace
+
+std::string findFont(const std::string& fontDir, bool bold) {
+    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    std::string own = fontDir + "/" + file;
+    if (std::filesystem::exists(own)) return own;
+    return std::string("/usr/share/fonts/truetype/dejavu/") + file;
+}
+
+Textures::Entry Textures::textEntry(SDL_Texture* tex, int w, int h, std::uint64_t used) {
+    Entry e;
+    e.tex = tex;
+    e.w = w;
+    e.h = h;
+    e.used = used;
+    return e;
+}
+
+std::string Textures::Want::key() const {
+    std::string k = outline > 0 ? "outline" + std::to_string(outline) + ":" : std::string();
+    k += path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (cw > 0)
+        k += '#' + std::to_string(cx) + ',' + std::to_string(cy) + ',' + std::to_string(cw) + 'x' + std::to_string(ch);
+    return k;
+}
+
+Textures::Textures(SDL_Renderer* r, std::string fontDir)
+    : rasterBudget_(kRasterBudget), r_(r), fontDir_(std::move(fontDir)) {
+    // Pictures are big, short-lived blocks: taken straight from the system and given back when
+    // freed, they never pile up as free heap the process keeps (glibc would otherwise raise this
+    // threshold to the largest block freed so far, and keep every later one).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+}
+
+void Textures::setScreenSize(int w, int h) { rasterBudget_ = std::max(kRasterBudget, kScreensOfArt * bytesOf(w, h)); }
+
+Textures::~Textures() {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        stop_ = true;
+    }
+    cv_.notify_all();
+    doneCv_.notify_all();
+    for (std::thread& t : workers_) t.join();
+    for (Band& b : done_)
+        if (b.pixels) SDL_FreeSurface(b.pixels);
+    for (auto& [id, u] : uploads_) destroy(u.tex);
+    clearRasters();
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    destroy(dot_);
+}
+
+int Textures::bucket(float px) {
+    if (!(px > 8)) return 8;
+    if (px >= 2048) return 2048;
+    float steps = std::ceil(std::log2(px) * 4.f - 1e-4f);
+    return std::clamp(static_cast<int>(std::ceil(std::exp2(steps / 4.f))), 8, 2048);
+}
+
+std::shared_ptr<const std::string> Textures::svgText(const std::string& path) {
+    auto it = svg_.find(path);
+    if (it != svg_.end()) return it->second;
+    std::string text;
+    readWholeFile(path, text);  // a missing file caches as empty and draws nothing
+    return svg_.emplace(path, std::make_shared<const std::string>(std::move(text))).first->second;
+}
+
+Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly) {
+    // A size asked for three frames running is rasterised exactly (drawn 1:1, sharp and cheap to
+    // copy); a size that keeps changing (a scale tween) uses the buckets instead. The player asks
+    // for exact sizes always: a changing size draws from the nearest raster it has.
+    int exact = std::clamp(static_cast<int>(std::lround(px)), 1, 4096);
+    Seen& seen = seen_[s.path + '@' + std::to_string(exact)];
+    if (seen.frame + 1 == frame_)
+        ++seen.run;
+    else if (seen.frame != frame_)
+        seen.run = 1;
+    seen.frame = frame_;
+    int longSide = seen.run >= 3 || exactOnly ? exact : bucket(px);
+    float aspect = s.size.y > 0 ? s.size.x / s.size.y : 1.f;
+    Want want;
+    want.path = s.path;
+    want.name = s.name;
+    want.w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
+    want.h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect))) : longSide;
+    return want;
+}
+
+void Textures::makeBands(const Job& job, const std::function<bool(Band&&)>& give) {
+    const Want& w = job.want;
+    Band band{job.id, 0, nullptr, true, false};
+    if (w.outline > 0) {
+        SDL_Surface* src = rasteriseAt(*job.svg, w.w, w.h, true);
+        band.pixels = src ? grow(src, w.outline) : nullptr;
+        if (src) SDL_FreeSurface(src);
+        band.failed = !band.pixels;
+        give(std::move(band));
+        return;
+    }
+    SvgRegion region;
+    bool split = region.parse(*job.svg) && (w.cw > 0 || bytesOf(w.w, w.h) > kBandBytes);
+    if (!split) {
+        band.pixels = rasteriseAt(*job.svg, w.w, w.h, false);
+        band.failed = !band.pixels;
+        give(std::move(band));
+        return;
+    }
+    // The whole raster's size as the rasteriser makes it, then the region of it, row band by band.
+    region.fit(w.w, w.h);
+    int rx = w.cw > 0 ? std::clamp(w.cx, 0, region.fullW - 1) : 0;
+    int ry = w.cw > 0 ? std::clamp(w.cy, 0, region.fullH - 1) : 0;
+    int rw = w.cw > 0 ? std::min(w.cw, region.fullW - rx) : region.fullW;
+    int rh = w.cw > 0 ? std::min(w.ch, region.fullH - ry) : region.fullH;
+    int rows = std::max(16, static_cast<int>(kBandBytes / bytesOf(rw, 1)));
+    for (int y = 0; y < rh; y += rows) {
+        int bh = std::min(rows, rh - y);
+        std::string part = region.crop(*job.svg, rx, ry + y, rw, bh);
+        Band b{job.id, y, rasteriseAt(part, rw, bh, false), y + bh >= rh, false};
+        b.failed = !b.pixels || b.pixels->w != rw || b.pixels->h != bh;
+        if (b.failed && b.pixels) {
+            SDL_FreeSurface(b.pixels);
+            b.pixels = nullptr;
+        }
+        if (b.failed) b.last = true;
+        b.regionW = rw;
+        b.regionH = rh;
+        b.fullW = region.fullW;
+        b.fullH = region.fullH;
+        b.cx = rx;
+        b.cy = ry;
+        bool failed = b.failed;
+        if (!give(std::move(b)) || failed) return;
+    }
+}
+
+void Textures::takeBand(Band&& b) {
+    auto it = uploads_.find(b.job);
+    if (it == uploads_.end()) {  // dropped meanwhile (the screen size changed)
+        if (b.pixels) SDL_FreeSurface(b.pixels);
+        return;
+    }
+    Upload& up = it->second;
+    auto finish = [&](bool ok) {
+        pending_.erase(up.key);
+        if (auto p = pendingPaths_.find(up.want.path); p != pendingPaths_.end() && --p->second <= 0)
+            pendingPaths_.erase(p);
+        if (!ok) {
+            destroy(up.tex);
+            if (!failed_.count(up.want.path))
+                std::fprintf(stderr, "art %s: cannot rasterise %s\n", up.want.name.c_str(), up.want.path.c_str());
+            failed_[up.want.path] = true;
+        }
+        uploads_.erase(it);
+    };
+    if (b.failed || !b.pixels) {
+        finish(false);
+        return;
+    }
+    if (!up.tex && b.last && b.y == 0 && b.regionW == 0) {
+        // Made in one piece: the texture takes the picture as it came.
+        SDL_Surface* s = b.pixels;
+        up.tex = SDL_CreateTextureFromSurface(r_, s);
+        if (up.tex) {
+            Entry e{up.tex, s->w, s->h, frame_, up.want.outline > 0 ? std::string() : up.want.path,
+                    s->w,   s->h, 0,    0,      up.waiting};
+            if (allOpaque(s)) opaque_.insert(up.tex);
+            SDL_SetTextureBlendMode(up.tex, SDL_BLENDMODE_BLEND);
+            keep(up.key, e);
+            up.tex = nullptr;  // the cache owns it now
+        }
+        SDL_FreeSurface(s);
+        finish(rasters_.count(up.key) > 0);
+        return;
+    }
+    if (!up.tex) {
+        up.tex = SDL_CreateTexture(r_, b.pixels->format->format, SDL_TEXTUREACCESS_STATIC, b.regionW, b.regionH);
+        if (!up.tex) {
+            SDL_FreeSurface(b.pixels);
+            finish(false);
+            return;
+        }
+        SDL_SetTextureBlendMode(up.tex, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect rows{0, b.y, b.pixels->w, b.pixels->h};
+    SDL_UpdateTexture(up.tex, &rows, b.pixels->pixels, b.pixels->pitch);
+    up.opaque = up.opaque && allOpaque(b.pixels);
+    SDL_FreeSurface(b.pixels);
+    if (!b.last) return;
+    Entry e{up.tex, b.regionW, b.regionH, frame_, up.want.path, b.fullW, b.fullH, b.cx, b.cy, up.waiting};
+    if (up.opaque) opaque_.insert(up.tex);
+    keep(up.key, e);
+    up.tex = nullptr;
+    finish(true);
+}
+
+SDL_Texture* Textures::makeNow(const Want& want, const std::string& key) {
+    ++mainRasters_;
+    auto t0 = std::chrono::steady_clock::now();
+    Job job{nextJob_++, want, svgText(want.path), false};
+    uploads_[job.id] = Upload{key, want, nullptr, true, false};
+    pending_[key] = job.id;
+    ++pendingPaths_[want.path];
+    makeBands(job, [this](Band&& b) {
+        takeBand(std::move(b));
+        return true;
+    });
+    workMs_ += msSince(t0);
+    auto it = rasters_.find(key);
+    return it != rasters_.end() ? it->second.tex : nullptr;
+}
+
+void Textures::queue(const Want& want, const std::string& key, bool waiting) {
+    if (pending_.count(key) || failed_.count(want.path)) return;
+    Job job{nextJob_++, want, svgText(want.path), waiting};
+    uploads_[job.id] = Upload{key, want, nullptr, true, waiting};
+    pending_[key] = job.id;
+    ++pendingPaths_[want.path];
+    std::lock_guard<std::mutex> lock(mu_);
+    jobs_.push_back(std::move(job));
+    if (workers_.empty()) {
+        // Two to four threads: enough to make a scene's pictures within a fade, while the main
+        // thread keeps a core for itself.
+        unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
+        for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+    }
+    cv_.notify_one();
+}
+
+void Textures::waitFor(const std::string& key) {
+    auto t0 = std::chrono::steady_clock::now();
+    while (pending_.count(key)) {
+        std::uint64_t id = pending_[key];
+        Job mine;
+        {
+            std::unique_lock<std::mutex> lock(mu_);
+            auto q = std::find_if(jobs_.begin(), jobs_.end(), [id](const Job& j) { return j.id == id; });
+            if (q != jobs_.end()) {
+                // Not begun yet: quicker made here than after the jobs before it.
+                mine = std::move(*q);
+                jobs_.erase(q);
+            } else if (done_.empty()) {
+                doneCv_.wait(lock, [this] { return !done_.empty() || stop_; });
+            }
+        }
+        if (mine.id) {
+            ++mainRasters_;
+            makeBands(mine, [this](Band&& b) {
+                takeBand(std::move(b));
+                return true;
+            });
+        }
+        collectDone(1e9);
+    }
+    workMs_ += msSince(t0);
+}
+
+void Textures::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mu_);
+            cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        makeBands(job, [this](Band&& b) {
+            std::size_t bytes = b.pixels ? bytesOf(b.pixels->w, b.pixels->h) : 0;
+            std::unique_lock<std::mutex> lock(mu_);
+            // Bands the main thread has not taken yet are memory: beyond a few, wait for it.
+            cv_.wait(lock, [this] { return stop_ || doneBytes_ < kDoneBytes; });
+            if (stop_) {
+                if (b.pixels) SDL_FreeSurface(b.pixels);
+                return false;
+            }
+            doneBytes_ += bytes;
+            done_.push_back(std::move(b));
+            doneCv_.notify_all();
+            return true;
+        });
+    }
+}
+
+void Textures::collectDone(double budgetMs) {
+    auto t0 = std::chrono::steady_clock::now();
+    bool any = false;
+    for (;;) {
+        Band b;
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            if (done_.empty()) break;
+            b = std::move(done_.front());
+            done_.pop_front();
+            doneBytes_ -= std::min(doneBytes_, b.pixels ? bytesOf(b.pixels->w, b.pixels->h) : 0);
+        }
+        cv_.notify_all();
+        if (b.last) ++workerRasters_;
+        takeBand(std::move(b));
+        any = true;
+        if (msSince(t0) > budgetMs) break;
+    }
+    if (any) workMs_ += msSince(t0);
+}
+
+const Textures::Entry* Textures::nearest(const Want& want) const {
+    // Of the rasters of this art that hold the part wanted, the smallest one not much smaller than
+    // the wanted size, else the largest.
+    int longSide = std::max(want.w, want.h);
+    const Entry* best = nullptr;
+    for (const auto& [k, e] : rasters_) {
+        if (e.path != want.path || e.fullW <= 0) continue;
+        if (e.w != e.fullW || e.h != e.fullH) {
+            // A region: only when it holds what is wanted, at its own scale.
+            if (want.cw <= 0) continue;
+            double sx = static_cast<double>(e.fullW) / want.w, sy = static_cast<double>(e.fullH) / want.h;
+            if (e.cx > want.cx * sx + 1 || e.cy > want.cy * sy + 1 || e.cx + e.w < (want.cx + want.cw) * sx - 1 ||
+                e.cy + e.h < (want.cy + want.ch) * sy - 1)
+                continue;
+        }
+        int side = std::max(e.fullW, e.fullH);
+        auto rank = [&](int s) {
+            return static_cast<float>(s) >= static_cast<float>(longSide) * kNearBelow ? -1.0 / s
+                                                                                      : static_cast<double>(-s) - 1e9;
+        };
+        if (!best || rank(side) > rank(std::max(best->fullW, best->fullH))) best = &e;
+    }
+    return best;
+}
+
+Textures::Piece Textures::pieceOf(Entry& e) {
+    e.used = frame_;
+    Piece p{e.tex};
+    if (e.fullW > 0 && (e.w != e.fullW || e.h != e.fullH)) {
+        p.u0 = static_cast<float>(e.cx) / static_cast<float>(e.fullW);
+        p.v0 = static_cast<float>(e.cy) / static_cast<float>(e.fullH);
+        p.u1 = static_cast<float>(e.cx + e.w) / static_cast<float>(e.fullW);
+        p.v1 = static_cast<float>(e.cy + e.h) / static_cast<float>(e.fullH);
+    }
+    return p;
+}
+
+Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* quad, int sw, int sh) {
+    Want want = pickSize(s, px, async_);
+    if (!quad || sw <= 0 || sh <= 0 || bytesOf(want.w, want.h) <= kCropBytes) return want;
+    // Upright quads only; the part on screen, in the picture's own pixels.
+    const SDL_Vertex *o = nullptr, *eu = nullptr, *ev = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint t = quad[i].tex_coord;
+        if (t.x == quad[0].tex_coord.x && t.y == quad[0].tex_coord.y) o = &quad[i];
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (quad[i].tex_coord.x != o->tex_coord.x && quad[i].tex_coord.y == o->tex_coord.y) eu = &quad[i];
+        if (quad[i].tex_coord.x == o->tex_coord.x && quad[i].tex_coord.y != o->tex_coord.y) ev = &quad[i];
+    }
+    if (!eu || !ev || std::fabs(eu->position.y - o->position.y) > 0.01f ||
+        std::fabs(ev->position.x - o->position.x) > 0.01f)
+        return want;
+    SvgRegion region;
+    if (!region.parse(*svgText(s.path))) return want;
+    float du = eu->tex_coord.x - o->tex_coord.x, dv = ev->tex_coord.y - o->tex_coord.y;
+    float spanX = eu->position.x - o->position.x, spanY = ev->position.y - o->position.y;
+    // Texture coordinate at a screen x (or y) along the quad.
+    auto uAt = [&](float x) { return o->tex_coord.x + (x - o->position.x) / spanX * du; };
+    auto vAt = [&](float y) { return o->tex_coord.y + (y - o->position.y) / spanY * dv; };
+    float ua = std::clamp(uAt(0), 0.f, 1.f), ub = std::clamp(uAt(static_cast<float>(sw)), 0.f, 1.f);
+    float va = std::clamp(vAt(0), 0.f, 1.f), vb = std::clamp(vAt(static_cast<float>(sh)), 0.f, 1.f);
+    float u0 = std::min(ua, ub), u1 = std::max(ua, ub), v0 = std::min(va, vb), v1 = std::max(va, vb);
+    if ((u1 - u0) * (v1 - v0) > 0.85f) return want;  // most of it shows: not worth a region
+    // Edges on a coarse grid with a margin, so a small move keeps the same region.
+    constexpr int kGrid = 64;
+    int x0 = std::max(0, (static_cast<int>(std::floor(u0 * static_cast<float>(want.w))) - 2) / kGrid * kGrid);
+    int y0 = std::max(0, (static_cast<int>(std::floor(v0 * static_cast<float>(want.h))) - 2) / kGrid * kGrid);
+    int x1 = std::min(want.w,
+                      (static_cast<int>(std::ceil(u1 * static_cast<float>(want.w))) + 2 + kGrid - 1) / kGrid * kGrid);
+    int y1 = std::min(want.h,
+                      (static_cast<int>(std::ceil(v1 * static_cast<float>(want.h))) + 2 + kGrid - 1) / kGrid * kGrid);
+    if (x1 <= x0 || y1 <= y0) return want;
+    want.cx = x0;
+    want.cy = y0;
+    want.cw = x1 - x0;
+    want.ch = y1 - y0;
+    return want;
+}
+
+void Textures::fitQuad(SDL_Vertex quad[4], const Piece& p) {
+    // The quad is the picture's square [0,1]^2 through an affine map: find it from three corners.
+    const SDL_Vertex *o = nullptr, *eu = nullptr, *ev = nullptr;
+    for (int i = 0; i < 4; ++i)
+        if (quad[i].tex_coord.x == 0 && quad[i].tex_coord.y == 0) o = &quad[i];
+    for (int i = 0; i < 4; ++i) {
+        if (quad[i].tex_coord.x == 1 && quad[i].tex_coord.y == 0) eu = &quad[i];
+        if (quad[i].tex_coord.x == 0 && quad[i].tex_coord.y == 1) ev = &quad[i];
+    }
+    if (!o || !eu || !ev) return;
+    SDL_FPoint at = o->position, du{eu->position.x - at.x, eu->position.y - at.y},
+               dv{ev->position.x - at.x, ev->position.y - at.y};
+    SDL_FPoint moved[4];
+    for (int i = 0; i < 4; ++i) {
+        float u = quad[i].tex_coord.x > 0.5f ? p.u1 : p.u0, v = quad[i].tex_coord.y > 0.5f ? p.v1 : p.v0;
+        moved[i] = {at.x + u * du.x + v * dv.x, at.y + u * du.y + v * dv.y};
+    }
+    for (int i = 0; i < 4; ++i) quad[i].position = moved[i];
+}
+
+SDL_Texture* Textures::sprite(const Sprite& s, float px) { return sprite(s, px, nullptr, 0, 0).tex; }
+
+Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int sw, int sh) {
+    Want want = wantFor(s, px, quad, sw, sh);
+    std::string key = want.key();
+    if (auto it = rasters_.find(key); it != rasters_.end()) return pieceOf(it->second);
+    if (failed_.count(s.path)) return {};
+    if (async_) {
+        Entry* near = const_cast<Entry*>(nearest(want));
+        int longSide = std::max(want.w, want.h);
+        float ratio = near ? static_cast<float>(std::max(near->fullW, near->fullH)) / static_cast<float>(longSide) : 0;
+        bool close = near && ratio >= kNearBelow && ratio <= kNearAbove;
+        if (pending_.count(key)) {
+            if (close) return pieceOf(*near);
+            waitFor(key);  // being made for this very frame (a new scene's first): wait, then draw it
+            if (auto it = rasters_.find(key); it != rasters_.end()) return pieceOf(it->second);
+            return {};
+        }
+        if (close) {
+            // A size that moves (an animated scale) draws from the near raster; one held still for
+            // half a second is made exactly, off this thread.
+            if (seen_[s.path + '@' + std::to_string(longSide)].run >= kSteadyFrames) queue(want, key, false);
+            return pieceOf(*near);
+        }
+        if (near) {
+            queue(want, key, false);  // far off, but better than a stall: the right one comes in a frame or two
+            return pieceOf(*near);
+        }
+    }
+    if (!makeNow(want, key)) return {};
+    auto it = rasters_.find(key);
+    return it != rasters_.end() ? pieceOf(it->second) : Piece{};
+}
+
+SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
+    Want want = wantFor(s, px, nullptr, 0, 0);
+    want.outline = std::clamp(radius, 1, 64);
+    std::string key = want.key();
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.used = frame_;
+        return it->second.tex;
+    }
+    if (failed_.count(s.path)) return nullptr;
+    if (async_ && pending_.count(key)) waitFor(key);  // outlined art is small: waiting costs little
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.used = frame_;
+        return it->second.tex;
+    }
+    return makeNow(want, key);
 }
 
 TTF_Font* Textures::font(int px, bool bold, int outline) {
@@ -332,7 +619,7 @@ SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, 
     if (!surf) {
         // Only blanks: nothing to draw, but the run still takes its width.
         TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
-        texts_[key] = {nullptr, w, h, frame_};
+        texts_[key] = textEntry(nullptr, w, h, frame_);
         return nullptr;
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
@@ -341,7 +628,7 @@ SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, 
     SDL_FreeSurface(surf);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    texts_[key] = {tex, w, h, frame_};
+    texts_[key] = textEntry(tex, w, h, frame_);
     return tex;
 }
 
@@ -369,8 +656,11 @@ SDL_Texture* Textures::dot() {
 }
 
 void Textures::endFrame() {
-    collectDone();
+    collectDone(async_ ? kUploadMs : 1e9);
+    lastWorkMs_ = workMs_;
+    workMs_ = 0;
     ++frame_;
+    if (waitingSince_ && frame_ - waitingSince_ > kWaitFrames) release();
     auto sweep = [&](std::unordered_map<std::string, Entry>& m) {
         for (auto it = m.begin(); it != m.end();) {
             if (frame_ - it->second.used > kKeepFrames) {
@@ -384,7 +674,7 @@ void Textures::endFrame() {
     if (frame_ % 15 == 0) {
         for (auto it = rasters_.begin(); it != rasters_.end();) {
             auto next = std::next(it);
-            if (frame_ - it->second.used > kKeepFrames) drop(it);
+            if (!it->second.waiting && frame_ - it->second.used > kKeepFrames) drop(it);
             it = next;
         }
         sweep(texts_);
@@ -393,15 +683,27 @@ void Textures::endFrame() {
     }
 }
 
-void Textures::keep(const std::string& key, SDL_Texture* tex, int w, int h) {
-    rasters_[key] = {tex, w, h, frame_};
-    rasterBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+void Textures::release() {
+    waitingSince_ = 0;
+    for (auto& [k, e] : rasters_)
+        if (e.waiting) {
+            e.waiting = false;
+            e.used = frame_;
+        }
+    for (auto& [id, u] : uploads_) u.waiting = false;
+}
+
+void Textures::keep(const std::string& key, Entry e) {
+    if (auto old = rasters_.find(key); old != rasters_.end()) drop(old);
+    rasterBytes_ += bytesOf(e.w, e.h);
+    rasters_[key] = std::move(e);
     while (rasterBytes_ > rasterBudget_) {
         // Art drawn in the last frame stays: this frame is likely to draw it again, and dropping
-        // it would rasterise it anew every frame.
+        // it would rasterise it anew every frame. So does art made for the scene coming next.
         auto oldest = rasters_.end();
         for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
-            if (it->second.used + 1 < frame_ && (oldest == rasters_.end() || it->second.used < oldest->second.used))
+            if (!it->second.waiting && it->second.used + 1 < frame_ &&
+                (oldest == rasters_.end() || it->second.used < oldest->second.used))
                 oldest = it;
         if (oldest == rasters_.end()) break;  // everything is on screen now
         drop(oldest);
@@ -409,20 +711,29 @@ void Textures::keep(const std::string& key, SDL_Texture* tex, int w, int h) {
 }
 
 void Textures::drop(std::unordered_map<std::string, Entry>::iterator it) {
-    rasterBytes_ -=
-        std::min(rasterBytes_, static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4);
+    rasterBytes_ -= std::min(rasterBytes_, bytesOf(it->second.w, it->second.h));
     opaque_.erase(it->second.tex);
     destroy(it->second.tex);
     rasters_.erase(it);
 }
 
 void Textures::clearRasters() {
+    {
+        // Work for the old size is of no use now.
+        std::lock_guard<std::mutex> lock(mu_);
+        jobs_.clear();
+    }
+    for (auto& [id, u] : uploads_) destroy(u.tex);
+    uploads_.clear();
+    pending_.clear();
+    pendingPaths_.clear();
     opaque_.clear();
     for (auto& [k, e] : rasters_) destroy(e.tex);
     rasters_.clear();
     rasterBytes_ = 0;
     for (auto& [k, e] : texts_) destroy(e.tex);
     texts_.clear();
+    waitingSince_ = 0;
 }
 
 }  // namespace raduga

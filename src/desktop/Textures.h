@@ -1,16 +1,21 @@
 #pragma once
-// Textures the renderer draws from: SVG art rasterised at the pixel size the screen needs
-// (bucketed so a scale tween does not rasterise every frame), white silhouettes for outlines,
-// text runs rendered by SDL_ttf, and a soft dot for particles. Entries unused for a while are
-// freed; a screen-size change drops them all so art is re-rasterised sharp.
-// Big art in the player is rasterised on a worker thread, so a scene's first frame and a resize
-// do not stall on it.
+// Textures the renderer draws from: SVG art rasterised at the pixel size the screen needs, white
+// silhouettes for outlines, text runs rendered by SDL_ttf, and a soft dot for particles. Entries
+// unused for a while are freed; a screen-size change drops them all so art is re-rasterised sharp.
+//
+// In the player, pictures are made by a small pool of worker threads: a scene's pictures are made
+// while the fade-out before it runs (prepareScene), so its first frame draws final art; a picture
+// whose size keeps changing (an animated scale) is drawn from the nearest raster of it rather than
+// rasterised again. Big pictures are made and uploaded in bands, so no full-size copy of one is
+// held beside its texture, and a picture much larger than the screen is made only where it shows.
+// Textures are created and filled on the main thread only (SDL's rule for renderers).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +29,8 @@
 namespace raduga {
 
 struct Sprite;
+struct Affine2;
+class Runtime;
 
 class Textures {
 public:
@@ -32,9 +39,21 @@ public:
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
 
+    /// A texture and the part of its picture it holds, as fractions of the whole from its top-left.
+    struct Piece {
+        SDL_Texture* tex = nullptr;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        bool whole() const { return u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1; }
+    };
+
     /// The sprite rasterised to cover about `px` pixels on its longer side; nullptr when it cannot load.
     /// Transient: valid until the next endFrame().
     SDL_Texture* sprite(const Sprite& s, float px);
+    /// The same for a sprite drawn on `quad` (corners on a screen of w x h, texture coordinates
+    /// 0 or 1): a picture far larger than the screen may come as the part of it that shows.
+    Piece sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int w, int h);
+    /// Moves the corners of a quad made for the whole picture onto the piece (an affine quad).
+    static void fitQuad(SDL_Vertex quad[4], const Piece& p);
     /// The sprite's coverage grown by `radius` pixels, in white, on a texture `radius` larger on every
     /// side than sprite(s, px): drawn behind the sprite in the outline colour.
     SDL_Texture* outline(const Sprite& s, float px, int radius);
@@ -46,62 +65,120 @@ public:
     /// A white disc with a soft rim, 64 px.
     SDL_Texture* dot();
 
+    /// Before a frame is drawn (player only): starts making the pictures of a scene that is about
+    /// to be loaded, and on the first frame of a scene makes what it still lacks, on the workers.
+    /// `view` maps world units to the screen's pixels; the next scene is assumed to size its
+    /// camera as the current one does (every scene sizes it by the screen's shape alone).
+    void prepareScene(Runtime& rt, const Affine2& view, int w, int h);
+
     /// Frees what was not used in the last few seconds of frames.
     void endFrame();
     /// Drops every rasterised picture (the screen size changed).
     void clearRasters();
     std::size_t rasterCount() const { return rasters_.size(); }
-    /// Pictures rasterised on the main thread so far (drafts, outlines and small art).
+    /// Bytes of pixels the rasters hold.
+    std::size_t rasterBytes() const { return rasterBytes_; }
+    /// Pictures rasterised on the main thread so far.
     std::uint64_t mainThreadRasters() const { return mainRasters_; }
+    /// Pictures the workers made so far.
+    std::uint64_t workerRasters() const { return workerRasters_; }
+    /// Milliseconds the main thread spent in the last frame rasterising, uploading and waiting for
+    /// pictures (the work that is not drawing).
+    double lastFrameWorkMs() const { return lastWorkMs_; }
     /// Whether the texture is art without a see-through pixel (it may be copied without blending).
     bool isOpaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
     /// The cache's budget follows the screen: a larger screen draws the same art larger.
     void setScreenSize(int w, int h);
 
-    /// The player rasterises big art on a worker thread (a draft or an older size shows meanwhile);
-    /// screenshots leave this off so every picture is final.
+    /// The player makes pictures on the workers; screenshots leave this off so every picture is
+    /// made at once on the calling thread.
     void setAsync(bool on) { async_ = on; }
 
     /// Rounds a wanted pixel size up to the next bucket (quarter octaves), clamped to [8, 2048].
     static int bucket(float px);
 
+    /// One picture to make: the art at a raster size, maybe only a region of it, maybe outlined.
+    struct Want {
+        std::string path, name;              ///< the file, and the art's name for messages
+        int w = 0, h = 0;                    ///< the whole raster's size
+        int cx = 0, cy = 0, cw = 0, ch = 0;  ///< the region made (cw 0: all of it)
+        int outline = 0;                     ///< radius of the grown silhouette instead of the picture
+        std::string key() const;
+    };
+
 private:
     struct Entry {
         SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
+        int w = 0, h = 0;  ///< the texture's own size
         std::uint64_t used = 0;
+        std::string path;
+        int fullW = 0, fullH = 0;  ///< the whole picture's raster size
+        int cx = 0, cy = 0;        ///< where the texture's region starts in it
+        bool waiting = false;      ///< made for a scene not shown yet: kept until it is
     };
     struct Job {
-        std::string key, path;
+        std::uint64_t id = 0;
+        Want want;
         std::shared_ptr<const std::string> svg;
-        int w = 0, h = 0;
-        SDL_Surface* result = nullptr;
+        bool waiting = false;
     };
+    struct Band {
+        std::uint64_t job = 0;
+        int y = 0;  ///< row of the region this band starts at
+        SDL_Surface* pixels = nullptr;
+        bool last = false, failed = false;
+        int regionW = 0, regionH = 0;  ///< made in bands: the region's size (0: in one piece)
+        int fullW = 0, fullH = 0, cx = 0, cy = 0;
+    };
+    struct Upload {
+        std::string key;
+        Want want;
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        bool opaque = true, waiting = false;
+    };
+
+    static Entry textEntry(SDL_Texture* tex, int w, int h, std::uint64_t used);
     std::shared_ptr<const std::string> svgText(const std::string& path);
-    std::string pickSize(const Sprite& s, float px, int& w, int& h, bool exactOnly = false);
-    static SDL_Surface* rasteriseAt(const std::string& svg, int w, int h, bool argb);
-    SDL_Surface* rasterise(const Sprite& s, float px, std::string& key, bool argb);
-    SDL_Texture* upload(const std::string& key, SDL_Surface* rgba);
-    SDL_Texture* anyRaster(const std::string& path);
+    Want pickSize(const Sprite& s, float px, bool exactOnly = false);
+    static void makeBands(const Job& job, const std::function<bool(Band&&)>& give);
+    SDL_Texture* uploadWhole(const std::string& key, const Want& want, SDL_Surface* surf, bool waiting);
+    void takeBand(Band&& b);
+    SDL_Texture* makeNow(const Want& want, const std::string& key);
+    void queue(const Want& want, const std::string& key, bool waiting);
+    void waitFor(const std::string& key);
+    const Entry* nearest(const Want& want) const;
+    Piece pieceOf(Entry& e);
+    Want wantFor(const Sprite& s, float px, const SDL_Vertex* quad, int sw, int sh);
     void work();
-    void collectDone();
-    bool async_ = false;
-    std::thread worker_;
-    std::mutex mu_;
-    std::condition_variable cv_;
-    std::deque<Job> jobs_;
-    std::vector<Job> done_;
-    bool stop_ = false;
-    std::unordered_set<std::string> pending_;
-    void keep(const std::string& key, SDL_Texture* tex, int w, int h);
+    void collectDone(double budgetMs);
+    void keep(const std::string& key, Entry e);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
+    void release();
+
+    bool async_ = false;
+    std::vector<std::thread> workers_;
+    std::mutex mu_;
+    std::condition_variable cv_, doneCv_;
+    std::deque<Job> jobs_;
+    std::deque<Band> done_;
+    std::size_t doneBytes_ = 0;
+    bool stop_ = false;
+    std::uint64_t nextJob_ = 1;
+    std::unordered_map<std::string, std::uint64_t> pending_;  ///< key -> job, until uploaded
+    std::unordered_map<std::string, int> pendingPaths_;       ///< art -> pictures of it being made
+    std::unordered_map<std::uint64_t, Upload> uploads_;
     std::size_t rasterBytes_ = 0;
     std::size_t rasterBudget_;
-    std::uint64_t mainRasters_ = 0;
+    std::uint64_t mainRasters_ = 0, workerRasters_ = 0;
+    double workMs_ = 0, lastWorkMs_ = 0;
     std::unordered_set<SDL_Texture*> opaque_;
     SDL_Renderer* r_;
     std::string fontDir_;
     std::uint64_t frame_ = 0;
+    std::uint64_t expectSeen_ = 0, loadsSeen_ = ~0ull;
+    int screenW_ = 0, screenH_ = 0;
+    std::uint64_t waitingSince_ = 0;
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svg_;
     std::unordered_map<std::string, Entry> rasters_;
     std::unordered_map<std::string, Entry> texts_;

@@ -43,6 +43,8 @@ void Fading::StartFade(const std::string& sceneName, bool Mode) {
         }
     }
     Type = Mode ? E_FadeType::FADE_IN : E_FadeType::FADE_OUT;
+    // The fade-out's half second is time enough to make the next scene's pictures.
+    if (!Mode && !sceneName.empty() && fadeCanvas) Scenes::prepare(sceneName);
     if (Image* img = fadeImage()) img->color = Color(defaultColor.r, defaultColor.g, defaultColor.b, Mode ? 1.f : 0.f);
 }
 

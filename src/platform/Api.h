@@ -49,6 +49,8 @@ struct Objects {
 
 struct Scenes {
     static void load(const std::string& name);
+    /// A load of `name` is coming soon (a fade-out has begun): the player gets its pictures ready.
+    static void prepare(const std::string& name);
     static const std::string& activeName();
     static int onLoaded(Component* owner, std::function<void(const std::string&)> fn);
 };

@@ -319,12 +319,23 @@ GameObject* SceneLoader::instantiate(const Template& t, GameObject* parent, Load
 }
 
 bool SceneLoader::check(const std::string& file, const json& data, bool isTemplate, LoadError& err) {
+    return copy(file, data, isTemplate, nullptr, err);
+}
+
+bool SceneLoader::preview(const std::string& file, const json& data,
+                          const std::function<void(const std::vector<GameObject*>&)>& walk, LoadError& err) {
+    return copy(file, data, false, &walk, err);
+}
+
+bool SceneLoader::copy(const std::string& file, const json& data, bool isTemplate,
+                       const std::function<void(const std::vector<GameObject*>&)>* walk, LoadError& err) {
     World& w = world_;
     if (trace_) trace_->mute(true);  // the copy is thrown away: its spawns and destroys are nothing the game did
     w.beginBatch();
     Build b(world_, assets_, file, err);
     std::vector<GameObject*> roots;
     bool ok = isTemplate ? buildTemplate(b, data, nullptr) != nullptr : buildScene(b, file, data, roots, err);
+    if (ok && walk) (*walk)(roots);
     b.undo();  // a check keeps nothing
     w.endBatch();
     if (trace_) trace_->mute(false);

@@ -1,6 +1,7 @@
 #pragma once
 // Builds objects from scene data. Validates everything: an unknown type or field, a wrong value,
 // a dangling reference gives one error naming file, object path and field, and nothing is left behind.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -32,8 +33,14 @@ public:
     GameObject* instantiate(const Template& t, GameObject* parent, LoadError& err);
     /// Checks a file without keeping anything (lint).
     bool check(const std::string& file, const nlohmann::json& data, bool isTemplate, LoadError& err);
+    /// Builds the scene like a check, shows its roots to `walk` (not woken, nothing ran), then
+    /// removes them; false, without a call, when the scene does not build.
+    bool preview(const std::string& file, const nlohmann::json& data,
+                 const std::function<void(const std::vector<GameObject*>&)>& walk, LoadError& err);
 
 private:
+    bool copy(const std::string& file, const nlohmann::json& data, bool isTemplate,
+              const std::function<void(const std::vector<GameObject*>&)>* walk, LoadError& err);
     World& world_;
     Assets& assets_;
     Trace* trace_;

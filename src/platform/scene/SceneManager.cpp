@@ -29,23 +29,47 @@ void SceneManager::applyPending() {
     loadNow(name);
 }
 
+bool SceneManager::readScene(const std::string& name, std::string& file, nlohmann::json& data) {
+    bool safeName = safeAssetName(name) && name.find('/') == std::string::npos;
+    file = assets_.root() + "/scenes/" + name + ".json";
+    if (!safeName) {
+        lastError_ = "bad scene name \"" + name + "\"";
+        return false;
+    }
+    std::string text;
+    if (!readWholeFile(file, text)) {
+        lastError_ = file + ": no such scene \"" + name + "\"";
+        return false;
+    }
+    data = nlohmann::json::parse(text, nullptr, false);
+    if (data.is_discarded()) {
+        lastError_ = file + ": not valid JSON";
+        return false;
+    }
+    return true;
+}
+
+void SceneManager::expect(const std::string& name) {
+    expected_ = name;
+    ++expectations_;
+}
+
+bool SceneManager::preview(const std::string& name, const std::function<void(const std::vector<GameObject*>&)>& walk) {
+    std::string file, kept = lastError_;
+    nlohmann::json data;
+    bool ok = readScene(name, file, data);
+    lastError_ = kept;  // a preview reports nothing: the load itself will
+    if (!ok) return false;
+    SceneLoader loader(world_, assets_, &trace_);
+    LoadError err;
+    return loader.preview(file, data, walk, err);
+}
+
 bool SceneManager::loadNow(const std::string& name) {
     lastError_.clear();
-    bool safeName = safeAssetName(name) && name.find('/') == std::string::npos;
-    std::string file = assets_.root() + "/scenes/" + name + ".json";
+    std::string file;
     nlohmann::json data;
-    if (!safeName)
-        lastError_ = "bad scene name \"" + name + "\"";
-    else {
-        std::string text;
-        if (!readWholeFile(file, text))
-            lastError_ = file + ": no such scene \"" + name + "\"";
-        else {
-            data = nlohmann::json::parse(text, nullptr, false);
-            if (data.is_discarded()) lastError_ = file + ": not valid JSON";
-        }
-    }
-    if (!lastError_.empty()) return failed();
+    if (!readScene(name, file, data)) return failed();
 
     // Check first, so a broken scene leaves the running one untouched.
     LoadError err;
@@ -61,6 +85,7 @@ bool SceneManager::loadNow(const std::string& name) {
         return failed();
     }
     active_ = name;
+    ++loads_;
     if (tracing()) trace("scene", nullptr, {{"name", name}});
     auto copy = handlers_;
     for (auto& [id, h] : copy) {
