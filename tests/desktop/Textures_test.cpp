@@ -1,0 +1,143 @@
+#ifdef RADUGA_HAS_DESKTOP
+#include "desktop/Textures.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "desktop/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
+#include "support/TestRuntime.h"
+
+namespace raduga {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+}
+
+// A wall far wider than the screen (a strip of blue off its left edge, a green panel in its
+// middle) and a red ball, in scenes of their own; the screen is 2560 x 1600, so the camera of size
+// 5 shows 160 pixels a unit and the middle 16 of the wall's 24.4 units.
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        TTF_Init();
+        root = test::tempDir("pictures");
+        write(root / "art/t/wall.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2440\" height=\"1240\" viewBox=\"-420 -120 2440 "
+              "1240\"><rect x=\"-420\" y=\"-120\" width=\"2440\" height=\"1240\" fill=\"#FDECEA\"/>"
+              "<rect x=\"-420\" y=\"-120\" width=\"120\" height=\"1240\" fill=\"#1E4FD8\"/>"
+              "<rect x=\"700\" y=\"-120\" width=\"200\" height=\"1240\" fill=\"#43A047\"/></svg>");
+        for (const char* name : {"ball", "gone"})
+            write(root / "art/t" / (std::string(name) + ".svg"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" viewBox=\"0 0 200 200\">"
+                  "<circle cx=\"100\" cy=\"100\" r=\"96\" fill=\"#E53935\"/></svg>");
+        write(root / "scenes/A.json", "{\"objects\": []}");
+        std::string camera =
+            "{\"name\": \"Main Camera\", \"tag\": \"MainCamera\", \"components\": [{\"type\": \"Camera\", "
+            "\"orthographicSize\": 5}]}";
+        write(
+            root / "scenes/B.json",
+            "{\"objects\": [" + camera +
+                ", {\"name\": \"Wall\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/wall\"}]},"
+                " {\"name\": \"Ball\", \"pos\": [5, 3], \"components\": [{\"type\": \"SpriteRenderer\", "
+                "\"sprite\": \"art:t/ball\", \"sortingOrder\": 1}]}]}");
+        write(root / "scenes/C.json",
+              "{\"objects\": [" + camera +
+                  ", {\"name\": \"Gone\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": "
+                  "\"art:t/gone\"}]}]}");
+        rt = std::make_unique<test::TestRuntime>(root.string());
+        (*rt)->setScreenSize(kW, kH);
+        surf = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surf);
+        painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
+        ASSERT_TRUE((*rt)->scenes().loadNow("A"));
+    }
+    void TearDown() override {
+        painter.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surf);
+        rt.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    /// The pixel at (x, y) of the last frame, as 0xRRGGBB.
+    Uint32 at(int x, int y) const {
+        return static_cast<Uint32*>(surf->pixels)[static_cast<std::ptrdiff_t>(y) * (surf->pitch / 4) + x] & 0xFFFFFFu;
+    }
+    static constexpr int kW = 2560, kH = 1600;
+    fs::path root;
+    std::unique_ptr<test::TestRuntime> rt;
+    SDL_Surface* surf = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> painter;
+};
+
+// Asked for while the current scene still shows, the next scene's pictures are made by the
+// workers; its first frame and the steady one after draw them, and nothing is rasterised again.
+TEST_F(Pictures, NextScenePicturesAreMadeBeforeItsFirstFrameAndAreTheOnesDrawn) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    painter->render(**rt);
+    (*rt)->scenes().expect("B");
+    for (int i = 0; i < 1000 && tex.workerRasters() < 2; ++i) {
+        painter->render(**rt);
+        SDL_Delay(2);
+    }
+    ASSERT_EQ(tex.workerRasters(), 2u);
+    ASSERT_TRUE((*rt)->scenes().loadNow("B"));
+    painter->render(**rt);
+    EXPECT_EQ(at(2080, 320), 0xE53935u) << "the ball";
+    EXPECT_EQ(at(1280, 800), 0x43A047u) << "the wall's middle";
+    EXPECT_EQ(at(4, 800), 0xFDECEAu) << "the wall at the screen's left edge, not its off-screen strip";
+    EXPECT_EQ(at(2555, 1595), 0xFDECEAu);
+    painter->render(**rt);
+    EXPECT_EQ(tex.mainThreadRasters(), 0u);
+    EXPECT_EQ(tex.workerRasters(), 2u);
+    // The wall was made only where it shows: about the screen, not its whole 3904 x 1984 pixels.
+    EXPECT_LT(tex.rasterBytes(), std::size_t{3904} * 1984 * 4 * 3 / 4);
+}
+
+// Art whose file went away after its scene was checked gives its error once, naming the art and
+// the file, draws nothing and is not tried again, whether the workers or the main thread make it.
+TEST_F(Pictures, ArtThatCannotBeMadeSaysSoOnceAndDrawsNothing) {
+    for (bool async : {true, false}) {
+        SCOPED_TRACE(async ? "made by the workers" : "made at once");
+        painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
+        Textures& tex = painter->textures();
+        tex.setAsync(async);
+        std::string err;
+        const Sprite* gone = (*rt)->assets().get<Sprite>("t/gone", err);
+        ASSERT_NE(gone, nullptr) << err;
+        fs::remove(gone->path);
+        testing::internal::CaptureStderr();
+        painter->render(**rt);
+        if (async) (*rt)->scenes().expect("C");
+        for (int i = 0; i < 50; ++i) painter->render(**rt);
+        ASSERT_TRUE((*rt)->scenes().loadNow("C"));
+        for (int i = 0; i < 5; ++i) painter->render(**rt);
+        std::string out = testing::internal::GetCapturedStderr();
+        std::string line = "art t/gone: cannot rasterise " + gone->path;
+        ASSERT_NE(out.find(line), std::string::npos) << out;
+        EXPECT_EQ(out.find(line, out.find(line) + 1), std::string::npos) << "said more than once: " << out;
+        EXPECT_LE(tex.mainThreadRasters() + tex.workerRasters(), 1u);
+        EXPECT_EQ(at(1280, 800), at(3, 3)) << "nothing drawn where the art would be";
+        write(gone->path, "<svg width=\"200\" height=\"200\"></svg>");
+        ASSERT_TRUE((*rt)->scenes().loadNow("A"));
+    }
+}
+
+}  // namespace
+}  // namespace raduga
+#endif
