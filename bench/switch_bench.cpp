@@ -107,9 +107,8 @@ void BM_SceneSwitch(benchmark::State& state, const std::string& scene, int w, in
                 state.SkipWithError("no SceneManagement to switch with");
                 break;
             }
-            std::uint64_t loads = rt.scenes().loads();
-            for (int i = 0; i < 120 && rt.scenes().loads() == loads; ++i) frame();
-            if (rt.scenes().loads() == loads || rt.scenes().activeName() != scene) {
+            for (int i = 0; i < 120 && rt.scenes().activeName() != scene; ++i) frame();
+            if (rt.scenes().activeName() != scene) {
                 state.SkipWithError("the scene did not open");
                 break;
             }

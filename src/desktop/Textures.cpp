@@ -18,6 +18,7 @@ namespace raduga {
 
 namespace {
 constexpr std::uint64_t kKeepFrames = 30;                             // half a second unused, and a picture goes
+constexpr std::uint64_t kKeepTextFrames = 4;                          // texts unused this long go
 constexpr std::uint64_t kWaitFrames = 600;                            // made for a scene that never came: kept 10 s
 constexpr std::size_t kRasterBudget = std::size_t{16} * 1024 * 1024;  // bytes of art kept before the least recent goes
 constexpr std::size_t kScreensOfArt = 2;                   // on a large screen the budget is this many screens' worth
@@ -141,6 +142,14 @@ std::string findFont(const std::string& fontDir, bool bold) {
     std::string own = fontDir + "/" + file;
     if (std::filesystem::exists(own)) return own;
     return std::string("/usr/share/fonts/truetype/dejavu/") + file;
+}
+
+Textures::Upload Textures::upload(const std::string& key, const Want& want, bool waiting) {
+    Upload u;
+    u.key = key;
+    u.want = want;
+    u.waiting = waiting;
+    return u;
 }
 
 Textures::Entry Textures::textEntry(SDL_Texture* tex, int w, int h, std::uint64_t used) {
@@ -333,7 +342,7 @@ SDL_Texture* Textures::makeNow(const Want& want, const std::string& key) {
     ++mainRasters_;
     auto t0 = std::chrono::steady_clock::now();
     Job job{nextJob_++, want, svgText(want.path), false};
-    uploads_[job.id] = Upload{key, want, nullptr, true, false};
+    uploads_[job.id] = upload(key, want, false);
     pending_[key] = job.id;
     ++pendingPaths_[want.path];
     makeBands(job, [this](Band&& b) {
@@ -348,7 +357,7 @@ SDL_Texture* Textures::makeNow(const Want& want, const std::string& key) {
 void Textures::queue(const Want& want, const std::string& key, bool waiting) {
     if (pending_.count(key) || failed_.count(want.path)) return;
     Job job{nextJob_++, want, svgText(want.path), waiting};
-    uploads_[job.id] = Upload{key, want, nullptr, true, waiting};
+    uploads_[job.id] = upload(key, want, waiting);
     pending_[key] = job.id;
     ++pendingPaths_[want.path];
     std::lock_guard<std::mutex> lock(mu_);
@@ -434,6 +443,11 @@ void Textures::collectDone(double budgetMs) {
         takeBand(std::move(b));
         any = true;
         if (msSince(t0) > budgetMs) break;
+    }
+    if (any && uploads_.empty()) {
+        // The workers' scratch is freed in their own heaps: give those pages back once they are idle,
+        // rather than keep them as resident memory for the rest of the run.
+        malloc_trim(0);
     }
     if (any) workMs_ += msSince(t0);
 }
@@ -660,10 +674,10 @@ void Textures::endFrame() {
     lastWorkMs_ = workMs_;
     workMs_ = 0;
     ++frame_;
-    if (waitingSince_ && frame_ - waitingSince_ > kWaitFrames) release();
-    auto sweep = [&](std::unordered_map<std::string, Entry>& m) {
+    if (waitingSince_ && frame_ > waitingSince_ + kWaitFrames) release();
+    auto sweep = [&](std::unordered_map<std::string, Entry>& m, std::uint64_t keepFrames) {
         for (auto it = m.begin(); it != m.end();) {
-            if (frame_ - it->second.used > kKeepFrames) {
+            if (frame_ - it->second.used > keepFrames) {
                 destroy(it->second.tex);
                 it = m.erase(it);
             } else {
@@ -671,13 +685,15 @@ void Textures::endFrame() {
             }
         }
     };
+    // A text whose size keeps changing (a scaled title) makes a texture a frame: those go at once,
+    // or a second of them would be held.
+    sweep(texts_, kKeepTextFrames);
     if (frame_ % 15 == 0) {
         for (auto it = rasters_.begin(); it != rasters_.end();) {
             auto next = std::next(it);
             if (!it->second.waiting && frame_ - it->second.used > kKeepFrames) drop(it);
             it = next;
         }
-        sweep(texts_);
         for (auto it = seen_.begin(); it != seen_.end();)
             it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
     }

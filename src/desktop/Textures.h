@@ -134,10 +134,10 @@ private:
         std::string key;
         Want want;
         SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
         bool opaque = true, waiting = false;
     };
 
+    static Upload upload(const std::string& key, const Want& want, bool waiting);
     static Entry textEntry(SDL_Texture* tex, int w, int h, std::uint64_t used);
     std::shared_ptr<const std::string> svgText(const std::string& path);
     Want pickSize(const Sprite& s, float px, bool exactOnly = false);
