@@ -34,11 +34,19 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kFadeInFrames = 40;  // the fade-in's half second and a little more
 
-/// Milliseconds from the request to the first final frame, measured at 1600x1000 before this
-/// benchmark's change (pictures rasterised on the main thread as each frame first drew them,
-/// bucket sizes first); 0 where none was measured.
+/// Milliseconds from the request to the first final frame at 1600x1000, measured by this benchmark
+/// on the code before pictures were made during the fade-out (each rasterised on the main thread
+/// when a frame first drew it, at a bucket size first, big ones on one worker behind a draft).
 const std::map<std::string, double>& before() {
-    static const std::map<std::string, double> m = {};
+    static const std::map<std::string, double> m = {
+        {"Cveti", 1092},  {"Demo", 632},       {"Domiki", 827},      {"Frukti", 1237},       {"Kisti", 950},
+        {"Main", 606},    {"Mashina", 620},    {"MenuIgr", 707},     {"MenuRaskraska", 610}, {"Predmeti", 1244},
+        {"Ptici", 1216},  {"Shariki", 1254},   {"Smeshivanie", 815}, {"Ugolok", 712},        {"beli", 750},
+        {"cherni", 1297}, {"fioletovi", 1466}, {"goluboy", 1413},    {"jelti", 725},         {"korichnevi", 1291},
+        {"krasni", 1455}, {"oranjevi", 780},   {"ourgames", 756},    {"rozovi", 1245},       {"seri", 1276},
+        {"sini", 1275},   {"zeleni", 692},
+
+    };
     return m;
 }
 

@@ -21,12 +21,13 @@ constexpr std::uint64_t kKeepFrames = 30;                             // half a 
 constexpr std::uint64_t kKeepTextFrames = 4;                          // texts unused this long go
 constexpr std::uint64_t kWaitFrames = 600;                            // made for a scene that never came: kept 10 s
 constexpr std::size_t kRasterBudget = std::size_t{16} * 1024 * 1024;  // bytes of art kept before the least recent goes
-constexpr std::size_t kScreensOfArt = 2;                   // on a large screen the budget is this many screens' worth
-constexpr std::size_t kBandBytes = std::size_t{1} << 21;   // pictures larger than this are made in bands this big
-constexpr std::size_t kCropBytes = std::size_t{1} << 22;   // pictures larger than this are made only where they show
-constexpr std::size_t kDoneBytes = std::size_t{12} << 20;  // bands made but not uploaded before the workers wait
+constexpr std::size_t kScreensOfArt = 2;                  // on a large screen the budget is this many screens' worth
+constexpr std::size_t kBandBytes = std::size_t{1} << 20;  // bigger pictures are made in bands of this size
+constexpr std::size_t kCropBytes = std::size_t{1} << 22;  // pictures larger than this are made only where they show
+constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
 constexpr double kUploadMs = 2.0;  // main-thread time per frame for uploading what the workers made
 constexpr int kSteadyFrames = 30;  // a size held this long is made exactly, though a near one is drawn meanwhile
+constexpr float kLateSmall = 128;  // new art smaller than this (px) may appear a frame or two late
 constexpr float kNearBelow = 0.97f, kNearAbove = 1.3f;  // a raster this near the wanted size may be drawn scaled
 
 double msSince(std::chrono::steady_clock::time_point t) {
@@ -517,7 +518,7 @@ Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* qu
     float u0 = std::min(ua, ub), u1 = std::max(ua, ub), v0 = std::min(va, vb), v1 = std::max(va, vb);
     if ((u1 - u0) * (v1 - v0) > 0.85f) return want;  // most of it shows: not worth a region
     // Edges on a coarse grid with a margin, so a small move keeps the same region.
-    constexpr int kGrid = 64;
+    constexpr int kGrid = 16;
     int x0 = std::max(0, (static_cast<int>(std::floor(u0 * static_cast<float>(want.w))) - 2) / kGrid * kGrid);
     int y0 = std::max(0, (static_cast<int>(std::floor(v0 * static_cast<float>(want.h))) - 2) / kGrid * kGrid);
     int x1 = std::min(want.w,
@@ -565,20 +566,30 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
         float ratio = near ? static_cast<float>(std::max(near->fullW, near->fullH)) / static_cast<float>(longSide) : 0;
         bool close = near && ratio >= kNearBelow && ratio <= kNearAbove;
         if (pending_.count(key)) {
-            if (close) return pieceOf(*near);
-            waitFor(key);  // being made for this very frame (a new scene's first): wait, then draw it
+            // Being made. A new scene's first frame waits for it (it was asked for this very frame);
+            // later frames draw what there is meanwhile.
+            if (close || (near && !firstFrame_)) return pieceOf(*near);
+            if (!near && !firstFrame_ && px < kLateSmall) return {};
+            waitFor(key);
             if (auto it = rasters_.find(key); it != rasters_.end()) return pieceOf(it->second);
             return {};
         }
+        bool making = pendingPaths_.count(s.path) > 0;
         if (close) {
             // A size that moves (an animated scale) draws from the near raster; one held still for
             // half a second is made exactly, off this thread.
-            if (seen_[s.path + '@' + std::to_string(longSide)].run >= kSteadyFrames) queue(want, key, false);
+            if (!making && seen_[s.path + '@' + std::to_string(longSide)].run >= kSteadyFrames) queue(want, key, false);
             return pieceOf(*near);
         }
         if (near) {
-            queue(want, key, false);  // far off, but better than a stall: the right one comes in a frame or two
+            if (!making) queue(want, key, false);  // far off, but better than a stall: the right one comes soon
             return pieceOf(*near);
+        }
+        if (px < kLateSmall) {
+            // Art not seen before and small on screen (often growing in from nothing) comes a
+            // frame or two late rather than stalling this one.
+            if (!making) queue(want, key, false);
+            return {};
         }
     }
     if (!makeNow(want, key)) return {};
@@ -672,6 +683,7 @@ SDL_Texture* Textures::dot() {
 void Textures::endFrame() {
     collectDone(async_ ? kUploadMs : 1e9);
     lastWorkMs_ = workMs_;
+    firstFrame_ = false;
     workMs_ = 0;
     ++frame_;
     if (waitingSince_ && frame_ > waitingSince_ + kWaitFrames) release();

@@ -179,6 +179,7 @@ private:
     std::uint64_t expectSeen_ = 0, loadsSeen_ = ~0ull;
     int screenW_ = 0, screenH_ = 0;
     std::uint64_t waitingSince_ = 0;
+    bool firstFrame_ = false;  ///< this frame is a scene's (or a screen size's) first
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svg_;
     std::unordered_map<std::string, Entry> rasters_;
     std::unordered_map<std::string, Entry> texts_;

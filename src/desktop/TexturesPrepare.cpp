@@ -108,6 +108,7 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
         screenW_ = w;
         screenH_ = h;
         release();
+        firstFrame_ = true;
         rt.world().forEach([&](GameObject& o) { walk(o, view, w, h, found); });
     } else if (scenes.expectations() != expectSeen_) {
         expectSeen_ = scenes.expectations();
