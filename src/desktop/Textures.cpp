@@ -25,9 +25,8 @@ constexpr std::size_t kScreensOfArt = 2;                  // on a large screen t
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;  // bigger pictures are made in bands of this size
 constexpr std::size_t kCropBytes = std::size_t{1} << 22;  // pictures larger than this are made only where they show
 constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
-constexpr double kUploadMs = 2.0;  // main-thread time per frame for uploading what the workers made
+constexpr double kUploadMs = 1.0;  // main-thread time per frame for uploading what the workers made
 constexpr int kSteadyFrames = 30;  // a size held this long is made exactly, though a near one is drawn meanwhile
-constexpr float kLateSmall = 128;  // new art smaller than this (px) may appear a frame or two late
 constexpr float kNearBelow = 0.97f, kNearAbove = 1.3f;  // a raster this near the wanted size may be drawn scaled
 
 double msSince(std::chrono::steady_clock::time_point t) {
@@ -410,13 +409,15 @@ void Textures::work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        makeBands(job, [this](Band&& b) {
+        bool ok = true;
+        makeBands(job, [this, &ok](Band&& b) {
             std::size_t bytes = b.pixels ? bytesOf(b.pixels->w, b.pixels->h) : 0;
             std::unique_lock<std::mutex> lock(mu_);
             // Bands the main thread has not taken yet are memory: beyond a few, wait for it.
             cv_.wait(lock, [this] { return stop_ || doneBytes_ < kDoneBytes; });
             if (stop_) {
                 if (b.pixels) SDL_FreeSurface(b.pixels);
+                ok = false;
                 return false;
             }
             doneBytes_ += bytes;
@@ -424,6 +425,15 @@ void Textures::work() {
             doneCv_.notify_all();
             return true;
         });
+        bool idle = false;
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            idle = ok && jobs_.empty();
+        }
+        // The scratch of making pictures is freed in the workers' own heaps: give those pages back
+        // once the work is done (here, off the main thread: a trim takes milliseconds), rather than
+        // keep them as resident memory for the rest of the run.
+        if (idle) malloc_trim(0);
     }
 }
 
@@ -444,11 +454,6 @@ void Textures::collectDone(double budgetMs) {
         takeBand(std::move(b));
         any = true;
         if (msSince(t0) > budgetMs) break;
-    }
-    if (any && uploads_.empty()) {
-        // The workers' scratch is freed in their own heaps: give those pages back once they are idle,
-        // rather than keep them as resident memory for the rest of the run.
-        malloc_trim(0);
     }
     if (any) workMs_ += msSince(t0);
 }
@@ -569,7 +574,7 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
             // Being made. A new scene's first frame waits for it (it was asked for this very frame);
             // later frames draw what there is meanwhile.
             if (close || (near && !firstFrame_)) return pieceOf(*near);
-            if (!near && !firstFrame_ && px < kLateSmall) return {};
+            if (!near && !firstFrame_) return {};
             waitFor(key);
             if (auto it = rasters_.find(key); it != rasters_.end()) return pieceOf(it->second);
             return {};
@@ -585,9 +590,9 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
             if (!making) queue(want, key, false);  // far off, but better than a stall: the right one comes soon
             return pieceOf(*near);
         }
-        if (px < kLateSmall) {
-            // Art not seen before and small on screen (often growing in from nothing) comes a
-            // frame or two late rather than stalling this one.
+        if (!firstFrame_) {
+            // Art not seen before, appearing in a running scene (made by its scripts, often growing
+            // in from nothing), comes a frame or two late rather than stalling this one.
             if (!making) queue(want, key, false);
             return {};
         }
