@@ -15,8 +15,9 @@ else
   changed=$(git diff --name-only --diff-filter=d "$base" -- 'src/*.cpp' 'src/*.h')
   # A header is checked with the source file of its own name.
   files=$(for f in $changed; do
-    c="${f%.h}.cpp"
-    [ -f "$c" ] && echo "$c"
+    c="${f%.h}"
+    c="${c%.cpp}.cpp"
+    if [ -f "$c" ]; then echo "$c"; fi
   done | sort -u)
 fi
 [ -z "$files" ] && { echo "includes: no C++ file of src/ changed"; exit 0; }
