@@ -12,7 +12,6 @@
 #include <SDL_mixer.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 

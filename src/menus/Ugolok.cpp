@@ -1,11 +1,11 @@
 #include "menus/Ugolok.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "frame/AndroidDialogs.h"
 #include "frame/Fading.h"
 #include "menus/ParentControl.h"
+#include "menus/ProgressRecord.h"
 
 namespace raduga {
 

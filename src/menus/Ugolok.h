@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "frame/MyColors.h"
-#include "menus/ProgressRecord.h"
 #include "platform/Api.h"
 
 namespace raduga {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "menus/ParentControl.h"
+#include "menus/ProgressRecord.h"
 #include "menus/UgolokZvuk.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneManager.h"

@@ -5,7 +5,6 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Trace.h"
-#include "platform/core/World.h"
 #include "platform/services/PrefsFile.h"
 
 namespace raduga {
