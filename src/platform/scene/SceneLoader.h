@@ -2,7 +2,7 @@
 // Builds objects from scene data. Validates everything: an unknown type or field, a wrong value,
 // a dangling reference gives one error naming file, object path and field, and nothing is left behind.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
