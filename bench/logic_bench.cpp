@@ -2,6 +2,7 @@
 // without scripts, headless. Run from the repository root (it reads assets/).
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

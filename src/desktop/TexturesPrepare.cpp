@@ -1,6 +1,5 @@
 // Implements Textures::prepareScene: which pictures a scene draws, at which sizes, found by walking
 // its objects as the renderer would draw them (the next scene's from a copy that never wakes).
-#include <chrono>
 #include <cmath>
 #include <functional>
 

@@ -1,8 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
