@@ -230,7 +230,7 @@ Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly) {
     return want;
 }
 
-void Textures::makeBands(const Job& job, const std::function<bool(Band&&)>& give) {
+void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>& give) {
     const Want& w = job.want;
     Band band{job.id, 0, nullptr, true, false};
     if (w.outline > 0) {
@@ -238,7 +238,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(Band&&)>& give
         band.pixels = src ? grow(src, w.outline) : nullptr;
         if (src) SDL_FreeSurface(src);
         band.failed = !band.pixels;
-        give(std::move(band));
+        give(band);
         return;
     }
     SvgRegion region;
@@ -246,7 +246,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(Band&&)>& give
     if (!split) {
         band.pixels = rasteriseAt(*job.svg, w.w, w.h, false);
         band.failed = !band.pixels;
-        give(std::move(band));
+        give(band);
         return;
     }
     // The whole raster's size as the rasteriser makes it, then the region of it, row band by band.
@@ -273,11 +273,11 @@ void Textures::makeBands(const Job& job, const std::function<bool(Band&&)>& give
         b.cx = rx;
         b.cy = ry;
         bool failed = b.failed;
-        if (!give(std::move(b)) || failed) return;
+        if (!give(b) || failed) return;
     }
 }
 
-void Textures::takeBand(Band&& b) {
+void Textures::takeBand(const Band& b) {
     auto it = uploads_.find(b.job);
     if (it == uploads_.end()) {  // dropped meanwhile (the screen size changed)
         if (b.pixels) SDL_FreeSurface(b.pixels);
@@ -344,8 +344,8 @@ SDL_Texture* Textures::makeNow(const Want& want, const std::string& key) {
     uploads_[job.id] = upload(key, want, false);
     pending_[key] = job.id;
     ++pendingPaths_[want.path];
-    makeBands(job, [this](Band&& b) {
-        takeBand(std::move(b));
+    makeBands(job, [this](const Band& b) {
+        takeBand(b);
         return true;
     });
     workMs_ += msSince(t0);
@@ -388,8 +388,8 @@ void Textures::waitFor(const std::string& key) {
         }
         if (mine.id) {
             ++mainRasters_;
-            makeBands(mine, [this](Band&& b) {
-                takeBand(std::move(b));
+            makeBands(mine, [this](const Band& b) {
+                takeBand(b);
                 return true;
             });
         }
@@ -409,7 +409,7 @@ void Textures::work() {
             jobs_.pop_front();
         }
         bool ok = true;
-        makeBands(job, [this, &ok](Band&& b) {
+        makeBands(job, [this, &ok](const Band& b) {
             std::size_t bytes = b.pixels ? bytesOf(b.pixels->w, b.pixels->h) : 0;
             std::unique_lock<std::mutex> lock(mu_);
             // Bands the main thread has not taken yet are memory: beyond a few, wait for it.
@@ -420,7 +420,7 @@ void Textures::work() {
                 return false;
             }
             doneBytes_ += bytes;
-            done_.push_back(std::move(b));
+            done_.push_back(b);
             doneCv_.notify_all();
             return true;
         });
@@ -444,13 +444,13 @@ void Textures::collectDone(double budgetMs) {
         {
             std::lock_guard<std::mutex> lock(mu_);
             if (done_.empty()) break;
-            b = std::move(done_.front());
+            b = done_.front();
             done_.pop_front();
             doneBytes_ -= std::min(doneBytes_, b.pixels ? bytesOf(b.pixels->w, b.pixels->h) : 0);
         }
         cv_.notify_all();
         if (b.last) ++workerRasters_;
-        takeBand(std::move(b));
+        takeBand(b);
         any = true;
         if (msSince(t0) > budgetMs) break;
     }

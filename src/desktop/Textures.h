@@ -141,9 +141,9 @@ private:
     static Entry textEntry(SDL_Texture* tex, int w, int h, std::uint64_t used);
     std::shared_ptr<const std::string> svgText(const std::string& path);
     Want pickSize(const Sprite& s, float px, bool exactOnly = false);
-    static void makeBands(const Job& job, const std::function<bool(Band&&)>& give);
+    static void makeBands(const Job& job, const std::function<bool(const Band&)>& give);
     SDL_Texture* uploadWhole(const std::string& key, const Want& want, SDL_Surface* surf, bool waiting);
-    void takeBand(Band&& b);
+    void takeBand(const Band& b);
     SDL_Texture* makeNow(const Want& want, const std::string& key);
     void queue(const Want& want, const std::string& key, bool waiting);
     void waitFor(const std::string& key);
