@@ -26,6 +26,7 @@ constexpr std::size_t kCropBytes = std::size_t{1} << 22;  // pictures larger tha
 constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
 constexpr double kUploadMs = 1.0;  // main-thread time per frame for uploading what the workers made
 constexpr int kSteadyFrames = 30;  // a size held this long is made exactly, though a near one is drawn meanwhile
+constexpr float kAhead = 1.25f;    // a growing picture is made this much larger than asked
 constexpr float kNearBelow = 0.97f, kNearAbove = 1.3f;  // a raster this near the wanted size may be drawn scaled
 
 double msSince(std::chrono::steady_clock::time_point t) {
@@ -585,14 +586,25 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
             if (!making && seen_[s.path + '@' + std::to_string(longSide)].run >= kSteadyFrames) queue(want, key, false);
             return pieceOf(*near);
         }
+        // A picture growing (or new, often growing in from nothing) is made a little larger than
+        // asked, so the frames until it comes are drawn from a raster scaled down, not up.
+        auto growing = [&] {
+            if (want.cw > 0) {
+                queue(want, key, false);
+                return;
+            }
+            Want ahead = wantFor(s, px * kAhead, nullptr, 0, 0);
+            queue(ahead, ahead.key(), false);
+        };
         if (near) {
-            if (!making) queue(want, key, false);  // far off, but better than a stall: the right one comes soon
+            // Far off, but better than a stall: the right one comes soon.
+            if (!making) ratio < 1 ? growing() : queue(want, key, false);
             return pieceOf(*near);
         }
         if (!firstFrame_) {
-            // Art not seen before, appearing in a running scene (made by its scripts, often growing
-            // in from nothing), comes a frame or two late rather than stalling this one.
-            if (!making) queue(want, key, false);
+            // Art not seen before, appearing in a running scene (made by its scripts), comes a
+            // frame or two late rather than stalling this one.
+            if (!making) growing();
             return {};
         }
     }
