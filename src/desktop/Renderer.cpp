@@ -37,17 +37,15 @@ void makeQuad(SDL_Vertex* v, const Affine2& m, float x0, float y0, float x1, flo
     v[3] = {pt(m, x0, y0), c, {u0, vb}};
 }
 
-// Key of one drawable: (order, hierarchy index) for each enclosing sorting group from the
-// outermost in, then its own; compared as a sequence, a group sorts as one unit at its order.
-using SortKey = std::vector<std::pair<int, int>>;
+}  // namespace
 
-struct Item {
+// One drawable. Its key: (order, hierarchy index) for each enclosing sorting group from the
+// outermost in, then its own; compared as a sequence, a group sorts as one unit at its order.
+struct Renderer::Item {
     enum Kind { Sprite, Label, Line, Trail, Particles, Picture } kind;
     const Component* c;
-    SortKey key;
+    std::vector<std::pair<int, int>> key;
 };
-
-}  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, const std::string& fontDir) : r_(r), tex_(r, fontDir) {
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
@@ -94,18 +92,35 @@ Affine2 Renderer::worldView(Runtime&, SDL_Color& background) const {
 }
 
 void Renderer::render(Runtime& rt) {
+    SDL_Color bg;
+    Affine2 view = beginFrame(rt, bg);
+    clear(bg);
+    std::vector<Item> world, ui;
+    gather(rt, view, world, ui);
+    sortItems(world);
+    sortItems(ui);
+    drawWorld(world, view, rt.time());
+    drawCanvases(ui);
+    tex_.endFrame();
+}
+
+Affine2 Renderer::beginFrame(Runtime& rt, SDL_Color& background) {
     updateSize();
     SDL_SetRenderTarget(r_, nullptr);
-    SDL_Color bg;
-    Affine2 view = worldView(rt, bg);
+    Affine2 view = worldView(rt, background);
     ppu_ = view.a;
+    return view;
+}
+
+void Renderer::clear(SDL_Color bg) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(r_);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
 
+void Renderer::gather(Runtime& rt, const Affine2& view, std::vector<Item>& world, std::vector<Item>& ui) {
     std::unordered_map<const GameObject*, int> index;
-    std::vector<Item> world, ui;
     masks_.clear();
     int n = 0;
     rt.world().forEach([&](GameObject& o) {
@@ -153,11 +168,14 @@ void Renderer::render(Runtime& rt) {
             world.push_back(std::move(it));
         }
     });
-    auto byKey = [](const Item& a, const Item& b) { return a.key < b.key; };
-    std::stable_sort(world.begin(), world.end(), byKey);
-    std::stable_sort(ui.begin(), ui.end(), byKey);
+}
 
-    for (const Item& it : world) {
+void Renderer::sortItems(std::vector<Item>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+}
+
+void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, double now) {
+    for (const Item& it : items) {
         const GameObject& o = *it.c->gameObject();
         switch (it.kind) {
             case Item::Sprite:
@@ -170,7 +188,7 @@ void Renderer::render(Runtime& rt) {
                 drawLine(*static_cast<const LineRenderer*>(it.c), view);
                 break;
             case Item::Trail:
-                drawTrail(*static_cast<const TrailRenderer*>(it.c), view, rt.time());
+                drawTrail(*static_cast<const TrailRenderer*>(it.c), view, now);
                 break;
             case Item::Particles:
                 drawParticles(*static_cast<const ParticleSystem*>(it.c), view);
@@ -179,7 +197,10 @@ void Renderer::render(Runtime& rt) {
                 break;
         }
     }
-    for (const Item& it : ui) {
+}
+
+void Renderer::drawCanvases(const std::vector<Item>& items) {
+    for (const Item& it : items) {
         const GameObject& o = *it.c->gameObject();
         const Canvas* canvas = o.getInParent<Canvas>();
         // Canvas units to pixels, centre origin, y up; the canvas object's own transform is undone
@@ -194,24 +215,8 @@ void Renderer::render(Runtime& rt) {
         Affine2 m = toScreen * o.transform().worldMatrix();
         // What lies inside a scroll view shows only through its viewport.
         const ScrollRect* scroll = o.parent() ? o.parent()->getInParent<ScrollRect>() : nullptr;
-        SDL_Rect clip{0, 0, 0, 0};
         if (scroll) {
-            Vec2 size = scroll->viewportSize;
-            if (size.x <= 0 || size.y <= 0)
-                if (const Image* img = scroll->gameObject()->get<Image>()) size = img->size;
-            Affine2 vm = toScreen * scroll->gameObject()->transform().worldMatrix();
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (float sx : {-0.5f, 0.5f})
-                for (float sy : {-0.5f, 0.5f}) {
-                    SDL_FPoint c = pt(vm, sx * size.x, sy * size.y);
-                    x0 = std::min(x0, c.x);
-                    x1 = std::max(x1, c.x);
-                    y0 = std::min(y0, c.y);
-                    y1 = std::max(y1, c.y);
-                }
-            clip = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                    std::max(0, static_cast<int>(std::lround(x1 - x0))),
-                    std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+            SDL_Rect clip = viewportClip(*scroll, toScreen);
             if (clip.w == 0 || clip.h == 0) continue;
             SDL_RenderSetClipRect(r_, &clip);
         }
@@ -221,7 +226,24 @@ void Renderer::render(Runtime& rt) {
             drawText(*static_cast<const Text*>(it.c), m);
         if (scroll) SDL_RenderSetClipRect(r_, nullptr);
     }
-    tex_.endFrame();
+}
+
+SDL_Rect Renderer::viewportClip(const ScrollRect& scroll, const Affine2& toScreen) const {
+    Vec2 size = scroll.viewportSize;
+    if (size.x <= 0 || size.y <= 0)
+        if (const Image* img = scroll.gameObject()->get<Image>()) size = img->size;
+    Affine2 vm = toScreen * scroll.gameObject()->transform().worldMatrix();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+            SDL_FPoint c = pt(vm, sx * size.x, sy * size.y);
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+            std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
 }
 
 void Renderer::quad(SDL_Texture* tex, const Quad& q) {

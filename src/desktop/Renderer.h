@@ -33,6 +33,7 @@ class LineRenderer;
 class TrailRenderer;
 class ParticleSystem;
 class Image;
+class ScrollRect;
 
 class Renderer {
 public:
@@ -59,6 +60,18 @@ private:
     struct Quad {
         SDL_Vertex v[4];
     };
+
+    struct Item;
+
+    // The frame's phases, in order.
+    Affine2 beginFrame(Runtime& rt, SDL_Color& background);  ///< screen size, target, world view
+    void clear(SDL_Color background);
+    /// Every drawable that shows: world items, canvas items, and the masks.
+    void gather(Runtime& rt, const Affine2& view, std::vector<Item>& world, std::vector<Item>& ui);
+    static void sortItems(std::vector<Item>& items);
+    void drawWorld(const std::vector<Item>& items, const Affine2& view, double now);
+    void drawCanvases(const std::vector<Item>& items);
+    SDL_Rect viewportClip(const ScrollRect& scroll, const Affine2& toScreen) const;
 
     void updateSize();
     Affine2 worldView(Runtime& rt, SDL_Color& background) const;
