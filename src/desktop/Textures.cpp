@@ -45,6 +45,27 @@ bool allOpaque(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return opaque;
 }
+
+// The rasteriser writes R, G, B, A bytes; screens and SDL's fast blitters use ARGB words. The
+// bytes are swapped in place and the texture made in ARGB: a copy in the other layout costs the
+// software renderer a conversion on every pixel of every frame.
+SDL_Texture* uploadArgb(SDL_Renderer* r, SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(s)) return SDL_CreateTextureFromSurface(r, s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    return t;
+}
 }  // namespace
 
 std::string findFont(const std::string& fontDir, bool bold) {
@@ -152,7 +173,7 @@ SDL_Surface* Textures::rasterise(const Sprite& s, float px, std::string& key, bo
 }
 
 SDL_Texture* Textures::upload(const std::string& key, SDL_Surface* rgba) {
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, rgba);
+    SDL_Texture* tex = uploadArgb(r_, rgba);
     int w = rgba->w, h = rgba->h;
     bool opaque = tex && allOpaque(rgba);
     SDL_FreeSurface(rgba);
