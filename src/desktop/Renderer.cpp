@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -350,7 +351,8 @@ bool Renderer::drawBaked(SDL_Texture* tex, const Quad& q) {
         lv.position.x -= static_cast<float>(x0);
         lv.position.y -= static_cast<float>(y0);
     }
-    std::string key(reinterpret_cast<const char*>(&tex), sizeof tex);
+    auto id = reinterpret_cast<std::uintptr_t>(tex);
+    std::string key(reinterpret_cast<const char*>(&id), sizeof id);
     key.append(reinterpret_cast<const char*>(whole ? local.v : q.v), sizeof q.v);
     key += whole ? 'w' : 'p';
     Bake& b = bakes_[key];

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -44,8 +45,8 @@ struct Screen {
 void compare(const Screen& a, const Screen& b, int& worst, int& differing) {
     worst = differing = 0;
     for (int y = 0; y < a.surf->h; ++y) {
-        const auto* pa = static_cast<const Uint8*>(a.surf->pixels) + y * a.surf->pitch;
-        const auto* pb = static_cast<const Uint8*>(b.surf->pixels) + y * b.surf->pitch;
+        const auto* pa = static_cast<const Uint8*>(a.surf->pixels) + static_cast<std::ptrdiff_t>(y) * a.surf->pitch;
+        const auto* pb = static_cast<const Uint8*>(b.surf->pixels) + static_cast<std::ptrdiff_t>(y) * b.surf->pitch;
         for (int x = 0; x < a.surf->w * 4; ++x) {
             if (x % 4 == 3) continue;
             int d = std::abs(pa[x] - pb[x]);
