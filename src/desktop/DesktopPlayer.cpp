@@ -9,14 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
-#include <stdexcept>
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/InputBackend.h"
@@ -130,203 +127,283 @@ bool preferSoftware() {
     return true;
 }
 
-}  // namespace
-
-int runDesktop(const DesktopOptions& opts) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    bool software = preferSoftware();
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    if (TTF_Init() != 0) std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
-
-    // A 16:10 window filling most of the screen.
-    int ww = 1280, wh = 800;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0) {
-        float k = std::min(static_cast<float>(usable.w) * 0.9f / 1600.f, static_cast<float>(usable.h) * 0.9f / 1000.f);
-        ww = static_cast<int>(1600 * k);
-        wh = static_cast<int>(1000 * k);
-    }
-    Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* win = SDL_CreateWindow("Радуга", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
-    if (!win) {
-        std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_SetWindowMinimumSize(win, 320, 200);
-    SDL_Renderer* sdl =
-        software ? nullptr
-                 : SDL_CreateRenderer(
-                       win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdl) sdl = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl) {
-        std::fprintf(stderr, "cannot draw: %s\n", SDL_GetError());
-        SDL_DestroyWindow(win);
-        SDL_Quit();
-        return 1;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl, &info);
-    SDL_DisplayMode mode{};
-    double period = 1.0 / (SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60);
-
-    int rc = 0;
-    {
-        Renderer renderer(sdl, opts.assetRoot + "/fonts");
-        renderer.textures().setAsync(true);
-        Mixer mixer;
-        InputBackend input;
-        DesktopDevice* overlays = nullptr;  // the player's own toast and dialog; null with a system device
-        Device* device = nullptr;
-        Lifecycle lifecycle;
-        RuntimeOptions ro;
-        ro.assetRoot = opts.assetRoot;
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(sdl, &ow, &oh);
-        ro.screenWidth = static_cast<float>(ow);
-        ro.screenHeight = static_cast<float>(oh);
-        Runtime rt(ro, desktopServices(opts, dataFolder(opts), overlays, device));
-        auto resized = [&] {
-            int w = 0, h = 0, lw = 0, lh = 0;
-            SDL_GetRendererOutputSize(sdl, &w, &h);
-            SDL_GetWindowSize(win, &lw, &lh);
-            rt.setScreenSize(static_cast<float>(w), static_cast<float>(h));
-            input.setScreen(static_cast<float>(w), static_cast<float>(h),
-                            lw > 0 ? static_cast<float>(w) / static_cast<float>(lw) : 1.f);
-        };
-        resized();
-
-        const std::string& first = opts.firstScene;
-        double loadStart = msSinceProcessStart();
-        std::string error;
-        if (!rt.scenes().loadNow(first)) {
-            error = "Сцена «" + first + "» не загрузилась.\n" + rt.scenes().lastError();
-            std::fprintf(stderr, "%s\n", rt.scenes().lastError().c_str());
+// The SDL objects of one run, made by open() and freed in reverse order.
+struct Window {
+    SDL_Window* win = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    bool sdlUp = false;
+    ~Window() {
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (win) SDL_DestroyWindow(win);
+        if (sdlUp) {
+            TTF_Quit();
+            IMG_Quit();
+            SDL_Quit();
         }
+    }
+};
 
-        double loadEnd = msSinceProcessStart();
-        Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter(), last = start;
-        bool running = true, firstFrame = true, dialogWasUp = false;
-        // RADUGA_CAPTURE=FILE.png[:FRAME] saves what the window shows at that frame (default 60),
-        // overlays included: a look at the real renderer for bug reports.
-        std::string capturePath;
-        long captureFrame = -1;
-        std::uint64_t frames = 0;
-        if (const char* c = std::getenv("RADUGA_CAPTURE")) {
-            capturePath = c;
-            captureFrame = 60;
-            if (auto colon = capturePath.rfind(':'); colon != std::string::npos) {
-                captureFrame = std::strtol(capturePath.c_str() + colon + 1, nullptr, 10);
-                capturePath.resize(colon);
-            }
-        }
-        while (running) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT)
-                    running = false;
-                else if (Lifecycle::Change c = lifecycle.handle(e); c != Lifecycle::Change::None) {
-                    // Behind other apps: the game's clock, its sound and its presses hold until it is back.
-                    if (c == Lifecycle::Change::Paused) {
-                        for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
-                        mixer.pauseAll();
-                    } else {
-                        mixer.resumeAll();
-                        last = SDL_GetPerformanceCounter();
-                    }
-                } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    resized();
-                else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
-                } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                    bool full = (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                    SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                } else {
-                    int w = 0, h = 0, lw = 0, lh = 0;
-                    SDL_GetRendererOutputSize(sdl, &w, &h);
-                    SDL_GetWindowSize(win, &lw, &lh);
-                    float scale = lw > 0 ? static_cast<float>(w) / static_cast<float>(lw) : 1.f;
-                    if (overlays && overlays->handleEvent(e, static_cast<float>(w), static_cast<float>(h), scale))
-                        continue;
-                    if (auto ie = input.convert(e)) rt.input().queue(*ie);
-                }
-            }
-            if (lifecycle.paused()) {
+// One run of the player: open, then once per display refresh pump events, step the game, draw
+// and pace to the display. Members are declared in the order they are made, so the game and its
+// drawing go before the window they draw into.
+class Player {
+public:
+    explicit Player(const DesktopOptions& opts) : opts_(opts) {}
+    ~Player() {
+        if (mixer_) mixer_->stopAll();
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    int run() {
+        if (!open()) return 1;
+        loadFirstScene();
+        startClock();
+        while (running_) {
+            pumpEvents();
+            if (lifecycle_.paused()) {
                 SDL_Delay(50);  // nothing to draw while hidden; SDL must not draw then either
                 continue;
             }
-            device->pump();
-            // A dialog that just opened takes the pointer: presses the game was following end as cancelled.
-            bool dialogUp = device->openDialog() != nullptr;
-            if (dialogUp && !dialogWasUp)
-                for (const InputEvent& ie : input.cancelAll()) rt.input().queue(ie);
-            dialogWasUp = dialogUp;
-            Uint64 now = SDL_GetPerformanceCounter();
-            float dt = firstFrame
-                           ? 1.f / 60.f
-                           : std::clamp(static_cast<float>(now - last) / static_cast<float>(freq), 0.f, kMaxFrame);
-            last = now;
-            double wall = static_cast<double>(now - start) / static_cast<double>(freq);
-            if (overlays) overlays->setNow(wall);
-            if (error.empty()) {
-                try {
-                    rt.frame(dt);
-                } catch (const std::exception& ex) {
-                    // A broken script stops the game with its message on screen, not a vanished window.
-                    error = std::string("Ошибка в игре.\n") + ex.what();
-                    std::fprintf(stderr, "error: %s\n", ex.what());
-                    mixer.stopAll();
-                }
-            }
-            if (device->quitRequested()) break;
-            if (error.empty()) mixer.sync(rt);
-            Uint64 drawStart = SDL_GetPerformanceCounter();
-            if (error.empty())
-                renderer.render(rt);
-            else
-                renderer.renderError(error);
-            if (overlays) renderer.renderOverlay(*overlays);
-            if (captureFrame >= 0 && frames == static_cast<std::uint64_t>(captureFrame)) capture(sdl, capturePath);
-            ++frames;
-            SDL_RenderPresent(sdl);
-            double drawMs =
-                static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 / static_cast<double>(freq);
-            if (firstFrame && opts.printStartup) {
-                std::printf(
-                    "startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n"
-                    "  window, renderer and sound ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn "
-                    "in %.0f ms\n",
-                    msSinceProcessStart(), peakRssMb(), info.name, mixer.ok() ? "" : ", no sound device", loadStart,
-                    first.c_str(), loadEnd - loadStart, drawMs);
-                std::fflush(stdout);
-            }
-            firstFrame = false;
-            if (opts.quitAfter > 0 && wall >= static_cast<double>(opts.quitAfter)) running = false;
-            // Never faster than the display: a renderer without real vsync (software drawing)
-            // would otherwise spin through frames no one sees.
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-            if (spent < 0.9 * period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+            if (!step()) break;
+            draw();
+            pace();
         }
-        if (opts.printStartup) {
-            double secs = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
-            std::printf("peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second)\n", peakRssMb(),
-                        static_cast<unsigned long long>(frames), secs,
-                        secs > 0 ? static_cast<double>(frames) / secs : 0.0);
-        }
-        mixer.stopAll();
+        printExitFigures();
+        return 0;
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(win);
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
-    return rc;
-}
+
+private:
+    // The window, the renderer (GPU with vsync, else software), the sound and the game.
+    bool open() {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        bool software = preferSoftware();
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+            return false;
+        }
+        sdl_.sdlUp = true;
+        if (TTF_Init() != 0) std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
+
+        // A 16:10 window filling most of the screen.
+        int ww = 1280, wh = 800;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0) {
+            float k =
+                std::min(static_cast<float>(usable.w) * 0.9f / 1600.f, static_cast<float>(usable.h) * 0.9f / 1000.f);
+            ww = static_cast<int>(1600 * k);
+            wh = static_cast<int>(1000 * k);
+        }
+        Uint32 flags =
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        sdl_.win = SDL_CreateWindow("Радуга", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+        if (!sdl_.win) {
+            std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(sdl_.win, 320, 200);
+        sdl_.sdl = software ? nullptr
+                            : SDL_CreateRenderer(
+                                  sdl_.win, -1,
+                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (!sdl_.sdl) sdl_.sdl = SDL_CreateRenderer(sdl_.win, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl_.sdl) {
+            std::fprintf(stderr, "cannot draw: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_GetRendererInfo(sdl_.sdl, &info_);
+        SDL_DisplayMode mode{};
+        period_ =
+            1.0 / (SDL_GetWindowDisplayMode(sdl_.win, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+
+        renderer_ = std::make_unique<Renderer>(sdl_.sdl, opts_.assetRoot + "/fonts");
+        renderer_->textures().setAsync(true);
+        mixer_ = std::make_unique<Mixer>();
+        RuntimeOptions ro;
+        ro.assetRoot = opts_.assetRoot;
+        float w = 0, h = 0, scale = 1;
+        screen(w, h, scale);
+        ro.screenWidth = w;
+        ro.screenHeight = h;
+        rt_ = std::make_unique<Runtime>(ro, desktopServices(opts_, dataFolder(opts_), overlays_, device_));
+        resized();
+        return true;
+    }
+
+    void loadFirstScene() {
+        loadStart_ = msSinceProcessStart();
+        if (!rt_->scenes().loadNow(opts_.firstScene)) {
+            error_ = "Сцена «" + opts_.firstScene + "» не загрузилась.\n" + rt_->scenes().lastError();
+            std::fprintf(stderr, "%s\n", rt_->scenes().lastError().c_str());
+        }
+        loadEnd_ = msSinceProcessStart();
+    }
+
+    void startClock() {
+        freq_ = SDL_GetPerformanceFrequency();
+        start_ = last_ = SDL_GetPerformanceCounter();
+        // RADUGA_CAPTURE=FILE.png[:FRAME] saves what the window shows at that frame (default 60),
+        // overlays included: a look at the real renderer for bug reports.
+        if (const char* c = std::getenv("RADUGA_CAPTURE")) {
+            capturePath_ = c;
+            captureFrame_ = 60;
+            if (auto colon = capturePath_.rfind(':'); colon != std::string::npos) {
+                captureFrame_ = std::strtol(capturePath_.c_str() + colon + 1, nullptr, 10);
+                capturePath_.resize(colon);
+            }
+        }
+    }
+
+    // Drawing pixels, and drawing pixels per window unit (high DPI).
+    void screen(float& w, float& h, float& scale) const {
+        int pw = 0, ph = 0, lw = 0, lh = 0;
+        SDL_GetRendererOutputSize(sdl_.sdl, &pw, &ph);
+        SDL_GetWindowSize(sdl_.win, &lw, &lh);
+        w = static_cast<float>(pw);
+        h = static_cast<float>(ph);
+        scale = lw > 0 ? w / static_cast<float>(lw) : 1.f;
+    }
+
+    void resized() {
+        float w = 0, h = 0, scale = 1;
+        screen(w, h, scale);
+        rt_->setScreenSize(w, h);
+        input_.setScreen(w, h, scale);
+    }
+
+    // Presses the game was following end as cancelled.
+    void cancelPresses() {
+        for (const InputEvent& ie : input_.cancelAll()) rt_->input().queue(ie);
+    }
+
+    // SDL's events: closing, the app's place in front or behind, window changes, then the
+    // overlays' dialog first and the game's input after it.
+    void pumpEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT)
+                running_ = false;
+            else if (Lifecycle::Change c = lifecycle_.handle(e); c != Lifecycle::Change::None) {
+                // Behind other apps: the game's clock, its sound and its presses hold until it is back.
+                if (c == Lifecycle::Change::Paused) {
+                    cancelPresses();
+                    mixer_->pauseAll();
+                } else {
+                    mixer_->resumeAll();
+                    last_ = SDL_GetPerformanceCounter();
+                }
+            } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                resized();
+            else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                cancelPresses();
+            } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                bool full = (SDL_GetWindowFlags(sdl_.win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(sdl_.win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            } else {
+                float w = 0, h = 0, scale = 1;
+                screen(w, h, scale);
+                if (overlays_ && overlays_->handleEvent(e, w, h, scale)) continue;
+                if (auto ie = input_.convert(e)) rt_->input().queue(*ie);
+            }
+        }
+    }
+
+    // The game's frame on the measured time since the last one; false when the game quits.
+    bool step() {
+        device_->pump();
+        // A dialog that just opened takes the pointer: presses the game was following end as cancelled.
+        bool dialogUp = device_->openDialog() != nullptr;
+        if (dialogUp && !dialogWasUp_) cancelPresses();
+        dialogWasUp_ = dialogUp;
+        frameStart_ = SDL_GetPerformanceCounter();
+        float dt = firstFrame_ ? 1.f / 60.f
+                               : std::clamp(static_cast<float>(frameStart_ - last_) / static_cast<float>(freq_), 0.f,
+                                            kMaxFrame);
+        last_ = frameStart_;
+        wall_ = static_cast<double>(frameStart_ - start_) / static_cast<double>(freq_);
+        if (overlays_) overlays_->setNow(wall_);
+        if (error_.empty()) {
+            try {
+                rt_->frame(dt);
+            } catch (const std::exception& ex) {
+                // A broken script stops the game with its message on screen, not a vanished window.
+                error_ = std::string("Ошибка в игре.\n") + ex.what();
+                std::fprintf(stderr, "error: %s\n", ex.what());
+                mixer_->stopAll();
+            }
+        }
+        if (device_->quitRequested()) return false;
+        if (error_.empty()) mixer_->sync(*rt_);
+        return true;
+    }
+
+    // The game's frame (or its error), the overlays, and the present.
+    void draw() {
+        Uint64 drawStart = SDL_GetPerformanceCounter();
+        if (error_.empty())
+            renderer_->render(*rt_);
+        else
+            renderer_->renderError(error_);
+        if (overlays_) renderer_->renderOverlay(*overlays_);
+        if (captureFrame_ >= 0 && frames_ == static_cast<std::uint64_t>(captureFrame_)) capture(sdl_.sdl, capturePath_);
+        ++frames_;
+        SDL_RenderPresent(sdl_.sdl);
+        double drawMs =
+            static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 / static_cast<double>(freq_);
+        if (firstFrame_ && opts_.printStartup) {
+            std::printf(
+                "startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n"
+                "  window, renderer and sound ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn "
+                "in %.0f ms\n",
+                msSinceProcessStart(), peakRssMb(), info_.name, mixer_->ok() ? "" : ", no sound device", loadStart_,
+                opts_.firstScene.c_str(), loadEnd_ - loadStart_, drawMs);
+            std::fflush(stdout);
+        }
+        firstFrame_ = false;
+    }
+
+    // Never faster than the display: a renderer without real vsync (software drawing) would
+    // otherwise spin through frames no one sees.
+    void pace() {
+        if (opts_.quitAfter > 0 && wall_ >= static_cast<double>(opts_.quitAfter)) running_ = false;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / static_cast<double>(freq_);
+        if (spent < 0.9 * period_) SDL_Delay(static_cast<Uint32>((period_ - spent) * 1000.0));
+    }
+
+    void printExitFigures() const {
+        if (!opts_.printStartup) return;
+        double secs = static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(freq_);
+        std::printf("peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second)\n", peakRssMb(),
+                    static_cast<unsigned long long>(frames_), secs,
+                    secs > 0 ? static_cast<double>(frames_) / secs : 0.0);
+    }
+
+    const DesktopOptions& opts_;
+    Window sdl_;
+    SDL_RendererInfo info_{};
+    double period_ = 1.0 / 60;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Mixer> mixer_;
+    InputBackend input_;
+    DesktopDevice* overlays_ = nullptr;  // the player's own toast and dialog; null with a system device
+    Device* device_ = nullptr;
+    Lifecycle lifecycle_;
+    std::unique_ptr<Runtime> rt_;
+
+    std::string error_;  // shown instead of the game once it is set
+    double loadStart_ = 0, loadEnd_ = 0;
+    Uint64 freq_ = 1, start_ = 0, last_ = 0, frameStart_ = 0;
+    double wall_ = 0;
+    bool running_ = true, firstFrame_ = true, dialogWasUp_ = false;
+    std::string capturePath_;
+    long captureFrame_ = -1;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& opts) { return Player(opts).run(); }
 
 }  // namespace raduga

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -37,17 +38,15 @@ void makeQuad(SDL_Vertex* v, const Affine2& m, float x0, float y0, float x1, flo
     v[3] = {pt(m, x0, y0), c, {u0, vb}};
 }
 
-// Key of one drawable: (order, hierarchy index) for each enclosing sorting group from the
-// outermost in, then its own; compared as a sequence, a group sorts as one unit at its order.
-using SortKey = std::vector<std::pair<int, int>>;
+}  // namespace
 
-struct Item {
+// One drawable. Its key: (order, hierarchy index) for each enclosing sorting group from the
+// outermost in, then its own; compared as a sequence, a group sorts as one unit at its order.
+struct Renderer::Item {
     enum Kind { Sprite, Label, Line, Trail, Particles, Picture } kind;
     const Component* c;
-    SortKey key;
+    std::vector<std::pair<int, int>> key;
 };
-
-}  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, const std::string& fontDir) : r_(r), tex_(r, fontDir) {
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
@@ -55,6 +54,8 @@ Renderer::Renderer(SDL_Renderer* r, const std::string& fontDir) : r_(r), tex_(r,
     keepOutside_ =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
     if (SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4)) {
         customBlend_ =
             SDL_SetTextureBlendMode(probe, keepInside_) == 0 && SDL_SetTextureBlendMode(probe, keepOutside_) == 0;
@@ -63,6 +64,7 @@ Renderer::Renderer(SDL_Renderer* r, const std::string& fontDir) : r_(r), tex_(r,
 }
 
 Renderer::~Renderer() {
+    endBakes(true);
     for (SDL_Texture* t : scratch_)
         if (t) SDL_DestroyTexture(t);
     if (composed_) SDL_DestroyTexture(composed_);
@@ -72,6 +74,7 @@ void Renderer::updateSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
     if (w != w_ || h != h_) {
+        endBakes(true);
         tex_.clearRasters();
         tex_.setScreenSize(w, h);
     }
@@ -94,19 +97,37 @@ Affine2 Renderer::worldView(Runtime&, SDL_Color& background) const {
 }
 
 void Renderer::render(Runtime& rt) {
+    SDL_Color bg;
+    Affine2 view = beginFrame(rt, bg);
+    clear(bg);
+    std::vector<Item> world, ui;
+    gather(rt, view, world, ui);
+    sortItems(world);
+    sortItems(ui);
+    drawWorld(world, view, rt.time());
+    drawCanvases(ui);
+    endBakes(false);
+    tex_.endFrame();
+}
+
+Affine2 Renderer::beginFrame(Runtime& rt, SDL_Color& background) {
     updateSize();
     SDL_SetRenderTarget(r_, nullptr);
-    SDL_Color bg;
-    Affine2 view = worldView(rt, bg);
+    Affine2 view = worldView(rt, background);
     ppu_ = view.a;
     tex_.prepareScene(rt, view, w_, h_);
+    return view;
+}
+
+void Renderer::clear(SDL_Color bg) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(r_);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
 
+void Renderer::gather(Runtime& rt, const Affine2& view, std::vector<Item>& world, std::vector<Item>& ui) {
     std::unordered_map<const GameObject*, int> index;
-    std::vector<Item> world, ui;
     masks_.clear();
     int n = 0;
     rt.world().forEach([&](GameObject& o) {
@@ -154,11 +175,14 @@ void Renderer::render(Runtime& rt) {
             world.push_back(std::move(it));
         }
     });
-    auto byKey = [](const Item& a, const Item& b) { return a.key < b.key; };
-    std::stable_sort(world.begin(), world.end(), byKey);
-    std::stable_sort(ui.begin(), ui.end(), byKey);
+}
 
-    for (const Item& it : world) {
+void Renderer::sortItems(std::vector<Item>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+}
+
+void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, double now) {
+    for (const Item& it : items) {
         const GameObject& o = *it.c->gameObject();
         switch (it.kind) {
             case Item::Sprite:
@@ -171,7 +195,7 @@ void Renderer::render(Runtime& rt) {
                 drawLine(*static_cast<const LineRenderer*>(it.c), view);
                 break;
             case Item::Trail:
-                drawTrail(*static_cast<const TrailRenderer*>(it.c), view, rt.time());
+                drawTrail(*static_cast<const TrailRenderer*>(it.c), view, now);
                 break;
             case Item::Particles:
                 drawParticles(*static_cast<const ParticleSystem*>(it.c), view);
@@ -180,7 +204,10 @@ void Renderer::render(Runtime& rt) {
                 break;
         }
     }
-    for (const Item& it : ui) {
+}
+
+void Renderer::drawCanvases(const std::vector<Item>& items) {
+    for (const Item& it : items) {
         const GameObject& o = *it.c->gameObject();
         const Canvas* canvas = o.getInParent<Canvas>();
         // Canvas units to pixels, centre origin, y up; the canvas object's own transform is undone
@@ -195,24 +222,8 @@ void Renderer::render(Runtime& rt) {
         Affine2 m = toScreen * o.transform().worldMatrix();
         // What lies inside a scroll view shows only through its viewport.
         const ScrollRect* scroll = o.parent() ? o.parent()->getInParent<ScrollRect>() : nullptr;
-        SDL_Rect clip{0, 0, 0, 0};
         if (scroll) {
-            Vec2 size = scroll->viewportSize;
-            if (size.x <= 0 || size.y <= 0)
-                if (const Image* img = scroll->gameObject()->get<Image>()) size = img->size;
-            Affine2 vm = toScreen * scroll->gameObject()->transform().worldMatrix();
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (float sx : {-0.5f, 0.5f})
-                for (float sy : {-0.5f, 0.5f}) {
-                    SDL_FPoint c = pt(vm, sx * size.x, sy * size.y);
-                    x0 = std::min(x0, c.x);
-                    x1 = std::max(x1, c.x);
-                    y0 = std::min(y0, c.y);
-                    y1 = std::max(y1, c.y);
-                }
-            clip = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                    std::max(0, static_cast<int>(std::lround(x1 - x0))),
-                    std::max(0, static_cast<int>(std::lround(y1 - y0)))};
+            SDL_Rect clip = viewportClip(*scroll, toScreen);
             if (clip.w == 0 || clip.h == 0) continue;
             SDL_RenderSetClipRect(r_, &clip);
         }
@@ -222,16 +233,46 @@ void Renderer::render(Runtime& rt) {
             drawText(*static_cast<const Text*>(it.c), m);
         if (scroll) SDL_RenderSetClipRect(r_, nullptr);
     }
-    tex_.endFrame();
+}
+
+SDL_Rect Renderer::viewportClip(const ScrollRect& scroll, const Affine2& toScreen) const {
+    Vec2 size = scroll.viewportSize;
+    if (size.x <= 0 || size.y <= 0)
+        if (const Image* img = scroll.gameObject()->get<Image>()) size = img->size;
+    Affine2 vm = toScreen * scroll.gameObject()->transform().worldMatrix();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+            SDL_FPoint c = pt(vm, sx * size.x, sy * size.y);
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+            std::max(0, static_cast<int>(std::lround(x1 - x0))), std::max(0, static_cast<int>(std::lround(y1 - y0)))};
 }
 
 void Renderer::quad(SDL_Texture* tex, const Quad& q) {
+    if (baking_ && software_ && !SDL_GetRenderTarget(r_) && drawBaked(tex, q)) return;
+    drawQuad(tex, q, false);
+}
+
+namespace {
+bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool uniform(const SDL_Vertex* v) {
+    return sameColor(v[0].color, v[1].color) && sameColor(v[0].color, v[2].color) && sameColor(v[0].color, v[3].color);
+}
+bool upright(const SDL_Vertex* v) {
+    return std::fabs(v[0].position.y - v[1].position.y) < 0.01f &&
+           std::fabs(v[1].position.x - v[2].position.x) < 0.01f &&
+           std::fabs(v[0].position.x - v[3].position.x) < 0.01f && std::fabs(v[2].position.y - v[3].position.y) < 0.01f;
+}
+}  // namespace
+
+void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
     const SDL_Vertex* v = q.v;
-    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    bool rect =
-        std::fabs(v[0].position.y - v[1].position.y) < 0.01f && std::fabs(v[1].position.x - v[2].position.x) < 0.01f &&
-        std::fabs(v[0].position.x - v[3].position.x) < 0.01f && std::fabs(v[2].position.y - v[3].position.y) < 0.01f;
-    if (tex && rect && same(v[0].color, v[1].color) && same(v[0].color, v[2].color) && same(v[0].color, v[3].color)) {
+    if (tex && upright(v) && uniform(v)) {
         // An upright rectangle: a plain (tinted, maybe mirrored) copy, much cheaper than triangles
         // for the software renderer.
         SDL_FRect dst{std::min(v[0].position.x, v[1].position.x), std::min(v[0].position.y, v[3].position.y),
@@ -251,15 +292,159 @@ void Renderer::quad(SDL_Texture* tex, const Quad& q) {
         SDL_SetTextureAlphaMod(tex, v[0].color.a);
         // A picture without a see-through pixel, drawn at full alpha, is a plain copy: blending
         // would give the same pixels at several times the cost on the software renderer.
-        bool plain = v[0].color.a == 255 && tex_.isOpaque(tex);
+        bool opaque = v[0].color.a == 255 && tex_.isOpaque(tex);
+        bool plain = raw || opaque;
+        // SDL's software blitter scales a blended or tinted copy by its nearest pixels; a bake of
+        // one samples the same way, so it looks as the drawing it stands for.
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        bool nearest = raw && !opaque && SDL_GetTextureScaleMode(tex, &scale) == 0;
+        if (nearest) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopyExF(r_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (nearest) SDL_SetTextureScaleMode(tex, scale);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         return;
     }
+    if (raw && tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(r_, tex, q.v, 4, kQuadIdx, 6);
+    if (raw && tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::drawBaked(SDL_Texture* tex, const Quad& q) {
+    const SDL_Vertex* v = q.v;
+    // The software renderer's triangles premultiply a see-through vertex colour when they are
+    // written unblended, so such drawings (and flat fills other than upright boxes) are drawn as
+    // they are.
+    bool flatBox = !tex && upright(v) && uniform(v);
+    if (!tex && !flatBox) return false;
+    if (tex && !upright(v))
+        for (int i = 0; i < 4; ++i)
+            if (v[i].color.a != 255) return false;
+    if (tex && upright(v) && uniform(v) && sameColor(v[0].color, SDL_Color{255, 255, 255, 255})) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        float w = std::fabs(v[1].position.x - v[0].position.x), h = std::fabs(v[3].position.y - v[0].position.y);
+        if (std::fabs(w - static_cast<float>(tw)) < 1.f && std::fabs(h - static_cast<float>(th)) < 1.f)
+            return false;  // an untinted 1:1 copy: nothing cheaper to draw
+    }
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (int i = 0; i < 4; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+    int x1 = static_cast<int>(std::ceil(maxX)), y1 = static_cast<int>(std::ceil(maxY));
+    // A drawing that reaches past the screen is baked only where it shows; what shows then
+    // depends on where it stands, so its key keeps its place.
+    bool whole = x0 >= 0 && y0 >= 0 && x1 <= w_ && y1 <= h_;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    int bw = std::min(x1, w_) - x0, bh = std::min(y1, h_) - y0;
+    if (bw <= 0 || bh <= 0 || bw * bh < kBakeMinArea) return false;
+    // The same drawing at the same place within whole pixels gives the same pixels: the key of a
+    // whole one is the quad moved to its box's corner.
+    Quad local = q;
+    for (SDL_Vertex& lv : local.v) {
+        lv.position.x -= static_cast<float>(x0);
+        lv.position.y -= static_cast<float>(y0);
+    }
+    auto id = reinterpret_cast<std::uintptr_t>(tex);
+    std::string key(reinterpret_cast<const char*>(&id), sizeof id);
+    key.append(reinterpret_cast<const char*>(whole ? local.v : q.v), sizeof q.v);
+    key += whole ? 'w' : 'p';
+    Bake& b = bakes_[key];
+    if (b.frame + 1 == frame_)
+        ++b.run;
+    else if (b.frame != frame_)
+        b.run = 1;
+    b.frame = frame_;
+    if (!b.tex) {
+        std::size_t bytes = static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh) * 4;
+        // A big drawing must hold for longer: a draft that shows while its art is made would
+        // otherwise take a screenful of memory for a few frames.
+        bool big = static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh) * 4 >
+                   static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_);
+        if (b.run < (big ? kBakeBigAfter : kBakeAfter) || bakedBytes_ + bytes > bakeBudget()) return false;
+        b.tex = flatBox ? flatBake(local, bw, bh) : drawnBake(tex, local, bw, bh);
+        if (!b.tex) return false;
+        b.bytes = bytes;
+        bakedBytes_ += bytes;
+    }
+    SDL_Rect dst{x0, y0, bw, bh};
+    SDL_RenderCopy(r_, b.tex, nullptr, &dst);
+    ++bakedNow_;
+    return true;
+}
+
+SDL_Texture* Renderer::drawnBake(SDL_Texture* tex, const Quad& local, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    // The drawing's own pixels on a clear target, not blended onto anything: the bake then blends
+    // onto the screen as the drawing would.
+    SDL_SetRenderTarget(r_, t);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    drawQuad(tex, local, true);
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* Renderer::flatBake(const Quad& local, int w, int h) {
+    // The colour on the pixels whose centres the box covers, as the triangles fill them.
+    const SDL_Vertex* v = local.v;
+    float x0 = std::min(v[0].position.x, v[1].position.x), x1 = std::max(v[0].position.x, v[1].position.x);
+    float y0 = std::min(v[0].position.y, v[3].position.y), y1 = std::max(v[0].position.y, v[3].position.y);
+    SDL_Color c = v[0].color;
+    Uint32 px = (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    for (int y = 0; y < h; ++y) {
+        float cy = static_cast<float>(y) + 0.5f;
+        if (cy < y0 || cy >= y1) continue;
+        for (int x = 0; x < w; ++x) {
+            float cx = static_cast<float>(x) + 0.5f;
+            if (cx >= x0 && cx < x1) pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x] = px;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+std::size_t Renderer::bakeBudget() const {
+    // A screen and a half of pixels: a scene's steady tinted, turned and stretched art, without
+    // doubling what the picture cache holds.
+    return 3 * static_cast<std::size_t>(std::max(w_, 0)) * static_cast<std::size_t>(std::max(h_, 0)) * 4 / 2;
+}
+
+void Renderer::setBaking(bool on) {
+    baking_ = on;
+    if (!on) endBakes(true);
+}
+
+void Renderer::endBakes(bool all) {
+    bakedDrawings_ = bakedNow_;
+    bakedNow_ = 0;
+    // A bake lives while its picture is drawn every frame: the cache never frees a texture drawn in
+    // the frame before, so the picture a bake was made from is still the one at that address.
+    for (auto it = bakes_.begin(); it != bakes_.end();) {
+        if (all || it->second.frame != frame_) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            bakedBytes_ -= it->second.bytes;
+            it = bakes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
 }
 
 void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {

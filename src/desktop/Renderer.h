@@ -15,7 +15,9 @@
 // box where it does not (the software renderer of screenshots); both give the same picture.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "desktop/Textures.h"
@@ -33,6 +35,7 @@ class LineRenderer;
 class TrailRenderer;
 class ParticleSystem;
 class Image;
+class ScrollRect;
 
 class Renderer {
 public:
@@ -50,6 +53,11 @@ public:
     void renderOverlay(const DesktopDevice& d);
 
     Textures& textures() { return tex_; }
+    /// Baking steady drawings (software renderer only; on by default there). Off: every drawing is
+    /// drawn as it is, each frame.
+    void setBaking(bool on);
+    /// Drawings baked and drawn from their bake in the last frame.
+    std::size_t bakedDrawings() const { return bakedDrawings_; }
 
 private:
     struct Mask {
@@ -59,6 +67,18 @@ private:
     struct Quad {
         SDL_Vertex v[4];
     };
+
+    struct Item;
+
+    // The frame's phases, in order.
+    Affine2 beginFrame(Runtime& rt, SDL_Color& background);  ///< screen size, target, world view
+    void clear(SDL_Color background);
+    /// Every drawable that shows: world items, canvas items, and the masks.
+    void gather(Runtime& rt, const Affine2& view, std::vector<Item>& world, std::vector<Item>& ui);
+    static void sortItems(std::vector<Item>& items);
+    void drawWorld(const std::vector<Item>& items, const Affine2& view, double now);
+    void drawCanvases(const std::vector<Item>& items);
+    SDL_Rect viewportClip(const ScrollRect& scroll, const Affine2& toScreen) const;
 
     void updateSize();
     Affine2 worldView(Runtime& rt, SDL_Color& background) const;
@@ -75,6 +95,17 @@ private:
     void fillRoundedRect(const SDL_FRect& r, float radius, SDL_Color c);
     void textBox(const std::string& utf8, const SDL_FRect& box, int px, SDL_Color c, bool wrap);
     SDL_Texture* scratch(int i, int w, int h);
+    /// One textured (or flat) quad; `raw` writes its pixels without blending (into a bake).
+    void drawQuad(SDL_Texture* tex, const Quad& q, bool raw);
+    /// The software renderer blends a tinted, faded, scaled or turned picture several times slower
+    /// than a plain 1:1 copy: a drawing that holds for a few frames is baked into a texture of its
+    /// screen box and copied 1:1 from then on. False: draw it yourself.
+    bool drawBaked(SDL_Texture* tex, const Quad& q);
+    std::size_t bakeBudget() const;
+    SDL_Texture* drawnBake(SDL_Texture* tex, const Quad& local, int w, int h);
+    SDL_Texture* flatBake(const Quad& local, int w, int h);
+    /// Frees the bakes not drawn this frame (all of them with `all`).
+    void endBakes(bool all);
 
     SDL_Renderer* r_;
     Textures tex_;
@@ -87,6 +118,22 @@ private:
     int composedW_ = 0, composedH_ = 0;
     SDL_BlendMode keepInside_, keepOutside_;
     bool customBlend_ = false;
+    bool software_ = false;
+
+    static constexpr int kBakeAfter = 3;          // frames a drawing must hold before it is baked
+    static constexpr int kBakeBigAfter = 30;      // the same for one over a quarter of the screen
+    static constexpr int kBakeMinArea = 32 * 32;  // smaller drawings cost less than their bookkeeping
+    struct Bake {
+        SDL_Texture* tex = nullptr;
+        std::uint64_t frame = ~0ull;
+        int run = 0;
+        std::size_t bytes = 0;
+    };
+    std::unordered_map<std::string, Bake> bakes_;
+    std::size_t bakedBytes_ = 0;
+    std::size_t bakedDrawings_ = 0, bakedNow_ = 0;
+    bool baking_ = true;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace raduga

@@ -83,6 +83,22 @@ SDL_Surface* rasteriseAt(const std::string& svg, int w, int h, bool argb) {
     return rgba;
 }
 
+/// The rasteriser writes R, G, B, A bytes; screens and SDL's fast blitters use ARGB words. The
+/// bytes are swapped in place (on the worker) and the texture made in ARGB: a copy in the other
+/// layout costs the software renderer a conversion on every pixel of every frame.
+bool swapToArgb(SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    return true;
+}
+
 /// The coverage of an ARGB picture grown by a disc of the radius, in white, `radius` larger on
 /// every side: each pixel takes the largest alpha within the disc. grown[k] is the coverage widened
 /// by k pixels sideways; a disc is the rows of half-width sqrt(r^2 - d^2) at each height d.
@@ -247,6 +263,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
     if (!split) {
         band.pixels = rasteriseAt(*job.svg, w.w, w.h, false);
         band.failed = !band.pixels;
+        band.argb = swapToArgb(band.pixels);
         give(band);
         return;
     }
@@ -261,6 +278,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
         int bh = std::min(rows, rh - y);
         std::string part = region.crop(*job.svg, rx, ry + y, rw, bh);
         Band b{job.id, y, rasteriseAt(part, rw, bh, false), y + bh >= rh, false};
+        b.argb = swapToArgb(b.pixels);
         b.failed = !b.pixels || b.pixels->w != rw || b.pixels->h != bh;
         if (b.failed && b.pixels) {
             SDL_FreeSurface(b.pixels);
@@ -304,7 +322,9 @@ void Textures::takeBand(const Band& b) {
     if (!up.tex && b.last && b.y == 0 && b.regionW == 0) {
         // Made in one piece: the texture takes the picture as it came.
         SDL_Surface* s = b.pixels;
-        up.tex = SDL_CreateTextureFromSurface(r_, s);
+        up.tex = b.argb ? SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h)
+                        : SDL_CreateTextureFromSurface(r_, s);
+        if (up.tex && b.argb && SDL_UpdateTexture(up.tex, nullptr, s->pixels, s->pitch) != 0) destroy(up.tex);
         if (up.tex) {
             Entry e{up.tex, s->w, s->h, frame_, up.want.outline > 0 ? std::string() : up.want.path,
                     s->w,   s->h, 0,    0,      up.waiting};
@@ -318,7 +338,8 @@ void Textures::takeBand(const Band& b) {
         return;
     }
     if (!up.tex) {
-        up.tex = SDL_CreateTexture(r_, b.pixels->format->format, SDL_TEXTUREACCESS_STATIC, b.regionW, b.regionH);
+        up.tex = SDL_CreateTexture(r_, b.argb ? SDL_PIXELFORMAT_ARGB8888 : b.pixels->format->format,
+                                   SDL_TEXTUREACCESS_STATIC, b.regionW, b.regionH);
         if (!up.tex) {
             SDL_FreeSurface(b.pixels);
             finish(false);

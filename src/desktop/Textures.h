@@ -127,6 +127,7 @@ private:
         int y = 0;  ///< row of the region this band starts at
         SDL_Surface* pixels = nullptr;
         bool last = false, failed = false;
+        bool argb = false;             ///< swapped into ARGB order already
         int regionW = 0, regionH = 0;  ///< made in bands: the region's size (0: in one piece)
         int fullW = 0, fullH = 0, cx = 0, cy = 0;
     };
