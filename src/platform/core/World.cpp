@@ -7,13 +7,6 @@
 
 namespace raduga {
 
-namespace {
-World* g_world = nullptr;
-}  // namespace
-
-World* World::current() { return g_world; }
-void World::setCurrent(World* w) { g_world = w; }
-
 World::~World() {
     // Tear down without calling scripts: the runtime is going away.
     for (auto& s : slots_) s.obj.reset();
@@ -49,12 +42,6 @@ GameObject* World::create(std::string name, GameObject* parent) {
     return obj;
 }
 
-GameObject* World::resolve(ObjRef r) const {
-    if (r.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[r.index];
-    return (s.gen == r.gen && s.obj) ? s.obj.get() : nullptr;
-}
-
 void World::beginBatch() { ++batchDepth_; }
 
 void World::endBatch() {
@@ -84,14 +71,14 @@ void World::onActivityChanged(GameObject& obj) {
         stack.pop_back();
         if (!o->activeInHierarchy_) continue;
         wake(*o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        const auto& kids = o->children_.items();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
 }
 
 void World::reparent(GameObject& obj, GameObject* newParent) {
     ++hierarchyVersion_;
-    auto& from = obj.parent_ ? obj.parent_->children_ : roots_;
-    from.erase(std::remove(from.begin(), from.end(), &obj), from.end());
+    (obj.parent_ ? obj.parent_->children_ : roots_).remove(&obj);
     obj.parent_ = newParent;
     (newParent ? newParent->children_ : roots_).push_back(&obj);
     if (newParent) obj.persistent_ = false;  // only roots survive loads on their own
@@ -133,10 +120,7 @@ void World::destroyTree(GameObject* obj) {
     }
     if (tracing()) trace("destroy", obj);
     rt_.objectDestroyed(*obj);
-    auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
-    // Searched from the back, where children are destroyed from: a scan of the whole list for each
-    // of a scene's objects made loading and clearing big scenes quadratic.
-    if (auto it = std::find(list.rbegin(), list.rend(), obj); it != list.rend()) list.erase(std::next(it).base());
+    (obj->parent_ ? obj->parent_->children_ : roots_).remove(obj);
     Slot& slot = slots_[obj->self_.index];
     std::unique_ptr<GameObject> dead = std::move(slot.obj);
     free_.push_back(obj->self_.index);
@@ -149,7 +133,7 @@ GameObject* World::findPath(std::string_view path) const {
     path.remove_prefix(1);
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    for (GameObject* r : roots_) {
+    for (GameObject* r : roots_.items()) {
         if (r->name() != rootName || r->destroyPending()) continue;
         if (slash == std::string_view::npos) return r;
         if (GameObject* found = r->find(path.substr(slash + 1))) return found;
@@ -158,12 +142,14 @@ GameObject* World::findPath(std::string_view path) const {
 }
 
 void World::forEach(const std::function<void(GameObject&)>& fn) const {
-    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    const auto& roots = roots_.items();
+    std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         fn(*o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        const auto& kids = o->children_.items();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
 }
 
@@ -192,7 +178,7 @@ void World::markPersistent(GameObject* obj) {
 void World::clearScene() {
     rt_.compactScripts();  // a load between frames must not grow the script list without bound
     std::vector<ObjRef> doomed;
-    for (GameObject* r : roots_)
+    for (GameObject* r : roots_.items())
         if (!r->persistent_) doomed.push_back(r->handle());
     for (ObjRef r : doomed)
         if (GameObject* o = resolve(r)) destroyTree(o);

@@ -62,8 +62,12 @@ public:
     /// Runs the destructions that are due; called at the end of each frame.
     void flushDestroyed(double now);
 
-    GameObject* resolve(ObjRef r) const;
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    GameObject* resolve(ObjRef r) const {
+        if (r.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[r.index];
+        return (s.gen == r.gen && s.obj) ? s.obj.get() : nullptr;
+    }
+    const std::vector<GameObject*>& roots() const { return roots_.items(); }
     /// Object by absolute path "/A/B" among the roots.
     GameObject* findPath(std::string_view path) const;
     /// First object with that name anywhere (active or not), depth first.
@@ -85,8 +89,8 @@ public:
     WorldHost& host() const { return rt_; }
 
     /// The world handles resolve in: the running game's (set by its runtime while it lives).
-    static World* current();
-    static void setCurrent(World* w);
+    static World* current() { return current_; }
+    static void setCurrent(World* w) { current_ = w; }
     std::size_t liveCount() const { return live_; }
     /// Bumped whenever an object changes parent: caches of "which ancestor has X" check it.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
@@ -106,10 +110,11 @@ private:
         ObjRef ref;
         double due;
     };
+    static inline World* current_ = nullptr;
     WorldHost& rt_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
-    std::vector<GameObject*> roots_;
+    SiblingList roots_;
     std::vector<Pending> pending_;
     std::vector<ObjRef> batch_;
     int batchDepth_ = 0;
