@@ -33,7 +33,7 @@ void GameObject::refreshActive(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_;
     for (auto& c : components_) c->refreshEffective();
     // A child's onEnable may move or destroy a sibling at once: that leaves a hole here, skipped.
-    for (GameObject* ch : children_.items())
+    for (GameObject* ch : children())
         if (ch) ch->refreshActive(activeInHierarchy_);
 }
 
@@ -60,7 +60,7 @@ GameObject* GameObject::find(std::string_view relPath) const {
         relPath = slash == std::string_view::npos ? std::string_view{} : relPath.substr(slash + 1);
         if (part.empty() || part == ".") continue;
         const GameObject* next = nullptr;
-        for (GameObject* ch : cur->children_.items())
+        for (GameObject* ch : cur->children())
             if (ch->name_ == part && !ch->destroyPending_) {
                 next = ch;
                 break;
@@ -78,39 +78,11 @@ std::string GameObject::path() const {
 
 int GameObject::siblingIndex() const {
     const auto& list = parent_ ? parent_->children() : world_.roots();
-    return siblingPos_ < list.size() && list[siblingPos_] == this ? static_cast<int>(siblingPos_) : -1;
+    std::uint32_t pos = world_.slots_[self_.index].siblingPos;
+    return pos < list.size() && list[pos] == this ? static_cast<int>(pos) : -1;
 }
 
-void SiblingList::push_back(GameObject* o) {
-    o->siblingPos_ = static_cast<std::uint32_t>(items_.size());
-    items_.push_back(o);
-}
-
-void SiblingList::remove(GameObject* o) {
-    std::size_t pos = o->siblingPos_;
-    if (pos >= items_.size() || items_[pos] != o) return;
-    if (pos + 1 < items_.size()) {
-        items_[pos] = nullptr;
-        ++holes_;
-        return;
-    }
-    items_.pop_back();
-    while (!items_.empty() && !items_.back()) {
-        items_.pop_back();
-        --holes_;
-    }
-}
-
-void SiblingList::compact() const {
-    std::size_t out = 0;
-    for (GameObject* o : items_)
-        if (o) {
-            o->siblingPos_ = static_cast<std::uint32_t>(out);
-            items_[out++] = o;
-        }
-    items_.resize(out);
-    holes_ = 0;
-}
+void GameObject::closeChildGaps() const { world_.closeGaps(children_, childGaps_); }
 
 void GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     Component* raw = c.get();

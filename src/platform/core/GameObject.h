@@ -1,6 +1,5 @@
 #pragma once
 // An object of a scene: name, tag, activity, transform, components and children.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,27 +14,6 @@
 namespace raduga {
 
 class World;
-class GameObject;
-
-/// One parent's children (or the world's roots) in sibling order. A removal leaves a hole that the
-/// next read closes, and each object knows its place, so destroying many siblings takes linear
-/// time rather than a search and a shift per object. The last entry is never a hole.
-class SiblingList {
-public:
-    const std::vector<GameObject*>& items() const {
-        if (holes_ > 0) compact();
-        return items_;
-    }
-    bool empty() const { return items_.empty(); }
-    GameObject* back() const { return items_.back(); }
-    void push_back(GameObject* o);
-    void remove(GameObject* o);
-
-private:
-    void compact() const;
-    mutable std::vector<GameObject*> items_;
-    mutable std::size_t holes_ = 0;
-};
 
 class GameObject {
 public:
@@ -58,7 +36,10 @@ public:
     const Transform& transform() const { return transform_; }
 
     GameObject* parent() const { return parent_; }
-    const std::vector<GameObject*>& children() const { return children_.items(); }
+    const std::vector<GameObject*>& children() const {
+        if (childGaps_) closeChildGaps();
+        return children_;
+    }
     /// Re-parents; keeps the world position when keepWorld is set.
     void setParent(GameObject* newParent, bool keepWorld = true);
     /// Child by name ("Eyes") or by relative path ("Eyes/Left"); nullptr when absent.
@@ -99,9 +80,9 @@ private:
     friend class World;
     friend class Transform;
     friend class Component;
-    friend class SiblingList;
     void attach(std::unique_ptr<Component> c, const TypeInfo* type);
     void refreshActive(bool parentActive);
+    void closeChildGaps() const;
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -110,10 +91,10 @@ private:
     bool destroyPending_ = false;
     bool persistent_ = false;
     bool awakened_ = false;
+    mutable bool childGaps_ = false;  // children_ has holes left by removals (see World)
     Transform transform_;
     GameObject* parent_ = nullptr;
-    SiblingList children_;
-    std::uint32_t siblingPos_ = 0;  // place in the parent's (or the roots') list
+    mutable std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     ObjRef self_;
 };
@@ -139,7 +120,7 @@ template <class T>
 T* GameObject::getInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = get<T>()) return t;
-    for (GameObject* ch : children_.items())
+    for (GameObject* ch : children())
         if (T* t = ch->getInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
@@ -149,7 +130,7 @@ std::vector<T*> GameObject::getAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (T* t : getAll<T>()) out.push_back(t);
-    for (GameObject* ch : children_.items())
+    for (GameObject* ch : children())
         for (T* t : ch->getAllInChildren<T>(includeInactive)) out.push_back(t);
     return out;
 }

@@ -67,7 +67,10 @@ public:
         const Slot& s = slots_[r.index];
         return (s.gen == r.gen && s.obj) ? s.obj.get() : nullptr;
     }
-    const std::vector<GameObject*>& roots() const { return roots_.items(); }
+    const std::vector<GameObject*>& roots() const {
+        if (rootGaps_) closeGaps(roots_, rootGaps_);
+        return roots_;
+    }
     /// Object by absolute path "/A/B" among the roots.
     GameObject* findPath(std::string_view path) const;
     /// First object with that name anywhere (active or not), depth first.
@@ -105,7 +108,14 @@ private:
     struct Slot {
         std::unique_ptr<GameObject> obj;
         std::uint32_t gen = 0;
+        mutable std::uint32_t siblingPos = 0;  ///< the object's place in its parent's (or the roots') list
     };
+    // Sibling lists (children and roots): a removal leaves a hole and marks the list, and the next
+    // read closes the gaps and renumbers the places, so destroying many siblings takes linear time
+    // rather than a search and a shift each. The last entry is never a hole.
+    void addSibling(std::vector<GameObject*>& list, GameObject* obj);
+    void removeSibling(GameObject& obj);
+    void closeGaps(std::vector<GameObject*>& list, bool& gaps) const;
     struct Pending {
         ObjRef ref;
         double due;
@@ -114,7 +124,8 @@ private:
     WorldHost& rt_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
-    SiblingList roots_;
+    mutable std::vector<GameObject*> roots_;
+    mutable bool rootGaps_ = false;
     std::vector<Pending> pending_;
     std::vector<ObjRef> batch_;
     int batchDepth_ = 0;
