@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "platform/core/Trace.h"
 #include "platform/runtime/Runtime.h"

@@ -10,7 +10,6 @@
 //   with the window script and its pop sound; "/Fon" dims the screen, "/Okno" (scale 0 while
 //   hidden) holds the rate, later and close buttons.
 // A game that offers the window after its finale calls OkoshkoOcenit::PokazatOkoshkoOcenit().
-#include <string>
 
 #include "frame/SingletonRef.h"
 #include "platform/Api.h"

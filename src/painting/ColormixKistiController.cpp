@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "painting/RaskrasMenyaColormix.h"
+#include "painting/SmenaKartinki.h"
 
 namespace raduga {
 
@@ -200,16 +201,7 @@ void ColormixKistiController::changePicture(int step) {
     const float off = shirina + kSlideMargin;
     GameObject* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
     GameObject* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
-    if (nova) {
-        Tween::cancel(nova);
-        nova->transform().setLocalPosition({step > 0 ? off : -off, 0, 0});
-        nova->setActive(true);
-        Tween::moveLocalX(nova, 0, kSlideTime);
-    }
-    if (staraya) {
-        Tween::cancel(staraya);
-        Tween::moveLocalX(staraya, step > 0 ? -off : off, kSlideTime).setOnComplete(this, "NextMoveLevel");
-    }
+    const bool uhodit = painting::SdvinutKartinki(nova, staraya, step, off, kSlideTime, this);
 
     if (GameObject* f = formula(predKartinka)) {
         Tween::cancel(f);
@@ -222,7 +214,7 @@ void ColormixKistiController::changePicture(int step) {
         Tween::moveLocal(f, {0, 0, 0}, kSlideTime);
     }
     RasstavitKisti();
-    if (!staraya) NextMoveLevel();
+    if (!uhodit) NextMoveLevel();
 }
 
 void ColormixKistiController::NextMoveLevel() {

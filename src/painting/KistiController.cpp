@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "painting/RaskrasMenya.h"
+#include "painting/SmenaKartinki.h"
 
 namespace raduga {
 
@@ -126,18 +127,7 @@ void KistiController::changePicture(int step) {
     const float off = shirina + kSlideMargin;
     GameObject* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
     GameObject* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
-    if (nova) {
-        Tween::cancel(nova);
-        nova->transform().setLocalPosition({step > 0 ? off : -off, 0, 0});
-        nova->setActive(true);
-        Tween::moveLocalX(nova, 0, kSlideTime);
-    }
-    if (staraya) {
-        Tween::cancel(staraya);
-        Tween::moveLocalX(staraya, step > 0 ? -off : off, kSlideTime).setOnComplete(this, "NextMoveLevel");
-    } else {
-        NextMoveLevel();
-    }
+    if (!painting::SdvinutKartinki(nova, staraya, step, off, kSlideTime, this)) NextMoveLevel();
 }
 
 void KistiController::NextMoveLevel() {

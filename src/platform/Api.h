@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+// IWYU pragma: begin_exports
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
+// IWYU pragma: end_exports
 
 namespace raduga {
 

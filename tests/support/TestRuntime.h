@@ -1,6 +1,7 @@
 #pragma once
 // A headless runtime in a fresh temporary data folder, for one test.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,15 @@ struct TestRuntime {
     void run(float seconds, float dt = 1.0f / 60.0f) {
         double end = rt->time() + static_cast<double>(seconds) - 1e-6;
         while (rt->time() < end) rt->frame(dt);
+    }
+    /// Runs frames until the condition holds; false if it did not within `limit` seconds of game time.
+    bool runUntil(const std::function<bool()>& done, float limit, float dt = 1.0f / 60.0f) {
+        const double end = rt->time() + static_cast<double>(limit);
+        while (!done()) {
+            if (rt->time() > end) return false;
+            rt->frame(dt);
+        }
+        return true;
     }
 };
 

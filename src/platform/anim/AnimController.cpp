@@ -1,9 +1,7 @@
 #include "platform/anim/AnimController.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/render/Sprite.h"
 #include "platform/script/Codec.h"

@@ -54,7 +54,6 @@
 #include <vector>
 
 #include "platform/core/Arg.h"
-#include "platform/core/Math.h"
 
 namespace raduga {
 

@@ -1,7 +1,7 @@
 #include "platform/anim/AnimationSystem.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/core/World.h"
+#include "platform/core/GameObject.h"
 
 namespace raduga {
 

@@ -1,7 +1,6 @@
 #pragma once
 // Base of everything that hangs on an object: runtime components and game scripts alike.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "platform/core/Arg.h"

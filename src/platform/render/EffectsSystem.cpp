@@ -1,6 +1,6 @@
 #include "platform/render/EffectsSystem.h"
 
-#include "platform/core/World.h"
+#include "platform/core/GameObject.h"  // IWYU pragma: keep (the bodies of the handles' templates)
 #include "platform/render/Effects.h"
 
 namespace raduga {

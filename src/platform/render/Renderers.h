@@ -1,7 +1,5 @@
 #pragma once
 // Drawing state of the world: what the desktop renderer draws; headless keeps the same state.
-#include <string>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"

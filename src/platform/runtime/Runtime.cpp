@@ -1,6 +1,5 @@
 #include "platform/runtime/Runtime.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/anim/AnimationSystem.h"

@@ -5,8 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/core/Trace.h"
@@ -18,7 +16,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/script/Registry.h"
-#include "platform/script/Script.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Ui.h"

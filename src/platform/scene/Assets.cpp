@@ -1,9 +1,6 @@
 #include "platform/scene/Assets.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/anim/AnimController.h"
 #include "platform/audio/AudioClip.h"

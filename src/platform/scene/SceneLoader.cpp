@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "platform/core/Trace.h"

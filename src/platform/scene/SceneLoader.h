@@ -1,7 +1,7 @@
 #pragma once
 // Builds objects from scene data. Validates everything: an unknown type or field, a wrong value,
 // a dangling reference gives one error naming file, object path and field, and nothing is left behind.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

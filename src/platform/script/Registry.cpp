@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/script/Codec.h"
-#include "platform/script/Script.h"
 
 namespace raduga {
 

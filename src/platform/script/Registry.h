@@ -68,4 +68,4 @@ private:
 
 }  // namespace raduga
 
-#include "platform/script/TypeBuilder.h"
+#include "platform/script/TypeBuilder.h"  // IWYU pragma: export (the body of add)

@@ -1,5 +1,6 @@
 #pragma once
 // The one short registration table of each type: `t.field("aus", &T::aus)`, `t.method("NajaliGnoma", &T::NajaliGnoma)`.
+#include <concepts>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -65,8 +66,9 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class M>
-    TypeBuilder& field(std::string name, M T::*member) {
+    /// A field of the type or of a base it shares with another type.
+    template <class M, class B>
+    requires std::derived_from<T, B> TypeBuilder& field(std::string name, M B::*member) {
         info_.fields.push_back(
             {std::move(name),
              [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {

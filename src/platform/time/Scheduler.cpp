@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
 
 namespace raduga {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/script/TypeBuilder.h"
+#include "platform/script/Registry.h"
 
 namespace raduga {
 

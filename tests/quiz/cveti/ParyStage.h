@@ -44,14 +44,7 @@ struct ParyStage {
     }
     void run(float seconds) { rt.run(seconds, kDt); }
     void frame() { rt->frame(kDt); }
-    bool runUntil(const std::function<bool()>& done, float limit = 30.f) {
-        const double end = rt->time() + static_cast<double>(limit);
-        while (!done()) {
-            if (rt->time() > end) return false;
-            rt->frame(kDt);
-        }
-        return true;
-    }
+    bool runUntil(const std::function<bool()>& done, float limit = 30.f) { return rt.runUntil(done, limit, kDt); }
     /// Runs through the laying out of the current deal (4 s of flowers, 3.4 s of birds, a margin).
     void untilDealt() { run(igra == Pary::Cveti ? 4.2f : 3.6f); }
 

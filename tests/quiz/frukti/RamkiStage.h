@@ -112,14 +112,7 @@ struct RamkiStage {
     // ---- driving ----
     void frame() { rt->frame(kDt); }
     void run(float seconds) { rt.run(seconds, kDt); }
-    bool runUntil(const std::function<bool()>& done, float limit = 30.f) {
-        const double end = rt->time() + static_cast<double>(limit);
-        while (!done()) {
-            if (rt->time() > end) return false;
-            frame();
-        }
-        return true;
-    }
+    bool runUntil(const std::function<bool()>& done, float limit = 30.f) { return rt.runUntil(done, limit, kDt); }
     /// Until taps count and the label is up, then one second more for the pictures to grow in.
     bool untilDealt() {
         if (!runUntil([this] { return !ujeNajali() && labelShown(); })) return false;

@@ -93,15 +93,7 @@ struct SharikiStage {
     // ---- driving ----
     void frame() { rt->frame(kDt); }
     void run(float seconds) { rt.run(seconds, kDt); }
-    /// Runs frames until the condition holds; false if it did not within `limit` seconds.
-    bool runUntil(const std::function<bool()>& done, float limit = 20.f) {
-        const double end = rt->time() + static_cast<double>(limit);
-        while (!done()) {
-            if (rt->time() > end) return false;
-            frame();
-        }
-        return true;
-    }
+    bool runUntil(const std::function<bool()>& done, float limit = 20.f) { return rt.runUntil(done, limit, kDt); }
     bool untilPlaying() {
         return runUntil([this] { return !sc->idetRazdacha; });
     }

@@ -1,0 +1,153 @@
+#pragma once
+// What the fruit and objects games share beyond the frames' looks: the voice, the tasks spoken, the
+// judging of a tapped frame and the finale. A game supplies its deals (one colour each, with the
+// label's text and tint), how a deal fills the frames, and the two clips around the colour's name.
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "frame/MyColors.h"
+#include "platform/Api.h"
+#include "quiz/frukti/RamkaFrukta.h"
+#include "quiz/frukti/Ramki.h"
+#include "quiz/shared/FinalIgri.h"
+#include "quiz/shared/PervyiOtvet.h"
+#include "quiz/shared/Shuffle.h"
+
+namespace raduga::quiz {
+
+/// `Igra` gives `razdachi()` (its deals), `zadachaClip()` and `posleCvetaClip()` (said before and after the
+/// colour's name) and `kOtvetPrerivaetZadachu` (an answer silences the rest of the task).
+template <class Igra>
+class RamkiIgra : public Script {
+public:
+    // Scene-set.
+    Ref<Text> nazvanieCveta;
+    std::vector<Ref<RamkaFrukta>> massivRamok;
+    std::vector<const AudioClip*> pravilnieClipi;
+    std::vector<const AudioClip*> nePravilnieClipi;
+    Ref<AudioSource> buttonAus;  ///< a frame's press sound
+    std::vector<const AudioClip*> massivClipovTiUmnica;
+    const AudioClip* vsepravilno = nullptr;
+    ObjRef knopkaObnovit;
+    ObjRef knopkaDomoy;
+    std::vector<const AudioClip*> massivClipovCvetov;  ///< by MyColors value
+
+    // State.
+    int tekIndex = 0;
+    bool ujeNajali = false;  ///< a tap is being judged or a solved deal cleared: taps are ignored
+    Ref<AudioSource> aus;    ///< the voice
+
+    template <class T>
+    static void Shuffle(std::vector<T>& a) {
+        quiz::Shuffle(a);
+    }
+
+    void NajaliNaRamku(RamkaFrukta* ramka) {
+        if (ujeNajali || !ramka) return;
+        ujeNajali = true;
+        if (const auto* e = tekushii()) pervyiOtvet_.otvet(e->myColor, ramka->myColor == e->myColor);
+        startSequence(ObrabotatNajatieNaRamku(ramka), "ObrabotatNajatieNaRamku");
+    }
+
+    Sequence OzvuchitZadachu() {
+        // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
+        const auto* e = tekushii();
+        const int cvet = e ? toIndex(e->myColor) : -1;
+        const AudioClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
+                                         ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
+                                         : nullptr;
+        const AudioClip* zadacha = igra().zadachaClip();
+        igrat(zadacha);
+        co_await wait(zadacha ? zadacha->length : 0.f);
+        igrat(imyaCveta);
+        co_await wait(imyaCveta ? imyaCveta->length : 0.f);
+        igrat(igra().posleCvetaClip());
+    }
+
+    Sequence ObrabotatNajatieNaRamku(Ref<RamkaFrukta> ramka) {
+        if (!ramka) co_return;
+        PrinyatNajatie(*ramka.get(), buttonAus.get());
+        co_await wait(kPauzaOtveta);
+
+        if constexpr (Igra::kOtvetPrerivaetZadachu) stopSequence("OzvuchitZadachu");
+
+        const auto* e = tekushii();
+        if (!ramka || !e) co_return;
+        const bool pravilno = ramka->myColor == e->myColor;
+        const AudioClip* otvet = Otvetit(*ramka.get(), pravilno, pravilnieClipi, nePravilnieClipi);
+        igrat(otvet);
+        co_await wait(otvet ? otvet->length : 0.f);
+
+        if (RamkaFrukta* r = ramka.get(); r && r->ramkaSR) r->ramkaSR->color = kBelaya;
+        if (!pravilno) {
+            ujeNajali = false;
+            co_return;
+        }
+
+        ++tekIndex;
+        if (tekIndex == static_cast<int>(igra().razdachi().size())) {
+            startSequence(ZakonchitIgru(), "ZakonchitIgru");
+            co_return;
+        }
+        UbratKartinki(massivRamok);
+        UbratNadpis(nazvanieCveta.get());
+        co_await wait(kUhodNadpisi);
+        startSequence(igra().NovayaRazdacha(), "NovayaRazdacha");
+    }
+
+    Sequence ZakonchitIgru() {
+        // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
+        FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+        co_await quiz::ZakonchitIgru(chasti);
+    }
+
+protected:
+    /// The fields both games load and show, under the same names.
+    static void reflectObshie(TypeBuilder<Igra>& t) {
+        t.field("nazvanieCveta", &RamkiIgra::nazvanieCveta)
+            .field("massivRamok", &RamkiIgra::massivRamok)
+            .field("pravilnieClipi", &RamkiIgra::pravilnieClipi)
+            .field("nePravilnieClipi", &RamkiIgra::nePravilnieClipi)
+            .field("buttonAus", &RamkiIgra::buttonAus)
+            .field("massivClipovTiUmnica", &RamkiIgra::massivClipovTiUmnica)
+            .field("vsepravilno", &RamkiIgra::vsepravilno)
+            .field("knopkaObnovit", &RamkiIgra::knopkaObnovit)
+            .field("knopkaDomoy", &RamkiIgra::knopkaDomoy)
+            .field("massivClipovCvetov", &RamkiIgra::massivClipovCvetov)
+            .field("tekIndex", &RamkiIgra::tekIndex)
+            .field("ujeNajali", &RamkiIgra::ujeNajali)
+            .field("aus", &RamkiIgra::aus);
+        t.method("NovayaRazdacha", &Igra::NovayaRazdacha)
+            .method("OzvuchitZadachu", &RamkiIgra::OzvuchitZadachu)
+            .method("ZakonchitIgru", &RamkiIgra::ZakonchitIgru);
+    }
+
+    /// The deal being played, or nullptr past the last.
+    auto* tekushii() {
+        auto& v = igra().razdachi();
+        using Razdacha = typename std::remove_reference_t<decltype(v)>::value_type;
+        if (tekIndex < 0 || tekIndex >= static_cast<int>(v.size())) return static_cast<Razdacha*>(nullptr);
+        return &v[static_cast<std::size_t>(tekIndex)];
+    }
+    void igrat(const AudioClip* c) {
+        if (AudioSource* a = aus.get()) {
+            a->clip = c;
+            a->play();
+        }
+    }
+    /// The deal's frames are filled: they grow in, the label shows and the question opens.
+    void pokazatRazdachu(const auto& e) {
+        PokazatKartinki(massivRamok);
+        PokazatNadpis(nazvanieCveta.get(), e.nazvanieCveta, e.nazvanieColor, obvodkaSceny_);
+        ujeNajali = false;
+        pervyiOtvet_.otkryt();
+    }
+
+private:
+    Igra& igra() { return static_cast<Igra&>(*this); }
+    PervyiOtvet pervyiOtvet_;  ///< the deal's first tap, for the parent's corner
+    std::optional<Color> obvodkaSceny_;
+};
+
+}  // namespace raduga::quiz
