@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <set>
 #include <tuple>
 
@@ -155,7 +154,7 @@ void Mixer::sync(Runtime& rt) {
                     if (!jumped && pitchKey(pitch) == pitchKey(l.pitch)) {
                         if (l.channel >= 0 && Mix_Playing(l.channel) && Mix_GetChunk(l.channel) == l.view)
                             Mix_Volume(l.channel,
-                                       static_cast<int>(std::lround(std::clamp(v.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+                                       static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
                         l.startTime = std::max(l.startTime, v.time);
                         continue;
                     }
@@ -180,7 +179,7 @@ void Mixer::sync(Runtime& rt) {
                     Mix_FreeChunk(view);
                     continue;
                 }
-                Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+                Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
                 live_[key] = Live{ch, v.clip, pitch, v.time, now, view, true, v.loop};
             }
         }

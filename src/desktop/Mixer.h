@@ -3,7 +3,8 @@
 // (AudioSource::voices(): the clip and each one-shot, by its id) that appeared starts on a free
 // channel at the voice's time, one that is gone stops, the volume follows, a paused one holds
 // its channel paused and resumes where it was. A voice whose time jumps away from where the mixer has it
-// playing (a restart under the same id) is restarted there.
+// playing (a restart under the same id) is restarted there. A voice sounds at its level (the source's
+// volume times the master level of its clip's kind), so a grown-up's setting never touches the scripts'.
 //
 // Pitch: the decoded clip is resampled once per pitch (quantised to 1/20) and kept, so playback
 // runs on SDL_mixer's own channels; a pitch of 1 plays the decoded chunk itself.
@@ -11,7 +12,6 @@
 #include <SDL_mixer.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 

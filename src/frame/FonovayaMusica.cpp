@@ -3,7 +3,8 @@
 namespace raduga {
 
 bool FonovayaMusica::isMenuScene(const std::string& name) {
-    return name == "Main" || name == "ourgames" || name == "MenuIgr";
+    // The parent's corner too: its music level is set there by ear.
+    return name == "Main" || name == "ourgames" || name == "MenuIgr" || name == "Ugolok";
 }
 
 void FonovayaMusica::awake() {

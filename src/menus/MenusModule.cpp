@@ -12,6 +12,7 @@
 #include "menus/ParentalControl.h"
 #include "menus/SliderManager.h"
 #include "menus/Ugolok.h"
+#include "menus/UgolokZvuk.h"
 
 namespace raduga {
 
@@ -35,6 +36,8 @@ void registerMenusScripts() {
     r.add<ItemLoader>("ItemLoader");
     r.add<Ugolok>("Ugolok");
     r.add<UgolokKnopka>("UgolokKnopka");
+    r.add<UgolokGromkost>("UgolokGromkost");
+    r.add<UgolokKasanie>("UgolokKasanie");
 }
 
 }  // namespace raduga

@@ -1,15 +1,11 @@
 #include "menus/ProgressRecord.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "platform/Api.h"
 
@@ -152,38 +148,8 @@ void ProgressRecord::save() {
         colors[imya(c)] = std::move(a);
     }
     const std::string text = nlohmann::json{{"version", kVersion}, {"colors", colors}}.dump(1);
-    std::error_code ec;
-    fs::path p(path_);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    // Temporary file, flushed to disk, then renamed over the old one: readers see old or new, never half.
-    const std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (fd >= 0) ::close(fd);
-    if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) ok = false;
-    if (ok && p.has_parent_path()) {
-        int dfd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        reportOnce(onError_, "could not write progress record " + path_);
-    }
+    // Readers see the old record or the new one, never half of it.
+    if (!DataFiles::writeAtomic(path_, text)) reportOnce(onError_, "could not write progress record " + path_);
 }
 
 ProgressRecord ProgressRecord::openDefault() {

@@ -1,11 +1,11 @@
 #include "menus/Ugolok.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "frame/AndroidDialogs.h"
 #include "frame/Fading.h"
 #include "menus/ParentControl.h"
+#include "menus/ProgressRecord.h"
 
 namespace raduga {
 
@@ -57,7 +57,19 @@ std::string Ugolok::sovetText(const std::vector<MyColors>& por, const std::vecto
 
 void Ugolok::start() {
     sbrositZaprosheno_ = false;  // an answer left from an earlier visit resets nothing
+    nastroikiOtkriti = false;
+    pokazatStranicu();
     Pokazat();
+}
+
+void Ugolok::NajaliStranicu() {
+    nastroikiOtkriti = !nastroikiOtkriti;
+    pokazatStranicu();
+}
+
+void Ugolok::pokazatStranicu() {
+    if (GameObject* o = stranicaUspehov.get()) o->setActive(!nastroikiOtkriti);
+    if (GameObject* o = stranicaNastroek.get()) o->setActive(nastroikiOtkriti);
 }
 
 void Ugolok::update() {
@@ -125,10 +137,15 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
         .field("massivCvetov", &Ugolok::massivCvetov)
         .field("sovet", &Ugolok::sovet)
         .field("dlinaPolosi", &Ugolok::dlinaPolosi)
+        .field("stranicaUspehov", &Ugolok::stranicaUspehov)
+        .field("stranicaNastroek", &Ugolok::stranicaNastroek)
         .field("poryadok", &Ugolok::poryadok)
         .field("pravilnix", &Ugolok::pravilnix)
-        .field("otvetov", &Ugolok::otvetov);
-    t.method("Pokazat", &Ugolok::Pokazat).method("NajaliSbrosit", &Ugolok::NajaliSbrosit);
+        .field("otvetov", &Ugolok::otvetov)
+        .field("nastroikiOtkriti", &Ugolok::nastroikiOtkriti);
+    t.method("Pokazat", &Ugolok::Pokazat)
+        .method("NajaliSbrosit", &Ugolok::NajaliSbrosit)
+        .method("NajaliStranicu", &Ugolok::NajaliStranicu);
 }
 
 void UgolokKnopka::NajaliUgolok() {

@@ -3,13 +3,13 @@
 // answers, least known first, with a one-line suggestion of what to practise. Drawn for a grown-up.
 //
 // Ugolok sits in the corner scene and fills its twelve rows (top to bottom, left column first); the
-// main menu's small UgolokKnopka opens it through the parental gate.
+// main menu's small UgolokKnopka opens it through the parental gate. A second page holds the
+// grown-up's settings (UgolokZvuk.h); a button on each page turns to the other.
 #include <atomic>
 #include <string>
 #include <vector>
 
 #include "frame/MyColors.h"
-#include "menus/ProgressRecord.h"
 #include "platform/Api.h"
 
 namespace raduga {
@@ -27,11 +27,14 @@ public:
     std::vector<Color> massivCvetov;                  ///< the palette, in MyColors order
     Ref<Text> sovet;                                  ///< the suggestion line
     float dlinaPolosi = 3.0f;                         ///< the full bar's length in world units
+    ObjRef stranicaUspehov;                           ///< the rows, the suggestion and the reset
+    ObjRef stranicaNastroek;                          ///< the sound levels and the tap-to-pick switch
 
     // State, for the trace: the colour in each row and its figures.
     std::vector<MyColors> poryadok;
     std::vector<int> pravilnix;
     std::vector<int> otvetov;
+    bool nastroikiOtkriti = false;  ///< the settings page is the one shown
 
     void start() override;
     void update() override;
@@ -39,6 +42,8 @@ public:
     void Pokazat();
     /// The reset button: a dialog asks first; only its positive answer empties the record.
     void NajaliSbrosit();
+    /// Shows the other page: the child's figures or the settings.
+    void NajaliStranicu();
 
     /// The rows' order: colours with enough answers by share of right ones, lowest first (fewer
     /// answers first on a tie); then those with too few, fewest first; the palette order breaks ties.
@@ -50,6 +55,7 @@ public:
     static void reflect(TypeBuilder<Ugolok>& t);
 
 private:
+    void pokazatStranicu();
     // Set by the dialog's answer, which on a phone runs on the toolkit's thread; the next frame acts.
     static inline std::atomic<bool> sbrositZaprosheno_{false};
 };

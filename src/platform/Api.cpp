@@ -1,5 +1,6 @@
 #include "platform/Api.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Trace.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -72,7 +73,16 @@ std::string Prefs::getString(const std::string& key, const std::string& def) {
 }
 void Prefs::setInt(const std::string& key, int v) { rt().services().prefs->setInt(key, v); }
 void Prefs::setString(const std::string& key, const std::string& v) { rt().services().prefs->setString(key, v); }
+float Prefs::getFloat(const std::string& key, float def) { return rt().services().prefs->getFloat(key, def); }
+void Prefs::setFloat(const std::string& key, float v) { rt().services().prefs->setFloat(key, v); }
 void Prefs::deleteKey(const std::string& key) { rt().services().prefs->deleteKey(key); }
+
+float Audio::masterVolume(SoundKind k) { return rt().audio().master(k); }
+void Audio::setMasterVolume(SoundKind k, float level) {
+    AudioSystem& a = rt().audio();
+    a.setMaster(k, level);
+    rt().services().prefs->setFloat(AudioSystem::prefKey(k), a.master(k));
+}
 
 int Random::range(int min, int max) { return rt().services().rng->range(min, max); }
 float Random::range(float min, float max) { return rt().services().rng->range(min, max); }
@@ -99,6 +109,7 @@ bool DataFiles::exists(const std::string& name) { return dataFolder().exists(nam
 bool DataFiles::read(const std::string& name, std::string& out) { return dataFolder().read(name, out); }
 bool DataFiles::write(const std::string& name, std::string_view bytes) { return dataFolder().write(name, bytes); }
 bool DataFiles::remove(const std::string& name) { return dataFolder().remove(name); }
+bool DataFiles::writeAtomic(const std::string& path, std::string_view bytes) { return writeFileAtomic(path, bytes); }
 
 const Sprite* DataFiles::loadSprite(const std::string& name) {
     std::string bytes;
@@ -137,6 +148,8 @@ int Input::touchCount() { return static_cast<int>(rt().input().touches().size())
 Touch Input::getTouch(int i) { return rt().input().touch(i); }
 bool Input::backPressed() { return rt().input().backDown(); }
 bool Input::pointerDragging() { return rt().pointer().dragging(); }
+bool Input::tapPickOn() { return rt().services().prefs->getInt(PointerRouter::kTapPickKey, 1) != 0; }
+void Input::setTapPickOn(bool on) { rt().services().prefs->setInt(PointerRouter::kTapPickKey, on ? 1 : 0); }
 
 std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 world) {
     if (!Runtime::hasCurrent()) return {};

@@ -61,7 +61,19 @@ struct Prefs {
     static std::string getString(const std::string& key, const std::string& def = {});
     static void setInt(const std::string& key, int v);
     static void setString(const std::string& key, const std::string& v);
+    /// A number as stored: check it is finite and in range where it is read.
+    static float getFloat(const std::string& key, float def = 0);
+    static void setFloat(const std::string& key, float v);  ///< not finite: refused
     static void deleteKey(const std::string& key);
+};
+
+/// The grown-up's master levels, one per kind of sound: a sound is heard at its source's volume
+/// times its kind's level, and the source's volume stays what the script set. Each is kept in the
+/// preference store ("volumeMusic", "volumeVoice", "volumeEffects") and holds from a run's first sound.
+struct Audio {
+    static float masterVolume(SoundKind k);  ///< 0..1
+    /// Sets a kind's level at once (clamped to 0..1; a value that is not finite is ignored) and stores it.
+    static void setMasterVolume(SoundKind k, float level);
 };
 
 struct Random {
@@ -87,6 +99,9 @@ struct DataFiles {
     static bool read(const std::string& name, std::string& out);
     static bool write(const std::string& name, std::string_view bytes);
     static bool remove(const std::string& name);
+    /// Writes a whole file of the game's own at `path` (the data folder's, or a test's folder) through a
+    /// temporary file, flush and rename: a crash leaves the old file or the new one. False: old file kept.
+    static bool writeAtomic(const std::string& path, std::string_view bytes);
     /// The picture file as a sprite: the whole picture, pivot at the centre, 100 pixels per world
     /// unit. nullptr when the file is missing or is no picture. Kept for the run.
     static const Sprite* loadSprite(const std::string& name);

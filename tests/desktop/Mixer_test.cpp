@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/scene/Assets.h"
 #include "support/TestRuntime.h"
@@ -88,6 +90,25 @@ TEST_F(MixerTest, DelayedStartWaitsForItsTimeAndPitchKeepsOneChannel) {
     EXPECT_EQ(mixer->soundingCount(), 1);
     src->gameObject()->setActive(false);
     EXPECT_EQ(after(0.05f), 0);
+}
+
+// A channel sounds at the source's volume times its kind's master, and follows a new master at once.
+TEST_F(MixerTest, AChannelSoundsAtTheSourcesVolumeTimesItsKindsMaster) {
+    auto channelVolume = [] {
+        for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+            if (Mix_Playing(ch)) return Mix_Volume(ch, -1);
+        return -1;
+    };
+    rt->audio().setMaster(SoundKind::Music, 0.4f);
+    rt->audio().setMaster(SoundKind::Effects, 0.1f);
+    src->setVolume(0.5f);
+    src->play();
+    EXPECT_EQ(after(0.05f), 1);
+    EXPECT_EQ(channelVolume(), static_cast<int>(std::lround(0.2 * MIX_MAX_VOLUME)));
+    rt->audio().setMaster(SoundKind::Music, 1.f);
+    EXPECT_EQ(after(0.05f), 1);
+    EXPECT_EQ(channelVolume(), MIX_MAX_VOLUME / 2);
+    EXPECT_FLOAT_EQ(src->volume, 0.5f);
 }
 
 }  // namespace

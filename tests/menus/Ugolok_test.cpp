@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "menus/ParentControl.h"
+#include "menus/ProgressRecord.h"
+#include "menus/UgolokZvuk.h"
+#include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "support/FrameFixture.h"
@@ -107,6 +112,62 @@ TEST(Ugolok, ResetEmptiesTheRecordOnlyAfterItsConfirmation) {
         EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Krasni).size(), sbrosheno ? 0u : 6u) << answer;
         EXPECT_EQ(u->otvetov[static_cast<std::size_t>(toIndex(MyColors::Krasni))], sbrosheno ? 0 : 6) << answer;
     }
+}
+
+// The settings page through real taps: the levels step, are stored and heard at once (the sample
+// of its own row, at the new level), and the tap-to-pick switch writes its preference.
+TEST(Ugolok, SettingsPageStepsTheLevelsAndSwitchesTapToPick) {
+    test::GameRuntime rt;
+    ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+    rt.frames(2);
+    GameObject* nastroiki = Objects::find("/StranicaNastroek");
+    ASSERT_NE(nastroiki, nullptr);
+    EXPECT_FALSE(nastroiki->activeSelf()) << "the figures come first";
+    auto tap = [&](const std::string& sel) {
+        ScenarioRunner runner(*rt);
+        std::istringstream in("tap " + sel + "\nwait 0.1\n");
+        ASSERT_TRUE(runner.run(in, sel)) << runner.error();
+    };
+    tap("/StranicaUspehov/KnopkaNastroiki");
+    ASSERT_TRUE(nastroiki->activeInHierarchy());
+    EXPECT_FALSE(Objects::find("/StranicaUspehov")->activeSelf());
+
+    auto* golos = Objects::find("/StranicaNastroek/Golos")->get<UgolokGromkost>();
+    ASSERT_EQ(golos->uroven, 5) << "full until set";
+    for (int i = 0; i < 3; ++i) tap("/StranicaNastroek/Golos/Tishe");
+    EXPECT_EQ(golos->uroven, 2);
+    EXPECT_FLOAT_EQ(Audio::masterVolume(SoundKind::Voice), 0.4f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("volumeVoice"), 0.4f);
+    EXPECT_EQ(golos->chislo->text, "40 %");
+    EXPECT_EQ(golos->massivStupeney[1]->color, golos->cvetVkl);
+    EXPECT_EQ(golos->massivStupeney[2]->color, golos->cvetVikl);
+    AudioSource* obrazec = golos->obrazec.get();
+    ASSERT_TRUE(obrazec && obrazec->isPlaying()) << "the new level is heard";
+    ASSERT_EQ(obrazec->voices().size(), 1u);
+    EXPECT_FLOAT_EQ(obrazec->voices()[0].level, obrazec->volume * 0.4f);
+
+    auto* muzika = Objects::find("/StranicaNastroek/Muzika")->get<UgolokGromkost>();
+    for (int i = 0; i < 7; ++i) tap("/StranicaNastroek/Muzika/Tishe");
+    EXPECT_EQ(muzika->chislo->text, "выкл") << "stops at off";
+    EXPECT_EQ(Audio::masterVolume(SoundKind::Music), 0.f);
+    tap("/StranicaNastroek/Muzika/Gromche");
+    EXPECT_FLOAT_EQ(Audio::masterVolume(SoundKind::Music), 0.2f);
+    tap("/StranicaNastroek/Zvuki/Gromche");
+    EXPECT_EQ(Audio::masterVolume(SoundKind::Effects), 1.f) << "stops at full";
+
+    auto* kasanie = Objects::find("/StranicaNastroek/Kasanie")->get<UgolokKasanie>();
+    EXPECT_TRUE(kasanie->vklyucheno);
+    tap("/StranicaNastroek/Kasanie/Pereklyuchatel");
+    EXPECT_FALSE(kasanie->vklyucheno);
+    EXPECT_EQ(Prefs::getInt("tapPickOn", 1), 0);
+    EXPECT_EQ(kasanie->nadpis->text, "Выключено");
+    EXPECT_LT(kasanie->polzunok->transform().localPosition().x, 0.f) << "the knob went left";
+    tap("/StranicaNastroek/Kasanie/Pereklyuchatel");
+    EXPECT_EQ(Prefs::getInt("tapPickOn", 0), 1);
+
+    tap("/StranicaNastroek/KnopkaUspehi");
+    EXPECT_TRUE(Objects::find("/StranicaUspehov")->activeInHierarchy());
+    EXPECT_FALSE(nastroiki->activeSelf());
 }
 
 }  // namespace

@@ -351,6 +351,65 @@ def ugolok_text(name, text, pos, size, align="Center", color=UGOLOK_TEXT):
          "sortingOrder": 20}]}
 
 
+def ugolok_button(name, text, pos, target, method):
+    """A wide, calm button for the grown-up: the picture 3.4 x 0.9, the touch area a finger high."""
+    return sprite_obj(name, "ugolok/knopka_sbrosit", pos, 15, extra=[
+        {"type": "BoxCollider2D", "size": [3.6, 1.5], "isTrigger": True},
+        {"type": "Button", "onClick": [{"target": target, "method": method}]}],
+        children=[ugolok_text("Nadpis", text, [0, 0, 0], 0.36)])
+
+
+# The settings page: a label, then minus, five steps and plus for each level; the switch below.
+LEVEL_LABEL_X, MINUS_X, STEP_X0, STEP_DX, PLUS_X, VALUE_X = -5.3, -2.2, -0.9, 0.85, 3.9, 5.75
+LEVEL_ROWS = [("Muzika", "Музыка", "Music", None, 2.4),
+              ("Golos", "Голос", "Voice", "audio:voice/molodec", 0.82),
+              ("Zvuki", "Звуки", "Effects", "audio:sfx/ding", -0.76)]
+SWITCH_Y = -2.3
+
+
+def level_row(name, label, kind, sample, y):
+    here = "/StranicaNastroek/" + name
+    steps = []
+    for i in range(5):
+        h = 0.55 + 0.1125 * i  # rising like a volume sign, standing on one line
+        steps.append(sprite_obj(f"Stupen{i}", "ugolok/stupen", [STEP_X0 + STEP_DX * i, -(1 - h) / 2, 0], 12,
+                                scale=[1, h, 1]))
+
+    def knopka(n, art, x, method):
+        # A 1.5-unit picture with a touch circle a little larger.
+        return sprite_obj(n, "ugolok/" + art, [x, 0, 0], 15, extra=[
+            {"type": "CircleCollider2D", "radius": 0.78, "isTrigger": True},
+            {"type": "Button", "onClick": [{"target": here, "method": method}]}])
+    comps = [{"type": "UgolokGromkost", "vid": kind, "chislo": here + "/Chislo",
+              "massivStupeney": [f"{here}/Stupeni/Stupen{i}" for i in range(5)]}]
+    if sample:
+        # Soft, so a change is heard without a start.
+        comps = [{"type": "AudioSource", "clip": sample, "volume": 0.8}] + comps
+        comps[1]["obrazec"] = here
+    return {"name": name, "pos": [0, y, 0], "components": comps, "children": [
+        ugolok_text("Nazvanie", label, [LEVEL_LABEL_X, 0, 0], 0.5),
+        knopka("Tishe", "knopka_minus", MINUS_X, "Tishe"),
+        {"name": "Stupeni", "children": steps},
+        knopka("Gromche", "knopka_plus", PLUS_X, "Gromche"),
+        ugolok_text("Chislo", "", [VALUE_X, 0, 0], 0.42)]}
+
+
+def tap_pick_row():
+    here = "/StranicaNastroek/Kasanie"
+    return {"name": "Kasanie", "pos": [0, SWITCH_Y, 0], "components": [
+        {"type": "AudioSource", "clip": "audio:sfx/tap", "volume": 0.8},
+        {"type": "UgolokKasanie", "dorojka": here + "/Pereklyuchatel", "polzunok": here + "/Pereklyuchatel/Polzunok",
+         "nadpis": here + "/Sostoyanie", "aus": here}], "children": [
+        ugolok_text("Nazvanie", "Выбор касанием", [LEVEL_LABEL_X, 0, 0], 0.5),
+        sprite_obj("Pereklyuchatel", "ugolok/pereklyuchatel", [-1.95, 0, 0], 15, extra=[
+            {"type": "BoxCollider2D", "size": [2.0, 1.5], "isTrigger": True},
+            {"type": "Button", "onClick": [{"target": here, "method": "Pereklyuchit"}]}],
+            children=[sprite_obj("Polzunok", "ugolok/polzunok", [0.45, 0, 0], 16)]),
+        ugolok_text("Sostoyanie", "", [0.6, 0, 0], 0.42),
+        ugolok_text("Poyasnenie", "Первое касание поднимает фигурку, второе опускает её туда, где коснулись",
+                    [0, -0.8, 0], 0.3, color="#6D4C41")]}
+
+
 def ugolok():
     rows = []
     for k in range(12):
@@ -361,27 +420,32 @@ def ugolok():
             sprite_obj("Dorojka", "ugolok/dorojka", [BAR_X, 0.17, 0], 10, scale=[BAR_LEN / 3.0, 1, 1], children=[
                 sprite_obj("Polosa", "ugolok/polosa", [0, 0, 0], 11)]),
             ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.3)]})
-    path = lambda k, part: f"/Stroki/Stroka{k}/{part}"
+    path = lambda k, part: f"/StranicaUspehov/Stroki/Stroka{k}/{part}"
+    uspehi = {"name": "StranicaUspehov", "children": [
+        ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
+        {"name": "Stroki", "children": rows},
+        ugolok_button("KnopkaNastroiki", "Звук и касания", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
+        ugolok_button("KnopkaSbrosit", "Сбросить ответы", [2.2, -4.05, 0], "/Ugolok", "NajaliSbrosit")]}
+    nastroiki = {"name": "StranicaNastroek", "active": False, "children": [
+        ugolok_text("Podzagolovok", "Громкость и управление", [0, 3.45, 0], 0.36, color="#6D4C41")] +
+        [level_row(*r) for r in LEVEL_ROWS] + [tap_pick_row(),
+        ugolok_button("KnopkaUspehi", "Успехи ребёнка", [0, -4.05, 0], "/Ugolok", "NajaliStranicu")]}
     objs = [camera("#F6F1EA"), fading(False), sprite_obj("Fon", "ugolok/fon", [0, 0, 0], -100),
             ugolok_text("Zagolovok", "Уголок для родителей", [0, 4.2, 0], 0.62),
-            ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
-            {"name": "Stroki", "children": rows},
+            uspehi, nastroiki,
             {"name": "Ugolok", "components": [
                 {"type": "Ugolok", "dlinaPolosi": 3.0,
                  "massivObrazcov": [path(k, "Obrazec") for k in range(12)],
                  "massivImen": [path(k, "Imya") for k in range(12)],
                  "massivPolosok": [path(k, "Dorojka/Polosa") for k in range(12)],
                  "massivChisel": [path(k, "Chislo") for k in range(12)],
-                 "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/Sovet"}]},
+                 "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/StranicaUspehov/Sovet",
+                 "stranicaUspehov": "/StranicaUspehov", "stranicaNastroek": "/StranicaNastroek"}]},
             sprite_obj("Zakrit", "parent/zakrit", [6.9, 4.1, 0], 50, scale=0.8, extra=[
                 {"type": "CircleCollider2D", "radius": 0.95, "isTrigger": True},
                 {"type": "SceneManagement"},
                 {"type": "Button", "onClick": [{"target": "/Zakrit", "method": "OpenScene", "arg": "Main"}]},
                 pinned("RIGHT", -1.1, 4.1)]),
-            sprite_obj("KnopkaSbrosit", "ugolok/knopka_sbrosit", [0, -4.05, 0], 15, extra=[
-                {"type": "BoxCollider2D", "size": [3.6, 1.5], "isTrigger": True},
-                {"type": "Button", "onClick": [{"target": "/Ugolok", "method": "NajaliSbrosit"}]}],
-                children=[ugolok_text("Nadpis", "Сбросить ответы", [0, 0, 0], 0.36)]),
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("Ugolok", objs)
 

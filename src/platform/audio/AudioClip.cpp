@@ -4,6 +4,12 @@
 
 namespace raduga {
 
+SoundKind AudioClip::kindOf(std::string_view name) {
+    if (name.starts_with("music/")) return SoundKind::Music;
+    if (name.starts_with("voice/")) return SoundKind::Voice;
+    return SoundKind::Effects;
+}
+
 bool AudioClip::lengthOf(const std::string& path, float& seconds) {
     OggVorbis_File vf;
     if (ov_fopen(path.c_str(), &vf) != 0) return false;

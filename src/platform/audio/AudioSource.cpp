@@ -107,8 +107,16 @@ void AudioSource::advance(float dt) {
 
 std::vector<AudioSource::Voice> AudioSource::voices() const {
     std::vector<Voice> out;
-    if (playing_ && delay_ <= 0 && clip) out.push_back({clip, time_, volume, loop, clipId_, pitch, paused_});
-    for (const auto& s : shots_) out.push_back({s.clip, s.time, volume * s.volume, false, s.id, pitch, paused_});
+    const AudioSystem* sys = gameObject() ? &gameObject()->world().host().audio() : nullptr;
+    auto heard = [&](const AudioClip* c, float v) {
+        return std::clamp(v, 0.f, 1.f) * (sys ? sys->master(c->kind()) : 1.f);
+    };
+    if (playing_ && delay_ <= 0 && clip)
+        out.push_back({clip, time_, volume, loop, clipId_, pitch, paused_, heard(clip, volume)});
+    for (const auto& s : shots_) {
+        const float v = volume * s.volume;
+        out.push_back({s.clip, s.time, v, false, s.id, pitch, paused_, heard(s.clip, v)});
+    }
     return out;
 }
 

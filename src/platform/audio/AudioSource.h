@@ -10,6 +10,10 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/script/Codec.h"
+
+// By name in scene files ("vid": "Voice").
+RADUGA_ENUM(raduga::SoundKind, "Music", "Voice", "Effects");
 
 namespace raduga {
 
@@ -40,13 +44,15 @@ public:
     struct Voice {  // what the mixer plays: the clip and each one-shot
         const AudioClip* clip;
         float time;
-        float volume;
+        float volume;  ///< as the scripts set it (times a one-shot's scale)
         bool loop;
         unsigned id;  ///< stable per started sound, so the mixer can follow it
         float pitch = 1;
         bool paused = false;
+        float level = 1;  ///< what is heard: volume times the master level of the clip's kind
     };
-    /// Every sound this source is playing now (for the mixer).
+    /// Every sound this source is playing now (for the mixer), at the master levels of the game
+    /// that runs it. The source's own volume never changes with them.
     std::vector<Voice> voices() const;
 
     void advance(float dt);

@@ -1,10 +1,13 @@
 #pragma once
-// Advances every audio source on the game clock (frame step 9).
+// Advances every audio source on the game clock (frame step 9), and keeps the master level of each
+// kind of sound (music, voice, effects): the level a grown-up chose, over whatever the scripts set.
+#include "platform/audio/AudioClip.h"
 #include "platform/core/LiveList.h"
 
 namespace raduga {
 class World;
 class AudioSource;
+class PrefsFile;
 class AudioSystem {
 public:
     explicit AudioSystem(World& w) : world_(w) {}
@@ -12,8 +15,18 @@ public:
     // Called by the sources as they come on and go off.
     void switched(AudioSource& a, bool on);
 
+    /// The master level of a kind, 0..1 (1 unless set): a sound is heard at its source's volume times it.
+    float master(SoundKind k) const { return masters_[static_cast<int>(k)]; }
+    /// Sets a kind's master level, clamped to 0..1; a value that is not finite is ignored.
+    void setMaster(SoundKind k, float level);
+    /// The preference key a kind's level is kept under: "volumeMusic", "volumeVoice", "volumeEffects".
+    static const char* prefKey(SoundKind k);
+    /// Takes the stored levels: a missing, non-numeric or non-finite one is 1, the rest clamped to 0..1.
+    void applyStored(const PrefsFile& prefs);
+
 private:
     [[maybe_unused]] World& world_;
     LiveList<AudioSource> live_;
+    float masters_[kSoundKindCount] = {1, 1, 1};
 };
 }  // namespace raduga

@@ -36,6 +36,10 @@ public:
     static bool backPressed();
     /// The first touch is dragging an object (it moved past the drag threshold on a draggable one).
     static bool pointerDragging();
+    /// Tap-to-pick: a tap lifts a piece that only drags, and the next tap drops it there (on unless
+    /// switched off; kept in the preference store).
+    static bool tapPickOn();
+    static void setTapPickOn(bool on);
 
     /// Frame step: updates the polling state and hands each pointer event, in order, to `route`.
     void process(const std::function<void(const InputEvent&)>& route);

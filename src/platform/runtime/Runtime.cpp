@@ -45,6 +45,8 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
     tweens_ = std::make_unique<TweenEngine>(frame_);
     animation_ = std::make_unique<AnimationSystem>(world_);
     audio_ = std::make_unique<AudioSystem>(world_);
+    // The grown-up's levels hold from the first sound of the run.
+    if (const PrefsFile* p = services_->prefs.get()) audio_->applyStored(*p);
     effects_ = std::make_unique<EffectsSystem>(world_);
     physics_ = std::make_unique<PhysicsWorld>();
     input_ = std::make_unique<Input>();

@@ -1,8 +1,10 @@
 #include "platform/services/PrefsFile.h"
 
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,6 +45,8 @@ PrefsFile::PrefsFile(std::string path, std::function<void(const std::string&)> o
             values_[it.key()] = v.get<int>();
         else if (v.is_string())
             values_[it.key()] = v.get<std::string>();
+        else if (v.is_number_float())
+            values_[it.key()] = v.get<double>();
         else {
             kept_[it.key()] = v;
             if (v.is_number_integer() && onError_)
@@ -98,6 +102,14 @@ std::string PrefsFile::getString(const std::string& key, const std::string& def)
     return def;
 }
 
+float PrefsFile::getFloat(const std::string& key, float def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (auto* d = std::get_if<double>(&it->second)) return static_cast<float>(*d);
+    if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return def;
+}
+
 void PrefsFile::setInt(const std::string& key, int value) {
     if (!acceptable(key, nullptr)) return;
     values_[key] = value;
@@ -112,6 +124,22 @@ void PrefsFile::setString(const std::string& key, const std::string& value) {
     kept_.erase(key);
     bool written = save();
     if (onChange) onChange(key, nlohmann::json(value).dump(), written);
+}
+
+void PrefsFile::setFloat(const std::string& key, float value) {
+    if (!acceptable(key, nullptr)) return;
+    if (!std::isfinite(value)) {
+        if (onError_) onError_("preferences " + path_ + ": " + key + " is not a finite number; refused");
+        return;
+    }
+    // The float's shortest text, so the file says 0.6 rather than 0.60000002384185791.
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    const double d = std::strtod(std::string(buf, end).c_str(), nullptr);
+    values_[key] = d;
+    kept_.erase(key);
+    bool written = save();
+    if (onChange) onChange(key, nlohmann::json(d).dump(), written);
 }
 
 void PrefsFile::deleteKey(const std::string& key) {
@@ -132,6 +160,8 @@ bool PrefsFile::save() {
     for (auto& [k, v] : values_) {
         if (auto* i = std::get_if<int>(&v))
             j[k] = *i;
+        else if (auto* d = std::get_if<double>(&v))
+            j[k] = *d;
         else
             j[k] = std::get<std::string>(v);
     }

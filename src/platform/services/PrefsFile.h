@@ -1,5 +1,5 @@
 #pragma once
-// The preference store: integers and strings by key, one file in the data folder, written
+// The preference store: integers, numbers and strings by key, one file in the data folder, written
 // atomically on every change (temporary file, flush, rename) so a crash never loses it.
 #include <functional>
 #include <map>
@@ -20,9 +20,14 @@ public:
     bool hasKey(const std::string& key) const;
     int getInt(const std::string& key, int def = 0) const;
     std::string getString(const std::string& key, const std::string& def = {}) const;
+    /// A number as the file holds it (an integer reads as its value; one past float range as infinite):
+    /// whoever reads it checks it is finite and in its range.
+    float getFloat(const std::string& key, float def = 0) const;
     /// Keys and texts must be UTF-8: anything else is refused with an error line and nothing changes.
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
+    /// A number that is not finite is refused with an error line (JSON cannot hold it).
+    void setFloat(const std::string& key, float value);
     void deleteKey(const std::string& key);
     void deleteAll();
 
@@ -32,7 +37,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    using Value = std::variant<int, std::string>;
+    using Value = std::variant<int, std::string, double>;
     bool save();
     bool acceptable(const std::string& key, const std::string* text) const;
     std::string path_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -163,6 +166,83 @@ TEST_F(AudioTest, EventsAppearInTheTrace) {
     EXPECT_EQ(lines[1]["clip"], "tone");
     EXPECT_EQ(lines[2]["value"], 0.5);
     EXPECT_EQ(lines[0]["obj"], "/Speaker");
+}
+
+// What a sound is heard at: its source's volume (as the script set it, times a one-shot's scale)
+// times the master level of its clip's kind; the source's volume itself never changes.
+TEST_F(AudioTest, MasterLevelsScaleWhatIsHeardAndLeaveTheScriptsVolume) {
+    const AudioClip music{"music/fon", beep->path, 0.5f}, voice{"voice/krasni", beep->path, 0.5f};
+    const AudioClip sfx{"sfx/pop", beep->path, 0.5f};
+    EXPECT_EQ(AudioClip::kindOf("voice/cherni/xrap"), SoundKind::Voice) << "by the top folder";
+    EXPECT_EQ(AudioClip::kindOf("musical"), SoundKind::Effects);
+    AudioSystem& audio = rt->audio();
+    audio.setMaster(SoundKind::Music, 0.3f);
+    audio.setMaster(SoundKind::Voice, 0.4f);
+    audio.setMaster(SoundKind::Effects, 0.7f);
+    const struct {
+        const AudioClip* clip;
+        float heard;
+    } cases[] = {{&voice, 0.2f}, {&music, 0.15f}, {&sfx, 0.35f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip->name);
+        src->clip = c.clip;
+        src->setVolume(0.5f);
+        src->play();
+        ASSERT_EQ(src->voices().size(), 1u);
+        EXPECT_FLOAT_EQ(src->voices()[0].level, c.heard);
+        EXPECT_FLOAT_EQ(src->voices()[0].volume, 0.5f);
+        EXPECT_FLOAT_EQ(src->volume, 0.5f) << "the script's volume reads as it set it";
+        src->stop();
+    }
+    // A one-shot goes by its own clip's kind, not the source's clip.
+    src->clip = &music;
+    src->play();
+    src->playOneShot(&voice, 0.5f);
+    ASSERT_EQ(src->voices().size(), 2u);
+    EXPECT_FLOAT_EQ(src->voices()[1].level, 0.5f * 0.5f * 0.4f);
+
+    // Levels stay in 0..1; one that is not a number changes nothing.
+    audio.setMaster(SoundKind::Voice, 3.f);
+    EXPECT_EQ(audio.master(SoundKind::Voice), 1.f);
+    audio.setMaster(SoundKind::Voice, -1.f);
+    EXPECT_EQ(audio.master(SoundKind::Voice), 0.f);
+    audio.setMaster(SoundKind::Voice, std::nanf(""));
+    EXPECT_EQ(audio.master(SoundKind::Voice), 0.f);
+}
+
+// The levels the grown-up set are kept and hold from the next run's start; a stored value that is
+// no number, not finite or out of range reads as full or is clamped.
+TEST(AudioMasters, AreKeptAndReadBackChecked) {
+    const std::string dir = test::tempDir("masters");
+    {
+        Runtime rt({kAssets}, Services::headless(dir, 1));
+        Audio::setMasterVolume(SoundKind::Voice, 0.4f);
+        Audio::setMasterVolume(SoundKind::Music, 0.f);
+    }
+    {
+        Runtime rt({kAssets}, Services::headless(dir, 1));
+        EXPECT_FLOAT_EQ(Audio::masterVolume(SoundKind::Voice), 0.4f);
+        EXPECT_FLOAT_EQ(Audio::masterVolume(SoundKind::Music), 0.f);
+        EXPECT_FLOAT_EQ(Audio::masterVolume(SoundKind::Effects), 1.f) << "never set: full";
+        EXPECT_FLOAT_EQ(Prefs::getFloat("volumeVoice"), 0.4f);
+    }
+    const struct {
+        const char* stored;
+        float music, voice, effects;
+    } cases[] = {
+        {R"({"volumeMusic": 7.5, "volumeVoice": -2, "volumeEffects": 0.25})", 1, 0, 0.25f},
+        {R"({"volumeMusic": 1e300, "volumeVoice": "громко", "volumeEffects": null})", 1, 1, 1},  // past float: infinite
+        {R"({"volumeVoice": 1, "volumeEffects": 0})", 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::ofstream(dir + "/prefs.json") << c.stored;
+        Runtime rt({kAssets}, Services::headless(dir, 1));
+        EXPECT_FLOAT_EQ(Audio::masterVolume(SoundKind::Music), c.music);
+        EXPECT_FLOAT_EQ(Audio::masterVolume(SoundKind::Voice), c.voice);
+        EXPECT_FLOAT_EQ(Audio::masterVolume(SoundKind::Effects), c.effects);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -33,6 +35,26 @@ TEST(PrefsFile, ValuesSurviveReopeningAndDeletion) {
     EXPECT_EQ(q.getString("DataNajaliNet"), "23.12.2026 10:00:00");
     EXPECT_FALSE(q.hasKey("gone"));
     EXPECT_EQ(q.getInt("DataNajaliNet", 4), 4) << "a text read as an integer gives the default";
+}
+
+TEST(PrefsFile, NumbersAreKeptAsWrittenAndNonFiniteOnesRefused) {
+    std::string path = test::tempDir("prefs") + "/prefs.json";
+    std::vector<std::string> errors;
+    {
+        PrefsFile p(path, [&](const std::string& e) { errors.push_back(e); });
+        p.setFloat("volumeVoice", 0.6f);
+        p.setInt("whole", 3);
+        p.setFloat("volumeMusic", std::numeric_limits<float>::infinity());
+        p.setFloat("volumeEffects", std::nanf(""));
+        EXPECT_EQ(errors.size(), 2u) << "JSON cannot hold them";
+    }
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(path))["volumeVoice"].dump(), "0.6") << "the float's own digits";
+    PrefsFile q(path);
+    EXPECT_FLOAT_EQ(q.getFloat("volumeVoice"), 0.6f);
+    EXPECT_FLOAT_EQ(q.getFloat("whole"), 3.f) << "an integer reads as its value";
+    EXPECT_FALSE(q.hasKey("volumeMusic"));
+    EXPECT_EQ(q.getFloat("volumeEffects", 1.f), 1.f);
+    EXPECT_EQ(q.getInt("volumeVoice", 9), 9) << "a number with a fraction is no integer";
 }
 
 TEST(PrefsFile, CorruptFileGivesDefaultsAnErrorAndIsKeptAside) {
