@@ -1,10 +1,13 @@
 // 10,000 and 64,000 concurrent position tweens with ease-out-back, advanced frame by frame: ours against tweeny's
-// in the same binary. Counts heap allocations inside the measured frames.
+// in the same binary (the peer runs first; ours prints how many times faster it is). Counts heap allocations
+// inside the measured frames.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <new>
 
 #include "platform/Api.h"
@@ -32,33 +35,12 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-void BM_OurTweens(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    TempFolder dir("bench");
-    Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
-    rt.tweens().reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        GameObject* o = Objects::create("T");
-        o->transform().setPosition({static_cast<float>(i % 100) * 0.1f, static_cast<float>(i / 100) * 0.1f, 0});
-        // Long enough that none finishes while measured; endless ping-pong keeps them all running.
-        Tween::move(o, {5, 3, 0}, 1000.f).setEase(Ease::OutBack).setLoopPingPong();
-    }
-    rt.frame(kDt);  // tweens move from the frame after the one they were started in
-    rt.frame(kDt);
-    GameObject* probe = rt.world().roots().back();
-    Vec3 start = probe->transform().position();
-    long before = g_allocs.load();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        rt.tweens().step(kDt);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * count,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    if (probe->transform().position() == start) state.SkipWithError("the tweens did not move");
+// Seconds per frame of the peer at each count, from its run just before ours.
+std::map<int, double> g_peerFrame;
+
+double secondsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
-BENCHMARK(BM_OurTweens)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
 
 void BM_Tweeny(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -78,6 +60,7 @@ void BM_Tweeny(benchmark::State& state) {
     std::int64_t frames = 0;
     const float startX = 0.1f;  // tween 1 starts at x 0.1
     bool moved = false;
+    auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
             auto& t = tweens[static_cast<std::size_t>(i)];
@@ -90,30 +73,45 @@ void BM_Tweeny(benchmark::State& state) {
         benchmark::DoNotOptimize(pos.data());
         ++frames;
     }
+    const double perFrame = secondsSince(t0) / static_cast<double>(frames);
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
+    g_peerFrame[count] = perFrame;
     state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * count,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (!moved) state.SkipWithError("the tweens did not move");
 }
 BENCHMARK(BM_Tweeny)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
 
-// Destroying many objects that each run a tween: every destruction cancels that object's tweens.
-void BM_DestroyTweened(benchmark::State& state) {
+void BM_OurTweens(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     TempFolder dir("bench");
     Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        rt.tweens().reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) Tween::move(Objects::create("T"), {5, 3, 0}, 1000.f);
-        rt.frame(kDt);
-        state.ResumeTiming();
-        for (GameObject* o : std::vector<GameObject*>(rt.world().roots())) Objects::destroy(o);
-        rt.frame(kDt);
-        if (rt.tweens().count() != 0) state.SkipWithError("tweens outlived their objects");
+    rt.tweens().reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        GameObject* o = Objects::create("T");
+        o->transform().setPosition({static_cast<float>(i % 100) * 0.1f, static_cast<float>(i / 100) * 0.1f, 0});
+        // Long enough that none finishes while measured; endless ping-pong keeps them all running.
+        Tween::move(o, {5, 3, 0}, 1000.f).setEase(Ease::OutBack).setLoopPingPong();
     }
-    state.SetItemsProcessed(state.iterations() * n);
+    rt.frame(kDt);  // tweens move from the frame after the one they were started in
+    rt.frame(kDt);
+    GameObject* probe = rt.world().roots().back();
+    Vec3 start = probe->transform().position();
+    long before = g_allocs.load();
+    std::int64_t frames = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        rt.tweens().step(kDt);
+        ++frames;
+    }
+    const double perFrame = secondsSince(t0) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
+    if (auto peer = g_peerFrame.find(count); peer != g_peerFrame.end())
+        state.counters["peer_over_ours"] = peer->second / perFrame;
+    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * count,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (probe->transform().position() == start) state.SkipWithError("the tweens did not move");
 }
-BENCHMARK(BM_DestroyTweened)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurTweens)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,48 +14,48 @@ TweenRef startT(TweenProp p, GameObject* o, float a, float b, float c, float d, 
 }  // namespace
 
 TweenRef& TweenRef::setEase(Ease e) {
-    if (auto* t = eng().find(id_)) t->ease = e;
+    if (auto t = eng().find(id_)) t.hot->ease = e;
     return *this;
 }
 TweenRef& TweenRef::setDelay(float seconds) {
-    if (auto* t = eng().find(id_)) t->delay = seconds;
+    if (auto t = eng().find(id_)) t.cold->delay = seconds;
     return *this;
 }
 TweenRef& TweenRef::setLoopPingPong(int cycles) {
-    if (auto* t = eng().find(id_)) {
-        t->loop = cycles == 0 ? TweenLoop::None : TweenLoop::PingPong;
-        t->cycles = cycles;
+    if (auto t = eng().find(id_)) {
+        t.hot->loop = cycles == 0 ? TweenLoop::None : TweenLoop::PingPong;
+        t.hot->cycles = cycles;
     }
     return *this;
 }
 TweenRef& TweenRef::setLoopRestart(int cycles) {
-    if (auto* t = eng().find(id_)) {
-        t->loop = cycles == 0 ? TweenLoop::None : TweenLoop::Restart;
-        t->cycles = cycles;
+    if (auto t = eng().find(id_)) {
+        t.hot->loop = cycles == 0 ? TweenLoop::None : TweenLoop::Restart;
+        t.hot->cycles = cycles;
     }
     return *this;
 }
 TweenRef& TweenRef::setOnComplete(std::function<void()> fn) {
-    if (auto* t = eng().find(id_)) t->callsMut().onComplete = std::move(fn);
+    if (auto t = eng().find(id_)) t.cold->callsMut().onComplete = std::move(fn);
     return *this;
 }
 TweenRef& TweenRef::setOnComplete(Component* owner, std::string method) {
-    if (auto* t = eng().find(id_); t && owner) {
-        t->callsMut().methodTarget = owner->gameObject();
-        t->callsMut().method = std::move(method);
+    if (auto t = eng().find(id_); t && owner) {
+        t.cold->callsMut().methodTarget = owner->gameObject();
+        t.cold->callsMut().method = std::move(method);
     }
     return *this;
 }
 TweenRef& TweenRef::setDestroyOnComplete(bool on) {
-    if (auto* t = eng().find(id_)) t->destroyOnComplete = on;
+    if (auto t = eng().find(id_)) t.cold->destroyOnComplete = on;
     return *this;
 }
 TweenRef& TweenRef::setFrom(Vec3 from) {
-    if (auto* t = eng().find(id_)) {
-        t->hasFrom = true;
-        t->from[0] = from.x;
-        t->from[1] = from.y;
-        t->from[2] = from.z;
+    if (auto t = eng().find(id_)) {
+        t.cold->hasFrom = true;
+        t.hot->from[0] = from.x;
+        t.hot->from[1] = from.y;
+        t.hot->from[2] = from.z;
     }
     return *this;
 }
@@ -88,10 +88,10 @@ TweenRef Tween::outlineAlpha(GameObject* o, float to, float s) {
 }
 TweenRef Tween::value(GameObject* owner, float from, float to, float s, std::function<void(float)> onUpdate) {
     TweenRef r = startT(TweenProp::Value, owner, to, 0, 0, 0, s);
-    if (auto* t = eng().find(r.id())) {
-        t->from[0] = from;
-        t->hasFrom = true;
-        t->callsMut().onUpdate = std::move(onUpdate);
+    if (auto t = eng().find(r.id())) {
+        t.hot->from[0] = from;
+        t.cold->hasFrom = true;
+        t.cold->callsMut().onUpdate = std::move(onUpdate);
     }
     return r;
 }

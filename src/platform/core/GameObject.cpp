@@ -32,7 +32,9 @@ void GameObject::setActive(bool on) {
 void GameObject::refreshActive(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_;
     for (auto& c : components_) c->refreshEffective();
-    for (GameObject* ch : children_) ch->refreshActive(activeInHierarchy_);
+    // A child's onEnable may move or destroy a sibling at once: that leaves a hole here, skipped.
+    for (GameObject* ch : children())
+        if (ch) ch->refreshActive(activeInHierarchy_);
 }
 
 void GameObject::setParent(GameObject* newParent, bool keepWorld) {
@@ -58,7 +60,7 @@ GameObject* GameObject::find(std::string_view relPath) const {
         relPath = slash == std::string_view::npos ? std::string_view{} : relPath.substr(slash + 1);
         if (part.empty() || part == ".") continue;
         const GameObject* next = nullptr;
-        for (GameObject* ch : cur->children_)
+        for (GameObject* ch : cur->children())
             if (ch->name_ == part && !ch->destroyPending_) {
                 next = ch;
                 break;
@@ -75,10 +77,12 @@ std::string GameObject::path() const {
 }
 
 int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : world_.roots();
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    const auto& list = parent_ ? parent_->children() : world_.roots();
+    std::uint32_t pos = world_.slots_[self_.index].siblingPos;
+    return pos < list.size() && list[pos] == this ? static_cast<int>(pos) : -1;
 }
+
+void GameObject::closeChildGaps() const { world_.closeGaps(children_, childGaps_); }
 
 void GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     Component* raw = c.get();

@@ -35,7 +35,10 @@ public:
     const Transform& transform() const { return transform_; }
 
     GameObject* parent() const { return parent_; }
-    const std::vector<GameObject*>& children() const { return children_; }
+    const std::vector<GameObject*>& children() const {
+        if (childGaps_) closeChildGaps();
+        return children_;
+    }
     /// Re-parents; keeps the world position when keepWorld is set.
     void setParent(GameObject* newParent, bool keepWorld = true);
     /// Child by name ("Eyes") or by relative path ("Eyes/Left"); nullptr when absent.
@@ -78,6 +81,7 @@ private:
     friend class Component;
     void attach(std::unique_ptr<Component> c, const TypeInfo* type);
     void refreshActive(bool parentActive);
+    void closeChildGaps() const;
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -86,9 +90,10 @@ private:
     bool destroyPending_ = false;
     bool persistent_ = false;
     bool awakened_ = false;
+    mutable bool childGaps_ = false;  // children_ has holes left by removals (see World)
     Transform transform_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    mutable std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     ObjRef self_;
 };
@@ -114,7 +119,7 @@ template <class T>
 T* GameObject::getInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = get<T>()) return t;
-    for (GameObject* ch : children_)
+    for (GameObject* ch : children())
         if (T* t = ch->getInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
@@ -124,7 +129,7 @@ std::vector<T*> GameObject::getAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (T* t : getAll<T>()) out.push_back(t);
-    for (GameObject* ch : children_)
+    for (GameObject* ch : children())
         for (T* t : ch->getAllInChildren<T>(includeInactive)) out.push_back(t);
     return out;
 }

@@ -1,18 +1,10 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/core/Trace.h"
 
 namespace raduga {
-
-namespace {
-World* g_world = nullptr;
-}  // namespace
-
-World* World::current() { return g_world; }
-void World::setCurrent(World* w) { g_world = w; }
 
 World::~World() {
     // Tear down without calling scripts: the runtime is going away.
@@ -37,9 +29,9 @@ GameObject* World::create(std::string name, GameObject* parent) {
     ++live_;
     if (parent) {
         obj->parent_ = parent;
-        parent->children_.push_back(obj);
+        addSibling(parent->children_, obj);
     } else {
-        roots_.push_back(obj);
+        addSibling(roots_, obj);
     }
     obj->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
     if (batchDepth_ > 0)
@@ -47,12 +39,6 @@ GameObject* World::create(std::string name, GameObject* parent) {
     else
         wake(*obj);
     return obj;
-}
-
-GameObject* World::resolve(ObjRef r) const {
-    if (r.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[r.index];
-    return (s.gen == r.gen && s.obj) ? s.obj.get() : nullptr;
 }
 
 void World::beginBatch() { ++batchDepth_; }
@@ -84,16 +70,16 @@ void World::onActivityChanged(GameObject& obj) {
         stack.pop_back();
         if (!o->activeInHierarchy_) continue;
         wake(*o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        const auto& kids = o->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
 }
 
 void World::reparent(GameObject& obj, GameObject* newParent) {
     ++hierarchyVersion_;
-    auto& from = obj.parent_ ? obj.parent_->children_ : roots_;
-    from.erase(std::remove(from.begin(), from.end(), &obj), from.end());
+    removeSibling(obj);
     obj.parent_ = newParent;
-    (newParent ? newParent->children_ : roots_).push_back(&obj);
+    addSibling(newParent ? newParent->children_ : roots_, &obj);
     if (newParent) obj.persistent_ = false;  // only roots survive loads on their own
 }
 
@@ -133,10 +119,7 @@ void World::destroyTree(GameObject* obj) {
     }
     if (tracing()) trace("destroy", obj);
     rt_.objectDestroyed(*obj);
-    auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
-    // Searched from the back, where children are destroyed from: a scan of the whole list for each
-    // of a scene's objects made loading and clearing big scenes quadratic.
-    if (auto it = std::find(list.rbegin(), list.rend(), obj); it != list.rend()) list.erase(std::next(it).base());
+    removeSibling(*obj);
     Slot& slot = slots_[obj->self_.index];
     std::unique_ptr<GameObject> dead = std::move(slot.obj);
     free_.push_back(obj->self_.index);
@@ -144,12 +127,41 @@ void World::destroyTree(GameObject* obj) {
     dead.reset();
 }
 
+void World::addSibling(std::vector<GameObject*>& list, GameObject* obj) {
+    slots_[obj->self_.index].siblingPos = static_cast<std::uint32_t>(list.size());
+    list.push_back(obj);
+}
+
+void World::removeSibling(GameObject& obj) {
+    auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
+    std::size_t pos = slots_[obj.self_.index].siblingPos;
+    if (pos >= list.size() || list[pos] != &obj) return;
+    if (pos + 1 < list.size()) {
+        list[pos] = nullptr;
+        (obj.parent_ ? obj.parent_->childGaps_ : rootGaps_) = true;
+        return;
+    }
+    list.pop_back();
+    while (!list.empty() && !list.back()) list.pop_back();
+}
+
+void World::closeGaps(std::vector<GameObject*>& list, bool& gaps) const {
+    std::size_t out = 0;
+    for (GameObject* o : list)
+        if (o) {
+            slots_[o->self_.index].siblingPos = static_cast<std::uint32_t>(out);
+            list[out++] = o;
+        }
+    list.resize(out);
+    gaps = false;
+}
+
 GameObject* World::findPath(std::string_view path) const {
     if (path.empty() || path[0] != '/') return nullptr;
     path.remove_prefix(1);
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    for (GameObject* r : roots_) {
+    for (GameObject* r : roots()) {
         if (r->name() != rootName || r->destroyPending()) continue;
         if (slash == std::string_view::npos) return r;
         if (GameObject* found = r->find(path.substr(slash + 1))) return found;
@@ -158,12 +170,14 @@ GameObject* World::findPath(std::string_view path) const {
 }
 
 void World::forEach(const std::function<void(GameObject&)>& fn) const {
-    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    const auto& top = roots();
+    std::vector<GameObject*> stack(top.rbegin(), top.rend());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         fn(*o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        const auto& kids = o->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
 }
 
@@ -192,7 +206,7 @@ void World::markPersistent(GameObject* obj) {
 void World::clearScene() {
     rt_.compactScripts();  // a load between frames must not grow the script list without bound
     std::vector<ObjRef> doomed;
-    for (GameObject* r : roots_)
+    for (GameObject* r : roots())
         if (!r->persistent_) doomed.push_back(r->handle());
     for (ObjRef r : doomed)
         if (GameObject* o = resolve(r)) destroyTree(o);

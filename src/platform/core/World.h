@@ -62,8 +62,15 @@ public:
     /// Runs the destructions that are due; called at the end of each frame.
     void flushDestroyed(double now);
 
-    GameObject* resolve(ObjRef r) const;
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    GameObject* resolve(ObjRef r) const {
+        if (r.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[r.index];
+        return (s.gen == r.gen && s.obj) ? s.obj.get() : nullptr;
+    }
+    const std::vector<GameObject*>& roots() const {
+        if (rootGaps_) closeGaps(roots_, rootGaps_);
+        return roots_;
+    }
     /// Object by absolute path "/A/B" among the roots.
     GameObject* findPath(std::string_view path) const;
     /// First object with that name anywhere (active or not), depth first.
@@ -85,8 +92,8 @@ public:
     WorldHost& host() const { return rt_; }
 
     /// The world handles resolve in: the running game's (set by its runtime while it lives).
-    static World* current();
-    static void setCurrent(World* w);
+    static World* current() { return current_; }
+    static void setCurrent(World* w) { current_ = w; }
     std::size_t liveCount() const { return live_; }
     /// Bumped whenever an object changes parent: caches of "which ancestor has X" check it.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
@@ -101,15 +108,24 @@ private:
     struct Slot {
         std::unique_ptr<GameObject> obj;
         std::uint32_t gen = 0;
+        mutable std::uint32_t siblingPos = 0;  ///< the object's place in its parent's (or the roots') list
     };
+    // Sibling lists (children and roots): a removal leaves a hole and marks the list, and the next
+    // read closes the gaps and renumbers the places, so destroying many siblings takes linear time
+    // rather than a search and a shift each. The last entry is never a hole.
+    void addSibling(std::vector<GameObject*>& list, GameObject* obj);
+    void removeSibling(GameObject& obj);
+    void closeGaps(std::vector<GameObject*>& list, bool& gaps) const;
     struct Pending {
         ObjRef ref;
         double due;
     };
+    static inline World* current_ = nullptr;
     WorldHost& rt_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
-    std::vector<GameObject*> roots_;
+    mutable std::vector<GameObject*> roots_;
+    mutable bool rootGaps_ = false;
     std::vector<Pending> pending_;
     std::vector<ObjRef> batch_;
     int batchDepth_ = 0;

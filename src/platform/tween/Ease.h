@@ -1,11 +1,12 @@
 #pragma once
 // Penner's easing curves on t in [0, 1].
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace raduga {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
     Linear,
     InQuad,
     OutQuad,

@@ -11,6 +11,8 @@
 
 namespace raduga {
 
+static_assert(sizeof(TweenHot) <= 64, "the step reads one cache line per tween");
+
 namespace {
 
 Color* colorOf(GameObject& o) {
@@ -20,10 +22,10 @@ Color* colorOf(GameObject& o) {
     return nullptr;
 }
 
-TweenEntry* findIn(std::vector<TweenEntry>& v, TweenId id) {
-    // Ids rise in start order and both arrays keep that order.
-    auto it = std::lower_bound(v.begin(), v.end(), id, [](const TweenEntry& e, TweenId x) { return e.id < x; });
-    return (it != v.end() && it->id == id && !it->dead) ? &*it : nullptr;
+// What ObjRef::get does, inlined: the step resolves a handle for every tween it moves.
+GameObject* live(ObjRef r) {
+    World* w = World::current();
+    return (r.gen == 0 || !w) ? nullptr : w->resolve(r);
 }
 
 }  // namespace
@@ -65,26 +67,37 @@ TweenEngine::~TweenEngine() = default;
 
 TweenId TweenEngine::start(TweenProp prop, GameObject* obj, const float (&to)[4], float seconds) {
     if (!obj) return 0;
-    auto& dst = stepping_ ? pending_ : active_;
-    TweenEntry& e = dst.emplace_back();
-    e.id = next_++;
-    e.prop = prop;
-    e.target = obj;
-    std::copy(std::begin(to), std::end(to), e.to);
-    e.duration = seconds;
-    e.createdFrame = frameCount_;
-    byObject_[keyOf(e.target)].push_back(e.id);
-    return e.id;
+    Table& dst = stepping_ ? pending_ : active_;
+    TweenHot& h = dst.hot.emplace_back();
+    TweenCold& c = dst.cold.emplace_back();
+    c.id = next_++;
+    c.createdFrame = frameCount_;
+    h.prop = prop;
+    h.target = obj;
+    std::copy(std::begin(to), std::end(to), h.to);
+    h.duration = seconds;
+    byObject_[keyOf(h.target)].push_back(c.id);
+    return c.id;
 }
 
-TweenEntry* TweenEngine::find(TweenId id) {
-    if (id == 0) return nullptr;
-    if (TweenEntry* e = findIn(active_, id)) return e;
+TweenParts TweenEngine::findIn(Table& t, TweenId id) {
+    // Ids rise in start order and both tables keep that order.
+    auto it =
+        std::lower_bound(t.cold.begin(), t.cold.end(), id, [](const TweenCold& c, TweenId x) { return c.id < x; });
+    if (it == t.cold.end() || it->id != id) return {};
+    TweenHot& h = t.hot[static_cast<std::size_t>(it - t.cold.begin())];
+    if (h.dead || !live(h.target)) return {};
+    return {&h, &*it};
+}
+
+TweenParts TweenEngine::find(TweenId id) {
+    if (id == 0) return {};
+    if (TweenParts p = findIn(active_, id)) return p;
     return findIn(pending_, id);
 }
 
 void TweenEngine::cancel(TweenId id) {
-    if (TweenEntry* e = find(id)) e->dead = true;
+    if (TweenParts p = find(id)) p.hot->dead = true;
 }
 
 void TweenEngine::cancelAll(const GameObject* obj) {
@@ -92,14 +105,14 @@ void TweenEngine::cancelAll(const GameObject* obj) {
     auto it = byObject_.find(keyOf(obj));
     if (it == byObject_.end()) return;
     for (TweenId id : it->second)
-        if (TweenEntry* e = find(id)) e->dead = true;
+        if (TweenParts p = find(id)) p.hot->dead = true;
 }
 
-void TweenEngine::unlink(const TweenEntry& e) {
-    auto it = byObject_.find(keyOf(e.target));
+void TweenEngine::unlink(ObjRef target, TweenId id) {
+    auto it = byObject_.find(keyOf(target));
     if (it == byObject_.end()) return;
     auto& ids = it->second;
-    if (auto pos = std::find(ids.begin(), ids.end(), e.id); pos != ids.end()) {
+    if (auto pos = std::find(ids.begin(), ids.end(), id); pos != ids.end()) {
         *pos = ids.back();
         ids.pop_back();
     }
@@ -107,11 +120,11 @@ void TweenEngine::unlink(const TweenEntry& e) {
 }
 
 void TweenEngine::pause(TweenId id) {
-    if (TweenEntry* e = find(id)) e->paused = true;
+    if (TweenParts p = find(id)) p.hot->paused = true;
 }
 
 void TweenEngine::resume(TweenId id) {
-    if (TweenEntry* e = find(id)) e->paused = false;
+    if (TweenParts p = find(id)) p.hot->paused = false;
 }
 
 bool TweenEngine::isTweening(const GameObject* obj) const {
@@ -126,25 +139,28 @@ bool TweenEngine::isTweening(const GameObject* obj) const {
 
 std::size_t TweenEngine::count() const {
     std::size_t n = 0;
-    for (auto* v : {&active_, &pending_})
-        for (auto& e : *v) n += e.dead ? 0 : 1;
+    for (auto* t : {&active_, &pending_})
+        for (auto& h : t->hot) n += (h.dead || !live(h.target)) ? 0 : 1;
     return n;
 }
 
 void TweenEngine::reserve(std::size_t n) {
-    active_.reserve(n);
-    pending_.reserve(n);
+    for (auto* t : {&active_, &pending_}) {
+        t->hot.reserve(n);
+        t->cold.reserve(n);
+    }
 }
 
 void TweenEngine::onObjectDestroyed(GameObject& obj) {
-    cancelAll(&obj);
-    byObject_.erase(keyOf(&obj));  // its dead entries are swept at the next step
+    // Its tweens read as ended from now on, as its handle reads empty; the step marks and sweeps
+    // them. Nothing is searched here, so destroying many tweened objects costs a lookup each.
+    byObject_.erase(keyOf(&obj));
 }
 
 void TweenEngine::clear() {
-    if (stepping_) {  // called from a completion call: the arrays are being walked
-        for (auto* v : {&active_, &pending_})
-            for (auto& e : *v) e.dead = true;
+    if (stepping_) {  // called from a completion call: the tables are being walked
+        for (auto* t : {&active_, &pending_})
+            for (auto& h : t->hot) h.dead = true;
         return;
     }
     active_.clear();
@@ -153,47 +169,67 @@ void TweenEngine::clear() {
 }
 
 void TweenEngine::step(float dt) {
-    std::uint64_t frame = frameCount_;
+    const std::uint64_t frame = frameCount_;
+    // Tweens started this frame sit at the end (start order) and wait for the next one.
+    auto fresh = std::partition_point(active_.cold.begin(), active_.cold.end(),
+                                      [&](const TweenCold& c) { return c.createdFrame != frame; });
+    const std::size_t n = static_cast<std::size_t>(fresh - active_.cold.begin());
     stepping_ = true;
-    for (auto& e : active_) {
-        if (e.dead || e.paused || e.createdFrame == frame) continue;
-        advance(e, dt);
+    for (std::size_t i = 0; i < n; ++i) {
+        TweenHot& h = active_.hot[i];
+        if (h.dead) continue;
+        if (h.paused) {
+            if (!live(h.target)) h.dead = true;  // a paused tween of a destroyed object goes too
+            continue;
+        }
+        advance(i, dt);
     }
     stepping_ = false;
     std::size_t out = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
-        if (active_[i].dead) {
-            unlink(active_[i]);
+        if (active_.hot[i].dead) {
+            unlink(active_.hot[i].target, active_.cold[i].id);
             continue;
         }
-        if (out != i) active_[out] = std::move(active_[i]);
+        if (out != i) {
+            active_.hot[out] = active_.hot[i];
+            active_.cold[out] = std::move(active_.cold[i]);
+        }
         ++out;
     }
-    active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(out), active_.end());
-    for (auto& e : pending_) {
-        if (e.dead)
-            unlink(e);
-        else
-            active_.push_back(std::move(e));
+    active_.hot.resize(out);
+    active_.cold.resize(out);
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (pending_.hot[i].dead) {
+            unlink(pending_.hot[i].target, pending_.cold[i].id);
+            continue;
+        }
+        active_.hot.push_back(pending_.hot[i]);
+        active_.cold.push_back(std::move(pending_.cold[i]));
     }
     pending_.clear();
 }
 
-void TweenEngine::advance(TweenEntry& e, float dt) {
-    GameObject* o = e.target.get();
+bool TweenEngine::beginAfterDelay(std::size_t i, GameObject& o, float& dt) {
+    TweenHot& h = active_.hot[i];
+    TweenCold& c = active_.cold[i];
+    c.waited += dt;
+    if (c.waited + 1e-5f < c.delay) return false;
+    dt = c.waited - c.delay;  // what is left of this frame moves the tween
+    begin(h, c, o);
+    return !h.dead;
+}
+
+void TweenEngine::advance(std::size_t i, float dt) {
+    TweenHot& e = active_.hot[i];
+    GameObject* o = live(e.target);
     if (!o) {  // the object went without telling us: stop quietly
         e.dead = true;
         return;
     }
-    if (!e.started) {
-        e.waited += dt;
-        if (e.waited + 1e-5f < e.delay) return;
-        dt = e.waited - e.delay;  // what is left of this frame moves the tween
-        begin(e, *o);
-        if (e.dead) return;
-    }
+    if (!e.started && !beginAfterDelay(i, *o, dt)) return;
     if (e.duration <= 0) {
-        finish(e, *o);
+        finish(e, i, *o);
         return;
     }
     e.legTime += dt;
@@ -201,7 +237,7 @@ void TweenEngine::advance(TweenEntry& e, float dt) {
     bool endless = e.loop != TweenLoop::None && e.cycles < 0;
     while (e.legTime + 1e-5f >= e.duration) {
         if (!endless && e.legsDone + 1 >= legs) {
-            finish(e, *o);
+            finish(e, i, *o);
             return;
         }
         e.legTime = std::max(0.f, e.legTime - e.duration);
@@ -209,10 +245,10 @@ void TweenEngine::advance(TweenEntry& e, float dt) {
     }
     float t = e.legTime / e.duration;
     bool back = e.loop == TweenLoop::PingPong && (e.legsDone % 2) == 1;
-    apply(e, *o, ease(e.ease, back ? 1 - t : t));
+    apply(e, i, *o, ease(e.ease, back ? 1 - t : t));
 }
 
-void TweenEngine::begin(TweenEntry& e, GameObject& o) {
+void TweenEngine::begin(TweenHot& e, TweenCold& c, GameObject& o) {
     e.started = true;
     Transform& tr = o.transform();
     Vec3 v{};
@@ -247,23 +283,23 @@ void TweenEngine::begin(TweenEntry& e, GameObject& o) {
             break;
         case TweenProp::Color:
         case TweenProp::Alpha:
-            e.color = colorOf(o);
-            if (e.color) f = e.color->a;
+            c.color = colorOf(o);
+            if (c.color) f = c.color->a;
             break;
         case TweenProp::OutlineAlpha:
-            if (auto* ol = o.get<Outline>()) e.color = &ol->color;
-            if (e.color) f = e.color->a;
+            if (auto* ol = o.get<Outline>()) c.color = &ol->color;
+            if (c.color) f = c.color->a;
             break;
         case TweenProp::Value:
             break;
     }
-    if (!e.hasFrom) {
+    if (!c.hasFrom) {
         if (e.prop == TweenProp::Color) {
-            if (e.color) {
-                e.from[0] = e.color->r;
-                e.from[1] = e.color->g;
-                e.from[2] = e.color->b;
-                e.from[3] = e.color->a;
+            if (c.color) {
+                e.from[0] = c.color->r;
+                e.from[1] = c.color->g;
+                e.from[2] = c.color->b;
+                e.from[3] = c.color->a;
             }
         } else if (e.prop != TweenProp::Value) {
             e.from[0] = f;
@@ -274,15 +310,15 @@ void TweenEngine::begin(TweenEntry& e, GameObject& o) {
                 e.from[2] = v.z;
             }
         }
-    } else if (e.prop == TweenProp::Color && e.color) {
-        e.from[3] = e.color->a;  // setFrom gives the colour; its alpha stays as it was
+    } else if (e.prop == TweenProp::Color && c.color) {
+        e.from[3] = c.color->a;  // setFrom gives the colour; its alpha stays as it was
     }
     if (e.prop == TweenProp::RotateAround)  // to holds the turn; the target is relative to the start
         for (int i = 0; i < 3; ++i) e.to[i] += e.from[i];
-    if (tracing()) trace("tween", &o, {{"phase", "start"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
+    if (tracing()) trace("tween", &o, {{"phase", "start"}, {"prop", tweenPropName(e.prop)}, {"id", c.id}});
 }
 
-void TweenEngine::apply(TweenEntry& e, GameObject& o, float p) {
+void TweenEngine::apply(TweenHot& e, std::size_t at, GameObject& o, float p) {
     Transform& tr = o.transform();
     auto lv = [&](int i) { return e.from[i] + (e.to[i] - e.from[i]) * p; };
     switch (e.prop) {
@@ -326,36 +362,38 @@ void TweenEngine::apply(TweenEntry& e, GameObject& o, float p) {
             tr.setLocalEuler({lv(0), lv(1), lv(2)});
             break;
         case TweenProp::Color:
-            if (e.color) *e.color = {lv(0), lv(1), lv(2), lv(3)};
+            if (Color* c = active_.cold[at].color) *c = {lv(0), lv(1), lv(2), lv(3)};
             break;
         case TweenProp::Alpha:
         case TweenProp::OutlineAlpha:
-            if (e.color) e.color->a = lv(0);
+            if (Color* c = active_.cold[at].color) c->a = lv(0);
             break;
         case TweenProp::Value:
-            if (e.calls && e.calls->onUpdate) e.calls->onUpdate(lv(0));
+            if (auto& calls = active_.cold[at].calls; calls && calls->onUpdate) calls->onUpdate(lv(0));
             break;
     }
 }
 
-void TweenEngine::finish(TweenEntry& e, GameObject& o) {
+void TweenEngine::finish(TweenHot& e, std::size_t i, GameObject& o) {
     ObjRef self = &o;
     // Ping-pong ends where it began; the others on the target.
-    apply(e, o, e.loop == TweenLoop::PingPong ? 0.f : 1.f);
+    apply(e, i, o, e.loop == TweenLoop::PingPong ? 0.f : 1.f);
     e.dead = true;
     GameObject* alive = self.get();  // a value tween's last update may have destroyed it at once
     if (!alive) return;              // then it stops quietly, like any tween of a destroyed object
-    if (tracing()) trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", e.id}});
-    if (e.calls) {
+    TweenCold& c = active_.cold[i];
+    if (tracing()) trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", c.id}});
+    bool destroyAfter = c.destroyOnComplete;
+    if (c.calls) {
         // Moved out first: the call may start or cancel tweens.
-        auto fn = std::move(e.calls->onComplete);
-        ObjRef mt = e.calls->methodTarget;
-        std::string method = std::move(e.calls->method);
+        auto fn = std::move(c.calls->onComplete);
+        ObjRef mt = c.calls->methodTarget;
+        std::string method = std::move(c.calls->method);
         if (fn) fn();
         if (!method.empty())
             if (GameObject* m = mt.get()) m->sendMessage(method);
     }
-    if (e.destroyOnComplete)
+    if (destroyAfter)
         if (GameObject* g = self.get()) g->world().destroy(g);
 }
 

@@ -141,4 +141,43 @@ TEST_F(WorldTest, WorldTransformsThroughParents) {
     EXPECT_EQ(c->path(), "/C");
 }
 
+TEST_F(WorldTest, DestroyingManySiblingsKeepsTheOrderOfCallsAndOfThoseLeft) {
+    auto probed = [](const std::string& name, GameObject* parent) {
+        GameObject* o = Objects::create(name, parent);
+        o->add<Probe>()->label = name;
+        return o;
+    };
+    GameObject* p = probed("p", nullptr);
+    std::vector<GameObject*> k;
+    for (int i = 0; i < 6; ++i) k.push_back(probed("k" + std::to_string(i), p));
+    GameObject* r1 = probed("r1", nullptr);
+    GameObject* r2 = probed("r2", nullptr);
+    auto destroys = [] {
+        std::vector<std::string> out;
+        for (const std::string& e : g_log)
+            if (e.size() > 8 && e.compare(e.size() - 8, 8, ".destroy") == 0) out.push_back(e);
+        g_log.clear();
+        return out;
+    };
+    g_log.clear();
+    std::vector<ObjRef> gone{k[1], k[4], k[0], r1};
+    for (ObjRef h : gone) Objects::destroy(h.get());
+    rt->frame(1.f / 60);
+    EXPECT_EQ(destroys(), (std::vector<std::string>{"k1.destroy", "k4.destroy", "k0.destroy", "r1.destroy"}));
+    for (ObjRef h : gone) EXPECT_FALSE(h);
+    EXPECT_EQ(p->children(), (std::vector<GameObject*>{k[2], k[3], k[5]}));
+    EXPECT_EQ(k[5]->siblingIndex(), 2);
+    EXPECT_EQ(rt->world().roots(), (std::vector<GameObject*>{p, r2}));
+    EXPECT_EQ(r2->siblingIndex(), 1);
+
+    // A scene clear: children last to first before their parent, roots in order, all gone at once.
+    ObjRef hp = p, h2 = r2;
+    rt->world().clearScene();
+    EXPECT_EQ(destroys(),
+              (std::vector<std::string>{"k5.destroy", "k3.destroy", "k2.destroy", "p.destroy", "r2.destroy"}));
+    EXPECT_FALSE(hp);
+    EXPECT_FALSE(h2);
+    EXPECT_TRUE(rt->world().roots().empty());
+}
+
 }  // namespace

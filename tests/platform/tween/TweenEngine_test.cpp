@@ -237,11 +237,14 @@ TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
     int calls = 0;
     TweenRef r = Tween::move(o, {5, 5, 0}, 1.f).setOnComplete([&] { ++calls; });
     Tween::value(o, 0.f, 1.f, 1.f, [&](float) { ++calls; });
+    TweenRef paused = Tween::scale(o, {2, 2, 1}, 1.f);
+    Tween::pause(paused.id());
     rt.run(0.5f);
     Objects::destroy(o);
     rt->frame(kDt);  // the object lives to the end of this frame
     calls = 0;
     EXPECT_FALSE(Tween::exists(r.id()));
+    EXPECT_FALSE(Tween::exists(paused.id())) << "a paused tween ends with its object too";
     rt.run(1.f);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(rt->tweens().count(), 0u);
