@@ -7,12 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${BUILD_DIR:-build}"
+command -v iwyu_tool >/dev/null || { echo "includes: iwyu_tool not found (scripts/deps.sh test installs it)" >&2; exit 1; }
 if [ "${INCLUDES_ALL:-0}" = 1 ]; then
   files=$(git ls-files 'src/*.cpp')
 else
-  base=$(git merge-base HEAD "${INCLUDES_BASE:-main}" 2>/dev/null || git rev-parse HEAD~1)
-  [ "$base" = "$(git rev-parse HEAD)" ] && base=$(git rev-parse HEAD~1)
-  changed=$(git diff --name-only --diff-filter=d "$base" -- 'src/*.cpp' 'src/*.h')
+  changed=$(bash scripts/changed.sh "${INCLUDES_BASE:-main}")
   # A header is checked with the source file of its own name.
   files=$(for f in $changed; do
     c="${f%.h}"

@@ -7,11 +7,8 @@ dir="${BUILD_DIR:-build}"
 if [ "${TIDY_ALL:-0}" = 1 ]; then
   files=$(git ls-files 'src/*.cpp')
 else
-  base=$(git merge-base HEAD "${TIDY_BASE:-main}" 2>/dev/null || git rev-parse HEAD~1)
-  # On main itself the branch point is HEAD: check what the last commit touched.
-  [ "$base" = "$(git rev-parse HEAD)" ] && base=$(git rev-parse HEAD~1)
+  changed=$(bash scripts/changed.sh "${TIDY_BASE:-main}")
   # A changed header is checked through every source file that includes it.
-  changed=$(git diff --name-only --diff-filter=d "$base" -- 'src/*.cpp' 'src/*.h')
   files=$(for f in $changed; do
     case $f in
       *.cpp) echo "$f" ;;
