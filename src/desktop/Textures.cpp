@@ -23,6 +23,8 @@ constexpr std::size_t kRasterBudget = std::size_t{16} * 1024 * 1024;  // bytes o
 constexpr std::size_t kScreensOfArt = 2;                  // on a large screen the budget is this many screens' worth
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;  // bigger pictures are made in bands of this size
 constexpr std::size_t kCropBytes = std::size_t{1} << 22;  // pictures larger than this are made only where they show
+constexpr int kMaxWhole = 4096;                           // longest side of a raster made whole
+constexpr int kMaxRegioned = 16384;                       // ... and of one made only where it shows
 constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
 constexpr double kUploadMs = 1.0;  // main-thread time per frame for uploading what the workers made
 constexpr int kSteadyFrames = 30;  // a size held this long is made exactly, though a near one is drawn meanwhile
@@ -100,48 +102,59 @@ bool swapToArgb(SDL_Surface* s) {
 }
 
 /// The coverage of an ARGB picture grown by a disc of the radius, in white, `radius` larger on
-/// every side: each pixel takes the largest alpha within the disc. grown[k] is the coverage widened
-/// by k pixels sideways; a disc is the rows of half-width sqrt(r^2 - d^2) at each height d.
+/// every side: each pixel takes the largest alpha within the disc. A row widened by k pixels
+/// sideways is level k of it; a disc is the rows of half-width sqrt(r^2 - d^2) at each height d.
+/// Only the 2r + 1 rows an output row reads are kept, every level of each: a whole plane per level
+/// would take megabytes per outline on a large screen, on each worker at once.
 SDL_Surface* grow(SDL_Surface* src, int radius) {
-    int w = src->w + 2 * radius, h = src->h + 2 * radius;
-    auto idx = [w](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    const int w = src->w + 2 * radius, h = src->h + 2 * radius;
+    const auto uw = static_cast<std::size_t>(w);
+    const auto levels = static_cast<std::size_t>(radius) + 1;
+    const int window = 2 * radius + 1;
+    std::vector<Uint8> ring(static_cast<std::size_t>(window) * levels * uw, 0);
+    auto level = [&](int y, int k) {
+        return ring.data() + (static_cast<std::size_t>(y % window) * levels + static_cast<std::size_t>(k)) * uw;
     };
-    std::vector<std::vector<Uint8>> grown(
-        static_cast<std::size_t>(radius) + 1,
-        std::vector<Uint8>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0));
-    for (int y = 0; y < src->h; ++y) {
+    auto fill = [&](int y) {
+        Uint8* base = level(y, 0);
+        std::fill(base, base + levels * uw, Uint8{0});
+        int sy = y - radius;
+        if (sy < 0 || sy >= src->h) return;
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * src->pitch);
-        for (int x = 0; x < src->w; ++x) grown[0][idx(x + radius, y + radius)] = static_cast<Uint8>(row[x] >> 24);
-    }
-    for (int k = 1; k <= radius; ++k) {
-        const auto& prev = grown[static_cast<std::size_t>(k - 1)];
-        auto& cur = grown[static_cast<std::size_t>(k)];
-        for (int y = 0; y < h; ++y)
+                                                          static_cast<std::ptrdiff_t>(sy) * src->pitch);
+        for (int x = 0; x < src->w; ++x) base[x + radius] = static_cast<Uint8>(row[x] >> 24);
+        for (int k = 1; k <= radius; ++k) {
+            const Uint8* prev = level(y, k - 1);
+            Uint8* cur = level(y, k);
             for (int x = 0; x < w; ++x) {
-                Uint8 m = prev[idx(x, y)];
-                if (x > 0) m = std::max(m, prev[idx(x - 1, y)]);
-                if (x + 1 < w) m = std::max(m, prev[idx(x + 1, y)]);
-                cur[idx(x, y)] = m;
+                Uint8 m = prev[x];
+                if (x > 0) m = std::max(m, prev[x - 1]);
+                if (x + 1 < w) m = std::max(m, prev[x + 1]);
+                cur[x] = m;
             }
-    }
+        }
+    };
+    std::vector<int> half(static_cast<std::size_t>(window));
+    for (int d = -radius; d <= radius; ++d)
+        half[static_cast<std::size_t>(d + radius)] =
+            static_cast<int>(std::lround(std::sqrt(static_cast<float>(radius * radius - d * d))));
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_LockSurface(out);
+    int filled = -1;
     for (int y = 0; y < h; ++y) {
+        while (filled < std::min(h - 1, y + radius)) fill(++filled);
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch);
-        for (int x = 0; x < w; ++x) {
-            Uint8 m = 0;
-            for (int d = -radius; d <= radius; ++d) {
-                int sy = y + d;
-                if (sy < 0 || sy >= h) continue;
-                auto half =
-                    static_cast<std::size_t>(std::lround(std::sqrt(static_cast<float>(radius * radius - d * d))));
-                m = std::max(m, grown[half][idx(x, sy)]);
+        for (int x = 0; x < w; ++x) row[x] = 0x00FFFFFFu;
+        for (int d = -radius; d <= radius; ++d) {
+            int sy = y + d;
+            if (sy < 0 || sy >= h) continue;
+            const Uint8* lv = level(sy, half[static_cast<std::size_t>(d + radius)]);
+            for (int x = 0; x < w; ++x) {
+                auto m = static_cast<Uint32>(lv[x]) << 24;
+                if (m > (row[x] & 0xFF000000u)) row[x] = m | 0x00FFFFFFu;
             }
-            row[x] = (static_cast<Uint32>(m) << 24) | 0x00FFFFFFu;
         }
     }
     SDL_UnlockSurface(out);
@@ -226,11 +239,11 @@ std::shared_ptr<const std::string> Textures::svgText(const std::string& path) {
     return svg_.emplace(path, std::make_shared<const std::string>(std::move(text))).first->second;
 }
 
-Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly) {
+Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly, int maxSide) {
     // A size asked for three frames running is rasterised exactly (drawn 1:1, sharp and cheap to
     // copy); a size that keeps changing (a scale tween) uses the buckets instead. The player asks
     // for exact sizes always: a changing size draws from the nearest raster it has.
-    int exact = std::clamp(static_cast<int>(std::lround(px)), 1, 4096);
+    int exact = std::clamp(static_cast<int>(std::lround(px)), 1, maxSide);
     Seen& seen = seen_[s.path + '@' + std::to_string(exact)];
     if (seen.frame + 1 == frame_)
         ++seen.run;
@@ -338,7 +351,7 @@ void Textures::takeBand(const Band& b) {
         return;
     }
     if (!up.tex) {
-        up.tex = SDL_CreateTexture(r_, b.argb ? SDL_PIXELFORMAT_ARGB8888 : b.pixels->format->format,
+        up.tex = SDL_CreateTexture(r_, b.argb ? Uint32{SDL_PIXELFORMAT_ARGB8888} : b.pixels->format->format,
                                    SDL_TEXTUREACCESS_STATIC, b.regionW, b.regionH);
         if (!up.tex) {
             SDL_FreeSurface(b.pixels);
@@ -517,23 +530,26 @@ Textures::Piece Textures::pieceOf(Entry& e) {
 }
 
 Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* quad, int sw, int sh) {
-    Want want = pickSize(s, px, async_);
-    if (!quad || sw <= 0 || sh <= 0 || bytesOf(want.w, want.h) <= kCropBytes) return want;
-    // Upright quads only; the part on screen, in the picture's own pixels.
+    // Upright quads only may be made only where they show; the part on screen, in the picture's own
+    // pixels.
     const SDL_Vertex *o = nullptr, *eu = nullptr, *ev = nullptr;
-    for (int i = 0; i < 4; ++i) {
-        const SDL_FPoint t = quad[i].tex_coord;
-        if (t.x == quad[0].tex_coord.x && t.y == quad[0].tex_coord.y) o = &quad[i];
+    if (quad && sw > 0 && sh > 0) {
+        o = &quad[0];
+        for (int i = 0; i < 4; ++i) {
+            if (quad[i].tex_coord.x != o->tex_coord.x && quad[i].tex_coord.y == o->tex_coord.y) eu = &quad[i];
+            if (quad[i].tex_coord.x == o->tex_coord.x && quad[i].tex_coord.y != o->tex_coord.y) ev = &quad[i];
+        }
     }
-    for (int i = 0; i < 4; ++i) {
-        if (quad[i].tex_coord.x != o->tex_coord.x && quad[i].tex_coord.y == o->tex_coord.y) eu = &quad[i];
-        if (quad[i].tex_coord.x == o->tex_coord.x && quad[i].tex_coord.y != o->tex_coord.y) ev = &quad[i];
-    }
-    if (!eu || !ev || std::fabs(eu->position.y - o->position.y) > 0.01f ||
-        std::fabs(ev->position.x - o->position.x) > 0.01f)
-        return want;
+    bool regionable = eu && ev && std::fabs(eu->position.y - o->position.y) <= 0.01f &&
+                      std::fabs(ev->position.x - o->position.x) <= 0.01f;
+    // Made whole, a raster stops at kMaxWhole; made where it shows, it only holds what the screen
+    // does, so a room larger than the screen is still drawn 1:1 (scaled, it would be slow to copy
+    // and baked into another screenful).
+    Want want = pickSize(s, px, async_, regionable ? kMaxRegioned : kMaxWhole);
+    auto whole = [&] { return regionable ? pickSize(s, px, async_, kMaxWhole) : want; };
+    if (!regionable || bytesOf(want.w, want.h) <= kCropBytes) return whole();
     SvgRegion region;
-    if (!region.parse(*svgText(s.path))) return want;
+    if (!region.parse(*svgText(s.path))) return whole();
     float du = eu->tex_coord.x - o->tex_coord.x, dv = ev->tex_coord.y - o->tex_coord.y;
     float spanX = eu->position.x - o->position.x, spanY = ev->position.y - o->position.y;
     // Texture coordinate at a screen x (or y) along the quad.
@@ -542,7 +558,7 @@ Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* qu
     float ua = std::clamp(uAt(0), 0.f, 1.f), ub = std::clamp(uAt(static_cast<float>(sw)), 0.f, 1.f);
     float va = std::clamp(vAt(0), 0.f, 1.f), vb = std::clamp(vAt(static_cast<float>(sh)), 0.f, 1.f);
     float u0 = std::min(ua, ub), u1 = std::max(ua, ub), v0 = std::min(va, vb), v1 = std::max(va, vb);
-    if ((u1 - u0) * (v1 - v0) > 0.85f) return want;  // most of it shows: not worth a region
+    if ((u1 - u0) * (v1 - v0) > 0.85f) return whole();  // most of it shows: not worth a region
     // Edges on a coarse grid with a margin, so a small move keeps the same region.
     constexpr int kGrid = 16;
     int x0 = std::max(0, (static_cast<int>(std::floor(u0 * static_cast<float>(want.w))) - 2) / kGrid * kGrid);
@@ -551,7 +567,7 @@ Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* qu
                       (static_cast<int>(std::ceil(u1 * static_cast<float>(want.w))) + 2 + kGrid - 1) / kGrid * kGrid);
     int y1 = std::min(want.h,
                       (static_cast<int>(std::ceil(v1 * static_cast<float>(want.h))) + 2 + kGrid - 1) / kGrid * kGrid);
-    if (x1 <= x0 || y1 <= y0) return want;
+    if (x1 <= x0 || y1 <= y0) return whole();
     want.cx = x0;
     want.cy = y0;
     want.cw = x1 - x0;

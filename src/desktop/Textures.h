@@ -141,7 +141,7 @@ private:
     static Upload upload(const std::string& key, const Want& want, bool waiting);
     static Entry textEntry(SDL_Texture* tex, int w, int h, std::uint64_t used);
     std::shared_ptr<const std::string> svgText(const std::string& path);
-    Want pickSize(const Sprite& s, float px, bool exactOnly = false);
+    Want pickSize(const Sprite& s, float px, bool exactOnly, int maxSide);
     static void makeBands(const Job& job, const std::function<bool(const Band&)>& give);
     SDL_Texture* uploadWhole(const std::string& key, const Want& want, SDL_Surface* surf, bool waiting);
     void takeBand(const Band& b);

@@ -53,6 +53,10 @@ protected:
                 ", {\"name\": \"Wall\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/wall\"}]},"
                 " {\"name\": \"Ball\", \"pos\": [5, 3], \"components\": [{\"type\": \"SpriteRenderer\", "
                 "\"sprite\": \"art:t/ball\", \"sortingOrder\": 1}]}]}");
+        write(root / "scenes/D.json",
+              "{\"objects\": [{\"name\": \"Main Camera\", \"tag\": \"MainCamera\", \"components\": "
+              "[{\"type\": \"Camera\", \"orthographicSize\": 4}]}, {\"name\": \"Wall\", \"components\": "
+              "[{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/wall\"}]}]}");
         write(root / "scenes/C.json",
               "{\"objects\": [" + camera +
                   ", {\"name\": \"Gone\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": "
@@ -107,6 +111,24 @@ TEST_F(Pictures, NextScenePicturesAreMadeBeforeItsFirstFrameAndAreTheOnesDrawn) 
     EXPECT_EQ(tex.workerRasters(), 2u);
     // The wall was made only where it shows: about the screen, not its whole 3904 x 1984 pixels.
     EXPECT_LT(tex.rasterBytes(), std::size_t{3904} * 1984 * 4 * 3 / 4);
+}
+
+// Closer up (200 pixels a unit) the wall is 4880 pixels wide, more than a raster made whole may
+// be: made where it shows, it is still made at the size it is drawn, so it is copied 1:1 (sharp,
+// and with nothing for the software renderer to scale or bake) and holds about a screen.
+TEST_F(Pictures, ArtWiderThanAWholeRasterIsMadeAtItsDrawnSizeWhereItShows) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    ASSERT_TRUE((*rt)->scenes().loadNow("D"));
+    painter->render(**rt);
+    painter->render(**rt);
+    EXPECT_EQ(at(1079, 800), 0xFDECEAu);
+    EXPECT_EQ(at(1080, 800), 0x43A047u) << "the panel's left edge on its own pixel, not scaled over two";
+    EXPECT_EQ(at(1479, 800), 0x43A047u);
+    EXPECT_EQ(at(1480, 800), 0xFDECEAu);
+    const std::size_t screen = std::size_t{kW} * kH * 4;
+    EXPECT_GE(tex.rasterBytes(), screen);
+    EXPECT_LT(tex.rasterBytes(), screen * 11 / 10);
 }
 
 // Art whose file went away after its scene was checked gives its error once, naming the art and
