@@ -444,6 +444,7 @@ void Renderer::endBakes(bool all) {
             ++it;
         }
     }
+    if (frame_ % 60 == 0) std::erase_if(textHolds_, [this](const auto& kv) { return kv.second.frame + 2 < frame_; });
     ++frame_;
 }
 
@@ -602,15 +603,34 @@ void Renderer::drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Textur
     SDL_RenderCopy(r_, result, &box, &dst);
 }
 
+int Renderer::heldTextSize(const Text& t, int px) {
+    // Screenshots draw single frames: every text at its own size.
+    if (!tex_.async()) return px;
+    TextHold& h = textHolds_[(t.bold ? "b:" : "r:") + t.text];
+    bool continued = h.frame + 1 == frame_;
+    h.run = continued && h.px == px ? h.run + 1 : 1;
+    h.px = px;
+    h.frame = frame_;
+    float ratio = h.drawn > 0 ? static_cast<float>(h.drawn) / static_cast<float>(px) : 0;
+    if (h.run >= kTextSteadyFrames || !continued || ratio < kTextHoldBelow || ratio > kTextHoldAbove)
+        // Growing, it is rendered a little larger than asked, so the next frames scale it down.
+        h.drawn = h.run < kTextSteadyFrames && continued && ratio > 0 && ratio < 1
+                      ? static_cast<int>(std::lround(static_cast<float>(px) * kTextAhead))
+                      : px;
+    return h.drawn;
+}
+
 void Renderer::drawText(const Text& t, const Affine2& m) {
     if (t.text.empty() || t.fontSize <= 0) return;
     float k = colLen(m.c, m.d);
     int px = static_cast<int>(std::lround(t.fontSize * k));
     if (px < 2) return;
+    px = heldTextSize(t, px);
     TTF_Font* font = tex_.font(px, t.bold);
     if (!font) return;
-    // Local units per screen pixel: glyph textures are drawn 1:1, the line advance is the font's own.
-    float unit = 1.f / k;
+    // Local units per glyph pixel (glyph textures are drawn 1:1 unless the size is held while it
+    // changes); the line advance is the font's own.
+    float unit = t.fontSize / static_cast<float>(px);
     float advance = static_cast<float>(TTF_FontLineSkip(font)) * unit;
     int opx = std::max(1, px / 14);
     struct Piece {

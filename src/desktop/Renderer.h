@@ -120,9 +120,13 @@ private:
     bool customBlend_ = false;
     bool software_ = false;
 
-    static constexpr int kBakeAfter = 3;          // frames a drawing must hold before it is baked
-    static constexpr int kBakeBigAfter = 30;      // the same for one over a quarter of the screen
-    static constexpr int kBakeMinArea = 32 * 32;  // smaller drawings cost less than their bookkeeping
+    static constexpr int kBakeAfter = 3;            // frames a drawing must hold before it is baked
+    static constexpr int kBakeBigAfter = 30;        // the same for one over a quarter of the screen
+    static constexpr int kBakeMinArea = 32 * 32;    // smaller drawings cost less than their bookkeeping
+    static constexpr int kTextSteadyFrames = 3;     // a text size held this long is rendered exactly
+    static constexpr float kTextHoldBelow = 0.75f;  // glyphs scaled up at most 1/0.75 ...
+    static constexpr float kTextHoldAbove = 1.3f;   // ... or down to 1/1.3 while the size moves
+    static constexpr float kTextAhead = 1.2f;       // a growing text is rendered this much larger
     struct Bake {
         SDL_Texture* tex = nullptr;
         std::uint64_t frame = ~0ull;
@@ -130,6 +134,15 @@ private:
         std::size_t bytes = 0;
     };
     std::unordered_map<std::string, Bake> bakes_;
+    /// A text whose size keeps changing (a title pulsing) is drawn from the glyphs of a size held
+    /// for a few frames, scaled, instead of rendering them anew each frame: by its text and weight.
+    struct TextHold {
+        std::uint64_t frame = 0;
+        int px = 0, run = 0;  ///< the size asked for, and for how many frames running
+        int drawn = 0;        ///< the size its glyphs are rendered at
+    };
+    int heldTextSize(const Text& t, int px);
+    std::unordered_map<std::string, TextHold> textHolds_;
     std::size_t bakedBytes_ = 0;
     std::size_t bakedDrawings_ = 0, bakedNow_ = 0;
     bool baking_ = true;

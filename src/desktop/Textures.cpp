@@ -684,7 +684,8 @@ TTF_Font* Textures::font(int px, bool bold, int outline) {
 SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, int& h, int outline) {
     w = h = 0;
     if (utf8.empty()) return nullptr;
-    std::string key = std::to_string(px) + (bold ? "b" : "r") + std::to_string(outline) + ":" + utf8;
+    std::string content = (bold ? "b" : "r") + std::to_string(outline) + ":" + utf8;
+    std::string key = std::to_string(px) + content;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.used = frame_;
         w = it->second.w;
@@ -693,21 +694,40 @@ SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, 
     }
     TTF_Font* f = font(px, bold, outline);
     if (!f) return nullptr;
+    // A text whose size keeps changing (a title scaling in) makes a texture a frame: its sizes not
+    // drawn in this frame or the last go now, so it holds two textures, not one per frame kept. (One
+    // drawn in the last frame stays: a bake of it is keyed by its address.)
+    auto& sizes = textSizes_[content];
+    for (auto k = sizes.begin(); k != sizes.end();) {
+        auto it = texts_.find(*k);
+        if (it != texts_.end() && it->second.used + 1 >= frame_) {
+            ++k;
+            continue;
+        }
+        if (it != texts_.end()) {
+            destroy(it->second.tex);
+            texts_.erase(it);
+        }
+        k = sizes.erase(k);
+    }
+    sizes.push_back(key);
+    ++textsMade_;
+    Entry e;
     SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surf) {
         // Only blanks: nothing to draw, but the run still takes its width.
         TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
-        texts_[key] = textEntry(nullptr, w, h, frame_);
-        return nullptr;
+        e = textEntry(nullptr, w, h, frame_);
+    } else {
+        e = textEntry(SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h, frame_);
+        SDL_FreeSurface(surf);
+        w = e.w;
+        h = e.h;
+        if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
-    w = surf->w;
-    h = surf->h;
-    SDL_FreeSurface(surf);
-    if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    texts_[key] = textEntry(tex, w, h, frame_);
-    return tex;
+    e.path = content;
+    texts_[key] = e;
+    return e.tex;
 }
 
 SDL_Texture* Textures::dot() {
@@ -740,19 +760,18 @@ void Textures::endFrame() {
     workMs_ = 0;
     ++frame_;
     if (waitingSince_ && frame_ > waitingSince_ + kWaitFrames) release();
-    auto sweep = [&](std::unordered_map<std::string, Entry>& m, std::uint64_t keepFrames) {
-        for (auto it = m.begin(); it != m.end();) {
-            if (frame_ - it->second.used > keepFrames) {
-                destroy(it->second.tex);
-                it = m.erase(it);
-            } else {
-                ++it;
-            }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.used <= kKeepTextFrames) {
+            ++it;
+            continue;
         }
-    };
-    // A text whose size keeps changing (a scaled title) makes a texture a frame: those go at once,
-    // or a second of them would be held.
-    sweep(texts_, kKeepTextFrames);
+        destroy(it->second.tex);
+        if (auto sizes = textSizes_.find(it->second.path); sizes != textSizes_.end()) {
+            std::erase(sizes->second, it->first);
+            if (sizes->second.empty()) textSizes_.erase(sizes);
+        }
+        it = texts_.erase(it);
+    }
     if (frame_ % 15 == 0) {
         for (auto it = rasters_.begin(); it != rasters_.end();) {
             auto next = std::next(it);
@@ -814,6 +833,7 @@ void Textures::clearRasters() {
     rasterBytes_ = 0;
     for (auto& [k, e] : texts_) destroy(e.tex);
     texts_.clear();
+    textSizes_.clear();
     waitingSince_ = 0;
 }
 

@@ -80,6 +80,9 @@ public:
     std::size_t rasterBytes() const { return rasterBytes_; }
     /// Pictures rasterised on the main thread so far.
     std::uint64_t mainThreadRasters() const { return mainRasters_; }
+    /// Text textures held, and how many were rendered so far.
+    std::size_t textCount() const { return texts_.size(); }
+    std::uint64_t textsMade() const { return textsMade_; }
     /// Pictures the workers made so far.
     std::uint64_t workerRasters() const { return workerRasters_; }
     /// Milliseconds the main thread spent in the last frame rasterising, uploading and waiting for
@@ -93,6 +96,7 @@ public:
     /// The player makes pictures on the workers; screenshots leave this off so every picture is
     /// made at once on the calling thread.
     void setAsync(bool on) { async_ = on; }
+    bool async() const { return async_; }
 
     /// Rounds a wanted pixel size up to the next bucket (quarter octaves), clamped to [8, 2048].
     static int bucket(float px);
@@ -171,7 +175,7 @@ private:
     std::unordered_map<std::uint64_t, Upload> uploads_;
     std::size_t rasterBytes_ = 0;
     std::size_t rasterBudget_;
-    std::uint64_t mainRasters_ = 0, workerRasters_ = 0;
+    std::uint64_t mainRasters_ = 0, workerRasters_ = 0, textsMade_ = 0;
     double workMs_ = 0, lastWorkMs_ = 0;
     std::unordered_set<SDL_Texture*> opaque_;
     SDL_Renderer* r_;
@@ -183,7 +187,8 @@ private:
     bool firstFrame_ = false;  ///< this frame is a scene's (or a screen size's) first
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svg_;
     std::unordered_map<std::string, Entry> rasters_;
-    std::unordered_map<std::string, Entry> texts_;
+    std::unordered_map<std::string, Entry> texts_;                         ///< path: the text without its size
+    std::unordered_map<std::string, std::vector<std::string>> textSizes_;  ///< text -> its keys, one per size
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, bool> failed_;
     struct Seen {

@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "desktop/Textures.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderers.h"
+#include "platform/render/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestRuntime.h"
 
@@ -106,6 +108,38 @@ TEST_F(RendererBaking, AChangedDrawingIsNotDrawnFromItsOldBake) {
     compare(baked, plain, worst, differing);
     EXPECT_LE(worst, 6);
     EXPECT_LE(differing, 800 * 500 * 3 / 10000);
+}
+
+// A text scaled anew every frame (a pulsing title) is drawn from glyphs rendered every few frames,
+// a size or two of them held at a time; held still, it is rendered at its own size again.
+TEST(RendererTexts, AScalingTextHoldsFewGlyphSizesAndEndsAtItsOwn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
+    test::TestRuntime rt;
+    rt->setScreenSize(800, 500);
+    GameObject* o = rt->world().create("Title");
+    auto* text = o->add<Text>();
+    text->text = "Радуга";
+    text->fontSize = 1;
+    Screen player(800, 500, true);
+    Textures& tex = player.painter->textures();
+    tex.setAsync(true);
+    std::size_t most = 0;
+    float scale = 1;
+    for (int i = 0; i < 60; ++i) {
+        scale = 1 + 0.02f * static_cast<float>(i);
+        o->transform().setLocalScale({scale, scale, 1});
+        player.draw(*rt, 1);
+        most = std::max(most, tex.textCount());
+    }
+    EXPECT_LE(most, 2u);
+    EXPECT_LT(tex.textsMade(), 20u) << "rendered anew for most of the 60 sizes";
+    player.draw(*rt, 3);
+    Screen still(800, 500, true);
+    still.draw(*rt, 1);
+    int worst = 0, differing = 0;
+    compare(player, still, worst, differing);
+    EXPECT_LE(worst, 2) << "held still, the text is drawn at its own size";
 }
 
 }  // namespace
