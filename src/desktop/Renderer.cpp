@@ -272,6 +272,22 @@ bool upright(const SDL_Vertex* v) {
 
 void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
     const SDL_Vertex* v = q.v;
+    if (!tex && upright(v) && uniform(v)) {
+        // A flat upright box (a dim panel): filled on the pixels whose centres it covers, as its
+        // triangles would be, without the triangles' cost or a texture's memory.
+        auto edge = [](float a) { return static_cast<int>(std::ceil(a - 0.5f)); };
+        int x0 = edge(std::min(v[0].position.x, v[1].position.x)),
+            x1 = edge(std::max(v[0].position.x, v[1].position.x));
+        int y0 = edge(std::min(v[0].position.y, v[3].position.y)),
+            y1 = edge(std::max(v[0].position.y, v[3].position.y));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawColor(r_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
+        if (raw) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r_, &box);
+        if (raw) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     if (tex && upright(v) && uniform(v)) {
         // An upright rectangle: a plain (tinted, maybe mirrored) copy, much cheaper than triangles
         // for the software renderer.
@@ -314,15 +330,14 @@ void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
 
 bool Renderer::drawBaked(SDL_Texture* tex, const Quad& q) {
     const SDL_Vertex* v = q.v;
-    // The software renderer's triangles premultiply a see-through vertex colour when they are
-    // written unblended, so such drawings (and flat fills other than upright boxes) are drawn as
-    // they are.
-    bool flatBox = !tex && upright(v) && uniform(v);
-    if (!tex && !flatBox) return false;
-    if (tex && !upright(v))
+    // Flat fills are drawn as they are (an upright box is a plain fill already). The software
+    // renderer's triangles premultiply a see-through vertex colour when they are written
+    // unblended, so turned see-through drawings are drawn as they are too.
+    if (!tex) return false;
+    if (!upright(v))
         for (int i = 0; i < 4; ++i)
             if (v[i].color.a != 255) return false;
-    if (tex && upright(v) && uniform(v) && sameColor(v[0].color, SDL_Color{255, 255, 255, 255})) {
+    if (upright(v) && uniform(v) && sameColor(v[0].color, SDL_Color{255, 255, 255, 255})) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         float w = std::fabs(v[1].position.x - v[0].position.x), h = std::fabs(v[3].position.y - v[0].position.y);
@@ -369,7 +384,7 @@ bool Renderer::drawBaked(SDL_Texture* tex, const Quad& q) {
         bool big = static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh) * 4 >
                    static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_);
         if (b.run < (big ? kBakeBigAfter : kBakeAfter) || bakedBytes_ + bytes > bakeBudget()) return false;
-        b.tex = flatBox ? flatBake(local, bw, bh) : drawnBake(tex, local, bw, bh);
+        b.tex = drawnBake(tex, local, bw, bh);
         if (!b.tex) return false;
         b.bytes = bytes;
         bakedBytes_ += bytes;
@@ -392,29 +407,6 @@ SDL_Texture* Renderer::drawnBake(SDL_Texture* tex, const Quad& local, int w, int
     drawQuad(tex, local, true);
     SDL_SetRenderTarget(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-
-SDL_Texture* Renderer::flatBake(const Quad& local, int w, int h) {
-    // The colour on the pixels whose centres the box covers, as the triangles fill them.
-    const SDL_Vertex* v = local.v;
-    float x0 = std::min(v[0].position.x, v[1].position.x), x1 = std::max(v[0].position.x, v[1].position.x);
-    float y0 = std::min(v[0].position.y, v[3].position.y), y1 = std::max(v[0].position.y, v[3].position.y);
-    SDL_Color c = v[0].color;
-    Uint32 px = (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-    for (int y = 0; y < h; ++y) {
-        float cy = static_cast<float>(y) + 0.5f;
-        if (cy < y0 || cy >= y1) continue;
-        for (int x = 0; x < w; ++x) {
-            float cx = static_cast<float>(x) + 0.5f;
-            if (cx >= x0 && cx < x1) pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x] = px;
-        }
-    }
-    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }

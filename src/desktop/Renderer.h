@@ -103,7 +103,6 @@ private:
     bool drawBaked(SDL_Texture* tex, const Quad& q);
     std::size_t bakeBudget() const;
     SDL_Texture* drawnBake(SDL_Texture* tex, const Quad& local, int w, int h);
-    SDL_Texture* flatBake(const Quad& local, int w, int h);
     /// Frees the bakes not drawn this frame (all of them with `all`).
     void endBakes(bool all);
 

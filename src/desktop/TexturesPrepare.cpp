@@ -29,7 +29,9 @@ struct Found {
 };
 
 /// What the objects draw: world sprites through `view`, interface images through their canvas, and
-/// sprite masks. Sprites that are see-through now are taken too: they are usually about to fade in.
+/// sprite masks. Sprites that are see-through now are taken too (they are usually about to fade
+/// in), unless they would cover more than a quarter of the screen: a night over the whole room
+/// would hold a screenful of memory until it falls, and comes a frame into its fade, barely seen.
 void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& out) {
     if (!o.activeInHierarchy()) return;
     const Canvas* canvas = o.getInParent<Canvas>();
@@ -57,6 +59,7 @@ void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& 
             Vec2 size = sr->drawSize();
             float sx = colLen(m.a, m.b) * size.x, sy = colLen(m.c, m.d) * size.y;
             if (sx < 0.5f && sy < 0.5f) continue;
+            if (sr->color.a <= 0 && sx * sy > static_cast<float>(w) * static_cast<float>(h) / 4) continue;
             float aspect = s->size.y > 0 ? s->size.x / s->size.y : 1.f;
             float longSide = aspect >= 1 ? std::max(sx, sy * aspect) : std::max(sy, sx / aspect);
             Found f{s, longSide, true, {}, 0, sx};
