@@ -57,6 +57,12 @@ protected:
               "{\"objects\": [{\"name\": \"Main Camera\", \"tag\": \"MainCamera\", \"components\": "
               "[{\"type\": \"Camera\", \"orthographicSize\": 4}]}, {\"name\": \"Wall\", \"components\": "
               "[{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/wall\"}]}]}");
+        write(root / "scenes/E.json",
+              "{\"objects\": [" + camera +
+                  ", {\"name\": \"Night\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": "
+                  "\"art:t/wall\", \"color\": [1, 1, 1, 0]}]}, {\"name\": \"Ball\", \"pos\": [5, 3], "
+                  "\"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/ball\", \"color\": [1, 1, "
+                  "1, 0]}]}]}");
         write(root / "scenes/C.json",
               "{\"objects\": [" + camera +
                   ", {\"name\": \"Gone\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": "
@@ -111,6 +117,25 @@ TEST_F(Pictures, NextScenePicturesAreMadeBeforeItsFirstFrameAndAreTheOnesDrawn) 
     EXPECT_EQ(tex.workerRasters(), 2u);
     // The wall was made only where it shows: about the screen, not its whole 3904 x 1984 pixels.
     EXPECT_LT(tex.rasterBytes(), std::size_t{3904} * 1984 * 4 * 3 / 4);
+}
+
+// Of the next scene's see-through sprites (about to fade in), the small ball is made ahead; the
+// wall, a screenful, is not: it would hold that memory until it shows.
+TEST_F(Pictures, ABigSeeThroughSpriteIsNotMadeAhead) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    painter->render(**rt);
+    (*rt)->scenes().expect("E");
+    for (int i = 0; i < 1000 && tex.workerRasters() < 1; ++i) {
+        painter->render(**rt);
+        SDL_Delay(2);
+    }
+    for (int i = 0; i < 100; ++i) {  // time for a second picture, if one were made
+        painter->render(**rt);
+        SDL_Delay(2);
+    }
+    EXPECT_EQ(tex.workerRasters(), 1u);
+    EXPECT_LT(tex.rasterBytes(), std::size_t{1} << 20);
 }
 
 // Closer up (200 pixels a unit) the wall is 4880 pixels wide, more than a raster made whole may
