@@ -82,13 +82,22 @@ void SvgRegion::fit(int w, int h) {
     float scale = std::min(static_cast<float>(w) / w_, static_cast<float>(h) / h_);
     fullW = static_cast<int>(std::ceil(w_ * scale));
     fullH = static_cast<int>(std::ceil(h_ * scale));
-    k_ = static_cast<double>(scale) * (static_cast<double>(w_) / vbw_);
+    kx_ = ky_ = static_cast<double>(scale) * (static_cast<double>(w_) / vbw_);
+    stretched_ = false;
+}
+
+void SvgRegion::stretch(int w, int h) {
+    fullW = w;
+    fullH = h;
+    kx_ = static_cast<double>(w) / vbw_;
+    ky_ = static_cast<double>(h) / vbh_;
+    stretched_ = true;
 }
 
 std::string SvgRegion::crop(const std::string& svg, int x, int y, int w, int h) const {
     char box[256];
-    std::snprintf(box, sizeof box, " width=\"%d\" height=\"%d\" viewBox=\"%.10g %.10g %.10g %.10g\"", w, h,
-                  vbx_ + x / k_, vby_ + y / k_, w / k_, h / k_);
+    std::snprintf(box, sizeof box, " width=\"%d\" height=\"%d\" viewBox=\"%.10g %.10g %.10g %.10g\"%s", w, h,
+                  vbx_ + x / kx_, vby_ + y / ky_, w / kx_, h / ky_, stretched_ ? " preserveAspectRatio=\"none\"" : "");
     return svg.substr(0, open_) + "<svg" + attrs_ + box + svg.substr(close_);
 }
 

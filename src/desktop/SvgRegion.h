@@ -2,7 +2,8 @@
 // A region of an SVG picture as an SVG of its own: the root's size and view box rewritten so the
 // rasteriser draws only that part of the whole raster, pixel for pixel where the whole would have
 // it. Lets a picture be made in row bands (no full-size copy beside its texture) and a picture
-// far larger than the screen be made only where it shows.
+// far larger than the screen be made only where it shows, and one be made at other proportions
+// than its own.
 #include <string>
 
 namespace raduga {
@@ -14,6 +15,8 @@ public:
     bool parse(const std::string& svg);
     /// The whole raster the rasteriser makes when asked for w x h (fullW x fullH).
     void fit(int w, int h);
+    /// The whole raster made exactly w x h, the picture stretched to other proportions if need be.
+    void stretch(int w, int h);
     /// The picture's region [x, x + w) x [y, y + h) of the fitted whole raster, as an SVG w x h.
     std::string crop(const std::string& svg, int x, int y, int w, int h) const;
 
@@ -24,7 +27,8 @@ private:
     std::string attrs_;                 ///< the root's other attributes, as they were
     float w_ = 0, h_ = 0;
     double vbx_ = 0, vby_ = 0, vbw_ = 0, vbh_ = 0;
-    double k_ = 1;  ///< raster pixels per view box unit
+    double kx_ = 1, ky_ = 1;  ///< raster pixels per view box unit, across and down
+    bool stretched_ = false;
 };
 
 }  // namespace raduga

@@ -239,7 +239,7 @@ std::shared_ptr<const std::string> Textures::svgText(const std::string& path) {
     return svg_.emplace(path, std::make_shared<const std::string>(std::move(text))).first->second;
 }
 
-Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly, int maxSide) {
+Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly, int maxSide, float drawnAspect) {
     // A size asked for three frames running is rasterised exactly (drawn 1:1, sharp and cheap to
     // copy); a size that keeps changing (a scale tween) uses the buckets instead. The player asks
     // for exact sizes always: a changing size draws from the nearest raster it has.
@@ -251,7 +251,7 @@ Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly, int
         seen.run = 1;
     seen.frame = frame_;
     int longSide = seen.run >= 3 || exactOnly ? exact : bucket(px);
-    float aspect = s.size.y > 0 ? s.size.x / s.size.y : 1.f;
+    float aspect = drawnAspect > 0 ? drawnAspect : s.size.y > 0 ? s.size.x / s.size.y : 1.f;
     Want want;
     want.path = s.path;
     want.name = s.name;
@@ -272,7 +272,12 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
         return;
     }
     SvgRegion region;
-    bool split = region.parse(*job.svg) && (w.cw > 0 || bytesOf(w.w, w.h) > kBandBytes);
+    bool parsed = region.parse(*job.svg);
+    if (parsed) region.fit(w.w, w.h);
+    // Asked for at other proportions than its own: stretched to them (always through a region).
+    bool stretched = parsed && (std::abs(region.fullW - w.w) > 1 || std::abs(region.fullH - w.h) > 1);
+    if (stretched) region.stretch(w.w, w.h);
+    bool split = parsed && (w.cw > 0 || bytesOf(w.w, w.h) > kBandBytes || stretched);
     if (!split) {
         band.pixels = rasteriseAt(*job.svg, w.w, w.h, false);
         band.failed = !band.pixels;
@@ -280,8 +285,8 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
         give(band);
         return;
     }
-    // The whole raster's size as the rasteriser makes it, then the region of it, row band by band.
-    region.fit(w.w, w.h);
+    // The whole raster's size as the rasteriser makes it (fitted above), then the region of it, row
+    // band by band.
     int rx = w.cw > 0 ? std::clamp(w.cx, 0, region.fullW - 1) : 0;
     int ry = w.cw > 0 ? std::clamp(w.cy, 0, region.fullH - 1) : 0;
     int rw = w.cw > 0 ? std::min(w.cw, region.fullW - rx) : region.fullW;
@@ -542,11 +547,25 @@ Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* qu
     }
     bool regionable = eu && ev && std::fabs(eu->position.y - o->position.y) <= 0.01f &&
                       std::fabs(ev->position.x - o->position.x) <= 0.01f;
+    // Drawn at other proportions than its own (a sky stretched over a room), a picture is made at
+    // the drawn ones, so it is copied 1:1 rather than scaled (and baked, on the software renderer).
+    float drawnAspect = 0;
+    if (eu && ev && s.size.x > 0 && s.size.y > 0) {
+        float lu = std::hypot(eu->position.x - o->position.x, eu->position.y - o->position.y) /
+                   std::fabs(eu->tex_coord.x - o->tex_coord.x);
+        float lv = std::hypot(ev->position.x - o->position.x, ev->position.y - o->position.y) /
+                   std::fabs(ev->tex_coord.y - o->tex_coord.y);
+        float natural = s.size.x / s.size.y;
+        if (lu > 0 && lv > 0 && std::fabs(lu - lv * natural) > 1 && std::fabs(lv - lu / natural) > 1) {
+            drawnAspect = lu / lv;
+            px = std::max(lu, lv);
+        }
+    }
     // Made whole, a raster stops at kMaxWhole; made where it shows, it only holds what the screen
     // does, so a room larger than the screen is still drawn 1:1 (scaled, it would be slow to copy
     // and baked into another screenful).
-    Want want = pickSize(s, px, async_, regionable ? kMaxRegioned : kMaxWhole);
-    auto whole = [&] { return regionable ? pickSize(s, px, async_, kMaxWhole) : want; };
+    Want want = pickSize(s, px, async_, regionable ? kMaxRegioned : kMaxWhole, drawnAspect);
+    auto whole = [&] { return regionable ? pickSize(s, px, async_, kMaxWhole, drawnAspect) : want; };
     if (!regionable || bytesOf(want.w, want.h) <= kCropBytes) return whole();
     SvgRegion region;
     if (!region.parse(*svgText(s.path))) return whole();

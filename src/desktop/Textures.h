@@ -145,7 +145,9 @@ private:
     static Upload upload(const std::string& key, const Want& want, bool waiting);
     static Entry textEntry(SDL_Texture* tex, int w, int h, std::uint64_t used);
     std::shared_ptr<const std::string> svgText(const std::string& path);
-    Want pickSize(const Sprite& s, float px, bool exactOnly, int maxSide);
+    /// The raster for a long side of `px`, at the art's proportions or at `drawnAspect` (w / h) when
+    /// that is above 0.
+    Want pickSize(const Sprite& s, float px, bool exactOnly, int maxSide, float drawnAspect = 0);
     static void makeBands(const Job& job, const std::function<bool(const Band&)>& give);
     SDL_Texture* uploadWhole(const std::string& key, const Want& want, SDL_Surface* surf, bool waiting);
     void takeBand(const Band& b);

@@ -63,6 +63,10 @@ protected:
                   "\"art:t/wall\", \"color\": [1, 1, 1, 0]}]}, {\"name\": \"Ball\", \"pos\": [5, 3], "
                   "\"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/ball\", \"color\": [1, 1, "
                   "1, 0]}]}]}");
+        for (const char* scale : {"[2, 2, 1]", "[2, 1, 1]"})
+            write(root / "scenes" / (std::string("F") + scale[4] + ".json"),
+                  "{\"objects\": [" + camera + ", {\"name\": \"Ball\", \"scale\": " + scale +
+                      ", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/ball\"}]}]}");
         write(root / "scenes/C.json",
               "{\"objects\": [" + camera +
                   ", {\"name\": \"Gone\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": "
@@ -136,6 +140,24 @@ TEST_F(Pictures, ABigSeeThroughSpriteIsNotMadeAhead) {
     }
     EXPECT_EQ(tex.workerRasters(), 1u);
     EXPECT_LT(tex.rasterBytes(), std::size_t{1} << 20);
+}
+
+// A ball squashed to twice its height across is made at those proportions (half the pixels of the
+// round one as wide), so it is copied 1:1, not scaled.
+TEST_F(Pictures, ArtDrawnAtOtherProportionsIsMadeAtThem) {
+    std::size_t bytes[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
+        Textures& tex = painter->textures();
+        tex.setAsync(true);
+        ASSERT_TRUE((*rt)->scenes().loadNow(i == 0 ? "F2" : "F1"));
+        painter->render(**rt);
+        painter->render(**rt);
+        bytes[i] = tex.rasterBytes();
+    }
+    ASSERT_GT(bytes[0], 0u);
+    EXPECT_NEAR(static_cast<double>(bytes[1]) / static_cast<double>(bytes[0]), 0.5, 0.01);
+    EXPECT_EQ(at(1280, 800), 0xE53935u) << "the ball's middle";
 }
 
 // Closer up (200 pixels a unit) the wall is 4880 pixels wide, more than a raster made whole may
