@@ -94,6 +94,33 @@ void SvgRegion::stretch(int w, int h) {
     stretched_ = true;
 }
 
+bool SvgRegion::coveredOpaque(const std::string& svg) const {
+    std::size_t at = svg.find('<', close_);
+    if (at == std::string::npos || svg.compare(at, 6, "<rect ") != 0) return false;
+    std::size_t end = svg.find('>', at);
+    if (end == std::string::npos) return false;
+    std::string rect = svg.substr(at + 5, end - at - 5);
+    auto attr = [&](const char* name, std::string& out) {
+        std::string key = std::string(" ") + name + "=\"";
+        std::size_t k = rect.find(key);
+        if (k == std::string::npos) return false;
+        std::size_t from = k + key.size(), to = rect.find('"', from);
+        if (to == std::string::npos) return false;
+        out = rect.substr(from, to - from);
+        return true;
+    };
+    std::string v;
+    // Anything that could leave a pixel uncovered or see-through: rounded corners, transparency, a
+    // transform, a paint other than a plain colour.
+    for (const char* name : {"rx", "ry", "opacity", "fill-opacity", "transform", "style", "clip-path", "mask"})
+        if (attr(name, v)) return false;
+    if (!attr("fill", v) || v.size() != 7 || v[0] != '#') return false;
+    double x = 0, y = 0, w = 0, h = 0;
+    if ((attr("x", v) && !plainNumber(v, x)) || (attr("y", v) && !plainNumber(v, y))) return false;
+    if (!attr("width", v) || !plainNumber(v, w) || !attr("height", v) || !plainNumber(v, h)) return false;
+    return x <= vbx_ && y <= vby_ && x + w >= vbx_ + vbw_ && y + h >= vby_ + vbh_;
+}
+
 std::string SvgRegion::crop(const std::string& svg, int x, int y, int w, int h) const {
     char box[256];
     std::snprintf(box, sizeof box, " width=\"%d\" height=\"%d\" viewBox=\"%.10g %.10g %.10g %.10g\"%s", w, h,

@@ -17,6 +17,9 @@ public:
     void fit(int w, int h);
     /// The whole raster made exactly w x h, the picture stretched to other proportions if need be.
     void stretch(int w, int h);
+    /// Whether the first thing the picture draws is an opaque rectangle over its whole view box (a
+    /// background's ground): then no pixel of it is see-through.
+    bool coveredOpaque(const std::string& svg) const;
     /// The picture's region [x, x + w) x [y, y + h) of the fitted whole raster, as an SVG w x h.
     std::string crop(const std::string& svg, int x, int y, int w, int h) const;
 

@@ -23,6 +23,9 @@ constexpr std::size_t kRasterBudget = std::size_t{16} * 1024 * 1024;  // bytes o
 constexpr std::size_t kScreensOfArt = 2;                  // on a large screen the budget is this many screens' worth
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;  // bigger pictures are made in bands of this size
 constexpr std::size_t kCropBytes = std::size_t{1} << 22;  // pictures larger than this are made only where they show
+// Opaque pictures at least this big are kept in RGB565 by the software renderer: half the memory of
+// a screenful of ground, for about a millisecond more a frame to copy it.
+constexpr std::size_t kHalfDepthBytes = std::size_t{4} << 20;
 constexpr int kMaxWhole = 4096;                           // longest side of a raster made whole
 constexpr int kMaxRegioned = 16384;                       // ... and of one made only where it shows
 constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
@@ -204,6 +207,8 @@ Textures::Textures(SDL_Renderer* r, std::string fontDir)
     // freed, they never pile up as free heap the process keeps (glibc would otherwise raise this
     // threshold to the largest block freed so far, and keep every later one).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    SDL_RendererInfo info{};
+    software_ = r_ && SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Textures::setScreenSize(int w, int h) { rasterBudget_ = std::max(kRasterBudget, kScreensOfArt * bytesOf(w, h)); }
@@ -296,7 +301,15 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
         int bh = std::min(rows, rh - y);
         std::string part = region.crop(*job.svg, rx, ry + y, rw, bh);
         Band b{job.id, y, rasteriseAt(part, rw, bh, false), y + bh >= rh, false};
-        b.argb = swapToArgb(b.pixels);
+        SDL_Surface* packed =
+            w.halfDepth && b.pixels ? SDL_ConvertSurfaceFormat(b.pixels, SDL_PIXELFORMAT_RGB565, 0) : nullptr;
+        if (packed) {
+            SDL_FreeSurface(b.pixels);
+            b.pixels = packed;
+            b.rgb565 = true;
+        } else {
+            b.argb = swapToArgb(b.pixels);
+        }
         b.failed = !b.pixels || b.pixels->w != rw || b.pixels->h != bh;
         if (b.failed && b.pixels) {
             SDL_FreeSurface(b.pixels);
@@ -356,8 +369,12 @@ void Textures::takeBand(const Band& b) {
         return;
     }
     if (!up.tex) {
-        up.tex = SDL_CreateTexture(r_, b.argb ? Uint32{SDL_PIXELFORMAT_ARGB8888} : b.pixels->format->format,
+        up.tex = SDL_CreateTexture(r_,
+                                   b.rgb565 ? Uint32{SDL_PIXELFORMAT_RGB565}
+                                   : b.argb ? Uint32{SDL_PIXELFORMAT_ARGB8888}
+                                            : b.pixels->format->format,
                                    SDL_TEXTUREACCESS_STATIC, b.regionW, b.regionH);
+        up.depth = b.rgb565 ? 2 : 4;
         if (!up.tex) {
             SDL_FreeSurface(b.pixels);
             finish(false);
@@ -367,11 +384,11 @@ void Textures::takeBand(const Band& b) {
     }
     SDL_Rect rows{0, b.y, b.pixels->w, b.pixels->h};
     SDL_UpdateTexture(up.tex, &rows, b.pixels->pixels, b.pixels->pitch);
-    up.opaque = up.opaque && allOpaque(b.pixels);
+    up.opaque = up.opaque && !b.rgb565 && allOpaque(b.pixels);
     SDL_FreeSurface(b.pixels);
     if (!b.last) return;
-    Entry e{up.tex, b.regionW, b.regionH, frame_, up.want.path, b.fullW, b.fullH, b.cx, b.cy, up.waiting};
-    if (up.opaque) opaque_.insert(up.tex);
+    Entry e{up.tex, b.regionW, b.regionH, frame_, up.want.path, b.fullW, b.fullH, b.cx, b.cy, up.waiting, up.depth};
+    if (up.opaque || b.rgb565) opaque_.insert(up.tex);
     keep(up.key, e);
     up.tex = nullptr;
     finish(true);
@@ -380,7 +397,7 @@ void Textures::takeBand(const Band& b) {
 SDL_Texture* Textures::makeNow(const Want& want, const std::string& key) {
     ++mainRasters_;
     auto t0 = std::chrono::steady_clock::now();
-    Job job{nextJob_++, want, svgText(want.path), false};
+    Job job = jobFor(want, false);
     uploads_[job.id] = upload(key, want, false);
     pending_[key] = job.id;
     ++pendingPaths_[want.path];
@@ -393,9 +410,19 @@ SDL_Texture* Textures::makeNow(const Want& want, const std::string& key) {
     return it != rasters_.end() ? it->second.tex : nullptr;
 }
 
+Textures::Job Textures::jobFor(const Want& want, bool waiting) {
+    Job job{nextJob_++, want, svgText(want.path), waiting};
+    if (software_ && want.outline == 0 &&
+        bytesOf(want.cw > 0 ? want.cw : want.w, want.cw > 0 ? want.ch : want.h) >= kHalfDepthBytes) {
+        SvgRegion region;
+        job.want.halfDepth = region.parse(*job.svg) && region.coveredOpaque(*job.svg);
+    }
+    return job;
+}
+
 void Textures::queue(const Want& want, const std::string& key, bool waiting) {
     if (pending_.count(key) || failed_.count(want.path)) return;
-    Job job{nextJob_++, want, svgText(want.path), waiting};
+    Job job = jobFor(want, waiting);
     uploads_[job.id] = upload(key, want, waiting);
     pending_[key] = job.id;
     ++pendingPaths_[want.path];
@@ -814,7 +841,7 @@ void Textures::release() {
 
 void Textures::keep(const std::string& key, Entry e) {
     if (auto old = rasters_.find(key); old != rasters_.end()) drop(old);
-    rasterBytes_ += bytesOf(e.w, e.h);
+    rasterBytes_ += bytesOf(e.w, e.h) / 4 * static_cast<std::size_t>(e.depth);
     rasters_[key] = std::move(e);
     while (rasterBytes_ > rasterBudget_) {
         // Art drawn in the last frame stays: this frame is likely to draw it again, and dropping
@@ -830,7 +857,8 @@ void Textures::keep(const std::string& key, Entry e) {
 }
 
 void Textures::drop(std::unordered_map<std::string, Entry>::iterator it) {
-    rasterBytes_ -= std::min(rasterBytes_, bytesOf(it->second.w, it->second.h));
+    rasterBytes_ -=
+        std::min(rasterBytes_, bytesOf(it->second.w, it->second.h) / 4 * static_cast<std::size_t>(it->second.depth));
     opaque_.erase(it->second.tex);
     destroy(it->second.tex);
     rasters_.erase(it);

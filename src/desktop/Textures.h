@@ -107,6 +107,7 @@ public:
         int w = 0, h = 0;                    ///< the whole raster's size
         int cx = 0, cy = 0, cw = 0, ch = 0;  ///< the region made (cw 0: all of it)
         int outline = 0;                     ///< radius of the grown silhouette instead of the picture
+        bool halfDepth = false;              ///< opaque and big: kept in 16 bits a pixel (software drawing)
         std::string key() const;
     };
 
@@ -119,6 +120,7 @@ private:
         int fullW = 0, fullH = 0;  ///< the whole picture's raster size
         int cx = 0, cy = 0;        ///< where the texture's region starts in it
         bool waiting = false;      ///< made for a scene not shown yet: kept until it is
+        int depth = 4;             ///< bytes a pixel
     };
     struct Job {
         std::uint64_t id = 0;
@@ -132,6 +134,7 @@ private:
         SDL_Surface* pixels = nullptr;
         bool last = false, failed = false;
         bool argb = false;             ///< swapped into ARGB order already
+        bool rgb565 = false;           ///< and then packed into 16 bits
         int regionW = 0, regionH = 0;  ///< made in bands: the region's size (0: in one piece)
         int fullW = 0, fullH = 0, cx = 0, cy = 0;
     };
@@ -140,6 +143,7 @@ private:
         Want want;
         SDL_Texture* tex = nullptr;
         bool opaque = true, waiting = false;
+        int depth = 4;
     };
 
     static Upload upload(const std::string& key, const Want& want, bool waiting);
@@ -153,6 +157,8 @@ private:
     void takeBand(const Band& b);
     SDL_Texture* makeNow(const Want& want, const std::string& key);
     void queue(const Want& want, const std::string& key, bool waiting);
+    /// The job for a picture: its art's text, and whether it is kept in 16 bits a pixel.
+    Job jobFor(const Want& want, bool waiting);
     void waitFor(const std::string& key);
     const Entry* nearest(const Want& want) const;
     Piece pieceOf(Entry& e);
@@ -164,6 +170,7 @@ private:
     void release();
 
     bool async_ = false;
+    bool software_ = false;  ///< the renderer draws on the CPU: a smaller pixel is less memory for little time
     std::vector<std::thread> workers_;
     std::mutex mu_;
     std::condition_variable cv_, doneCv_;

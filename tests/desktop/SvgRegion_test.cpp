@@ -79,6 +79,30 @@ TEST(SvgRegion, OnlyPlainSizesAndAFillingViewBoxAreCut) {
     }
 }
 
+// A picture is known opaque only when its first shape is a plain, solid rectangle over its whole
+// view box.
+TEST(SvgRegion, AGroundOverTheWholeViewBoxMakesThePictureOpaque) {
+    const std::string head = "<svg width=\"200\" height=\"100\" viewBox=\"-10 -5 20 10\">";
+    struct Case {
+        const char* first;
+        bool opaque;
+    };
+    for (Case c :
+         {Case{"<rect x=\"-10\" y=\"-5\" width=\"20\" height=\"10\" fill=\"#FDECEA\"/>", true},
+          Case{"<rect x=\"-12\" y=\"-6\" width=\"30\" height=\"12\" fill=\"#FDECEA\"/>", true},
+          Case{"<rect x=\"-10\" y=\"-5\" width=\"19\" height=\"10\" fill=\"#FDECEA\"/>", false},
+          Case{"<rect x=\"-10\" y=\"-5\" width=\"20\" height=\"10\" fill=\"#FDECEA\" rx=\"2\"/>", false},
+          Case{"<rect x=\"-10\" y=\"-5\" width=\"20\" height=\"10\" fill=\"#FDECEA\" opacity=\"0.5\"/>", false},
+          Case{"<rect x=\"-10\" y=\"-5\" width=\"20\" height=\"10\" fill=\"url(#g)\"/>", false},
+          Case{"<rect x=\"-10\" y=\"-5\" width=\"20\" height=\"10\"/>", false},
+          Case{"<circle r=\"100\" fill=\"#FDECEA\"/>", false}}) {
+        SvgRegion region;
+        std::string svg = head + c.first + "<circle r=\"1\" fill=\"#1E4FD8\"/></svg>";
+        ASSERT_TRUE(region.parse(svg)) << svg;
+        EXPECT_EQ(region.coveredOpaque(svg), c.opaque) << c.first;
+    }
+}
+
 }  // namespace
 }  // namespace raduga
 #endif

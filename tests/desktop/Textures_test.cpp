@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,6 +91,14 @@ protected:
     Uint32 at(int x, int y) const {
         return static_cast<Uint32*>(surf->pixels)[static_cast<std::ptrdiff_t>(y) * (surf->pitch / 4) + x] & 0xFFFFFFu;
     }
+    /// The wall is an opaque ground, which the software renderer keeps in 16 bits a pixel: its
+    /// colours come within that precision.
+    static bool ground(Uint32 got, Uint32 want) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((got >> shift) & 255) - static_cast<int>((want >> shift) & 255)) > 8)
+                return false;
+        return true;
+    }
     static constexpr int kW = 2560, kH = 1600;
     fs::path root;
     std::unique_ptr<test::TestRuntime> rt;
@@ -113,9 +122,9 @@ TEST_F(Pictures, NextScenePicturesAreMadeBeforeItsFirstFrameAndAreTheOnesDrawn) 
     ASSERT_TRUE((*rt)->scenes().loadNow("B"));
     painter->render(**rt);
     EXPECT_EQ(at(2080, 320), 0xE53935u) << "the ball";
-    EXPECT_EQ(at(1280, 800), 0x43A047u) << "the wall's middle";
-    EXPECT_EQ(at(4, 800), 0xFDECEAu) << "the wall at the screen's left edge, not its off-screen strip";
-    EXPECT_EQ(at(2555, 1595), 0xFDECEAu);
+    EXPECT_PRED2(ground, at(1280, 800), 0x43A047u) << "the wall's middle";
+    EXPECT_PRED2(ground, at(4, 800), 0xFDECEAu) << "the wall at the screen's left edge, not its off-screen strip";
+    EXPECT_PRED2(ground, at(2555, 1595), 0xFDECEAu);
     painter->render(**rt);
     EXPECT_EQ(tex.mainThreadRasters(), 0u);
     EXPECT_EQ(tex.workerRasters(), 2u);
@@ -162,18 +171,19 @@ TEST_F(Pictures, ArtDrawnAtOtherProportionsIsMadeAtThem) {
 
 // Closer up (200 pixels a unit) the wall is 4880 pixels wide, more than a raster made whole may
 // be: made where it shows, it is still made at the size it is drawn, so it is copied 1:1 (sharp,
-// and with nothing for the software renderer to scale or bake) and holds about a screen.
+// and with nothing for the software renderer to scale or bake) and holds about a screen's pixels,
+// at two bytes each.
 TEST_F(Pictures, ArtWiderThanAWholeRasterIsMadeAtItsDrawnSizeWhereItShows) {
     Textures& tex = painter->textures();
     tex.setAsync(true);
     ASSERT_TRUE((*rt)->scenes().loadNow("D"));
     painter->render(**rt);
     painter->render(**rt);
-    EXPECT_EQ(at(1079, 800), 0xFDECEAu);
-    EXPECT_EQ(at(1080, 800), 0x43A047u) << "the panel's left edge on its own pixel, not scaled over two";
-    EXPECT_EQ(at(1479, 800), 0x43A047u);
-    EXPECT_EQ(at(1480, 800), 0xFDECEAu);
-    const std::size_t screen = std::size_t{kW} * kH * 4;
+    EXPECT_PRED2(ground, at(1079, 800), 0xFDECEAu);
+    EXPECT_PRED2(ground, at(1080, 800), 0x43A047u) << "the panel's left edge on its own pixel, not scaled over two";
+    EXPECT_PRED2(ground, at(1479, 800), 0x43A047u);
+    EXPECT_PRED2(ground, at(1480, 800), 0xFDECEAu);
+    const std::size_t screen = std::size_t{kW} * kH * 2;
     EXPECT_GE(tex.rasterBytes(), screen);
     EXPECT_LT(tex.rasterBytes(), screen * 11 / 10);
 }
