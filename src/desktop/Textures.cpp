@@ -137,10 +137,9 @@ SDL_Surface* grow(SDL_Surface* src, int radius) {
             }
         }
     };
-    std::vector<int> half(static_cast<std::size_t>(window));
+    std::vector<int> half;  // by row offset d + radius
     for (int d = -radius; d <= radius; ++d)
-        half[static_cast<std::size_t>(d + radius)] =
-            static_cast<int>(std::lround(std::sqrt(static_cast<float>(radius * radius - d * d))));
+        half.push_back(static_cast<int>(std::lround(std::sqrt(static_cast<float>(radius * radius - d * d)))));
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_LockSurface(out);
@@ -150,10 +149,10 @@ SDL_Surface* grow(SDL_Surface* src, int radius) {
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch);
         for (int x = 0; x < w; ++x) row[x] = 0x00FFFFFFu;
-        for (int d = -radius; d <= radius; ++d) {
-            int sy = y + d;
+        for (int i = 0; i < window; ++i) {
+            int sy = y + i - radius;
             if (sy < 0 || sy >= h) continue;
-            const Uint8* lv = level(sy, half[static_cast<std::size_t>(d + radius)]);
+            const Uint8* lv = level(sy, half[static_cast<std::size_t>(i)]);
             for (int x = 0; x < w; ++x) {
                 auto m = static_cast<Uint32>(lv[x]) << 24;
                 if (m > (row[x] & 0xFF000000u)) row[x] = m | 0x00FFFFFFu;
