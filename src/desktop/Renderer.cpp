@@ -461,7 +461,7 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
     Quad q, oq;
     makeQuad(q.v, m, x0, y0, x0 + size.x, y0 + size.y, col, sr.flipX, sr.flipY);
     // A picture far larger than the screen may come as the part of it that shows, on a smaller quad.
-    Textures::Piece piece = tex_.sprite(*s, longSide, olc.a ? nullptr : q.v, w_, h_);
+    Textures::Piece piece = tex_.sprite(*s, longSide, q.v, w_, h_, olc.a != 0);
     SDL_Texture* tex = piece.tex;
     if (!tex) return;
     if (!piece.whole()) Textures::fitQuad(q.v, piece);
@@ -471,7 +471,7 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
         int tw = 1, th = 1;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         int radius = std::max(1, static_cast<int>(std::lround(olPx * static_cast<float>(tw) / std::max(1.f, sx))));
-        sil = tex_.outline(*s, longSide, radius);
+        sil = tex_.outline(*s, longSide, radius, q.v, w_, h_);
         float ex = static_cast<float>(radius) * size.x / static_cast<float>(tw),
               ey = static_cast<float>(radius) * size.y / static_cast<float>(th);
         makeQuad(oq.v, m, x0 - ex, y0 - ey, x0 + size.x + ex, y0 + size.y + ey, olc, sr.flipX, sr.flipY);

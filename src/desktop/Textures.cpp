@@ -267,20 +267,20 @@ Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly, int
 void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>& give) {
     const Want& w = job.want;
     Band band{job.id, 0, nullptr, true, false};
-    if (w.outline > 0) {
-        SDL_Surface* src = rasteriseAt(*job.svg, w.w, w.h, true);
-        band.pixels = src ? grow(src, w.outline) : nullptr;
-        if (src) SDL_FreeSurface(src);
-        band.failed = !band.pixels;
-        give(band);
-        return;
-    }
     SvgRegion region;
     bool parsed = region.parse(*job.svg);
     if (parsed) region.fit(w.w, w.h);
     // Asked for at other proportions than its own: stretched to them (always through a region).
     bool stretched = parsed && (std::abs(region.fullW - w.w) > 1 || std::abs(region.fullH - w.h) > 1);
     if (stretched) region.stretch(w.w, w.h);
+    if (w.outline > 0) {
+        SDL_Surface* src = rasteriseAt(stretched ? region.crop(*job.svg, 0, 0, w.w, w.h) : *job.svg, w.w, w.h, true);
+        band.pixels = src ? grow(src, w.outline) : nullptr;
+        if (src) SDL_FreeSurface(src);
+        band.failed = !band.pixels;
+        give(band);
+        return;
+    }
     bool split = parsed && (w.cw > 0 || bytesOf(w.w, w.h) > kBandBytes || stretched);
     if (!split) {
         band.pixels = rasteriseAt(*job.svg, w.w, w.h, false);
@@ -560,7 +560,7 @@ Textures::Piece Textures::pieceOf(Entry& e) {
     return p;
 }
 
-Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* quad, int sw, int sh) {
+Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* quad, int sw, int sh, bool whole) {
     // Upright quads only may be made only where they show; the part on screen, in the picture's own
     // pixels.
     const SDL_Vertex *o = nullptr, *eu = nullptr, *ev = nullptr;
@@ -571,7 +571,7 @@ Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* qu
             if (quad[i].tex_coord.x == o->tex_coord.x && quad[i].tex_coord.y != o->tex_coord.y) ev = &quad[i];
         }
     }
-    bool regionable = eu && ev && std::fabs(eu->position.y - o->position.y) <= 0.01f &&
+    bool regionable = !whole && eu && ev && std::fabs(eu->position.y - o->position.y) <= 0.01f &&
                       std::fabs(ev->position.x - o->position.x) <= 0.01f;
     // Drawn at other proportions than its own (a sky stretched over a room), a picture is made at
     // the drawn ones, so it is copied 1:1 rather than scaled (and baked, on the software renderer).
@@ -591,10 +591,10 @@ Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* qu
     // does, so a room larger than the screen is still drawn 1:1 (scaled, it would be slow to copy
     // and baked into another screenful).
     Want want = pickSize(s, px, async_, regionable ? kMaxRegioned : kMaxWhole, drawnAspect);
-    auto whole = [&] { return regionable ? pickSize(s, px, async_, kMaxWhole, drawnAspect) : want; };
-    if (!regionable || bytesOf(want.w, want.h) <= kCropBytes) return whole();
+    auto madeWhole = [&] { return regionable ? pickSize(s, px, async_, kMaxWhole, drawnAspect) : want; };
+    if (!regionable || bytesOf(want.w, want.h) <= kCropBytes) return madeWhole();
     SvgRegion region;
-    if (!region.parse(*svgText(s.path))) return whole();
+    if (!region.parse(*svgText(s.path))) return madeWhole();
     float du = eu->tex_coord.x - o->tex_coord.x, dv = ev->tex_coord.y - o->tex_coord.y;
     float spanX = eu->position.x - o->position.x, spanY = ev->position.y - o->position.y;
     // Texture coordinate at a screen x (or y) along the quad.
@@ -603,7 +603,7 @@ Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* qu
     float ua = std::clamp(uAt(0), 0.f, 1.f), ub = std::clamp(uAt(static_cast<float>(sw)), 0.f, 1.f);
     float va = std::clamp(vAt(0), 0.f, 1.f), vb = std::clamp(vAt(static_cast<float>(sh)), 0.f, 1.f);
     float u0 = std::min(ua, ub), u1 = std::max(ua, ub), v0 = std::min(va, vb), v1 = std::max(va, vb);
-    if ((u1 - u0) * (v1 - v0) > 0.85f) return whole();  // most of it shows: not worth a region
+    if ((u1 - u0) * (v1 - v0) > 0.85f) return madeWhole();  // most of it shows: not worth a region
     // Edges on a coarse grid with a margin, so a small move keeps the same region.
     constexpr int kGrid = 16;
     int x0 = std::max(0, (static_cast<int>(std::floor(u0 * static_cast<float>(want.w))) - 2) / kGrid * kGrid);
@@ -612,7 +612,7 @@ Textures::Want Textures::wantFor(const Sprite& s, float px, const SDL_Vertex* qu
                       (static_cast<int>(std::ceil(u1 * static_cast<float>(want.w))) + 2 + kGrid - 1) / kGrid * kGrid);
     int y1 = std::min(want.h,
                       (static_cast<int>(std::ceil(v1 * static_cast<float>(want.h))) + 2 + kGrid - 1) / kGrid * kGrid);
-    if (x1 <= x0 || y1 <= y0) return whole();
+    if (x1 <= x0 || y1 <= y0) return madeWhole();
     want.cx = x0;
     want.cy = y0;
     want.cw = x1 - x0;
@@ -642,8 +642,8 @@ void Textures::fitQuad(SDL_Vertex quad[4], const Piece& p) {
 
 SDL_Texture* Textures::sprite(const Sprite& s, float px) { return sprite(s, px, nullptr, 0, 0).tex; }
 
-Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int sw, int sh) {
-    Want want = wantFor(s, px, quad, sw, sh);
+Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int sw, int sh, bool whole) {
+    Want want = wantFor(s, px, quad, sw, sh, whole);
     std::string key = want.key();
     if (auto it = rasters_.find(key); it != rasters_.end()) return pieceOf(it->second);
     if (failed_.count(s.path)) return {};
@@ -695,8 +695,8 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
     return it != rasters_.end() ? pieceOf(it->second) : Piece{};
 }
 
-SDL_Texture* Textures::outline(const Sprite& s, float px, int radius) {
-    Want want = wantFor(s, px, nullptr, 0, 0);
+SDL_Texture* Textures::outline(const Sprite& s, float px, int radius, const SDL_Vertex quad[4], int sw, int sh) {
+    Want want = wantFor(s, px, quad, sw, sh, true);
     want.outline = std::clamp(radius, 1, 64);
     std::string key = want.key();
     if (auto it = rasters_.find(key); it != rasters_.end()) {

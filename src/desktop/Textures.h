@@ -50,13 +50,15 @@ public:
     /// Transient: valid until the next endFrame().
     SDL_Texture* sprite(const Sprite& s, float px);
     /// The same for a sprite drawn on `quad` (corners on a screen of w x h, texture coordinates
-    /// 0 or 1): a picture far larger than the screen may come as the part of it that shows.
-    Piece sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int w, int h);
+    /// 0 or 1), at the quad's proportions: a picture far larger than the screen may come as the
+    /// part of it that shows, unless it is wanted `whole` (an outlined one).
+    Piece sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int w, int h, bool whole = false);
     /// Moves the corners of a quad made for the whole picture onto the piece (an affine quad).
     static void fitQuad(SDL_Vertex quad[4], const Piece& p);
     /// The sprite's coverage grown by `radius` pixels, in white, on a texture `radius` larger on every
     /// side than sprite(s, px): drawn behind the sprite in the outline colour.
-    SDL_Texture* outline(const Sprite& s, float px, int radius);
+    SDL_Texture* outline(const Sprite& s, float px, int radius, const SDL_Vertex quad[4] = nullptr, int w = 0,
+                         int h = 0);
     /// A font whose line is `px` pixels high (clamped to a sane range).
     TTF_Font* font(int px, bool bold, int outline = 0);
     /// One line of text in white (tint it with vertex colours); w and h receive its size in pixels.
@@ -162,7 +164,7 @@ private:
     void waitFor(const std::string& key);
     const Entry* nearest(const Want& want) const;
     Piece pieceOf(Entry& e);
-    Want wantFor(const Sprite& s, float px, const SDL_Vertex* quad, int sw, int sh);
+    Want wantFor(const Sprite& s, float px, const SDL_Vertex* quad, int sw, int sh, bool whole = false);
     void work();
     void collectDone(double budgetMs);
     void keep(const std::string& key, Entry e);

@@ -26,6 +26,7 @@ struct Found {
     bool hasQuad;
     SDL_Vertex quad[4];
     float outlinePx, spanX;
+    bool whole = false;  ///< outlined: made whole, never only where it shows
 };
 
 /// What the objects draw: world sprites through `view`, interface images through their canvas, and
@@ -77,7 +78,7 @@ void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& 
             const Outline* ol = o.get<Outline>();
             if (ol && ol->enabled() && ol->color.a > 0 && ol->width > 0) {
                 f.outlinePx = std::max(1.f, ol->width * view.a);
-                f.hasQuad = false;  // outlined art is drawn whole
+                f.whole = true;
             }
             out.push_back(f);
         } else if (const auto* mk = dynamic_cast<const SpriteMask*>(c)) {
@@ -134,7 +135,7 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
         waitingSince_ = frame_ + 1;
     }
     for (const Found& f : found) {
-        Want want = wantFor(*f.sprite, f.px, f.hasQuad ? f.quad : nullptr, w, h);
+        Want want = wantFor(*f.sprite, f.px, f.hasQuad ? f.quad : nullptr, w, h, f.whole);
         std::string key = want.key();
         if (auto it = rasters_.find(key); it != rasters_.end()) {
             if (next) it->second.waiting = true;  // the next scene draws it too: keep it for that
@@ -147,7 +148,9 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
             int tw = want.w;
             if (region.parse(*svgText(want.path))) {
                 region.fit(want.w, want.h);
-                tw = region.fullW;
+                // Made at other proportions than its own, it is stretched to the size asked.
+                bool stretched = std::abs(region.fullW - want.w) > 1 || std::abs(region.fullH - want.h) > 1;
+                tw = stretched ? want.w : region.fullW;
             }
             want.outline = std::clamp(std::max(1, static_cast<int>(std::lround(f.outlinePx * static_cast<float>(tw) /
                                                                                std::max(1.f, f.spanX)))),

@@ -65,9 +65,11 @@ protected:
                   "\"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/ball\", \"color\": [1, 1, "
                   "1, 0]}]}]}");
         for (const char* scale : {"[2, 2, 1]", "[2, 1, 1]"})
-            write(root / "scenes" / (std::string("F") + scale[4] + ".json"),
-                  "{\"objects\": [" + camera + ", {\"name\": \"Ball\", \"scale\": " + scale +
-                      ", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/ball\"}]}]}");
+            for (std::string outline : {"", ", {\"type\": \"Outline\", \"color\": \"#1E4FD8\", \"width\": 0.1}"})
+                write(root / "scenes" / (std::string("F") + scale[4] + (outline.empty() ? "" : "o") + ".json"),
+                      "{\"objects\": [" + camera + ", {\"name\": \"Ball\", \"scale\": " + scale +
+                          ", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/ball\"}" + outline +
+                          "]}]}");
         write(root / "scenes/C.json",
               "{\"objects\": [" + camera +
                   ", {\"name\": \"Gone\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": "
@@ -151,22 +153,37 @@ TEST_F(Pictures, ABigSeeThroughSpriteIsNotMadeAhead) {
     EXPECT_LT(tex.rasterBytes(), std::size_t{1} << 20);
 }
 
-// A ball squashed to twice its height across is made at those proportions (half the pixels of the
-// round one as wide), so it is copied 1:1, not scaled.
+// A ball squashed to twice its height across is made at those proportions (about half the pixels
+// of the round one as wide), so it is copied 1:1, not scaled; so is its outline, which rings it
+// evenly: as far out above it as beside it.
 TEST_F(Pictures, ArtDrawnAtOtherProportionsIsMadeAtThem) {
-    std::size_t bytes[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
-        Textures& tex = painter->textures();
-        tex.setAsync(true);
-        ASSERT_TRUE((*rt)->scenes().loadNow(i == 0 ? "F2" : "F1"));
-        painter->render(**rt);
-        painter->render(**rt);
-        bytes[i] = tex.rasterBytes();
+    for (std::string outlined : {"", "o"}) {
+        SCOPED_TRACE(outlined.empty() ? "plain" : "outlined");
+        std::size_t bytes[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
+            Textures& tex = painter->textures();
+            tex.setAsync(true);
+            ASSERT_TRUE((*rt)->scenes().loadNow((i == 0 ? "F2" : "F1") + outlined));
+            painter->render(**rt);
+            painter->render(**rt);
+            bytes[i] = tex.rasterBytes();
+        }
+        ASSERT_GT(bytes[0], 0u);
+        EXPECT_NEAR(static_cast<double>(bytes[1]) / static_cast<double>(bytes[0]), 0.5, 0.05);
+        EXPECT_EQ(at(1280, 800), 0xE53935u) << "the ball's middle";
+        if (outlined.empty()) continue;
+        // The ring's reach beside the ball and above it, from the ball's own edge.
+        auto reach = [&](int x, int y, int dx, int dy) {
+            while (at(x, y) == 0xE53935u) x += dx, y += dy;
+            int n = 0;
+            for (; at(x, y) != at(3, 3) && n < 200; x += dx, y += dy) ++n;
+            return n;
+        };
+        int side = reach(1280, 800, 1, 0), top = reach(1280, 800, 0, -1);
+        EXPECT_GT(side, 4);
+        EXPECT_NEAR(side, top, 3);
     }
-    ASSERT_GT(bytes[0], 0u);
-    EXPECT_NEAR(static_cast<double>(bytes[1]) / static_cast<double>(bytes[0]), 0.5, 0.01);
-    EXPECT_EQ(at(1280, 800), 0xE53935u) << "the ball's middle";
 }
 
 // Closer up (200 pixels a unit) the wall is 4880 pixels wide, more than a raster made whole may
