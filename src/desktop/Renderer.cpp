@@ -471,7 +471,15 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
         int tw = 1, th = 1;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         int radius = std::max(1, static_cast<int>(std::lround(olPx * static_cast<float>(tw) / std::max(1.f, sx))));
-        sil = tex_.outline(*s, longSide, radius, q.v, w_, h_);
+        // The software renderer tints a copy slowly: an outline of a steady colour has a
+        // silhouette in that colour, copied as it is.
+        Uint32 rgb = (Uint32{olc.r} << 16) | (Uint32{olc.g} << 8) | Uint32{olc.b};
+        if (baking_ && tex_.software() && rgb != 0xFFFFFF)
+            sil = tex_.colouredOutline(*s, longSide, radius, rgb, q.v, w_, h_);
+        if (sil)
+            olc = {255, 255, 255, olc.a};
+        else
+            sil = tex_.outline(*s, longSide, radius, q.v, w_, h_);
         float ex = static_cast<float>(radius) * size.x / static_cast<float>(tw),
               ey = static_cast<float>(radius) * size.y / static_cast<float>(th);
         makeQuad(oq.v, m, x0 - ex, y0 - ey, x0 + size.x + ex, y0 + size.y + ey, olc, sr.flipX, sr.flipY);

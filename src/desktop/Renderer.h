@@ -53,8 +53,8 @@ public:
     void renderOverlay(const DesktopDevice& d);
 
     Textures& textures() { return tex_; }
-    /// Baking steady drawings (software renderer only; on by default there). Off: every drawing is
-    /// drawn as it is, each frame.
+    /// Baking steady drawings (software renderer only; on by default there), outlines of a steady
+    /// colour among them, made in that colour. Off: every drawing is drawn as it is, each frame.
     void setBaking(bool on);
     /// Drawings baked and drawn from their bake in the last frame.
     std::size_t bakedDrawings() const { return bakedDrawings_; }

@@ -16,9 +16,10 @@
 namespace raduga {
 
 namespace {
-constexpr std::uint64_t kKeepFrames = 30;                             // half a second unused, and a picture goes
-constexpr std::uint64_t kKeepTextFrames = 4;                          // texts unused this long go
-constexpr std::uint64_t kWaitFrames = 600;                            // made for a scene that never came: kept 10 s
+constexpr std::uint64_t kKeepFrames = 30;     // half a second unused, and a picture goes
+constexpr int kSteadyColourFrames = 3;        // an outline colour held this long gets a silhouette in it
+constexpr std::uint64_t kKeepTextFrames = 4;  // texts unused this long go
+constexpr std::uint64_t kWaitFrames = 600;    // made for a scene that never came: kept 10 s
 constexpr std::size_t kRasterBudget = std::size_t{16} * 1024 * 1024;  // bytes of art kept before the least recent goes
 constexpr std::size_t kScreensOfArt = 2;                  // on a large screen the budget is this many screens' worth
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;  // bigger pictures are made in bands of this size
@@ -109,7 +110,7 @@ bool swapToArgb(SDL_Surface* s) {
 /// sideways is level k of it; a disc is the rows of half-width sqrt(r^2 - d^2) at each height d.
 /// Only the 2r + 1 rows an output row reads are kept, every level of each: a whole plane per level
 /// would take megabytes per outline on a large screen, on each worker at once.
-SDL_Surface* grow(SDL_Surface* src, int radius) {
+SDL_Surface* grow(SDL_Surface* src, int radius, Uint32 rgb) {
     const int w = src->w + 2 * radius, h = src->h + 2 * radius;
     const auto uw = static_cast<std::size_t>(w);
     const auto levels = static_cast<std::size_t>(radius) + 1;
@@ -148,14 +149,14 @@ SDL_Surface* grow(SDL_Surface* src, int radius) {
         while (filled < std::min(h - 1, y + radius)) fill(++filled);
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch);
-        for (int x = 0; x < w; ++x) row[x] = 0x00FFFFFFu;
+        for (int x = 0; x < w; ++x) row[x] = rgb;
         for (int i = 0; i < window; ++i) {
             int sy = y + i - radius;
             if (sy < 0 || sy >= h) continue;
             const Uint8* lv = level(sy, half[static_cast<std::size_t>(i)]);
             for (int x = 0; x < w; ++x) {
                 auto m = static_cast<Uint32>(lv[x]) << 24;
-                if (m > (row[x] & 0xFF000000u)) row[x] = m | 0x00FFFFFFu;
+                if (m > (row[x] & 0xFF000000u)) row[x] = m | rgb;
             }
         }
     }
@@ -194,6 +195,11 @@ Textures::Entry Textures::textEntry(SDL_Texture* tex, int w, int h, std::uint64_
 
 std::string Textures::Want::key() const {
     std::string k = outline > 0 ? "outline" + std::to_string(outline) + ":" : std::string();
+    if (outline > 0 && rgb != 0xFFFFFF) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+        k += hex;
+    }
     k += path + '@' + std::to_string(w) + 'x' + std::to_string(h);
     if (cw > 0)
         k += '#' + std::to_string(cx) + ',' + std::to_string(cy) + ',' + std::to_string(cw) + 'x' + std::to_string(ch);
@@ -275,7 +281,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
     if (stretched) region.stretch(w.w, w.h);
     if (w.outline > 0) {
         SDL_Surface* src = rasteriseAt(stretched ? region.crop(*job.svg, 0, 0, w.w, w.h) : *job.svg, w.w, w.h, true);
-        band.pixels = src ? grow(src, w.outline) : nullptr;
+        band.pixels = src ? grow(src, w.outline, w.rgb & 0xFFFFFFu) : nullptr;
         if (src) SDL_FreeSurface(src);
         band.failed = !band.pixels;
         give(band);
@@ -708,6 +714,36 @@ SDL_Texture* Textures::outline(const Sprite& s, float px, int radius, const SDL_
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         it->second.used = frame_;
         return it->second.tex;
+    }
+    return makeNow(want, key);
+}
+
+SDL_Texture* Textures::colouredOutline(const Sprite& s, float px, int radius, Uint32 rgb, const SDL_Vertex quad[4],
+                                       int sw, int sh) {
+    Want want = wantFor(s, px, quad, sw, sh, true);
+    want.outline = std::clamp(radius, 1, 64);
+    want.rgb = rgb & 0xFFFFFFu;
+    std::string key = want.key();
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.used = frame_;
+        return it->second.tex;
+    }
+    if (failed_.count(s.path) || pending_.count(key)) return nullptr;
+    // A colour that keeps changing (a fade between colours) stays a tinted white silhouette.
+    Seen& seen = seen_[key];
+    if (seen.frame + 1 == frame_)
+        ++seen.run;
+    else if (seen.frame != frame_)
+        seen.run = 1;
+    seen.frame = frame_;
+    // A scene's first frame waits for its pictures anyway: its outlines come in their colours at once.
+    if (seen.run < kSteadyColourFrames && !firstFrame_) return nullptr;
+    if (async_) {
+        queue(want, key, false);
+        if (!firstFrame_) return nullptr;
+        waitFor(key);
+        auto it = rasters_.find(key);
+        return it != rasters_.end() ? it->second.tex : nullptr;
     }
     return makeNow(want, key);
 }

@@ -59,6 +59,14 @@ public:
     /// side than sprite(s, px): drawn behind the sprite in the outline colour.
     SDL_Texture* outline(const Sprite& s, float px, int radius, const SDL_Vertex quad[4] = nullptr, int w = 0,
                          int h = 0);
+    /// The same silhouette in an outline colour (0xRRGGBB) of its own, drawn untinted: the software
+    /// renderer copies it 1:1 instead of tinting (or baking a tinted copy of) the white one. Only an
+    /// outline of a colour held a few frames, or made ahead for its scene, is made so; nullptr
+    /// meanwhile (draw the white one tinted).
+    SDL_Texture* colouredOutline(const Sprite& s, float px, int radius, Uint32 rgb, const SDL_Vertex quad[4], int w,
+                                 int h);
+    /// Whether pictures are drawn on the CPU (SDL's software renderer).
+    bool software() const { return software_; }
     /// A font whose line is `px` pixels high (clamped to a sane range).
     TTF_Font* font(int px, bool bold, int outline = 0);
     /// One line of text in white (tint it with vertex colours); w and h receive its size in pixels.
@@ -110,6 +118,7 @@ public:
         int cx = 0, cy = 0, cw = 0, ch = 0;  ///< the region made (cw 0: all of it)
         int outline = 0;                     ///< radius of the grown silhouette instead of the picture
         bool halfDepth = false;              ///< opaque and big: kept in 16 bits a pixel (software drawing)
+        Uint32 rgb = 0xFFFFFF;               ///< an outline's colour
         std::string key() const;
     };
 

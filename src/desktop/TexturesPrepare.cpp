@@ -26,8 +26,14 @@ struct Found {
     bool hasQuad;
     SDL_Vertex quad[4];
     float outlinePx, spanX;
-    bool whole = false;  ///< outlined: made whole, never only where it shows
+    bool whole = false;     ///< outlined: made whole, never only where it shows
+    Uint32 outlineRgb = 0;  ///< the outline's colour, 0xRRGGBB
 };
+
+Uint32 rgbOf(const Color& c) {
+    auto byte = [](float v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
 
 /// What the objects draw: world sprites through `view`, interface images through their canvas, and
 /// sprite masks. Sprites that are see-through now are taken too (they are usually about to fade
@@ -79,6 +85,7 @@ void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& 
             if (ol && ol->enabled() && ol->color.a > 0 && ol->width > 0) {
                 f.outlinePx = std::max(1.f, ol->width * view.a);
                 f.whole = true;
+                f.outlineRgb = rgbOf(ol->color);
             }
             out.push_back(f);
         } else if (const auto* mk = dynamic_cast<const SpriteMask*>(c)) {
@@ -155,6 +162,8 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
             want.outline = std::clamp(std::max(1, static_cast<int>(std::lround(f.outlinePx * static_cast<float>(tw) /
                                                                                std::max(1.f, f.spanX)))),
                                       1, 64);
+            // The software renderer draws an outline from a silhouette in its colour.
+            if (software_) want.rgb = f.outlineRgb;
             std::string okey = want.key();
             if (auto it = rasters_.find(okey); it != rasters_.end()) {
                 if (next) it->second.waiting = true;

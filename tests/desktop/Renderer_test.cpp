@@ -71,16 +71,17 @@ struct RendererBaking : ::testing::Test {
     test::TestRuntime rt;
 };
 
-// Baked drawings (tinted outlines and texts, turned toys, stretched art, dim panels) must look as
+// Baked drawings (tinted texts, turned toys, dim art, outlines made in their colour) must look as
 // the same drawings made afresh every frame: only the rounding of a blend may differ.
 TEST_F(RendererBaking, SteadyFramesLookTheSameBakedOrNot) {
+    std::size_t bakedInAll = 0;
     for (const char* scene : {"Kisti", "krasni", "Demo", "ourgames"}) {
         SCOPED_TRACE(scene);
         load(scene);
         Screen baked(800, 500, true), plain(800, 500, false);
         baked.draw(*rt, 8);
         plain.draw(*rt, 8);
-        EXPECT_GT(baked.painter->bakedDrawings(), 0u);
+        bakedInAll += baked.painter->bakedDrawings();
         EXPECT_EQ(plain.painter->bakedDrawings(), 0u);
         int worst = 0, differing = 0;
         compare(baked, plain, worst, differing);
@@ -89,6 +90,7 @@ TEST_F(RendererBaking, SteadyFramesLookTheSameBakedOrNot) {
         EXPECT_LE(worst, 6);
         EXPECT_LE(differing, 800 * 500 * 3 / 10000) << "colour channels off by more than 2";
     }
+    EXPECT_GT(bakedInAll, 0u);
 }
 
 // A drawing that changes (a region coloured in, a toy turned) shows its new look in the very next
