@@ -49,24 +49,51 @@ Mixer::Mixer() {
 Mixer::~Mixer() {
     if (!open_) return;
     stopAll();
-    for (auto& [path, d] : clips_) {
-        for (auto& [k, c] : d.pitched) {
-            gOwned.erase(c);
-            Mix_FreeChunk(c);
-        }
-        if (d.chunk) Mix_FreeChunk(d.chunk);
-    }
+    for (auto& [path, d] : clips_) forget(d);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Mixer::forget(Decoded& d) {
+    for (auto& [k, c] : d.pitched) {
+        gOwned.erase(c);
+        Mix_FreeChunk(c);
+    }
+    d.pitched.clear();
+    if (d.chunk) Mix_FreeChunk(d.chunk);
+    d.chunk = nullptr;
+    decodedBytes_ -= std::min(decodedBytes_, d.bytes);
+    d.bytes = 0;
+}
+
+void Mixer::trim() {
+    if (decodedBytes_ <= decodedBudget_) return;
+    // A clip a channel plays (or a view into it does) stays.
+    std::set<std::string> playing;
+    for (const auto& [k, l] : live_)
+        if (l.clip) playing.insert(l.clip->path);
+    std::vector<std::pair<Uint64, std::string>> idle;
+    for (const auto& [path, d] : clips_)
+        if (d.chunk && !playing.count(path)) idle.emplace_back(d.used, path);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [used, path] : idle) {
+        if (decodedBytes_ <= decodedBudget_) break;
+        auto it = clips_.find(path);
+        forget(it->second);
+        clips_.erase(it);
+    }
+}
+
 Mix_Chunk* Mixer::chunkFor(const AudioClip& c, float pitch) {
     auto [it, fresh] = clips_.try_emplace(c.path);
     Decoded& d = it->second;
+    d.used = syncs_;
     if (fresh) {
         d.chunk = Mix_LoadWAV(c.path.c_str());
         if (!d.chunk) std::fprintf(stderr, "audio %s: %s\n", c.path.c_str(), Mix_GetError());
+        if (d.chunk) d.bytes = d.chunk->alen;
+        decodedBytes_ += d.bytes;
     }
     if (!d.chunk) return nullptr;
     int key = pitchKey(pitch);
@@ -93,6 +120,8 @@ Mix_Chunk* Mixer::chunkFor(const AudioClip& c, float pitch) {
     if (!out) return d.chunk;
     gOwned[out] = std::move(buf);
     d.pitched[key] = out;
+    d.bytes += out->alen;
+    decodedBytes_ += out->alen;
     return out;
 }
 
@@ -125,6 +154,7 @@ void Mixer::resumeAll() {
 
 void Mixer::sync(Runtime& rt) {
     if (!open_) return;
+    ++syncs_;
     std::set<Key> seen;
     Uint64 now = SDL_GetTicks64();
     rt.world().forEach([&](GameObject& o) {
@@ -199,8 +229,10 @@ void Mixer::sync(Runtime& rt) {
             l.ownsView = false;
             l.channel = full ? Mix_PlayChannel(l.channel, full, -1) : -1;
         }
+        if (auto d = clips_.find(l.clip->path); d != clips_.end()) d->second.used = syncs_;
         ++it;
     }
+    trim();
 }
 
 }  // namespace raduga

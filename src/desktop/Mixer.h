@@ -8,9 +8,13 @@
 //
 // Pitch: the decoded clip is resampled once per pitch (quantised to 1/20) and kept, so playback
 // runs on SDL_mixer's own channels; a pitch of 1 plays the decoded chunk itself.
+//
+// Decoded clips are kept for the next time they sound, within a budget: past it, the clips used
+// longest ago that nothing plays go (a whole game's voice would otherwise stay decoded, some 50 MB).
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +45,9 @@ public:
     /// Sounds the mixer follows (paused ones included), and channels sounding now.
     int playingCount() const { return static_cast<int>(live_.size()); }
     int soundingCount() const { return open_ ? Mix_Playing(-1) - Mix_Paused(-1) : 0; }
+    /// Bytes of decoded sound kept (pitched copies included), and the budget they are held to.
+    std::size_t decodedBytes() const { return decodedBytes_; }
+    void setDecodedBudget(std::size_t bytes) { decodedBudget_ = bytes; }
 
 private:
     struct Key {
@@ -62,9 +69,16 @@ private:
     struct Decoded {
         Mix_Chunk* chunk = nullptr;
         std::map<int, Mix_Chunk*> pitched;  // by pitch x 20
+        std::size_t bytes = 0;
+        Uint64 used = 0;  // sync() count when it last sounded
     };
     Mix_Chunk* chunkFor(const AudioClip& c, float pitch);
     void stop(Live& l);
+    void forget(Decoded& d);
+    /// Frees the clips used longest ago that nothing plays, down to the budget.
+    void trim();
+    std::size_t decodedBytes_ = 0, decodedBudget_ = std::size_t{12} << 20;
+    Uint64 syncs_ = 0;
     bool open_ = false;
     int freq_ = 44100, channels_ = 2;
     Uint16 format_ = AUDIO_S16SYS;

@@ -81,6 +81,29 @@ TEST_F(MixerTest, FollowsPlayOneShotPauseAndStop) {
     EXPECT_EQ(mixer->soundingCount(), 0);
 }
 
+// Past the budget, decoded clips that nothing plays go, the one used longest ago first; a clip that
+// sounds stays, and one that went is decoded again when it is played again.
+TEST_F(MixerTest, DecodedClipsAreKeptWithinABudgetAndNeverWhilePlaying) {
+    src->play();
+    src->playOneShot(shot);
+    after(0.05f);
+    std::size_t both = mixer->decodedBytes();
+    after(shot->length + 0.1f);
+    EXPECT_EQ(mixer->decodedBytes(), both) << "within the budget, a finished one-shot stays decoded";
+    mixer->setDecodedBudget(1);
+    after(0.05f);
+    std::size_t music = mixer->decodedBytes();
+    EXPECT_GT(music, 0u) << "the playing clip stays, over the budget or not";
+    EXPECT_LT(music, both);
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    src->playOneShot(shot);
+    EXPECT_EQ(after(0.05f), 2) << "the one-shot decoded again";
+    EXPECT_EQ(mixer->decodedBytes(), both);
+    src->stop();
+    after(shot->length + 0.1f);
+    EXPECT_EQ(mixer->decodedBytes(), 0u);
+}
+
 TEST_F(MixerTest, DelayedStartWaitsForItsTimeAndPitchKeepsOneChannel) {
     src->playDelayed(0.5f);
     EXPECT_EQ(after(0.2f), 0);
