@@ -10,7 +10,7 @@
 // runs on SDL_mixer's own channels; a pitch of 1 plays the decoded chunk itself.
 //
 // Decoded clips are kept for the next time they sound, within a budget: past it, the clips used
-// longest ago that nothing plays go (a whole game's voice would otherwise stay decoded, some 50 MB).
+// longest ago that nothing plays go (the whole game's sound decoded is 38 MB).
 #include <SDL.h>
 #include <SDL_mixer.h>
 
