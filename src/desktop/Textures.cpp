@@ -284,6 +284,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
         band.pixels = src ? grow(src, w.outline, w.rgb & 0xFFFFFFu) : nullptr;
         if (src) SDL_FreeSurface(src);
         band.failed = !band.pixels;
+        band.opaque = band.pixels && allOpaque(band.pixels);
         give(band);
         return;
     }
@@ -292,6 +293,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
         band.pixels = rasteriseAt(*job.svg, w.w, w.h, false);
         band.failed = !band.pixels;
         band.argb = swapToArgb(band.pixels);
+        band.opaque = band.pixels && allOpaque(band.pixels);
         give(band);
         return;
     }
@@ -314,6 +316,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
             b.rgb565 = true;
         } else {
             b.argb = swapToArgb(b.pixels);
+            b.opaque = b.pixels && allOpaque(b.pixels);
         }
         b.failed = !b.pixels || b.pixels->w != rw || b.pixels->h != bh;
         if (b.failed && b.pixels) {
@@ -364,7 +367,7 @@ void Textures::takeBand(const Band& b) {
         if (up.tex) {
             Entry e{up.tex, s->w, s->h, frame_, up.want.outline > 0 ? std::string() : up.want.path,
                     s->w,   s->h, 0,    0,      up.waiting};
-            if (allOpaque(s)) opaque_.insert(up.tex);
+            if (b.opaque) opaque_.insert(up.tex);
             SDL_SetTextureBlendMode(up.tex, SDL_BLENDMODE_BLEND);
             keep(up.key, e);
             up.tex = nullptr;  // the cache owns it now
@@ -389,7 +392,7 @@ void Textures::takeBand(const Band& b) {
     }
     SDL_Rect rows{0, b.y, b.pixels->w, b.pixels->h};
     SDL_UpdateTexture(up.tex, &rows, b.pixels->pixels, b.pixels->pitch);
-    up.opaque = up.opaque && !b.rgb565 && allOpaque(b.pixels);
+    up.opaque = up.opaque && !b.rgb565 && b.opaque;
     SDL_FreeSurface(b.pixels);
     if (!b.last) return;
     Entry e{up.tex, b.regionW, b.regionH, frame_, up.want.path, b.fullW, b.fullH, b.cx, b.cy, up.waiting, up.depth};
@@ -728,7 +731,15 @@ SDL_Texture* Textures::colouredOutline(const Sprite& s, float px, int radius, Ui
         it->second.used = frame_;
         return it->second.tex;
     }
-    if (failed_.count(s.path) || pending_.count(key)) return nullptr;
+    if (failed_.count(s.path)) return nullptr;
+    if (pending_.count(key)) {
+        // Made ahead for this scene: its first frame waits for it, as for all its pictures. Later
+        // frames draw the white one tinted until it comes (the workers may be busy with a scene).
+        if (!firstFrame_) return nullptr;
+        waitFor(key);
+        auto it = rasters_.find(key);
+        return it != rasters_.end() ? it->second.tex : nullptr;
+    }
     // A colour that keeps changing (a fade between colours) stays a tinted white silhouette.
     Seen& seen = seen_[key];
     if (seen.frame + 1 == frame_)

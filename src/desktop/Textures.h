@@ -146,6 +146,7 @@ private:
         bool last = false, failed = false;
         bool argb = false;             ///< swapped into ARGB order already
         bool rgb565 = false;           ///< and then packed into 16 bits
+        bool opaque = false;           ///< no see-through pixel (found on the worker)
         int regionW = 0, regionH = 0;  ///< made in bands: the region's size (0: in one piece)
         int fullW = 0, fullH = 0, cx = 0, cy = 0;
     };
