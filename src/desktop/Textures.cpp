@@ -25,8 +25,9 @@ constexpr std::size_t kScreensOfArt = 2;                  // on a large screen t
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;  // bigger pictures are made in bands of this size
 constexpr std::size_t kCropBytes = std::size_t{1} << 22;  // pictures larger than this are made only where they show
 // Opaque pictures at least this big are kept in RGB565 by the software renderer: half the memory of
-// a screenful of ground, for about a millisecond more a frame to copy it.
-constexpr std::size_t kHalfDepthBytes = std::size_t{4} << 20;
+// a screenful of ground on a large screen (1920 x 1200 and up), for about a millisecond more a
+// frame to copy it. Smaller screens keep full colour and the cheaper copy.
+constexpr std::size_t kHalfDepthBytes = std::size_t{8} << 20;
 constexpr int kMaxWhole = 4096;                           // longest side of a raster made whole
 constexpr int kMaxRegioned = 16384;                       // ... and of one made only where it shows
 constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
