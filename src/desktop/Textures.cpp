@@ -106,6 +106,22 @@ bool swapToArgb(SDL_Surface* s) {
     return true;
 }
 
+/// The rasteriser's R, G, B, A bytes packed into RGB565 (opaque art: the alpha goes). SDL's own
+/// conversion between these formats takes the slow per-pixel path, several times this loop.
+SDL_Surface* packRgb565(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) return SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB565, 0);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 16, SDL_PIXELFORMAT_RGB565);
+    if (!out) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* src = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        auto* dst =
+            reinterpret_cast<Uint16*>(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch);
+        for (int x = 0; x < s->w; ++x, src += 4)
+            dst[x] = static_cast<Uint16>(((src[0] >> 3) << 11) | ((src[1] >> 2) << 5) | (src[2] >> 3));
+    }
+    return out;
+}
+
 /// The coverage of an ARGB picture grown by a disc of the radius, in white, `radius` larger on
 /// every side: each pixel takes the largest alpha within the disc. A row widened by k pixels
 /// sideways is level k of it; a disc is the rows of half-width sqrt(r^2 - d^2) at each height d.
@@ -309,8 +325,7 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
         int bh = std::min(rows, rh - y);
         std::string part = region.crop(*job.svg, rx, ry + y, rw, bh);
         Band b{job.id, y, rasteriseAt(part, rw, bh, false), y + bh >= rh, false};
-        SDL_Surface* packed =
-            w.halfDepth && b.pixels ? SDL_ConvertSurfaceFormat(b.pixels, SDL_PIXELFORMAT_RGB565, 0) : nullptr;
+        SDL_Surface* packed = w.halfDepth && b.pixels ? packRgb565(b.pixels) : nullptr;
         if (packed) {
             SDL_FreeSurface(b.pixels);
             b.pixels = packed;
