@@ -107,7 +107,7 @@ bool swapToArgb(SDL_Surface* s) {
 }
 
 /// The rasteriser's R, G, B, A bytes packed into RGB565 (opaque art: the alpha goes). SDL's own
-/// conversion between these formats takes the slow per-pixel path, several times this loop.
+/// conversion between these formats takes its per-pixel path, about four times this loop.
 SDL_Surface* packRgb565(SDL_Surface* s) {
     if (s->format->format != SDL_PIXELFORMAT_RGBA32) return SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB565, 0);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 16, SDL_PIXELFORMAT_RGB565);
