@@ -272,11 +272,7 @@ Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly, int
     // for exact sizes always: a changing size draws from the nearest raster it has.
     int exact = std::clamp(static_cast<int>(std::lround(px)), 1, maxSide);
     Seen& seen = seen_[s.path + '@' + std::to_string(exact)];
-    if (seen.frame + 1 == frame_)
-        ++seen.run;
-    else if (seen.frame != frame_)
-        seen.run = 1;
-    seen.frame = frame_;
+    seen.see(frame_);
     int longSide = seen.run >= 3 || exactOnly ? exact : bucket(px);
     float aspect = drawnAspect > 0 ? drawnAspect : s.size.y > 0 ? s.size.x / s.size.y : 1.f;
     Want want;
@@ -758,11 +754,7 @@ SDL_Texture* Textures::colouredOutline(const Sprite& s, float px, int radius, Ui
     }
     // A colour that keeps changing (a fade between colours) stays a tinted white silhouette.
     Seen& seen = seen_[key];
-    if (seen.frame + 1 == frame_)
-        ++seen.run;
-    else if (seen.frame != frame_)
-        seen.run = 1;
-    seen.frame = frame_;
+    seen.see(frame_);
     // A scene's first frame waits for its pictures anyway: its outlines come in their colours at once.
     if (seen.run < kSteadyColourFrames && !firstFrame_) return nullptr;
     if (async_) {

@@ -214,7 +214,15 @@ private:
     std::unordered_map<std::string, bool> failed_;
     struct Seen {
         std::uint64_t frame = ~0ull;
-        int run = 0;
+        int run = 0;  ///< frames running it was asked for
+        /// Asked for in `now`: the run goes on from the frame before, or starts again.
+        void see(std::uint64_t now) {
+            if (frame + 1 == now)
+                ++run;
+            else if (frame != now)
+                run = 1;
+            frame = now;
+        }
     };
     std::unordered_map<std::string, Seen> seen_;
     SDL_Texture* dot_ = nullptr;
