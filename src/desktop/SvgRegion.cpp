@@ -121,6 +121,13 @@ bool SvgRegion::coveredOpaque(const std::string& svg) const {
     return x <= vbx_ && y <= vby_ && x + w >= vbx_ + vbw_ && y + h >= vby_ + vbh_;
 }
 
+bool SvgRegion::size(int w, int h) {
+    fit(w, h);
+    if (std::abs(fullW - w) <= 1 && std::abs(fullH - h) <= 1) return false;
+    stretch(w, h);
+    return true;
+}
+
 std::string SvgRegion::crop(const std::string& svg, int x, int y, int w, int h) const {
     char box[256];
     std::snprintf(box, sizeof box, " width=\"%d\" height=\"%d\" viewBox=\"%.10g %.10g %.10g %.10g\"%s", w, h,

@@ -17,6 +17,9 @@ public:
     void fit(int w, int h);
     /// The whole raster made exactly w x h, the picture stretched to other proportions if need be.
     void stretch(int w, int h);
+    /// The whole raster for w x h as it is made: fitted, or stretched when the fit misses w x h by
+    /// more than a pixel (asked for at other proportions). True when stretched.
+    bool size(int w, int h);
     /// Whether the first thing the picture draws is an opaque rectangle over its whole view box (a
     /// background's ground): then no pixel of it is see-through.
     bool coveredOpaque(const std::string& svg) const;

@@ -288,10 +288,8 @@ void Textures::makeBands(const Job& job, const std::function<bool(const Band&)>&
     Band band{job.id, 0, nullptr, true, false};
     SvgRegion region;
     bool parsed = region.parse(*job.svg);
-    if (parsed) region.fit(w.w, w.h);
     // Asked for at other proportions than its own: stretched to them (always through a region).
-    bool stretched = parsed && (std::abs(region.fullW - w.w) > 1 || std::abs(region.fullH - w.h) > 1);
-    if (stretched) region.stretch(w.w, w.h);
+    bool stretched = parsed && region.size(w.w, w.h);
     if (w.outline > 0) {
         SDL_Surface* src = rasteriseAt(stretched ? region.crop(*job.svg, 0, 0, w.w, w.h) : *job.svg, w.w, w.h, true);
         band.pixels = src ? grow(src, w.outline, w.rgb & 0xFFFFFFu) : nullptr;

@@ -154,10 +154,8 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
             SvgRegion region;
             int tw = want.w;
             if (region.parse(*svgText(want.path))) {
-                region.fit(want.w, want.h);
-                // Made at other proportions than its own, it is stretched to the size asked.
-                bool stretched = std::abs(region.fullW - want.w) > 1 || std::abs(region.fullH - want.h) > 1;
-                tw = stretched ? want.w : region.fullW;
+                region.size(want.w, want.h);
+                tw = region.fullW;
             }
             want.outline = std::clamp(std::max(1, static_cast<int>(std::lround(f.outlinePx * static_cast<float>(tw) /
                                                                                std::max(1.f, f.spanX)))),
