@@ -283,9 +283,12 @@ void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
         if (x1 <= x0 || y1 <= y0) return;
         SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawColor(r_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
-        if (raw) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        // An opaque fill is the same unblended, and the software renderer then fills rows instead
+        // of blending every pixel.
+        bool plain = raw || v[0].color.a == 255;
+        if (plain) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(r_, &box);
-        if (raw) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        if (plain) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         return;
     }
     if (tex && upright(v) && uniform(v)) {
@@ -460,6 +463,13 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
     if (col.a == 0 && olc.a == 0) return;
     Quad q, oq;
     makeQuad(q.v, m, x0, y0, x0 + size.x, y0 + size.y, col, sr.flipX, sr.flipY);
+    if (olc.a == 0 && sr.maskInteraction == MaskInteraction::None) {
+        Textures::Panel panel;
+        if (tex_.panel(*s, longSide, q.v, w_, h_, panel)) {
+            if (panel.ready) drawPanel(panel, q, col);
+            return;
+        }
+    }
     // A picture far larger than the screen may come as the part of it that shows, on a smaller quad.
     Textures::Piece piece = tex_.sprite(*s, longSide, q.v, w_, h_, olc.a != 0);
     SDL_Texture* tex = piece.tex;
@@ -493,6 +503,39 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
     }
     if (sil) quad(sil, oq);
     quad(tex, q);
+}
+
+void Renderer::drawPanel(const Textures::Panel& p, const Quad& q, SDL_Color tint) {
+    // Every part's edges from one set of whole-pixel lines: no seam or overlap between them, at
+    // any size or place.
+    float ox = q.v[0].position.x, oy = q.v[0].position.y;
+    float kx = (q.v[1].position.x - ox) / static_cast<float>(std::max(1, p.w)),
+          ky = (q.v[3].position.y - oy) / static_cast<float>(std::max(1, p.h));
+    const float xs[4] = {std::round(ox), std::round(ox + static_cast<float>(p.box.x) * kx),
+                         std::round(ox + static_cast<float>(p.box.x + p.box.w) * kx),
+                         std::round(ox + static_cast<float>(p.w) * kx)};
+    const float ys[4] = {std::round(oy), std::round(oy + static_cast<float>(p.box.y) * ky),
+                         std::round(oy + static_cast<float>(p.box.y + p.box.h) * ky),
+                         std::round(oy + static_cast<float>(p.h) * ky)};
+    auto part = [&](SDL_Texture* tex, int x0, int y0, int x1, int y1, SDL_Color c) {
+        if (xs[x1] <= xs[x0] || ys[y1] <= ys[y0]) return;
+        Quad r;
+        r.v[0] = {{xs[x0], ys[y0]}, c, {0, 0}};
+        r.v[1] = {{xs[x1], ys[y0]}, c, {1, 0}};
+        r.v[2] = {{xs[x1], ys[y1]}, c, {1, 1}};
+        r.v[3] = {{xs[x0], ys[y1]}, c, {0, 1}};
+        if (tex)
+            quad(tex, r);
+        else
+            drawQuad(nullptr, r, false);
+    };
+    if (p.strip[0]) part(p.strip[0], 0, 0, 3, 1, tint);
+    if (p.strip[1]) part(p.strip[1], 0, 2, 3, 3, tint);
+    if (p.strip[2]) part(p.strip[2], 0, 1, 1, 2, tint);
+    if (p.strip[3]) part(p.strip[3], 2, 1, 3, 2, tint);
+    auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+    SDL_Color box{times(p.fill.r, tint.r), times(p.fill.g, tint.g), times(p.fill.b, tint.b), times(p.fill.a, tint.a)};
+    if (box.a > 0) part(nullptr, 1, 1, 2, 2, box);
 }
 
 SDL_Texture* Renderer::scratch(int i, int w, int h) {

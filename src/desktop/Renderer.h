@@ -83,6 +83,8 @@ private:
     void updateSize();
     Affine2 worldView(Runtime& rt, SDL_Color& background) const;
     void drawSprite(const SpriteRenderer& sr, const Affine2& m);
+    /// A panel's strips and flat box on the sprite's quad, tinted by `tint`, edge to edge on whole pixels.
+    void drawPanel(const Textures::Panel& p, const Quad& q, SDL_Color tint);
     void drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* outline, const Quad& q,
                     const Quad& outlineQuad);
     void drawText(const Text& t, const Affine2& m);

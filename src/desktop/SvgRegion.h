@@ -23,6 +23,18 @@ public:
     /// Whether the first thing the picture draws is an opaque rectangle over its whole view box (a
     /// background's ground): then no pixel of it is see-through.
     bool coveredOpaque(const std::string& svg) const;
+    /// A picture that is one rectangle of a plain colour, maybe rounded and stroked (a sheet, a
+    /// panel, a night over a room): the box inside it, in view box units, where every pixel is
+    /// that colour, the colour (0xRRGGBB) and its alpha as the rasteriser gives it.
+    struct Flat {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        unsigned rgb = 0, alpha = 255;
+    };
+    bool flat(const std::string& svg, Flat& out) const;
+    /// The pixels of the raster (as sized last) wholly inside the flat box, [x0, x1) x [y0, y1),
+    /// a pixel further in where an edge of the box falls inside the raster: the rasteriser's edge
+    /// may reach that far.
+    void rasterBox(const Flat& f, int& x0, int& y0, int& x1, int& y1) const;
     /// The picture's region [x, x + w) x [y, y + h) of the fitted whole raster, as an SVG w x h.
     std::string crop(const std::string& svg, int x, int y, int w, int h) const;
 

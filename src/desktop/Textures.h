@@ -26,6 +26,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "desktop/SvgRegion.h"
+
 namespace raduga {
 
 struct Sprite;
@@ -65,6 +67,20 @@ public:
     /// meanwhile (draw the white one tinted).
     SDL_Texture* colouredOutline(const Sprite& s, float px, int radius, Uint32 rgb, const SDL_Vertex quad[4], int w,
                                  int h);
+    /// A picture of one plain rectangle (a sheet, a panel, a night over a room) comes as its frame,
+    /// up to four strips of its raster, and the flat box between them as a colour: a screenful of
+    /// one colour then holds no pixels, and is filled rather than copied.
+    struct Panel {
+        bool ready = false;          ///< false: its parts are being made (draw nothing yet)
+        int w = 0, h = 0;            ///< the raster the parts are cut from
+        SDL_Rect box{};              ///< the flat box, in its pixels
+        SDL_Color fill{};            ///< the box's colour, straight alpha
+        SDL_Texture* strip[4] = {};  ///< top, bottom, left and right of it; nullptr where none is
+    };
+    /// False when the sprite's art is no such picture, or the quad not upright (`panelQuad`).
+    bool panel(const Sprite& s, float px, const SDL_Vertex quad[4], int sw, int sh, Panel& out);
+    /// A quad drawn as a panel may be: upright, its corners as a sprite's, neither flipped nor turned.
+    static bool panelQuad(const SDL_Vertex quad[4]);
     /// Whether pictures are drawn on the CPU (SDL's software renderer).
     bool software() const { return software_; }
     /// A font whose line is `px` pixels high (clamped to a sane range).
@@ -158,6 +174,17 @@ private:
         int depth = 4;
     };
 
+    /// A panel's parts at the whole raster `whole`: its box, and the strips' wants (w 0: none).
+    struct PanelCut {
+        int w = 0, h = 0;  ///< the whole raster's size, as the rasteriser makes it
+        SDL_Rect box{};
+        Want strips[4];
+    };
+    /// The flat box of the art, or nullptr when it has none (read once per file).
+    const SvgRegion::Flat* flatOf(const std::string& path);
+    bool cutPanel(const Want& whole, const SvgRegion::Flat& f, PanelCut& out);
+    /// Whether every strip of the cut is made; with `use`, marks them drawn and gives the panel.
+    bool panelMade(const PanelCut& cut, const SvgRegion::Flat& f, Panel* use);
     static Upload upload(const std::string& key, const Want& want, bool waiting);
     static Entry textEntry(SDL_Texture* tex, int w, int h, std::uint64_t used);
     std::shared_ptr<const std::string> svgText(const std::string& path);
@@ -212,6 +239,8 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> textSizes_;  ///< text -> its keys, one per size
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, bool> failed_;
+    std::unordered_map<std::string, std::unique_ptr<SvgRegion::Flat>> flats_;  ///< path -> its flat box, if any
+    std::unordered_map<std::string, Want> heldPanels_;  ///< path -> the raster its panel was drawn from last
     struct Seen {
         std::uint64_t frame = ~0ull;
         int run = 0;  ///< frames running it was asked for

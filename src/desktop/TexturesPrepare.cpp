@@ -27,6 +27,7 @@ struct Found {
     SDL_Vertex quad[4];
     float outlinePx, spanX;
     bool whole = false;     ///< outlined: made whole, never only where it shows
+    bool plain = false;     ///< neither outlined, masked nor flipped: may be drawn as a panel
     Uint32 outlineRgb = 0;  ///< the outline's colour, 0xRRGGBB
 };
 
@@ -87,6 +88,7 @@ void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& 
                 f.whole = true;
                 f.outlineRgb = rgbOf(ol->color);
             }
+            f.plain = !f.whole && sr->maskInteraction == MaskInteraction::None && !sr->flipX && !sr->flipY;
             out.push_back(f);
         } else if (const auto* mk = dynamic_cast<const SpriteMask*>(c)) {
             if (!mk->sprite) continue;
@@ -141,14 +143,27 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
         });
         waitingSince_ = frame_ + 1;
     }
-    for (const Found& f : found) {
-        Want want = wantFor(*f.sprite, f.px, f.hasQuad ? f.quad : nullptr, w, h, f.whole);
+    auto make = [&](const Want& want) {
         std::string key = want.key();
         if (auto it = rasters_.find(key); it != rasters_.end()) {
             if (next) it->second.waiting = true;  // the next scene draws it too: keep it for that
         } else {
             queue(want, key, next);
         }
+    };
+    for (const Found& f : found) {
+        if (f.plain && panelQuad(f.quad))
+            if (const SvgRegion::Flat* flat = flatOf(f.sprite->path)) {
+                // Drawn as a panel: its strips are what is made.
+                PanelCut cut;
+                if (cutPanel(wantFor(*f.sprite, f.px, f.quad, w, h, true), *flat, cut)) {
+                    for (const Want& part : cut.strips)
+                        if (part.w != 0) make(part);
+                    continue;
+                }
+            }
+        Want want = wantFor(*f.sprite, f.px, f.hasQuad ? f.quad : nullptr, w, h, f.whole);
+        make(want);
         if (f.outlinePx > 0) {
             // Outlines are as wide as the texture the sprite shows at (its raster's own width).
             SvgRegion region;
@@ -162,12 +177,7 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
                                       1, 64);
             // The software renderer draws an outline from a silhouette in its colour.
             if (software_) want.rgb = f.outlineRgb;
-            std::string okey = want.key();
-            if (auto it = rasters_.find(okey); it != rasters_.end()) {
-                if (next) it->second.waiting = true;
-            } else {
-                queue(want, okey, next);
-            }
+            make(want);
         }
     }
     workMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

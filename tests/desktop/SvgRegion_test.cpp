@@ -103,6 +103,79 @@ TEST(SvgRegion, AGroundOverTheWholeViewBoxMakesThePictureOpaque) {
     }
 }
 
+// A picture that is one rectangle of a plain colour has a flat box: inside its rounded corners and
+// its stroke, and none when anything else is drawn or the box might move or be painted otherwise.
+TEST(SvgRegion, APlainRectangleHasAFlatBoxInsideItsCornersAndStroke) {
+    const std::string head = "<svg width=\"200\" height=\"100\" viewBox=\"0 0 200 100\">";
+    struct Case {
+        const char* body;
+        bool flat;
+        double x0, y0, x1, y1;
+        unsigned rgb, alpha;
+    };
+    for (Case c : {Case{"<rect x=\"6\" y=\"6\" width=\"188\" height=\"88\" rx=\"20\" fill=\"#FFFDF8\" "
+                        "stroke=\"#E2D2B4\" stroke-width=\"10\"/>",
+                        true, 26, 26, 174, 74, 0xFFFDF8, 255},
+                   Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\"/>", true, 0, 0, 200, 100, 0x0A1033, 255},
+                   Case{"<rect x=\"10\" y=\"10\" width=\"180\" height=\"80\" ry=\"4\" stroke=\"#000\" "
+                        "stroke-width=\"20\" fill=\"#abc\" opacity=\"0.5\"></rect>",
+                        true, 20, 20, 180, 80, 0xAABBCC, 127},
+                   Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\"/><circle r=\"1\" fill=\"#FFF\"/>", false},
+                   Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\" transform=\"rotate(3)\"/>", false},
+                   Case{"<rect width=\"200\" height=\"100\" fill=\"none\" stroke=\"#000\"/>", false},
+                   Case{"<rect width=\"200\" height=\"100\"/>", false},
+                   Case{"<rect width=\"20\" height=\"10\" rx=\"10\" fill=\"#000\"/>", false},
+                   Case{"<circle r=\"100\" fill=\"#FDECEA\"/>", false}}) {
+        SvgRegion region;
+        std::string svg = head + c.body + "</svg>";
+        ASSERT_TRUE(region.parse(svg)) << svg;
+        SvgRegion::Flat f;
+        ASSERT_EQ(region.flat(svg, f), c.flat) << c.body;
+        if (!c.flat) continue;
+        EXPECT_DOUBLE_EQ(f.x0, c.x0) << c.body;
+        EXPECT_DOUBLE_EQ(f.y0, c.y0) << c.body;
+        EXPECT_DOUBLE_EQ(f.x1, c.x1) << c.body;
+        EXPECT_DOUBLE_EQ(f.y1, c.y1) << c.body;
+        EXPECT_EQ(f.rgb, c.rgb) << c.body;
+        EXPECT_EQ(f.alpha, c.alpha) << c.body;
+    }
+}
+
+// Every pixel of the raster inside the flat box is the box's colour exactly, at sizes that put the
+// box's edges anywhere within a pixel, and the box reaches within two pixels of the ideal one.
+TEST(SvgRegion, TheFlatBoxInTheRasterIsAllOfItsColour) {
+    const std::string svg =
+        "<svg width=\"1060\" height=\"660\" viewBox=\"0 0 1060 660\"><rect x=\"6\" y=\"6\" width=\"1048\" "
+        "height=\"648\" rx=\"46\" fill=\"#FFFDF8\" stroke=\"#E2D2B4\" stroke-width=\"10\"/></svg>";
+    for (int w : {1696, 1037, 523}) {
+        SvgRegion region;
+        ASSERT_TRUE(region.parse(svg));
+        SvgRegion::Flat f;
+        ASSERT_TRUE(region.flat(svg, f));
+        int h = w * 660 / 1060;
+        region.size(w, h);
+        SDL_Surface* raster = rasterise(svg, w, h);
+        ASSERT_NE(raster, nullptr);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        region.rasterBox(f, x0, y0, x1, y1);
+        double k = static_cast<double>(region.fullW) / 1060;
+        EXPECT_NEAR(x0, 52 * k, 2.5) << w;
+        EXPECT_NEAR(x1, 1008 * k, 2.5) << w;
+        EXPECT_NEAR(y1, 608 * k, 2.5) << w;
+        int off = 0;
+        Uint32 first = pixel(raster, x0, y0);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) off += pixel(raster, x, y) != first;
+        EXPECT_EQ(off, 0) << w;
+        SDL_PixelFormat* fmt = raster->format;
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(first, fmt, &r, &g, &b, &a);
+        EXPECT_EQ((unsigned{r} << 16) | (unsigned{g} << 8) | b, f.rgb);
+        EXPECT_EQ(a, f.alpha);
+        SDL_FreeSurface(raster);
+    }
+}
+
 }  // namespace
 }  // namespace raduga
 #endif

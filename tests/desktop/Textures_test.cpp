@@ -44,6 +44,20 @@ protected:
             write(root / "art/t" / (std::string(name) + ".svg"),
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" viewBox=\"0 0 200 200\">"
                   "<circle cx=\"100\" cy=\"100\" r=\"96\" fill=\"#E53935\"/></svg>");
+        // A sheet (a rounded, stroked box of one colour), a translucent night over the whole view
+        // box, and each again with a dot too small to see, which makes it a picture like any other.
+        const std::string sheet =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1060\" height=\"660\" viewBox=\"0 0 1060 660\">"
+            "<rect x=\"6\" y=\"6\" width=\"1048\" height=\"648\" rx=\"46\" fill=\"#FFFDF8\" stroke=\"#E2D2B4\" "
+            "stroke-width=\"10\"/>";
+        const std::string night =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2440\" height=\"1240\" viewBox=\"0 0 2440 1240\">"
+            "<rect width=\"2440\" height=\"1240\" fill=\"#1A237E\" opacity=\"0.55\"/>";
+        const std::string dot = "<circle cx=\"530\" cy=\"330\" r=\"0.01\" fill=\"#FFFDF8\"/>";
+        write(root / "art/t/sheet.svg", sheet + "</svg>");
+        write(root / "art/t/sheet_drawn.svg", sheet + dot + "</svg>");
+        write(root / "art/t/night.svg", night + "</svg>");
+        write(root / "art/t/night_drawn.svg", night + dot + "</svg>");
         write(root / "scenes/A.json", "{\"objects\": []}");
         std::string camera =
             "{\"name\": \"Main Camera\", \"tag\": \"MainCamera\", \"components\": [{\"type\": \"Camera\", "
@@ -70,6 +84,16 @@ protected:
                       "{\"objects\": [" + camera + ", {\"name\": \"Ball\", \"scale\": " + scale +
                           ", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/ball\"}" + outline +
                           "]}]}");
+        for (std::string art : {"sheet", "sheet_drawn"})
+            write(root / "scenes" / ("S_" + art + ".json"),
+                  "{\"objects\": [" + camera +
+                      ", {\"name\": \"Sheet\", \"pos\": [0.3033, 0.2036], \"components\": "
+                      "[{\"type\": \"SpriteRenderer\", \"sprite\": \"art:t/" +
+                      art +
+                      "\", \"color\": [1, 0.6, 0.8, 0.7]}]}, "
+                      "{\"name\": \"Night\", \"scale\": [1.1, 1.4, 1], \"components\": [{\"type\": \"SpriteRenderer\", "
+                      "\"sprite\": \"art:t/night" +
+                      art.substr(5) + "\", \"sortingOrder\": 1}]}]}");
         write(root / "scenes/C.json",
               "{\"objects\": [" + camera +
                   ", {\"name\": \"Gone\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": "
@@ -203,6 +227,50 @@ TEST_F(Pictures, ArtWiderThanAWholeRasterIsMadeAtItsDrawnSizeWhereItShows) {
     const std::size_t screen = std::size_t{kW} * kH * 2;
     EXPECT_GE(tex.rasterBytes(), screen);
     EXPECT_LT(tex.rasterBytes(), screen * 11 / 10);
+}
+
+// A sheet and a night are drawn as their frames and flat boxes: pixel for pixel as the whole
+// pictures would be (tinted, faded, stretched, off whole pixels), holding a fraction of their
+// memory; they hold through a bounce of their size without being made again in that frame.
+TEST_F(Pictures, APlainBoxIsDrawnAsItsFrameAndItsColour) {
+    std::vector<Uint32> drawn[2];
+    std::size_t bytes[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
+        painter->textures().setAsync(true);
+        ASSERT_TRUE((*rt)->scenes().loadNow(i == 0 ? "S_sheet" : "S_sheet_drawn"));
+        painter->render(**rt);
+        painter->render(**rt);
+        bytes[i] = painter->textures().rasterBytes();
+        const auto* px = static_cast<const Uint32*>(surf->pixels);
+        drawn[i].assign(px, px + static_cast<std::ptrdiff_t>(kH) * (surf->pitch / 4));
+    }
+    int worst = 0, where = -1;
+    for (std::size_t k = 0; k < drawn[0].size(); ++k)
+        for (int shift : {0, 8, 16}) {
+            int d = std::abs(static_cast<int>((drawn[0][k] >> shift) & 255) -
+                             static_cast<int>((drawn[1][k] >> shift) & 255));
+            if (d > worst) worst = d, where = static_cast<int>(k);
+        }
+    EXPECT_LE(worst, 3) << "at " << where % (surf->pitch / 4) << "," << where / (surf->pitch / 4);
+    // The whole sheet alone is 1696 x 1056 pixels, the night a screenful and more.
+    EXPECT_GT(bytes[1], std::size_t{kW} * kH * 4);
+    EXPECT_LT(bytes[0], std::size_t{1696} * 1056 * 4 / 3);
+
+    painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    ASSERT_TRUE((*rt)->scenes().loadNow("S_sheet"));
+    painter->render(**rt);
+    painter->render(**rt);
+    std::uint64_t mainMade = tex.mainThreadRasters();
+    Uint32 middle = at(1328, 768);
+    GameObject* sheet = (*rt)->world().findByName("Sheet");
+    ASSERT_NE(sheet, nullptr);
+    sheet->transform().setLocalScale({1.03f, 1.03f, 1});
+    painter->render(**rt);
+    EXPECT_EQ(at(1328, 768), middle) << "drawn from its parts at the size before";
+    EXPECT_EQ(tex.mainThreadRasters(), mainMade);
 }
 
 // Art whose file went away after its scene was checked gives its error once, naming the art and
