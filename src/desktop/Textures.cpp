@@ -271,15 +271,21 @@ Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly, int
     // copy); a size that keeps changing (a scale tween) uses the buckets instead. The player asks
     // for exact sizes always: a changing size draws from the nearest raster it has.
     int exact = std::clamp(static_cast<int>(std::lround(px)), 1, maxSide);
-    Seen& seen = seen_[s.path + '@' + std::to_string(exact)];
-    seen.see(frame_);
-    int longSide = seen.run >= 3 || exactOnly ? exact : bucket(px);
     float aspect = drawnAspect > 0 ? drawnAspect : s.size.y > 0 ? s.size.x / s.size.y : 1.f;
     Want want;
     want.path = s.path;
     want.name = s.name;
-    want.w = aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
-    want.h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect))) : longSide;
+    auto sized = [&](int longSide) {
+        want.w =
+            aspect >= 1 ? longSide : std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) * aspect)));
+        want.h =
+            aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longSide) / aspect))) : longSide;
+    };
+    sized(exact);
+    // Held: both sides, so a door that swings (its height steady) is not taken as held still.
+    Seen& seen = seen_[want.key()];
+    seen.see(frame_);
+    if (seen.run < 3 && !exactOnly) sized(bucket(px));
     return want;
 }
 
@@ -684,7 +690,9 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
         if (close) {
             // A size that moves (an animated scale) draws from the near raster; one held still for
             // half a second is made exactly, off this thread.
-            if (!making && seen_[s.path + '@' + std::to_string(longSide)].run >= kSteadyFrames) queue(want, key, false);
+            if (!making &&
+                seen_[s.path + '@' + std::to_string(want.w) + 'x' + std::to_string(want.h)].run >= kSteadyFrames)
+                queue(want, key, false);
             return pieceOf(*near);
         }
         // A picture growing (or new, often growing in from nothing) is made a little larger than
@@ -871,7 +879,7 @@ bool Textures::panel(const Sprite& s, float px, const SDL_Vertex quad[4], int sw
         float ratio =
             haveHeld ? static_cast<float>(std::max(h->second.w, h->second.h)) / static_cast<float>(longSide) : 0.f;
         bool near = haveHeld && ratio >= kNearBelow && ratio <= kNearAbove;
-        if (!near || seen_[s.path + '@' + std::to_string(longSide)].run >= kSteadyFrames)
+        if (!near || seen_[want.key()].run >= kSteadyFrames)
             for (const Want& part : cut.strips)
                 if (part.w != 0 && !rasters_.count(part.key())) queue(part, part.key(), false);
     }

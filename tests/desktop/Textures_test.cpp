@@ -273,6 +273,32 @@ TEST_F(Pictures, APlainBoxIsDrawnAsItsFrameAndItsColour) {
     EXPECT_EQ(tex.mainThreadRasters(), mainMade);
 }
 
+// A door swinging open (its width shrinking frame by frame, its height steady) is drawn from the
+// raster it has while it moves, not made again at every width; once it holds still it is made
+// exactly.
+TEST_F(Pictures, ArtWhoseWidthKeepsChangingIsNotMadeAtEveryWidth) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    ASSERT_TRUE((*rt)->scenes().loadNow("F2"));
+    GameObject* door = (*rt)->world().findByName("Ball");
+    ASSERT_NE(door, nullptr);
+    painter->render(**rt);
+    std::uint64_t first = tex.mainThreadRasters() + tex.workerRasters();
+    for (int i = 1; i <= 60; ++i) {
+        door->transform().setLocalScale({2.f - static_cast<float>(i) / 50.f, 2, 1});
+        painter->render(**rt);
+        SDL_Delay(2);
+        EXPECT_EQ(at(1280, 800), 0xE53935u) << "frame " << i;
+    }
+    EXPECT_EQ(tex.mainThreadRasters() + tex.workerRasters(), first);
+    for (int i = 0; i < 200 && tex.mainThreadRasters() + tex.workerRasters() == first; ++i) {
+        painter->render(**rt);
+        SDL_Delay(2);
+    }
+    EXPECT_EQ(tex.mainThreadRasters() + tex.workerRasters(), first + 1) << "made at the width it stopped at";
+    EXPECT_EQ(at(1280, 800), 0xE53935u);
+}
+
 // Art whose file went away after its scene was checked gives its error once, naming the art and
 // the file, draws nothing and is not tried again, whether the workers or the main thread make it.
 TEST_F(Pictures, ArtThatCannotBeMadeSaysSoOnceAndDrawsNothing) {
