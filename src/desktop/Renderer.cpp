@@ -99,6 +99,7 @@ Affine2 Renderer::worldView(Runtime&, SDL_Color& background) const {
 void Renderer::render(Runtime& rt) {
     SDL_Color bg;
     Affine2 view = beginFrame(rt, bg);
+    tweens_ = &rt.tweens();
     clear(bg);
     std::vector<Item> world, ui;
     gather(rt, view, world, ui);
@@ -185,9 +186,14 @@ void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, do
     for (const Item& it : items) {
         const GameObject& o = *it.c->gameObject();
         switch (it.kind) {
-            case Item::Sprite:
-                drawSprite(*static_cast<const SpriteRenderer*>(it.c), view * o.transform().worldMatrix());
+            case Item::Sprite: {
+                Affine2 rest;
+                bool moving = tweens_ && Textures::restingMatrix(*tweens_, o, rest);
+                if (moving) rest = view * rest;
+                drawSprite(*static_cast<const SpriteRenderer*>(it.c), view * o.transform().worldMatrix(),
+                           moving ? &rest : nullptr);
                 break;
+            }
             case Item::Label:
                 drawText(*static_cast<const Text*>(it.c), view * o.transform().worldMatrix());
                 break;
@@ -227,9 +233,12 @@ void Renderer::drawCanvases(const std::vector<Item>& items) {
             if (clip.w == 0 || clip.h == 0) continue;
             SDL_RenderSetClipRect(r_, &clip);
         }
-        if (it.kind == Item::Picture)
-            drawImage(*static_cast<const Image*>(it.c), m);
-        else
+        if (it.kind == Item::Picture) {
+            Affine2 rest;
+            bool moving = tweens_ && Textures::restingMatrix(*tweens_, o, rest);
+            if (moving) rest = toScreen * rest;
+            drawImage(*static_cast<const Image*>(it.c), m, moving ? &rest : nullptr);
+        } else
             drawText(*static_cast<const Text*>(it.c), m);
         if (scroll) SDL_RenderSetClipRect(r_, nullptr);
     }
@@ -443,7 +452,7 @@ void Renderer::endBakes(bool all) {
     ++frame_;
 }
 
-void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
+void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m, const Affine2* rest) {
     const Sprite* s = sr.sprite;
     if (!s) return;
     Vec2 size = sr.drawSize();
@@ -471,7 +480,13 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Affine2& m) {
         }
     }
     // A picture far larger than the screen may come as the part of it that shows, on a smaller quad.
-    Textures::Piece piece = tex_.sprite(*s, longSide, q.v, w_, h_, olc.a != 0);
+    // Where a growing picture comes to rest, it is made once; one no tween moves is at rest now.
+    float restPx = longSide;
+    if (rest) {
+        float rx = colLen(rest->a, rest->b) * size.x, ry = colLen(rest->c, rest->d) * size.y;
+        restPx = aspect >= 1 ? std::max(rx, ry * aspect) : std::max(ry, rx / aspect);
+    }
+    Textures::Piece piece = tex_.sprite(*s, longSide, q.v, w_, h_, olc.a != 0, restPx);
     SDL_Texture* tex = piece.tex;
     if (!tex) return;
     if (!piece.whole()) Textures::fitQuad(q.v, piece);
@@ -817,13 +832,16 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine2& view) {
         SDL_RenderGeometry(r_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void Renderer::drawImage(const Image& img, const Affine2& m) {
+void Renderer::drawImage(const Image& img, const Affine2& m, const Affine2* rest) {
     SDL_Color c = toSdl(img.color);
     if (c.a == 0 || img.size.x <= 0 || img.size.y <= 0) return;
     SDL_Texture* tex = nullptr;
     if (img.sprite) {
-        float px = std::max(colLen(m.a, m.b) * img.size.x, colLen(m.c, m.d) * img.size.y);
-        tex = tex_.sprite(*img.sprite, px);
+        auto longSide = [&](const Affine2& a) {
+            return std::max(colLen(a.a, a.b) * img.size.x, colLen(a.c, a.d) * img.size.y);
+        };
+        float px = longSide(m);
+        tex = tex_.sprite(*img.sprite, px, nullptr, 0, 0, false, rest ? longSide(*rest) : px).tex;
     }
     Quad q;
     makeQuad(q.v, m, -img.size.x / 2, -img.size.y / 2, img.size.x / 2, img.size.y / 2, c);

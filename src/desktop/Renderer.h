@@ -36,6 +36,7 @@ class TrailRenderer;
 class ParticleSystem;
 class Image;
 class ScrollRect;
+class TweenEngine;
 
 class Renderer {
 public:
@@ -82,7 +83,8 @@ private:
 
     void updateSize();
     Affine2 worldView(Runtime& rt, SDL_Color& background) const;
-    void drawSprite(const SpriteRenderer& sr, const Affine2& m);
+    /// `rest`: where the sprite's scale tweens end (view included), nullptr when none runs.
+    void drawSprite(const SpriteRenderer& sr, const Affine2& m, const Affine2* rest);
     /// A panel's strips and flat box on the sprite's quad, tinted by `tint`, edge to edge on whole pixels.
     void drawPanel(const Textures::Panel& p, const Quad& q, SDL_Color tint);
     void drawMasked(const SpriteRenderer& sr, SDL_Texture* tex, SDL_Texture* outline, const Quad& q,
@@ -91,7 +93,7 @@ private:
     void drawLine(const LineRenderer& l, const Affine2& view);
     void drawTrail(const TrailRenderer& t, const Affine2& view, double now);
     void drawParticles(const ParticleSystem& p, const Affine2& view);
-    void drawImage(const Image& img, const Affine2& m);
+    void drawImage(const Image& img, const Affine2& m, const Affine2* rest);
     void drawRibbon(const std::vector<Vec2>& pts, const std::vector<float>& widths, const std::vector<Color>& colors);
     void quad(SDL_Texture* tex, const Quad& q);
     void fillRoundedRect(const SDL_FRect& r, float radius, SDL_Color c);
@@ -110,6 +112,7 @@ private:
 
     SDL_Renderer* r_;
     Textures tex_;
+    const TweenEngine* tweens_ = nullptr;  ///< this frame's
     int w_ = 0, h_ = 0;
     float ppu_ = 100;  // world pixels per unit this frame
     std::vector<Mask> masks_;

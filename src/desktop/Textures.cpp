@@ -667,7 +667,8 @@ void Textures::fitQuad(SDL_Vertex quad[4], const Piece& p) {
 
 SDL_Texture* Textures::sprite(const Sprite& s, float px) { return sprite(s, px, nullptr, 0, 0).tex; }
 
-Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int sw, int sh, bool whole) {
+Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int sw, int sh, bool whole,
+                                 float restPx) {
     Want want = wantFor(s, px, quad, sw, sh, whole);
     std::string key = want.key();
     if (auto it = rasters_.find(key); it != rasters_.end()) return pieceOf(it->second);
@@ -677,6 +678,19 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
         int longSide = std::max(want.w, want.h);
         float ratio = near ? static_cast<float>(std::max(near->fullW, near->fullH)) / static_cast<float>(longSide) : 0;
         bool close = near && ratio >= kNearBelow && ratio <= kNearAbove;
+        // Growing in or shrinking away (a scale tween): drawn from what there is, and made once, at
+        // the size it comes to rest at, rather than at the sizes it passes through.
+        float toRest = restPx >= 0 && px > 0 ? restPx / px : 1.f;
+        if (toRest < kNearBelow && near) return pieceOf(*near);
+        if (toRest > kNearAbove && want.cw == 0) {
+            Want rest = wantFor(s, restPx, nullptr, 0, 0);
+            std::string restKey = rest.key();
+            if (auto it = rasters_.find(restKey); it != rasters_.end()) return pieceOf(it->second);
+            if (!firstFrame_) {
+                queue(rest, restKey, false);
+                return near ? pieceOf(*near) : Piece{};
+            }
+        }
         if (pending_.count(key)) {
             // Being made. A new scene's first frame waits for it (it was asked for this very frame);
             // later frames draw what there is meanwhile.
@@ -696,9 +710,10 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
             return pieceOf(*near);
         }
         // A picture growing (or new, often growing in from nothing) is made a little larger than
-        // asked, so the frames until it comes are drawn from a raster scaled down, not up.
+        // asked, so the frames until it comes are drawn from a raster scaled down, not up; one known
+        // to be at rest is made as it is.
         auto growing = [&] {
-            if (want.cw > 0) {
+            if (want.cw > 0 || restPx >= 0) {
                 queue(want, key, false);
                 return;
             }

@@ -33,6 +33,8 @@ namespace raduga {
 struct Sprite;
 struct Affine2;
 class Runtime;
+class TweenEngine;
+class GameObject;
 
 class Textures {
 public:
@@ -53,8 +55,11 @@ public:
     SDL_Texture* sprite(const Sprite& s, float px);
     /// The same for a sprite drawn on `quad` (corners on a screen of w x h, texture coordinates
     /// 0 or 1), at the quad's proportions: a picture far larger than the screen may come as the
-    /// part of it that shows, unless it is wanted `whole` (an outlined one).
-    Piece sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int w, int h, bool whole = false);
+    /// part of it that shows, unless it is wanted `whole` (an outlined one). `restPx`: the long
+    /// side it comes to rest at (where its scale tweens end; 0 when it shrinks away), below 0 when
+    /// not known: a picture growing in is then made once, at that size.
+    Piece sprite(const Sprite& s, float px, const SDL_Vertex quad[4], int w, int h, bool whole = false,
+                 float restPx = -1);
     /// Moves the corners of a quad made for the whole picture onto the piece (an affine quad).
     static void fitQuad(SDL_Vertex quad[4], const Piece& p);
     /// The sprite's coverage grown by `radius` pixels, in white, on a texture `radius` larger on every
@@ -81,6 +86,9 @@ public:
     bool panel(const Sprite& s, float px, const SDL_Vertex quad[4], int sw, int sh, Panel& out);
     /// A quad drawn as a panel may be: upright, its corners as a sprite's, neither flipped nor turned.
     static bool panelQuad(const SDL_Vertex quad[4]);
+    /// The object's world matrix with every scale tween running on it or its parents at its end;
+    /// false when none runs.
+    static bool restingMatrix(const TweenEngine& tweens, const GameObject& o, Affine2& out);
     /// Whether pictures are drawn on the CPU (SDL's software renderer).
     bool software() const { return software_; }
     /// A font whose line is `px` pixels high (clamped to a sane range).

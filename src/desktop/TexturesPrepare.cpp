@@ -10,6 +10,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/ui/Ui.h"
 
 namespace raduga {
@@ -36,11 +37,22 @@ Uint32 rgbOf(const Color& c) {
     return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
 }
 
+bool restingMatrixOf(const TweenEngine& tweens, const GameObject& o, Affine2& out) {
+    Vec3 to;
+    bool mine = tweens.scaleTarget(&o, to);
+    Affine2 above;
+    bool moved = o.parent() && restingMatrixOf(tweens, *o.parent(), above);
+    if (!mine && !moved) return false;
+    Affine2 local = mine ? o.transform().localMatrixAt(to) : o.transform().localMatrix();
+    out = !o.parent() ? local : (moved ? above : o.parent()->transform().worldMatrix()) * local;
+    return true;
+}
+
 /// What the objects draw: world sprites through `view`, interface images through their canvas, and
 /// sprite masks. Sprites that are see-through now are taken too (they are usually about to fade
 /// in), unless they would cover more than a quarter of the screen: a night over the whole room
 /// would hold a screenful of memory until it falls, and comes a frame into its fade, barely seen.
-void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& out) {
+void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& out, const TweenEngine* tweens) {
     if (!o.activeInHierarchy()) return;
     const Canvas* canvas = o.getInParent<Canvas>();
     if (canvas && !canvas->enabled()) return;
@@ -63,7 +75,9 @@ void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& 
         } else if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c)) {
             const Sprite* s = sr->sprite;
             if (!s) continue;
-            Affine2 m = view * world;
+            // Growing in (a scale tween from nothing, as dealt pictures do): made at its end.
+            Affine2 rest;
+            Affine2 m = view * (tweens && restingMatrixOf(*tweens, o, rest) ? rest : world);
             Vec2 size = sr->drawSize();
             float sx = colLen(m.a, m.b) * size.x, sy = colLen(m.c, m.d) * size.y;
             if (sx < 0.5f && sy < 0.5f) continue;
@@ -101,11 +115,15 @@ void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& 
 }
 
 void walkTree(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& out) {
-    walk(o, view, w, h, out);
+    walk(o, view, w, h, out, nullptr);
     for (GameObject* ch : o.children()) walkTree(*ch, view, w, h, out);
 }
 
 }  // namespace
+
+bool Textures::restingMatrix(const TweenEngine& tweens, const GameObject& o, Affine2& out) {
+    return restingMatrixOf(tweens, o, out);
+}
 
 void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
     if (!async_) return;
@@ -121,7 +139,7 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
         screenH_ = h;
         release();
         firstFrame_ = true;
-        rt.world().forEach([&](GameObject& o) { walk(o, view, w, h, found); });
+        rt.world().forEach([&](GameObject& o) { walk(o, view, w, h, found, &rt.tweens()); });
     } else if (scenes.expectations() != expectSeen_) {
         expectSeen_ = scenes.expectations();
         next = true;

@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenEngine.h"
 #include "support/TestRuntime.h"
 
 namespace raduga {
@@ -296,6 +297,30 @@ TEST_F(Pictures, ArtWhoseWidthKeepsChangingIsNotMadeAtEveryWidth) {
         SDL_Delay(2);
     }
     EXPECT_EQ(tex.mainThreadRasters() + tex.workerRasters(), first + 1) << "made at the width it stopped at";
+    EXPECT_EQ(at(1280, 800), 0xE53935u);
+}
+
+// A picture growing in from nothing (a scale tween, as dealt pictures do) is made once, at the
+// size it comes to rest at, and drawn from that raster while it grows: not at the sizes it passes.
+TEST_F(Pictures, APictureGrowingInIsMadeOnceAtTheSizeItComesToRestAt) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    ASSERT_TRUE((*rt)->scenes().loadNow("F2"));
+    GameObject* ball = (*rt)->world().findByName("Ball");
+    ASSERT_NE(ball, nullptr);
+    painter->render(**rt);  // the scene's first frame, the ball at full size
+    tex.clearRasters();
+    std::uint64_t made = tex.mainThreadRasters() + tex.workerRasters();
+    ball->transform().setLocalScale({0, 0, 1});
+    (*rt)->tweens().start(TweenProp::Scale, ball, {2, 2, 1, 0}, 0.4f);
+    for (int i = 0; i < 40; ++i) {
+        (*rt)->frame(1.f / 60);
+        painter->render(**rt);
+        SDL_Delay(2);
+    }
+    EXPECT_EQ(tex.mainThreadRasters() + tex.workerRasters(), made + 1);
+    EXPECT_EQ(tex.rasterCount(), 1u);
+    EXPECT_EQ(tex.rasterBytes(), std::size_t{640} * 640 * 4) << "the ball at rest is 640 pixels across";
     EXPECT_EQ(at(1280, 800), 0xE53935u);
 }
 

@@ -63,10 +63,10 @@ void Transform::setLocalScale(Vec3 s) {
     touched();
 }
 
-Affine2 Transform::localMatrix() const {
+Affine2 Transform::localMatrixAt(Vec3 scale) const {
     // Tilts about x and y foreshorten the picture, as a turn in depth looks from the front.
-    float sx = localScale_.x * std::cos(localEuler_.y * kDegToRad);
-    float sy = localScale_.y * std::cos(localEuler_.x * kDegToRad);
+    float sx = scale.x * std::cos(localEuler_.y * kDegToRad);
+    float sy = scale.y * std::cos(localEuler_.x * kDegToRad);
     float cr = std::cos(localEuler_.z * kDegToRad), sr = std::sin(localEuler_.z * kDegToRad);
     Affine2 m;
     m.a = cr * sx;

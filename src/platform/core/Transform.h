@@ -37,7 +37,9 @@ public:
     void setRotationZ(float deg);
     Vec3 lossyScale() const;
 
-    Affine2 localMatrix() const;
+    Affine2 localMatrix() const { return localMatrixAt(localScale_); }
+    /// The local matrix it would have at another scale.
+    Affine2 localMatrixAt(Vec3 scale) const;
     Affine2 worldMatrix() const;
     Vec3 transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
     Vec3 inverseTransformPoint(Vec3 world) const { return worldMatrix().inverse().apply(world); }

@@ -137,6 +137,26 @@ bool TweenEngine::isTweening(const GameObject* obj) const {
     return false;
 }
 
+bool TweenEngine::scaleTarget(const GameObject* obj, Vec3& out) const {
+    if (!obj) return false;
+    auto it = byObject_.find(keyOf(obj));
+    if (it == byObject_.end()) return false;
+    auto* self = const_cast<TweenEngine*>(this);  // find() only looks
+    for (auto id = it->second.rbegin(); id != it->second.rend(); ++id) {
+        TweenParts p = self->find(*id);
+        if (!p || p.hot->prop != TweenProp::Scale) continue;
+        const TweenHot& h = *p.hot;
+        if (h.loop == TweenLoop::PingPong) {
+            if (!h.started && !p.cold->hasFrom) return false;  // where it starts is not known yet
+            out = {h.from[0], h.from[1], h.from[2]};
+        } else {
+            out = {h.to[0], h.to[1], h.to[2]};
+        }
+        return true;
+    }
+    return false;
+}
+
 std::size_t TweenEngine::count() const {
     std::size_t n = 0;
     for (auto* t : {&active_, &pending_})

@@ -106,6 +106,9 @@ public:
     void pause(TweenId id);
     void resume(TweenId id);
     bool isTweening(const GameObject* obj) const;
+    /// The local scale the object's latest running scale tween comes to rest at (a ping-pong at
+    /// the scale it started from); false when none runs. What a picture growing in is drawn at next.
+    bool scaleTarget(const GameObject* obj, Vec3& out) const;
     bool exists(TweenId id) { return static_cast<bool>(find(id)); }
     /// Tweens running now (including delayed and paused ones).
     std::size_t count() const;
