@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/script/Registry.h"
 
 namespace raduga {
 
@@ -157,63 +157,60 @@ void Mixer::sync(Runtime& rt) {
     ++syncs_;
     std::set<Key> seen;
     Uint64 now = SDL_GetTicks64();
-    rt.world().forEach([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& comp : o.components()) {
-            // By registered name, not dynamic_cast: the mixer needs no more of the source's type than its state.
-            if (!comp->typeInfo() || comp->typeInfo()->name != "AudioSource" || !comp->enabled()) continue;
-            auto* a = static_cast<AudioSource*>(comp.get());
-            for (const AudioSource::Voice& v : a->voices()) {
-                if (!v.clip) continue;
-                float pitch = std::max(0.05f, v.pitch);
-                Key key{o.handle(), a, v.id};
-                seen.insert(key);
-                auto it = live_.find(key);
-                bool owned =
-                    it != live_.end() && it->second.channel >= 0 && Mix_GetChunk(it->second.channel) == it->second.view;
-                if (v.paused) {
-                    // Held where it is; a pause before the sound ever started starts nothing.
-                    if (owned && !Mix_Paused(it->second.channel)) Mix_Pause(it->second.channel);
-                    continue;
-                }
-                if (owned && Mix_Paused(it->second.channel)) Mix_Resume(it->second.channel);
-                if (it != live_.end()) {
-                    Live& l = it->second;
-                    // The same id with a time well behind where it was: the sound was started again.
-                    bool jumped = !v.loop && v.time + 0.3f < l.startTime;
-                    if (!jumped && pitchKey(pitch) == pitchKey(l.pitch)) {
-                        if (l.channel >= 0 && Mix_Playing(l.channel) && Mix_GetChunk(l.channel) == l.view)
-                            Mix_Volume(l.channel,
-                                       static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
-                        l.startTime = std::max(l.startTime, v.time);
-                        continue;
-                    }
-                    stop(l);
-                    live_.erase(it);
-                }
-                Mix_Chunk* full = chunkFor(*v.clip, pitch);
-                if (!full) continue;
-                std::size_t frameBytes = 2u * static_cast<std::size_t>(channels_);
-                float t = v.time;
-                if (v.loop && v.clip->length > 0) t = std::fmod(t, v.clip->length);
-                std::size_t off = static_cast<std::size_t>(static_cast<double>(t) / pitch * freq_) * frameBytes;
-                if (off >= full->alen) continue;  // already over
-                Mix_Chunk* view = Mix_QuickLoad_RAW(full->abuf + off, static_cast<Uint32>(full->alen - off));
-                if (!view) continue;
-                int ch = Mix_PlayChannel(-1, view, v.loop && off == 0 ? -1 : 0);
-                if (ch < 0 && Mix_AllocateChannels(-1) < kMaxChannels) {
-                    Mix_AllocateChannels(std::min(kMaxChannels, Mix_AllocateChannels(-1) + 16));
-                    ch = Mix_PlayChannel(-1, view, v.loop && off == 0 ? -1 : 0);
-                }
-                if (ch < 0) {
-                    Mix_FreeChunk(view);
-                    continue;
-                }
-                Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
-                live_[key] = Live{ch, v.clip, pitch, v.time, now, view, true, v.loop};
+    // The sources that are on, from the runtime's list: no walk over the whole tree each frame.
+    for (AudioSource* a : rt.audio().sources()) {
+        if (!a->isActiveAndEnabled()) continue;
+        const GameObject& o = *a->gameObject();
+        for (const AudioSource::Voice& v : a->voices()) {
+            if (!v.clip) continue;
+            float pitch = std::max(0.05f, v.pitch);
+            Key key{o.handle(), a, v.id};
+            seen.insert(key);
+            auto it = live_.find(key);
+            bool owned =
+                it != live_.end() && it->second.channel >= 0 && Mix_GetChunk(it->second.channel) == it->second.view;
+            if (v.paused) {
+                // Held where it is; a pause before the sound ever started starts nothing.
+                if (owned && !Mix_Paused(it->second.channel)) Mix_Pause(it->second.channel);
+                continue;
             }
+            if (owned && Mix_Paused(it->second.channel)) Mix_Resume(it->second.channel);
+            if (it != live_.end()) {
+                Live& l = it->second;
+                // The same id with a time well behind where it was: the sound was started again.
+                bool jumped = !v.loop && v.time + 0.3f < l.startTime;
+                if (!jumped && pitchKey(pitch) == pitchKey(l.pitch)) {
+                    if (l.channel >= 0 && Mix_Playing(l.channel) && Mix_GetChunk(l.channel) == l.view)
+                        Mix_Volume(l.channel,
+                                   static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
+                    l.startTime = std::max(l.startTime, v.time);
+                    continue;
+                }
+                stop(l);
+                live_.erase(it);
+            }
+            Mix_Chunk* full = chunkFor(*v.clip, pitch);
+            if (!full) continue;
+            std::size_t frameBytes = 2u * static_cast<std::size_t>(channels_);
+            float t = v.time;
+            if (v.loop && v.clip->length > 0) t = std::fmod(t, v.clip->length);
+            std::size_t off = static_cast<std::size_t>(static_cast<double>(t) / pitch * freq_) * frameBytes;
+            if (off >= full->alen) continue;  // already over
+            Mix_Chunk* view = Mix_QuickLoad_RAW(full->abuf + off, static_cast<Uint32>(full->alen - off));
+            if (!view) continue;
+            int ch = Mix_PlayChannel(-1, view, v.loop && off == 0 ? -1 : 0);
+            if (ch < 0 && Mix_AllocateChannels(-1) < kMaxChannels) {
+                Mix_AllocateChannels(std::min(kMaxChannels, Mix_AllocateChannels(-1) + 16));
+                ch = Mix_PlayChannel(-1, view, v.loop && off == 0 ? -1 : 0);
+            }
+            if (ch < 0) {
+                Mix_FreeChunk(view);
+                continue;
+            }
+            Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
+            live_[key] = Live{ch, v.clip, pitch, v.time, now, view, true, v.loop};
         }
-    });
+    }
     for (auto it = live_.begin(); it != live_.end();) {
         Live& l = it->second;
         if (!seen.count(it->first)) {

@@ -28,6 +28,8 @@ void AudioSystem::step(float dt) {
         if (a->isActiveAndEnabled()) a->advance(dt);
 }
 
+const std::vector<AudioSource*>& AudioSystem::sources() { return live_.compacted(); }
+
 void AudioSystem::setMaster(SoundKind k, float level) {
     if (!std::isfinite(level)) return;
     float& m = masters_[static_cast<int>(k)];

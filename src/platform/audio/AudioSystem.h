@@ -1,6 +1,8 @@
 #pragma once
 // Advances every audio source on the game clock (frame step 9), and keeps the master level of each
 // kind of sound (music, voice, effects): the level a grown-up chose, over whatever the scripts set.
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/LiveList.h"
 
@@ -14,6 +16,9 @@ public:
     void step(float dt);
     // Called by the sources as they come on and go off.
     void switched(AudioSource& a, bool on);
+    /// The sources that are on, in the order they came on (what a mixer plays from); valid until one
+    /// comes on or goes off.
+    const std::vector<AudioSource*>& sources();
 
     /// The master level of a kind, 0..1 (1 unless set): a sound is heard at its source's volume times it.
     float master(SoundKind k) const { return masters_[static_cast<int>(k)]; }
