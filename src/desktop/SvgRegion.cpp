@@ -183,11 +183,16 @@ bool SvgRegion::coveredOpaque(const std::string& svg) const {
 }
 
 bool SvgRegion::flat(const std::string& svg, Flat& out) const {
+    // The last thing the picture draws, a rectangle of the root's own (a card over its shadow), or
+    // its only one.
+    std::size_t end = svg.rfind("</svg>");
+    std::size_t at = end == std::string::npos || end <= close_ ? std::string::npos : svg.rfind("<rect", end);
+    if (at == std::string::npos || at < close_) return false;
     Element rect;
-    if (!firstElement(svg, close_, rect) || rect.name != "rect") return false;
-    // Nothing else drawn after it.
-    std::size_t rest = svg.find_first_not_of(" \t\r\n", rect.end);
-    if (rest == std::string::npos || svg.compare(rest, 6, "</svg>") != 0) return false;
+    if (!firstElement(svg, at, rect) || rect.name != "rect") return false;
+    if (svg.find_first_not_of(" \t\r\n", rect.end) != end) return false;
+    Element first;
+    bool only = firstElement(svg, close_, first) && first.end == rect.end;
     // Only what a plain box may carry; anything else (a transform, a style, a filter) might move or
     // paint its pixels.
     for (const auto& [name, value] : rect.attrs)
@@ -214,6 +219,8 @@ bool SvgRegion::flat(const std::string& svg, Flat& out) const {
     out.x1 = x + w - insetX;
     out.y1 = y + h - insetY;
     if (!(out.x1 > out.x0 && out.y1 > out.y0)) return false;
+    // Over other shapes it must hide them: opaque.
+    if (!only && (fillOpacity < 1 || opacity < 1)) return false;
     out.rgb = rgb;
     // As the rasteriser takes it: the opacities multiplied, in 256ths, onto the colour's 255.
     int parts = static_cast<int>(std::clamp(fillOpacity, 0.0, 1.0) * std::clamp(opacity, 0.0, 1.0) * 256.0);

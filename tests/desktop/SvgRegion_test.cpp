@@ -113,19 +113,25 @@ TEST(SvgRegion, APlainRectangleHasAFlatBoxInsideItsCornersAndStroke) {
         double x0, y0, x1, y1;
         unsigned rgb, alpha;
     };
-    for (Case c : {Case{"<rect x=\"6\" y=\"6\" width=\"188\" height=\"88\" rx=\"20\" fill=\"#FFFDF8\" "
-                        "stroke=\"#E2D2B4\" stroke-width=\"10\"/>",
-                        true, 26, 26, 174, 74, 0xFFFDF8, 255},
-                   Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\"/>", true, 0, 0, 200, 100, 0x0A1033, 255},
-                   Case{"<rect x=\"10\" y=\"10\" width=\"180\" height=\"80\" ry=\"4\" stroke=\"#000\" "
-                        "stroke-width=\"20\" fill=\"#abc\" opacity=\"0.5\"></rect>",
-                        true, 20, 20, 180, 80, 0xAABBCC, 127},
-                   Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\"/><circle r=\"1\" fill=\"#FFF\"/>", false},
-                   Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\" transform=\"rotate(3)\"/>", false},
-                   Case{"<rect width=\"200\" height=\"100\" fill=\"none\" stroke=\"#000\"/>", false},
-                   Case{"<rect width=\"200\" height=\"100\"/>", false},
-                   Case{"<rect width=\"20\" height=\"10\" rx=\"10\" fill=\"#000\"/>", false},
-                   Case{"<circle r=\"100\" fill=\"#FDECEA\"/>", false}}) {
+    for (Case c :
+         {Case{"<rect x=\"6\" y=\"6\" width=\"188\" height=\"88\" rx=\"20\" fill=\"#FFFDF8\" "
+               "stroke=\"#E2D2B4\" stroke-width=\"10\"/>",
+               true, 26, 26, 174, 74, 0xFFFDF8, 255},
+          Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\"/>", true, 0, 0, 200, 100, 0x0A1033, 255},
+          Case{"<rect x=\"10\" y=\"10\" width=\"180\" height=\"80\" ry=\"4\" stroke=\"#000\" "
+               "stroke-width=\"20\" fill=\"#abc\" opacity=\"0.5\"></rect>",
+               true, 20, 20, 180, 80, 0xAABBCC, 127},
+          Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\"/><circle r=\"1\" fill=\"#FFF\"/>", false},
+          Case{"<rect x=\"10\" y=\"14\" width=\"190\" height=\"80\" rx=\"8\" opacity=\"0.15\"/><circle r=\"5\"/>"
+               "<rect x=\"10\" y=\"10\" width=\"190\" height=\"80\" rx=\"8\" fill=\"#FFF8E7\"/>",
+               true, 18, 18, 192, 82, 0xFFF8E7, 255},
+          Case{"<circle r=\"5\"/><rect width=\"200\" height=\"100\" fill=\"#FFF8E7\" opacity=\"0.9\"/>", false},
+          Case{"<g><rect width=\"200\" height=\"100\" fill=\"#FFF8E7\"/></g>", false},
+          Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\" transform=\"rotate(3)\"/>", false},
+          Case{"<rect width=\"200\" height=\"100\" fill=\"none\" stroke=\"#000\"/>", false},
+          Case{"<rect width=\"200\" height=\"100\"/>", false},
+          Case{"<rect width=\"20\" height=\"10\" rx=\"10\" fill=\"#000\"/>", false},
+          Case{"<circle r=\"100\" fill=\"#FDECEA\"/>", false}}) {
         SvgRegion region;
         std::string svg = head + c.body + "</svg>";
         ASSERT_TRUE(region.parse(svg)) << svg;

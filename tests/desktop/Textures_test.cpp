@@ -45,10 +45,12 @@ protected:
             write(root / "art/t" / (std::string(name) + ".svg"),
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" viewBox=\"0 0 200 200\">"
                   "<circle cx=\"100\" cy=\"100\" r=\"96\" fill=\"#E53935\"/></svg>");
-        // A sheet (a rounded, stroked box of one colour), a translucent night over the whole view
-        // box, and each again with a dot too small to see, which makes it a picture like any other.
+        // A sheet (a rounded, stroked box of one colour over its shadow), a translucent night over
+        // the whole view box, and each again with a dot too small to see, which makes it a picture
+        // like any other.
         const std::string sheet =
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1060\" height=\"660\" viewBox=\"0 0 1060 660\">"
+            "<rect x=\"6\" y=\"12\" width=\"1048\" height=\"648\" rx=\"46\" opacity=\"0.15\"/>"
             "<rect x=\"6\" y=\"6\" width=\"1048\" height=\"648\" rx=\"46\" fill=\"#FFFDF8\" stroke=\"#E2D2B4\" "
             "stroke-width=\"10\"/>";
         const std::string night =
