@@ -836,15 +836,20 @@ void Renderer::drawImage(const Image& img, const Affine2& m, const Affine2* rest
     SDL_Color c = toSdl(img.color);
     if (c.a == 0 || img.size.x <= 0 || img.size.y <= 0) return;
     SDL_Texture* tex = nullptr;
+    Quad q;
+    makeQuad(q.v, m, -img.size.x / 2, -img.size.y / 2, img.size.x / 2, img.size.y / 2, c);
     if (img.sprite) {
         auto longSide = [&](const Affine2& a) {
             return std::max(colLen(a.a, a.b) * img.size.x, colLen(a.c, a.d) * img.size.y);
         };
         float px = longSide(m);
+        Textures::Panel panel;
+        if (tex_.panel(*img.sprite, px, q.v, w_, h_, panel)) {
+            if (panel.ready) drawPanel(panel, q, c);
+            return;
+        }
         tex = tex_.sprite(*img.sprite, px, nullptr, 0, 0, false, rest ? longSide(*rest) : px).tex;
     }
-    Quad q;
-    makeQuad(q.v, m, -img.size.x / 2, -img.size.y / 2, img.size.x / 2, img.size.y / 2, c);
     quad(tex, q);
 }
 

@@ -213,7 +213,12 @@ bool SvgRegion::flat(const std::string& svg, Flat& out) const {
     if (ry < 0) ry = rx;
     std::string stroke = rect.get("stroke");
     double half = stroke.empty() || stroke == "none" ? 0 : strokeWidth / 2;
-    double insetX = std::max(std::min(rx, w / 2), half), insetY = std::max(std::min(ry, h / 2), half);
+    // Between the rounded corners the box reaches the stroke: of the band across and the band
+    // down, the larger.
+    double cornerX = std::max(std::min(rx, w / 2), half), cornerY = std::max(std::min(ry, h / 2), half);
+    double across = std::max(0.0, w - 2 * cornerX) * std::max(0.0, h - 2 * half);
+    double down = std::max(0.0, w - 2 * half) * std::max(0.0, h - 2 * cornerY);
+    double insetX = across >= down ? cornerX : half, insetY = across >= down ? half : cornerY;
     out.x0 = x + insetX;
     out.y0 = y + insetY;
     out.x1 = x + w - insetX;

@@ -71,7 +71,19 @@ void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& 
             cv.ty = static_cast<float>(h) / 2;
             Affine2 m = cv * canvas->gameObject()->transform().worldMatrix().inverse() * world;
             float px = std::max(colLen(m.a, m.b) * img->size.x, colLen(m.c, m.d) * img->size.y);
-            out.push_back({img->sprite, px, false, {}, 0, 0});
+            Found f{img->sprite, px, false, {}, 0, 0};
+            // Its corners as the renderer makes them, for a panel; its picture is made as it always was.
+            float hx = img->size.x / 2, hy = img->size.y / 2;
+            auto at = [&](float x, float y) {
+                Vec3 q = m.apply(Vec3{x, y, 0});
+                return SDL_FPoint{q.x, q.y};
+            };
+            f.quad[0] = {at(-hx, hy), {255, 255, 255, 255}, {0, 0}};
+            f.quad[1] = {at(hx, hy), {255, 255, 255, 255}, {1, 0}};
+            f.quad[2] = {at(hx, -hy), {255, 255, 255, 255}, {1, 1}};
+            f.quad[3] = {at(-hx, -hy), {255, 255, 255, 255}, {0, 1}};
+            f.plain = true;
+            out.push_back(f);
         } else if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c)) {
             const Sprite* s = sr->sprite;
             if (!s) continue;

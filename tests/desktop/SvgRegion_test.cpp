@@ -103,8 +103,8 @@ TEST(SvgRegion, AGroundOverTheWholeViewBoxMakesThePictureOpaque) {
     }
 }
 
-// A picture that is one rectangle of a plain colour has a flat box: inside its rounded corners and
-// its stroke, and none when anything else is drawn or the box might move or be painted otherwise.
+// A picture that is one rectangle of a plain colour has a flat box: between its rounded corners and
+// inside its stroke, and none when anything else is drawn or the box might move or be painted otherwise.
 TEST(SvgRegion, APlainRectangleHasAFlatBoxInsideItsCornersAndStroke) {
     const std::string head = "<svg width=\"200\" height=\"100\" viewBox=\"0 0 200 100\">";
     struct Case {
@@ -116,7 +116,7 @@ TEST(SvgRegion, APlainRectangleHasAFlatBoxInsideItsCornersAndStroke) {
     for (Case c :
          {Case{"<rect x=\"6\" y=\"6\" width=\"188\" height=\"88\" rx=\"20\" fill=\"#FFFDF8\" "
                "stroke=\"#E2D2B4\" stroke-width=\"10\"/>",
-               true, 26, 26, 174, 74, 0xFFFDF8, 255},
+               true, 26, 11, 174, 89, 0xFFFDF8, 255},
           Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\"/>", true, 0, 0, 200, 100, 0x0A1033, 255},
           Case{"<rect x=\"10\" y=\"10\" width=\"180\" height=\"80\" ry=\"4\" stroke=\"#000\" "
                "stroke-width=\"20\" fill=\"#abc\" opacity=\"0.5\"></rect>",
@@ -124,7 +124,7 @@ TEST(SvgRegion, APlainRectangleHasAFlatBoxInsideItsCornersAndStroke) {
           Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\"/><circle r=\"1\" fill=\"#FFF\"/>", false},
           Case{"<rect x=\"10\" y=\"14\" width=\"190\" height=\"80\" rx=\"8\" opacity=\"0.15\"/><circle r=\"5\"/>"
                "<rect x=\"10\" y=\"10\" width=\"190\" height=\"80\" rx=\"8\" fill=\"#FFF8E7\"/>",
-               true, 18, 18, 192, 82, 0xFFF8E7, 255},
+               true, 18, 10, 192, 90, 0xFFF8E7, 255},
           Case{"<circle r=\"5\"/><rect width=\"200\" height=\"100\" fill=\"#FFF8E7\" opacity=\"0.9\"/>", false},
           Case{"<g><rect width=\"200\" height=\"100\" fill=\"#FFF8E7\"/></g>", false},
           Case{"<rect width=\"200\" height=\"100\" fill=\"#0A1033\" transform=\"rotate(3)\"/>", false},
@@ -167,7 +167,8 @@ TEST(SvgRegion, TheFlatBoxInTheRasterIsAllOfItsColour) {
         double k = static_cast<double>(region.fullW) / 1060;
         EXPECT_NEAR(x0, 52 * k, 2.5) << w;
         EXPECT_NEAR(x1, 1008 * k, 2.5) << w;
-        EXPECT_NEAR(y1, 608 * k, 2.5) << w;
+        EXPECT_NEAR(y0, 11 * k, 2.5) << w;
+        EXPECT_NEAR(y1, 649 * k, 2.5) << w;
         int off = 0;
         Uint32 first = pixel(raster, x0, y0);
         for (int y = y0; y < y1; ++y)
