@@ -236,8 +236,13 @@ bool SvgRegion::flat(const std::string& svg, Flat& out) const {
 void SvgRegion::rasterBox(const Flat& f, int& x0, int& y0, int& x1, int& y1) const {
     double px0 = (f.x0 - vbx_) * kx_, px1 = (f.x1 - vbx_) * kx_;
     double py0 = (f.y0 - vby_) * ky_, py1 = (f.y1 - vby_) * ky_;
-    auto from = [](double p, int full) { return p <= 0 ? 0 : std::min(full, static_cast<int>(std::ceil(p)) + 1); };
-    auto to = [](double p, int full) { return p >= full ? full : std::max(0, static_cast<int>(std::floor(p)) - 1); };
+    // Compared before any cast: a box far outside the raster clamps to its edge.
+    auto from = [](double p, int full) {
+        return !(p > 0) ? 0 : p >= full ? full : std::min(full, static_cast<int>(std::ceil(p)) + 1);
+    };
+    auto to = [](double p, int full) {
+        return p >= full ? full : !(p > 0) ? 0 : std::max(0, static_cast<int>(std::floor(p)) - 1);
+    };
     x0 = from(px0, fullW);
     y0 = from(py0, fullH);
     x1 = std::max(x0, to(px1, fullW));

@@ -181,6 +181,28 @@ TEST(SvgRegion, TheFlatBoxInTheRasterIsAllOfItsColour) {
         EXPECT_EQ(a, f.alpha);
         SDL_FreeSurface(raster);
     }
+    // A box reaching far past the view box is the whole raster, whatever its numbers.
+    const std::string night =
+        "<svg width=\"200\" height=\"100\" viewBox=\"0 0 200 100\"><rect x=\"-1e30\" y=\"-1e30\" width=\"1e31\" "
+        "height=\"1e31\" fill=\"#0A1033\"/></svg>";
+    SvgRegion region;
+    SvgRegion::Flat f;
+    ASSERT_TRUE(region.parse(night) && region.flat(night, f));
+    region.size(400, 200);
+    int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+    region.rasterBox(f, x0, y0, x1, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(y0, 0);
+    EXPECT_EQ(x1, 400);
+    EXPECT_EQ(y1, 200);
+    // One wholly past the right edge is empty.
+    const std::string past =
+        "<svg width=\"200\" height=\"100\" viewBox=\"0 0 200 100\"><rect x=\"1e30\" width=\"1e31\" height=\"100\" "
+        "fill=\"#0A1033\"/></svg>";
+    ASSERT_TRUE(region.parse(past) && region.flat(past, f));
+    region.size(400, 200);
+    region.rasterBox(f, x0, y0, x1, y1);
+    EXPECT_EQ(x1 - x0, 0);
 }
 
 }  // namespace
