@@ -686,7 +686,8 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
             Want rest = wantFor(s, restPx, nullptr, 0, 0);
             std::string restKey = rest.key();
             if (auto it = rasters_.find(restKey); it != rasters_.end()) return pieceOf(it->second);
-            if (!firstFrame_) {
+            // One growing past a few megabytes is made as it goes (and then only where it shows).
+            if (!firstFrame_ && bytesOf(rest.w, rest.h) <= kCropBytes) {
                 queue(rest, restKey, false);
                 return near ? pieceOf(*near) : Piece{};
             }
