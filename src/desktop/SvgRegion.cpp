@@ -140,10 +140,15 @@ bool SvgRegion::parse(const std::string& svg) {
         vbh_ = h;
         haveBox = true;
     }
-    if (!haveW || !haveH || !haveBox || !(w > 0 && h > 0 && vbw_ > 0 && vbh_ > 0)) return false;
+    // Sizes a picture can have: beyond them the sizes and scales that follow would overflow.
+    constexpr double kMinSide = 1e-3, kMaxSide = 1e6;
+    if (!haveW || !haveH || !haveBox || !(w >= kMinSide && w <= kMaxSide && h >= kMinSide && h <= kMaxSide) ||
+        !(vbw_ > 0 && vbh_ > 0) || !std::isfinite(vbx_) || !std::isfinite(vby_) || !std::isfinite(vbw_) ||
+        !std::isfinite(vbh_))
+        return false;
     // The view box must fill the size exactly (no letterbox): then one scale maps it.
     double sx = w / vbw_, sy = h / vbh_;
-    if (std::fabs(sx - sy) > 1e-6 * sx) return false;
+    if (!std::isfinite(sx) || !std::isfinite(sy) || std::fabs(sx - sy) > 1e-6 * sx) return false;
     w_ = static_cast<float>(w);
     h_ = static_cast<float>(h);
     return true;

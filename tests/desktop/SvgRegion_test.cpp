@@ -73,7 +73,10 @@ TEST(SvgRegion, OnlyPlainSizesAndAFillingViewBoxAreCut) {
           Case{"<svg width=\"200\" height=\"100\" viewBox=\"0 0 20 20\"></svg>", false},
           Case{"<svg width=\"50%\" height=\"100\" viewBox=\"0 0 20 10\"></svg>", false},
           Case{"<svg width=\"200\" height=\"100\" viewBox=\"0 0 20 10\" preserveAspectRatio=\"none\"></svg>", false},
-          Case{"<svg viewBox=\"0 0 20 10\"></svg>", false}, Case{"no picture", false}}) {
+          Case{"<svg viewBox=\"0 0 20 10\"></svg>", false}, Case{"no picture", false},
+          // Numbers that would overflow the sizes made from them.
+          Case{"<svg width=\"1e300\" height=\"1\" viewBox=\"0 0 1e300 1\"></svg>", false},
+          Case{"<svg width=\"200\" height=\"100\" viewBox=\"nan 0 20 10\"></svg>", false}}) {
         SvgRegion region;
         EXPECT_EQ(region.parse(c.svg), c.cut) << c.svg;
     }
