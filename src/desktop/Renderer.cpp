@@ -182,16 +182,20 @@ void Renderer::sortItems(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 }
 
+const Affine2* Renderer::resting(const GameObject& o, const Affine2& toScreen, Affine2& out) const {
+    if (!tweens_ || !Textures::restingMatrix(*tweens_, o, out)) return nullptr;
+    out = toScreen * out;
+    return &out;
+}
+
 void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, double now) {
     for (const Item& it : items) {
         const GameObject& o = *it.c->gameObject();
         switch (it.kind) {
             case Item::Sprite: {
                 Affine2 rest;
-                bool moving = tweens_ && Textures::restingMatrix(*tweens_, o, rest);
-                if (moving) rest = view * rest;
                 drawSprite(*static_cast<const SpriteRenderer*>(it.c), view * o.transform().worldMatrix(),
-                           moving ? &rest : nullptr);
+                           resting(o, view, rest));
                 break;
             }
             case Item::Label:
@@ -235,9 +239,7 @@ void Renderer::drawCanvases(const std::vector<Item>& items) {
         }
         if (it.kind == Item::Picture) {
             Affine2 rest;
-            bool moving = tweens_ && Textures::restingMatrix(*tweens_, o, rest);
-            if (moving) rest = toScreen * rest;
-            drawImage(*static_cast<const Image*>(it.c), m, moving ? &rest : nullptr);
+            drawImage(*static_cast<const Image*>(it.c), m, resting(o, toScreen, rest));
         } else
             drawText(*static_cast<const Text*>(it.c), m);
         if (scroll) SDL_RenderSetClipRect(r_, nullptr);
@@ -272,16 +274,11 @@ bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 bool uniform(const SDL_Vertex* v) {
     return sameColor(v[0].color, v[1].color) && sameColor(v[0].color, v[2].color) && sameColor(v[0].color, v[3].color);
 }
-bool upright(const SDL_Vertex* v) {
-    return std::fabs(v[0].position.y - v[1].position.y) < 0.01f &&
-           std::fabs(v[1].position.x - v[2].position.x) < 0.01f &&
-           std::fabs(v[0].position.x - v[3].position.x) < 0.01f && std::fabs(v[2].position.y - v[3].position.y) < 0.01f;
-}
 }  // namespace
 
 void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
     const SDL_Vertex* v = q.v;
-    if (!tex && upright(v) && uniform(v)) {
+    if (!tex && Textures::upright(v) && uniform(v)) {
         // A flat upright box (a dim panel): filled on the pixels whose centres it covers, as its
         // triangles would be, without the triangles' cost or a texture's memory.
         auto edge = [](float a) { return static_cast<int>(std::ceil(a - 0.5f)); };
@@ -300,7 +297,7 @@ void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
         if (plain) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         return;
     }
-    if (tex && upright(v) && uniform(v)) {
+    if (tex && Textures::upright(v) && uniform(v)) {
         // An upright rectangle: a plain (tinted, maybe mirrored) copy, much cheaper than triangles
         // for the software renderer.
         SDL_FRect dst{std::min(v[0].position.x, v[1].position.x), std::min(v[0].position.y, v[3].position.y),
@@ -346,10 +343,10 @@ bool Renderer::drawBaked(SDL_Texture* tex, const Quad& q) {
     // renderer's triangles premultiply a see-through vertex colour when they are written
     // unblended, so turned see-through drawings are drawn as they are too.
     if (!tex) return false;
-    if (!upright(v))
+    if (!Textures::upright(v))
         for (int i = 0; i < 4; ++i)
             if (v[i].color.a != 255) return false;
-    if (upright(v) && uniform(v) && sameColor(v[0].color, SDL_Color{255, 255, 255, 255})) {
+    if (Textures::upright(v) && uniform(v) && sameColor(v[0].color, SDL_Color{255, 255, 255, 255})) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         float w = std::fabs(v[1].position.x - v[0].position.x), h = std::fabs(v[3].position.y - v[0].position.y);

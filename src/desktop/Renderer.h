@@ -37,6 +37,7 @@ class ParticleSystem;
 class Image;
 class ScrollRect;
 class TweenEngine;
+class GameObject;
 
 class Renderer {
 public:
@@ -83,6 +84,8 @@ private:
 
     void updateSize();
     Affine2 worldView(Runtime& rt, SDL_Color& background) const;
+    /// Where the object's scale tweens end, through `toScreen`, in `out`; nullptr when none runs.
+    const Affine2* resting(const GameObject& o, const Affine2& toScreen, Affine2& out) const;
     /// `rest`: where the sprite's scale tweens end (view included), nullptr when none runs.
     void drawSprite(const SpriteRenderer& sr, const Affine2& m, const Affine2* rest);
     /// A panel's strips and flat box on the sprite's quad, tinted by `tint`, edge to edge on whole pixels.

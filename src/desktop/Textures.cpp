@@ -217,7 +217,7 @@ std::string Textures::Want::key() const {
         std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
         k += hex;
     }
-    k += path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    k += sizeKey();
     if (cw > 0)
         k += '#' + std::to_string(cx) + ',' + std::to_string(cy) + ',' + std::to_string(cw) + 'x' + std::to_string(ch);
     return k;
@@ -283,7 +283,7 @@ Textures::Want Textures::pickSize(const Sprite& s, float px, bool exactOnly, int
     };
     sized(exact);
     // Held: both sides, so a door that swings (its height steady) is not taken as held still.
-    Seen& seen = seen_[want.key()];
+    Seen& seen = seen_[want.sizeKey()];
     seen.see(frame_);
     if (seen.run < 3 && !exactOnly) sized(bucket(px));
     return want;
@@ -705,9 +705,7 @@ Textures::Piece Textures::sprite(const Sprite& s, float px, const SDL_Vertex qua
         if (close) {
             // A size that moves (an animated scale) draws from the near raster; one held still for
             // half a second is made exactly, off this thread.
-            if (!making &&
-                seen_[s.path + '@' + std::to_string(want.w) + 'x' + std::to_string(want.h)].run >= kSteadyFrames)
-                queue(want, key, false);
+            if (!making && seen_[want.sizeKey()].run >= kSteadyFrames) queue(want, key, false);
             return pieceOf(*near);
         }
         // A picture growing (or new, often growing in from nothing) is made a little larger than
@@ -789,13 +787,15 @@ SDL_Texture* Textures::colouredOutline(const Sprite& s, float px, int radius, Ui
     return makeNow(want, key);
 }
 
+bool Textures::upright(const SDL_Vertex q[4]) {
+    return std::fabs(q[0].position.y - q[1].position.y) < 0.01f &&
+           std::fabs(q[1].position.x - q[2].position.x) < 0.01f &&
+           std::fabs(q[0].position.x - q[3].position.x) < 0.01f && std::fabs(q[2].position.y - q[3].position.y) < 0.01f;
+}
+
 bool Textures::panelQuad(const SDL_Vertex q[4]) {
     return q[0].tex_coord.x == 0 && q[0].tex_coord.y == 0 && q[1].tex_coord.x == 1 && q[3].tex_coord.y == 1 &&
-           std::fabs(q[0].position.y - q[1].position.y) < 0.01f &&
-           std::fabs(q[1].position.x - q[2].position.x) < 0.01f &&
-           std::fabs(q[0].position.x - q[3].position.x) < 0.01f &&
-           std::fabs(q[2].position.y - q[3].position.y) < 0.01f && q[1].position.x > q[0].position.x &&
-           q[3].position.y > q[0].position.y;
+           upright(q) && q[1].position.x > q[0].position.x && q[3].position.y > q[0].position.y;
 }
 
 const SvgRegion::Flat* Textures::flatOf(const std::string& path) {
@@ -895,7 +895,7 @@ bool Textures::panel(const Sprite& s, float px, const SDL_Vertex quad[4], int sw
         float ratio =
             haveHeld ? static_cast<float>(std::max(h->second.w, h->second.h)) / static_cast<float>(longSide) : 0.f;
         bool near = haveHeld && ratio >= kNearBelow && ratio <= kNearAbove;
-        if (!near || seen_[want.key()].run >= kSteadyFrames)
+        if (!near || seen_[want.sizeKey()].run >= kSteadyFrames)
             for (const Want& part : cut.strips)
                 if (part.w != 0 && !rasters_.count(part.key())) queue(part, part.key(), false);
     }

@@ -84,6 +84,8 @@ public:
     };
     /// False when the sprite's art is no such picture, or the quad not upright (`panelQuad`).
     bool panel(const Sprite& s, float px, const SDL_Vertex quad[4], int sw, int sh, Panel& out);
+    /// A quad whose sides run along the screen's axes.
+    static bool upright(const SDL_Vertex quad[4]);
     /// A quad drawn as a panel may be: upright, its corners as a sprite's, neither flipped nor turned.
     static bool panelQuad(const SDL_Vertex quad[4]);
     /// The object's world matrix with every scale tween running on it or its parents at its end;
@@ -144,6 +146,8 @@ public:
         bool halfDepth = false;              ///< opaque and big: kept in 16 bits a pixel (software drawing)
         Uint32 rgb = 0xFFFFFF;               ///< an outline's colour
         std::string key() const;
+        /// The art at its raster size alone (no region, no outline): what a size held is counted by.
+        std::string sizeKey() const { return path + '@' + std::to_string(w) + 'x' + std::to_string(h); }
     };
 
 private:

@@ -1,5 +1,6 @@
 // Implements Textures::prepareScene: which pictures a scene draws, at which sizes, found by walking
-// its objects as the renderer would draw them (the next scene's from a copy that never wakes).
+// its objects as the renderer would draw them (the next scene's from a copy that never wakes); and
+// Textures::restingMatrix, where a growing one comes to rest.
 #include <cmath>
 #include <functional>
 
@@ -35,17 +36,6 @@ struct Found {
 Uint32 rgbOf(const Color& c) {
     auto byte = [](float v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
-}
-
-bool restingMatrixOf(const TweenEngine& tweens, const GameObject& o, Affine2& out) {
-    Vec3 to;
-    bool mine = tweens.scaleTarget(&o, to);
-    Affine2 above;
-    bool moved = o.parent() && restingMatrixOf(tweens, *o.parent(), above);
-    if (!mine && !moved) return false;
-    Affine2 local = mine ? o.transform().localMatrixAt(to) : o.transform().localMatrix();
-    out = !o.parent() ? local : (moved ? above : o.parent()->transform().worldMatrix()) * local;
-    return true;
 }
 
 /// What the objects draw: world sprites through `view`, interface images through their canvas, and
@@ -89,7 +79,7 @@ void walk(GameObject& o, const Affine2& view, int w, int h, std::vector<Found>& 
             if (!s) continue;
             // Growing in (a scale tween from nothing, as dealt pictures do): made at its end.
             Affine2 rest;
-            Affine2 m = view * (tweens && restingMatrixOf(*tweens, o, rest) ? rest : world);
+            Affine2 m = view * (tweens && Textures::restingMatrix(*tweens, o, rest) ? rest : world);
             Vec2 size = sr->drawSize();
             float sx = colLen(m.a, m.b) * size.x, sy = colLen(m.c, m.d) * size.y;
             if (sx < 0.5f && sy < 0.5f) continue;
@@ -134,7 +124,14 @@ void walkTree(GameObject& o, const Affine2& view, int w, int h, std::vector<Foun
 }  // namespace
 
 bool Textures::restingMatrix(const TweenEngine& tweens, const GameObject& o, Affine2& out) {
-    return restingMatrixOf(tweens, o, out);
+    Vec3 to;
+    bool mine = tweens.scaleTarget(&o, to);
+    Affine2 above;
+    bool moved = o.parent() && restingMatrix(tweens, *o.parent(), above);
+    if (!mine && !moved) return false;
+    Affine2 local = mine ? o.transform().localMatrixAt(to) : o.transform().localMatrix();
+    out = !o.parent() ? local : (moved ? above : o.parent()->transform().worldMatrix()) * local;
+    return true;
 }
 
 void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
