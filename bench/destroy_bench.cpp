@@ -32,22 +32,22 @@ double threadSeconds() {
 enum class Shape { TweenedRoots, PlainRoots, TweenedChildren, ClearTweenedTrees };
 
 // Builds n objects of the shape and returns what the timed part destroys.
-std::vector<GameObject*> build(Shape shape, int n) {
-    std::vector<GameObject*> doomed;
+std::vector<Node*> build(Shape shape, int n) {
+    std::vector<Node*> doomed;
     switch (shape) {
         case Shape::TweenedRoots:
         case Shape::PlainRoots:
             for (int i = 0; i < n; ++i) {
-                GameObject* o = Objects::create("T");
+                Node* o = Objects::create("T");
                 if (shape == Shape::TweenedRoots) Tween::move(o, {5, 3, 0}, 1000.f);
                 doomed.push_back(o);
             }
             break;
         case Shape::TweenedChildren: {
-            GameObject* parent = Objects::create("P");
+            Node* parent = Objects::create("P");
             for (int i = 0; i < n; ++i) {
-                GameObject* o = Objects::create("C", parent);
-                Tween::moveLocal(o, {5, 3, 0}, 1000.f);
+                Node* o = Objects::create("C", parent);
+                Tween::moveInParent(o, {5, 3, 0}, 1000.f);
                 doomed.push_back(o);
             }
             doomed.push_back(parent);  // after its children, which are gone by then
@@ -56,7 +56,7 @@ std::vector<GameObject*> build(Shape shape, int n) {
         case Shape::ClearTweenedTrees:
             // Roots of four objects each: the root and three children, all tweened.
             for (int i = 0; i < n / 4; ++i) {
-                GameObject* root = Objects::create("R");
+                Node* root = Objects::create("R");
                 Tween::move(root, {5, 3, 0}, 1000.f);
                 for (int k = 0; k < 3; ++k) Tween::alpha(Objects::create("C", root), 0.f, 1000.f);
             }
@@ -72,13 +72,13 @@ void BM_Destroy(benchmark::State& state, Shape shape) {
     double fastest = 1e9;
     for (auto _ : state) {
         rt.tweens().reserve(static_cast<std::size_t>(n));
-        std::vector<GameObject*> doomed = build(shape, n);
+        std::vector<Node*> doomed = build(shape, n);
         rt.frame(kDt);
         const double t0 = threadSeconds();
         if (shape == Shape::ClearTweenedTrees)
             rt.world().clearScene();
         else
-            for (GameObject* o : doomed) Objects::destroy(o);
+            for (Node* o : doomed) Objects::destroy(o);
         rt.frame(kDt);  // the destructions run at its end, the tween sweep in the next one's step
         rt.frame(kDt);
         const double s = threadSeconds() - t0;

@@ -16,11 +16,11 @@ namespace {
 class Spinner : public Script {
 public:
     float speed = 90;
-    void update() override { transform().setLocalRotationZ(transform().localRotationZ() + speed * Time::deltaTime()); }
+    void update() override { transform().setLocalRotationZ(transform().localRotationZ() + speed * Time::delta()); }
     Sequence Blink() {
         for (;;) {
             co_await wait(0.25f);
-            gameObject()->setActive(gameObject()->activeSelf());
+            node()->setLive(node()->liveSelf());
         }
     }
     static void reflect(TypeBuilder<Spinner>& t) { t.field("speed", &Spinner::speed).method("Blink", &Spinner::Blink); }
@@ -40,17 +40,17 @@ nlohmann::json sceneOf(int n) {
             {{"name", "O" + std::to_string(i)},
              {"pos", {i % 16 - 8, i / 16 % 10 - 5}},
              {"components",
-              {{{"type", "SpriteRenderer"}, {"sortingOrder", i % 5}}, {{"type", "Spinner"}, {"speed", 30 + i % 7}}}},
-             {"children", {{{"name", "Child"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
+              {{{"type", "SpriteView"}, {"drawOrder", i % 5}}, {{"type", "Spinner"}, {"speed", 30 + i % 7}}}},
+             {"children", {{{"name", "Child"}, {"components", {{{"type", "SpriteView"}}}}}}}});
     return {{"objects", objs}};
 }
 
 void BM_Frame(benchmark::State& state) {
     auto rt = makeRuntime();
-    std::vector<GameObject*> roots;
+    std::vector<Node*> roots;
     LoadError err;
     SceneLoader(*rt).loadScene("bench", sceneOf(static_cast<int>(state.range(0))), roots, err);
-    for (GameObject* r : roots) r->get<Spinner>()->startSequence("Blink");
+    for (Node* r : roots) r->get<Spinner>()->startSequence("Blink");
     for (auto _ : state) rt->frame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -60,7 +60,7 @@ void BM_LoadScene(benchmark::State& state) {
     auto rt = makeRuntime();
     auto data = sceneOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        std::vector<GameObject*> roots;
+        std::vector<Node*> roots;
         LoadError err;
         SceneLoader(*rt).loadScene("bench", data, roots, err);
         rt->world().clearScene();

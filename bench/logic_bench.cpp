@@ -10,7 +10,7 @@
 #include "app/Game.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
 
@@ -38,8 +38,8 @@ void BM_PlainSprites(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i)
         objs.push_back({{"name", "S" + std::to_string(i)},
                         {"pos", {i % 100 * 0.1 - 5, i / 100 * 0.1 - 5}},
-                        {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", i % 5}}}}});
-    std::vector<GameObject*> roots;
+                        {"components", {{{"type", "SpriteView"}, {"drawOrder", i % 5}}}}});
+    std::vector<Node*> roots;
     LoadError err;
     SceneLoader(rt).loadScene("bench", nlohmann::json{{"objects", objs}}, roots, err);
     for (int i = 0; i < 10; ++i) rt.frame(1.0f / 60.0f);

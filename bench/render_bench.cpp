@@ -15,11 +15,11 @@
 
 #include "SceneNames.h"
 #include "app/Game.h"
-#include "desktop/Renderer.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
+#include "player/Renderer.h"
 
 using namespace raduga;
 

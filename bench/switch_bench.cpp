@@ -18,13 +18,13 @@
 
 #include "SceneNames.h"
 #include "app/Game.h"
-#include "desktop/Renderer.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/script/Registry.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
+#include "player/Renderer.h"
 
 using namespace raduga;
 
@@ -67,7 +67,7 @@ double madeOf(const T& textures) {
 
 bool openScene(Runtime& rt, const std::string& name) {
     bool done = false;
-    rt.world().forEach([&](GameObject& o) {
+    rt.world().forEach([&](Node& o) {
         for (const auto& c : o.components()) {
             if (done || !c->typeInfo() || c->typeInfo()->name != "SceneManagement") continue;
             if (const MethodInfo* m = c->typeInfo()->method("OpenScene")) {

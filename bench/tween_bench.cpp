@@ -88,14 +88,14 @@ void BM_OurTweens(benchmark::State& state) {
     Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
     rt.tweens().reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        GameObject* o = Objects::create("T");
+        Node* o = Objects::create("T");
         o->transform().setPosition({static_cast<float>(i % 100) * 0.1f, static_cast<float>(i / 100) * 0.1f, 0});
         // Long enough that none finishes while measured; endless ping-pong keeps them all running.
-        Tween::move(o, {5, 3, 0}, 1000.f).setEase(Ease::OutBack).setLoopPingPong();
+        Tween::move(o, {5, 3, 0}, 1000.f).curve(Ease::OutBack).pingPong();
     }
     rt.frame(kDt);  // tweens move from the frame after the one they were started in
     rt.frame(kDt);
-    GameObject* probe = rt.world().roots().back();
+    Node* probe = rt.world().roots().back();
     Vec3 start = probe->transform().position();
     long before = g_allocs.load();
     std::int64_t frames = 0;

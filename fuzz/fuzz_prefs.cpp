@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string key = text.substr(0, size / 2), value = text.substr(size / 2);
         p.setString(key, value);
         p.setInt(value, static_cast<int>(size));
-        p.deleteKey(text);
+        p.remove(text);
     }
     PrefsFile again(path, [](const std::string&) {});
     again.getInt("x");

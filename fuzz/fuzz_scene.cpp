@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadError err;
     SceneLoader(rt).check("fuzz.json", j, false, err);
     SceneLoader(rt).check("fuzz.json", j, true, err);
-    std::vector<GameObject*> roots;
+    std::vector<Node*> roots;
     if (SceneLoader(rt).loadScene("fuzz.json", j, roots, err)) {
         std::vector<ObjRef> made;
-        for (GameObject* r : roots) made.push_back(r->handle());
+        for (Node* r : roots) made.push_back(r->handle());
         rt.frame(1.0f / 60.0f);  // the scripts' first frame may destroy what it made
         for (ObjRef r : made)
-            if (GameObject* o = r.get()) rt.world().destroyImmediate(o);
+            if (Node* o = r.get()) rt.world().destroyNow(o);
     }
     return 0;
 }

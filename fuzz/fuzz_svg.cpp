@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "FuzzSupport.h"
-#include "desktop/SvgRegion.h"
+#include "player/SvgRegion.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
 

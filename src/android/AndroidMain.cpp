@@ -12,8 +12,8 @@
 #include "android/AssetUnpacker.h"
 #include "android/JniToolkit.h"
 #include "app/Game.h"
-#include "desktop/DesktopPlayer.h"
 #include "platform/services/Services.h"
+#include "player/DesktopPlayer.h"
 
 namespace {
 

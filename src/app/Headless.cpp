@@ -8,12 +8,12 @@
 #include "platform/core/Trace.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
 #ifdef RADUGA_HAS_DESKTOP
-#include "desktop/Screenshot.h"
+#include "player/Screenshot.h"
 #endif
 
 namespace raduga {

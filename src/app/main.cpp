@@ -9,7 +9,7 @@
 #include "app/Lint.h"
 #include "app/Options.h"
 #ifdef RADUGA_HAS_DESKTOP
-#include "desktop/DesktopPlayer.h"
+#include "player/DesktopPlayer.h"
 #endif
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 
 namespace raduga {
 
-void ButtonListener::onClick(const void*, int) const {
+void ButtonListener::whenTapped(const void*, int) const {
     if (action_) action_();
 }
 
@@ -23,8 +23,8 @@ void AndroidDialogs::ShowAlertDialog(const std::string& title, const std::string
     d.negative = negativeButtonText;
     ButtonListener positive(std::move(positiveButtonAction));
     ButtonListener negative(std::move(negativeButtonAction));
-    d.onPositive = [positive] { positive.onClick(nullptr, -1); };
-    d.onNegative = [negative] { negative.onClick(nullptr, -2); };
+    d.onPositive = [positive] { positive.whenTapped(nullptr, -1); };
+    d.onNegative = [negative] { negative.whenTapped(nullptr, -2); };
     d.onCancel = {};
     d.cancelable = cancelable;
     Platform::device().showDialog(std::move(d));

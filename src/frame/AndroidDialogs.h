@@ -11,7 +11,7 @@ class ButtonListener {
 public:
     explicit ButtonListener(std::function<void()> action) : action_(std::move(action)) {}
     /// Called with the dialog and the button's code; both are ignored.
-    void onClick(const void* dialog, int which) const;
+    void whenTapped(const void* dialog, int which) const;
 
 private:
     std::function<void()> action_;

@@ -6,14 +6,14 @@ namespace raduga {
 
 Fading* Fading::Instance() {
     if (Fading* f = mInstance.get()) return f;
-    GameObject* o = Objects::create("Fading (stand-by)");
+    Node* o = Objects::create("Fading (stand-by)");
     Fading* f = o->add<Fading>();
     mInstance.set(f);
     Objects::destroy(o);
     return f;
 }
 
-void Fading::awake() {
+void Fading::wake() {
     // Registered already on creation, so other scripts' start() finds this scene's fade.
     mInstance.set(this);
     // The cover is made as the scene loads, not in its first frame: the player draws the frame of
@@ -25,11 +25,11 @@ void Fading::awake() {
 
 void Fading::start() { mInstance.set(this); }
 
-void Fading::onDestroy() { mInstance.clearIf(this); }
+void Fading::onRemoved() { mInstance.clearIf(this); }
 
 Image* Fading::fadeImage() const {
-    GameObject* canvas = FadeSprite.get();
-    return canvas ? canvas->getInChildren<Image>(true) : nullptr;
+    Node* canvas = FadeSprite.get();
+    return canvas ? canvas->getBelow<Image>(true) : nullptr;
 }
 
 void Fading::StartFade(const std::string& sceneName, bool Mode) {
@@ -37,7 +37,7 @@ void Fading::StartFade(const std::string& sceneName, bool Mode) {
     SceneName = sceneName;
     b_DoFade = true;
     if (!FadeSprite && fadeCanvas) {
-        if (GameObject* c = Objects::instantiate(fadeCanvas)) {
+        if (Node* c = Objects::spawn(fadeCanvas)) {
             c->transform().setLocalRotationZ(0);
             FadeSprite = c;
         }
@@ -77,12 +77,12 @@ void Fading::update() {
     float a = img->color.a;
     if (Type == E_FadeType::FADE_IN) {
         if (a > 0)
-            f_Alpha -= Time::deltaTime() * f_Speed;
+            f_Alpha -= Time::delta() * f_Speed;
         else
             b_DoFade = false;
     } else {
         if (a < 1) {
-            f_Alpha += Time::deltaTime() * f_Speed;
+            f_Alpha += Time::delta() * f_Speed;
         } else {
             b_DoFade = false;
             if (!SceneName.empty()) {

@@ -8,8 +8,8 @@
 //     `SceneManagement`. Set "etoGlavnaya": true on its Fading to fade in with the colour of the
 //     button that opened the scene; set "defaultColor" for the scene's own fade colour.
 //   assets/templates/FadeCanvas.json
-//     The full-screen interface canvas drawn above everything (sortingOrder 1000) with one Image
-//     (raycastTarget false, so taps pass through while it fades). Fading makes it on first use.
+//     The full-screen interface canvas drawn above everything (drawOrder 1000) with one Image
+//     (takesTaps false, so taps pass through while it fades). Fading makes it on first use.
 //   {"template": "HomeButton", "name": "HomeButton"}
 //     A round home button in the top-left corner (pinned with ScreenRelativePosition, so it stays
 //     in the corner on every screen shape; tagged "UIButton", so a slider under it leaves the press
@@ -17,7 +17,7 @@
 //     bound to that: OpenScene "Main". Any SceneManagement will do, because OpenScene goes through
 //     Fading::Instance(); to send it elsewhere, override the binding's arg in the scene:
 //       {"template": "HomeButton", "name": "HomeButton", "components": [{"type": "Button",
-//        "onClick": [{"target": "/HomeButton", "method": "OpenScene", "arg": "Domiki"}]}]}
+//        "whenTapped": [{"target": "/HomeButton", "method": "OpenScene", "arg": "Domiki"}]}]}
 //   Buttons elsewhere bind {"target": "/Fading", "method": "OpenScene", "arg": "MenuIgr"} (or a
 //   SceneManagement on the button itself, whose fadeColor is the colour the scene fades out in).
 #include <string>
@@ -55,10 +55,10 @@ public:
     /// Fades out in colour c and loads the scene; a running fade gives way to it.
     void OpenScene(const std::string& sceneName, Color c);
 
-    void awake() override;
+    void wake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
+    void onRemoved() override;
 
     /// The image the fade drives, when a canvas exists.
     Image* fadeImage() const;

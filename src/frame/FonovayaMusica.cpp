@@ -7,29 +7,29 @@ bool FonovayaMusica::isMenuScene(const std::string& name) {
     return name == "Main" || name == "ourgames" || name == "MenuIgr" || name == "Ugolok";
 }
 
-void FonovayaMusica::awake() {
+void FonovayaMusica::wake() {
     FonovayaMusica* kept = instance.get();
     if (!kept || kept == this) {
         instance.set(this);
-        aus = gameObject()->get<AudioSource>();
+        aus = node()->get<SoundPlayer>();
         Scenes::onLoaded(this, [this](const std::string& name) { onSceneLoaded(name); });
     } else if (kept != this) {
-        Objects::destroy(gameObject());
+        Objects::destroy(node());
     }
-    Objects::dontDestroyOnLoad(gameObject());
+    Objects::keepAcrossScenes(node());
     musicOn = Prefs::getInt("musicOn", 1) == 1;
 }
 
-void FonovayaMusica::onDestroy() { instance.clearIf(this); }
+void FonovayaMusica::onRemoved() { instance.clearIf(this); }
 
 void FonovayaMusica::onSceneLoaded(const std::string& name) {
     if (!musicOn) return;
-    if (AudioSource* a = aus.get()) a->volume = isMenuScene(name) ? kMenuVolume : 0.f;
+    if (SoundPlayer* a = aus.get()) a->volume = isMenuScene(name) ? kMenuVolume : 0.f;
 }
 
 void FonovayaMusica::IzmenitNastroyku() {
     musicOn = !musicOn;
-    AudioSource* a = aus.get();
+    SoundPlayer* a = aus.get();
     if (a) {
         if (musicOn) {
             if (!a->isPlaying() || a->volume == 0.f) {
@@ -53,7 +53,7 @@ void MusicOnOff::start() { showBar(); }
 void MusicOnOff::showBar() {
     FonovayaMusica* m = FonovayaMusica::instance.get();
     bool on = m ? m->musicOn : true;
-    if (GameObject* bar = palkaOff.get()) bar->setActive(!on);
+    if (Node* bar = palkaOff.get()) bar->setLive(!on);
 }
 
 void MusicOnOff::NajaliKnopku() {
@@ -67,10 +67,10 @@ void MusicOnOff::reflect(TypeBuilder<MusicOnOff>& t) {
     t.method("NajaliKnopku", &MusicOnOff::NajaliKnopku);
 }
 
-void MusicaNaScene::awake() {
+void MusicaNaScene::wake() {
     FonovayaMusica* m = FonovayaMusica::instance.get();
     if (!m || !m->musicOn) return;
-    if (AudioSource* a = gameObject()->get<AudioSource>()) a->play();
+    if (SoundPlayer* a = node()->get<SoundPlayer>()) a->play();
 }
 
 void MusicaNaScene::reflect(TypeBuilder<MusicaNaScene>&) {}

@@ -16,17 +16,17 @@ public:
     static constexpr float kMenuVolume = 0.6f;
     static bool isMenuScene(const std::string& name);
 
-    void awake() override;
-    void onDestroy() override;
+    void wake() override;
+    void onRemoved() override;
     /// Flips the switch: on starts the track at 0.6 when it is stopped or silent, off pauses it.
     void IzmenitNastroyku();
-    AudioSource* source() const { return aus.get(); }
+    SoundPlayer* source() const { return aus.get(); }
 
     static void reflect(TypeBuilder<FonovayaMusica>& t);
 
 private:
     void onSceneLoaded(const std::string& name);
-    Ref<AudioSource> aus;
+    Ref<SoundPlayer> aus;
 };
 
 /// The music button: shows the bar across it while music is off.
@@ -44,7 +44,7 @@ private:
 /// A scene's own track: starts with the scene when music is on.
 class MusicaNaScene : public Script {
 public:
-    void awake() override;
+    void wake() override;
     static void reflect(TypeBuilder<MusicaNaScene>& t);
 };
 

@@ -4,7 +4,7 @@
 
 namespace raduga {
 
-void Nastroiki::awake() {
+void Nastroiki::wake() {
     Nastroiki* kept = instance.get();
     if (!kept) {
         instance.set(this);
@@ -14,11 +14,11 @@ void Nastroiki::awake() {
         if (kind == "Huawei") tipPlatformi = TipPlatformiAndroid::Huawei;
         if (kind == "RuStore") tipPlatformi = TipPlatformiAndroid::RuStore;
     } else if (kept != this)
-        Objects::destroy(gameObject());
-    Objects::dontDestroyOnLoad(gameObject());
+        Objects::destroy(node());
+    Objects::keepAcrossScenes(node());
 }
 
-void Nastroiki::onDestroy() { instance.clearIf(this); }
+void Nastroiki::onRemoved() { instance.clearIf(this); }
 
 std::string Nastroiki::packageId(TipPlatformiAndroid kind) {
     switch (kind) {

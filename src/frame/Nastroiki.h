@@ -24,8 +24,8 @@ public:
     /// Colour of the last fading switch; lives for the whole run, with or without the object.
     static inline Color fadeColor{1, 1, 1, 1};
 
-    void awake() override;
-    void onDestroy() override;
+    void wake() override;
+    void onRemoved() override;
 
     /// Package identifier of the game in that store (a build setting).
     static std::string packageId(TipPlatformiAndroid kind);

@@ -2,22 +2,22 @@
 
 namespace raduga {
 
-void RemoteSettingProvider::awake() {
+void RemoteSettingProvider::wake() {
     RemoteSettingProvider* kept = _instance.get();
     if (kept && kept != this) {
-        Objects::destroy(gameObject());
+        Objects::destroy(node());
         return;
     }
     _instance.set(this);
-    Objects::dontDestroyOnLoad(gameObject());
+    Objects::keepAcrossScenes(node());
     RequestParentalControl = Platform::remote().getBool("PrositOcenit", true);
-    ObjRef self = gameObject();
+    ObjRef self = node();
     subscription_ = Platform::remote().subscribe([this, self](bool fromServer, bool changed, int response) {
         if (self) HandleRemoteSettings(fromServer, changed, response);
     });
 }
 
-void RemoteSettingProvider::onDestroy() {
+void RemoteSettingProvider::onRemoved() {
     if (subscription_) Platform::remote().unsubscribe(subscription_);
     subscription_ = 0;
     _instance.clearIf(this);

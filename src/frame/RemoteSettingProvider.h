@@ -12,8 +12,8 @@ public:
 
     static RemoteSettingProvider* Instance() { return _instance.get(); }
 
-    void awake() override;
-    void onDestroy() override;
+    void wake() override;
+    void onRemoved() override;
     /// The remote settings service finished a fetch; its arguments do not matter.
     void HandleRemoteSettings(bool wasUpdatedFromServer, bool settingsChanged, int serverResponse);
 

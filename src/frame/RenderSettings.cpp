@@ -3,13 +3,13 @@
 namespace raduga {
 
 void TrailRendererControl::start() {
-    if (TrailRenderer* tr = gameObject()->get<TrailRenderer>()) tr->sortingOrder = 100;
+    if (TrailLine* tr = node()->get<TrailLine>()) tr->drawOrder = 100;
 }
 
 void shadowtest::start() {
-    if (SpriteRenderer* sr = gameObject()->get<SpriteRenderer>()) {
-        sr->castShadows = true;
-        sr->receiveShadows = true;
+    if (SpriteView* sr = node()->get<SpriteView>()) {
+        sr->castsShadow = true;
+        sr->takesShadow = true;
     }
 }
 

@@ -9,7 +9,7 @@ ViewRect ViewRect::ofMainCamera() {
     ViewRect r;
     Camera* c = Camera::main();
     if (!c) return r;
-    Vec3 p = c->gameObject()->transform().position();
+    Vec3 p = c->node()->transform().position();
     r.centre = {p.x, p.y};
     r.half = {c->orthographicSize * c->aspect(), c->orthographicSize};
     return r;
@@ -24,21 +24,21 @@ Vec2 ViewRect::keepInside(Vec2 p, Vec2 extent) const {
 namespace {
 
 // World size of a box collider (its object's scale applied).
-Vec2 worldSize(const BoxCollider2D& b) {
-    Vec3 s = b.gameObject()->transform().lossyScale();
+Vec2 worldSize(const BoxShape& b) {
+    Vec3 s = b.node()->transform().worldScale();
     return {b.size.x * std::fabs(s.x), b.size.y * std::fabs(s.y)};
 }
 
 // Moves the box's centre to a world point, keeping z.
-void placeCentre(BoxCollider2D& b, Vec2 centre) {
-    Transform& t = b.gameObject()->transform();
-    Vec3 s = t.lossyScale();
+void placeCentre(BoxShape& b, Vec2 centre) {
+    Transform& t = b.node()->transform();
+    Vec3 s = t.worldScale();
     t.setPosition({centre.x - b.offset.x * s.x, centre.y - b.offset.y * s.y, t.position().z});
 }
 
 // Sets the box's world width or height by changing its size (scale stays).
-void setWorldExtent(BoxCollider2D& b, float width, float height) {
-    Vec3 s = b.gameObject()->transform().lossyScale();
+void setWorldExtent(BoxShape& b, float width, float height) {
+    Vec3 s = b.node()->transform().worldScale();
     if (width > 0 && std::fabs(s.x) > 1e-6f) b.size.x = width / std::fabs(s.x);
     if (height > 0 && std::fabs(s.y) > 1e-6f) b.size.y = height / std::fabs(s.y);
 }
@@ -52,22 +52,22 @@ void RoomBounds::apply() {
     // Walls reach from below the floor to well above the view, so nothing goes over them.
     float wallBottom = v.centre.y - v.half.y - 2, wallTop = top + 4;
     float thickL = 1, thickR = 1;
-    if (BoxCollider2D* w = stenaL.get()) {
+    if (BoxShape* w = stenaL.get()) {
         thickL = std::max(worldSize(*w).x, 0.5f);
         setWorldExtent(*w, thickL, wallTop - wallBottom);
         placeCentre(*w, {left - thickL / 2, (wallTop + wallBottom) / 2});
     }
-    if (BoxCollider2D* w = stenaP.get()) {
+    if (BoxShape* w = stenaP.get()) {
         thickR = std::max(worldSize(*w).x, 0.5f);
         setWorldExtent(*w, thickR, wallTop - wallBottom);
         placeCentre(*w, {right + thickR / 2, (wallTop + wallBottom) / 2});
     }
-    if (BoxCollider2D* f = pol.get()) {
+    if (BoxShape* f = pol.get()) {
         float y = f->worldCenter().y;
         setWorldExtent(*f, (right + thickR) - (left - thickL), 0);
         placeCentre(*f, {(left - thickL + right + thickR) / 2, y});
     }
-    if (BoxCollider2D* c = potolok.get()) {
+    if (BoxShape* c = potolok.get()) {
         float h = std::max(worldSize(*c).y, 0.5f);
         setWorldExtent(*c, (right + thickR) - (left - thickL), h);
         placeCentre(*c, {(left - thickL + right + thickR) / 2, top + h / 2});

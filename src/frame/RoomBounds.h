@@ -18,11 +18,11 @@ struct ViewRect {
 
 class RoomBounds : public Script {
 public:
-    Ref<BoxCollider2D> pol;             ///< the floor: keeps its height, spans the view and the walls
-    Ref<BoxCollider2D> stenaL, stenaP;  ///< left and right walls: inner face on the view's edge
-    Ref<BoxCollider2D> potolok;         ///< optional ceiling: inner face on the view's top edge
+    Ref<BoxShape> pol;             ///< the floor: keeps its height, spans the view and the walls
+    Ref<BoxShape> stenaL, stenaP;  ///< left and right walls: inner face on the view's edge
+    Ref<BoxShape> potolok;         ///< optional ceiling: inner face on the view's top edge
 
-    void awake() override { apply(); }
+    void wake() override { apply(); }
     void start() override { apply(); }
     /// The desktop window can change shape while the room is open.
     void update() override;

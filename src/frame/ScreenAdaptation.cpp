@@ -12,7 +12,7 @@ float CameraScale::sizeFor(float aspect) const {
 }
 
 void CameraScale::apply() {
-    if (Camera* c = gameObject()->get<Camera>()) c->orthographicSize = sizeFor(c->aspect());
+    if (Camera* c = node()->get<Camera>()) c->orthographicSize = sizeFor(c->aspect());
 }
 
 void CameraScale::reflect(TypeBuilder<CameraScale>& t) {
@@ -67,7 +67,7 @@ void ScreenRelativePosition::apply() {
         tr.setPosition({p.x, p.y, tr.position().z});
 }
 
-void ScreenRelativePosition::awake() {
+void ScreenRelativePosition::wake() {
     if (responsiveMode == ResponsiveMode::AWAKE) apply();
 }
 void ScreenRelativePosition::start() {
@@ -107,7 +107,7 @@ void Responsive::apply() {
     }
 }
 
-void Responsive::awake() {
+void Responsive::wake() {
     if (!cam) cam = Camera::main();
     if (isEnabled && responsiveMode == ResponsiveMode::AWAKE) apply();
 }

@@ -28,7 +28,7 @@ public:
 
     /// The size for a screen of that aspect.
     float sizeFor(float aspect) const;
-    void awake() override { apply(); }
+    void wake() override { apply(); }
     void start() override { apply(); }
     static void reflect(TypeBuilder<CameraScale>& t);
 
@@ -62,7 +62,7 @@ public:
 
     /// The pinned x, y for a camera of that size and aspect.
     Vec2 placeFor(float size, float aspect) const;
-    void awake() override;
+    void wake() override;
     void start() override;
     void update() override;
     static void reflect(TypeBuilder<ScreenRelativePosition>& t);
@@ -83,7 +83,7 @@ public:
     Vec2 minMaxScale{0.8f, 1.2f};
     float oldAspect = -1;
 
-    void awake() override;
+    void wake() override;
     void start() override;
     void update() override;
     static void reflect(TypeBuilder<Responsive>& t);

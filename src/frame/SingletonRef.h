@@ -9,7 +9,7 @@ template <class T>
 class SingletonRef {
 public:
     T* get() const {
-        GameObject* o = obj_.get();
+        Node* o = obj_.get();
         if (!o) return nullptr;
         for (T* t : o->template getAll<T>())
             if (t == ptr_) return t;
@@ -19,7 +19,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     void set(T* t) {
         ptr_ = t;
-        obj_ = t ? ObjRef(t->gameObject()) : ObjRef();
+        obj_ = t ? ObjRef(t->node()) : ObjRef();
     }
     void clear() { set(nullptr); }
     /// The one-per-scene rule: the first object takes the slot, a later one destroys its own object.
@@ -29,7 +29,7 @@ public:
         if (!kept)
             set(t);
         else if (kept != t)
-            Objects::destroy(t->gameObject());
+            Objects::destroy(t->node());
         return get() == t;
     }
     /// Clears the slot only when it holds `t` (a duplicate going away leaves the kept one).

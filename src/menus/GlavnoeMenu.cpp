@@ -8,8 +8,8 @@ namespace raduga {
 
 void GlavnoeMenu::start() {
     if (m_perviZapusk) {
-        GameObject* t1 = nadpis1.get();
-        GameObject* t2 = nadpis2.get();
+        Node* t1 = nadpis1.get();
+        Node* t2 = nadpis2.get();
         if (t1) {
             nadpis1Pos_ = t1->transform().position();
             t1->transform().setPosition({0, -4, 0});
@@ -21,8 +21,8 @@ void GlavnoeMenu::start() {
             t2->transform().setLocalPosition(t2->transform().localPosition() * 2.f);
         }
     }
-    if (GameObject* h = xomyak.get()) xomyakFinPos_ = 2 - h->transform().position().x;
-    aus_ = gameObject()->get<AudioSource>();
+    if (Node* h = xomyak.get()) xomyakFinPos_ = 2 - h->transform().position().x;
+    aus_ = node()->get<SoundPlayer>();
     startSequence(StartGame(), "StartGame");
 }
 
@@ -34,41 +34,41 @@ Sequence GlavnoeMenu::StartGame() {
     co_await wait(1.0f);
     if (m_perviZapusk) {
         if (aus_) aus_->play();
-        if (GameObject* t1 = nadpis1.get()) {
+        if (Node* t1 = nadpis1.get()) {
             Tween::move(t1, nadpis1Pos_, 0.2f);
             Tween::scale(t1, {1, 1, 1}, 0.2f);
-            t1->setActive(true);
+            t1->setLive(true);
         }
         co_await wait(0.5f);
-        if (GameObject* t2 = nadpis2.get()) {
+        if (Node* t2 = nadpis2.get()) {
             Tween::move(t2, nadpis2Pos_, 0.2f);
             Tween::scale(t2, {1, 1, 1}, 0.2f);
-            t2->setActive(true);
+            t2->setLive(true);
         }
         co_await wait(0.5f);
-        if (Rigidbody2D* rb = veseloRB.get()) rb->setBodyType(BodyType::Dynamic);
+        if (PhysicsBody* rb = veseloRB.get()) rb->setBodyType(BodyType::Dynamic);
         co_await wait(0.5f);
-        if (GameObject* k = Knopki.get()) Tween::moveX(k, 0, 2.0f);
+        if (Node* k = Knopki.get()) Tween::moveX(k, 0, 2.0f);
         co_await wait(2.0f);
-        if (GameObject* b = knopkaMenuIgr.get()) {
+        if (Node* b = knopkaMenuIgr.get()) {
             Tween::scale(b, {1, 1, 1}, 1.0f);
-            Tween::moveLocalX(b, 3, 1.0f);
+            Tween::moveInParentX(b, 3, 1.0f);
         }
-        if (GameObject* b = knopkaRaskraski.get()) {
+        if (Node* b = knopkaRaskraski.get()) {
             Tween::scale(b, {1, 1, 1}, 1.0f);
-            Tween::moveLocalX(b, -3, 1.0f);
+            Tween::moveInParentX(b, -3, 1.0f);
         }
-        if (GameObject* g = glavnayaKnopka.get())
+        if (Node* g = glavnayaKnopka.get())
             if (Animator* a = g->get<Animator>()) a->setEnabled(true);
     }
-    if (GameObject* h = xomyak.get()) Tween::move(h, {xomyakFinPos_, 4, 0}, 2.0f);
+    if (Node* h = xomyak.get()) Tween::move(h, {xomyakFinPos_, 4, 0}, 2.0f);
     // One target per button; a list shorter than the other leaves the extra buttons where they are.
     std::size_t n = std::min(drugieKnopki.size(), posYdrugieknopki.size());
     for (std::size_t i = 0; i < n; ++i)
-        if (GameObject* b = drugieKnopki[i].get())
-            Tween::moveY(b, posYdrugieknopki[i], 0.5f).setDelay(0.4f * static_cast<float>(i)).setEase(Ease::OutCirc);
+        if (Node* b = drugieKnopki[i].get())
+            Tween::moveY(b, posYdrugieknopki[i], 0.5f).after(0.4f * static_cast<float>(i)).curve(Ease::OutCirc);
     co_await wait(2.0f);
-    if (GameObject* h = xomyak.get()) h->setActive(false);
+    if (Node* h = xomyak.get()) h->setLive(false);
 }
 
 void GlavnoeMenu::PokazatOcenit() {

@@ -10,7 +10,7 @@ namespace raduga {
 class GlavnoeMenu : public Script {
 public:
     bool m_perviZapusk = true;  ///< full opening; clear: only the hamster and the other buttons move
-    Ref<Rigidbody2D> veseloRB;  ///< the title word that falls when the opening lets it go
+    Ref<PhysicsBody> veseloRB;  ///< the title word that falls when the opening lets it go
     ObjRef nadpis1;             ///< first title word
     ObjRef nadpis2;             ///< second title word
     ObjRef xomyak;
@@ -32,7 +32,7 @@ public:
 
 private:
     Vec3 nadpis1Pos_, nadpis2Pos_;
-    AudioSource* aus_ = nullptr;
+    SoundPlayer* aus_ = nullptr;
     float xomyakFinPos_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace raduga {
 
 void MainMenu::NajaliOcenit() {
     if (ParentControl* gate = ParentControl::instance())
-        gate->PokazatParentControl(gameObject());
+        gate->PokazatParentControl(node());
     else
         Log::error("MainMenu: the scene " + Scenes::activeName() + " has no parental gate");
 }

@@ -4,26 +4,26 @@
 
 namespace raduga {
 
-void PressSquash::play(GameObject* o) {
+void PressSquash::play(Node* o) {
     if (id_ && Tween::exists(id_)) {
         Tween::cancel(id_);
         o->transform().setLocalScale(base_);
     } else {
         base_ = o->transform().localScale();
     }
-    id_ = Tween::scale(o, {0.9f, 0.9f, 0.9f}, 0.2f).setLoopPingPong(1).id();
+    id_ = Tween::scale(o, {0.9f, 0.9f, 0.9f}, 0.2f).pingPong(1).id();
 }
 
-void Menu_Button::awake() { aus_ = gameObject()->get<AudioSource>(); }
+void Menu_Button::wake() { aus_ = node()->get<SoundPlayer>(); }
 
-void Menu_Button::onPointerClick(PointerEvent&) {
+void Menu_Button::onTap(PointerEvent&) {
     if (aus_) aus_->play();
     if (UIelement) {
-        if (Animator* a = gameObject()->get<Animator>()) a->setTrigger("Pressed");
+        if (Animator* a = node()->get<Animator>()) a->fire("Pressed");
     } else {
-        squash_.play(gameObject());
+        squash_.play(node());
     }
-    if (SceneManagement* sm = gameObject()->get<SceneManagement>()) sm->OpenScene(sceneName);
+    if (SceneManagement* sm = node()->get<SceneManagement>()) sm->OpenScene(sceneName);
 }
 
 void Menu_Button::reflect(TypeBuilder<Menu_Button>& t) {
@@ -31,8 +31,8 @@ void Menu_Button::reflect(TypeBuilder<Menu_Button>& t) {
 }
 
 void MenuJelti::NajaliNaJeltovo() {
-    squash_.play(gameObject());
-    if (SceneManagement* sm = gameObject()->get<SceneManagement>()) sm->OpenScene("jelti");
+    squash_.play(node());
+    if (SceneManagement* sm = node()->get<SceneManagement>()) sm->OpenScene("jelti");
 }
 
 void MenuJelti::reflect(TypeBuilder<MenuJelti>& t) { t.method("NajaliNaJeltovo", &MenuJelti::NajaliNaJeltovo); }

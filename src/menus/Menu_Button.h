@@ -11,24 +11,24 @@ namespace raduga {
 /// squash restarts it from the button's own scale, so quick taps never leave the button shrunk.
 class PressSquash {
 public:
-    void play(GameObject* o);
+    void play(Node* o);
 
 private:
     TweenId id_ = 0;
     Vec3 base_{1, 1, 1};
 };
 
-class Menu_Button : public Script, public IPointerClickHandler {
+class Menu_Button : public Script, public TapHandler {
 public:
     bool UIelement = false;
     std::string sceneName;
 
-    void awake() override;
-    void onPointerClick(PointerEvent& e) override;
+    void wake() override;
+    void onTap(PointerEvent& e) override;
     static void reflect(TypeBuilder<Menu_Button>& t);
 
 private:
-    AudioSource* aus_ = nullptr;
+    SoundPlayer* aus_ = nullptr;
     PressSquash squash_;
 };
 

@@ -8,16 +8,14 @@
 namespace raduga {
 
 namespace {
-void vyehat(GameObject* o) {
-    Tween::moveY(o, o->transform().position().y - 2, 0.7f).setDelay(0.7f).setEase(Ease::OutBack);
-}
+void vyehat(Node* o) { Tween::moveY(o, o->transform().position().y - 2, 0.7f).after(0.7f).curve(Ease::OutBack); }
 
 void otkritStranicu() {
     Fading* f = Fading::Instance();
     f->OpenScene("ourgames", f->defaultColor);
 }
 
-void sprositVorota(GameObject* asker) {
+void sprositVorota(Node* asker) {
     if (ParentControl* gate = ParentControl::instance())
         gate->PokazatParentControl(asker);
     else
@@ -25,10 +23,10 @@ void sprositVorota(GameObject* asker) {
 }
 }  // namespace
 
-void MoreAppsBtn::awake() {
-    sr_ = gameObject()->get<SpriteRenderer>();
-    aus_ = gameObject()->get<AudioSource>();
-    image_ = gameObject()->get<Image>();
+void MoreAppsBtn::wake() {
+    sr_ = node()->get<SpriteView>();
+    aus_ = node()->get<SoundPlayer>();
+    image_ = node()->get<Image>();
     UpdateLocalization();
 }
 
@@ -59,12 +57,12 @@ void MoreAppsBtn::start() {
         PrefsBool::SetBool("BilZapusk", true);
         return;
     }
-    vyehat(gameObject());
+    vyehat(node());
 }
 
 void MoreAppsBtn::NajaliNashiIgri() {
     if (aus_) aus_->play();
-    sprositVorota(gameObject());
+    sprositVorota(node());
 }
 
 void MoreAppsBtn::ProshliControl() { otkritStranicu(); }
@@ -79,7 +77,7 @@ void knopka_bolsheIgr::start() {
         Prefs::setInt("BilZapusk", 1);
         return;
     }
-    vyehat(gameObject());
+    vyehat(node());
 }
 
 void knopka_bolsheIgr::ProshliControl() { otkritStranicu(); }

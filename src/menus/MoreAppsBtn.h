@@ -11,7 +11,7 @@ class MoreAppsBtn : public Script {
 public:
     static inline int kolichestvoMain = 0;  ///< MoreAppsBtn starts in this run
 
-    void awake() override;
+    void wake() override;
     void start() override;
     void UpdateLocalization();
     void NajaliNashiIgri();
@@ -19,8 +19,8 @@ public:
     static void reflect(TypeBuilder<MoreAppsBtn>& t);
 
 private:
-    SpriteRenderer* sr_ = nullptr;
-    AudioSource* aus_ = nullptr;
+    SpriteView* sr_ = nullptr;
+    SoundPlayer* aus_ = nullptr;
     Image* image_ = nullptr;
 };
 

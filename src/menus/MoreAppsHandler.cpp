@@ -81,14 +81,14 @@ HttpLimits MoreAppsHandler::limits(std::size_t maxBytes) const {
     return l;
 }
 
-MoreAppsScrollController* MoreAppsHandler::scroll() const { return gameObject()->get<MoreAppsScrollController>(); }
+MoreAppsScrollController* MoreAppsHandler::scroll() const { return node()->get<MoreAppsScrollController>(); }
 
 void MoreAppsHandler::pokazatKnopku() {
-    if (GameObject* b = _moreAppsBtn.get()) b->setActive(true);
+    if (Node* b = _moreAppsBtn.get()) b->setLive(true);
 }
 
 void MoreAppsHandler::start() {
-    if (GameObject* b = _moreAppsBtn.get()) b->setActive(false);
+    if (Node* b = _moreAppsBtn.get()) b->setLive(false);
     if (m_loadStatistics) ZagruzitStatistiku();
     std::string text;
     if (DataFiles::exists(kDescriptorFile) && DataFiles::read(kDescriptorFile, text)) {
@@ -101,17 +101,17 @@ void MoreAppsHandler::start() {
 }
 
 void MoreAppsHandler::ZagruzitStatistiku() {
-    ItemLoader* loader = gameObject()->get<ItemLoader>();
+    ItemLoader* loader = node()->get<ItemLoader>();
     MoreAppsScrollController* s = scroll();
     if (!loader || !s) return;
     for (const Template* row : loader->AndroidApps) s->AddItem(row);
     if (s->ItemCount() > 0) pokazatKnopku();
-    invoke("UbratZagruzchik", 0.1f);
+    callLater("UbratZagruzchik", 0.1f);
 }
 
 void MoreAppsHandler::UbratZagruzchik() {
     // Its rows are placed; switched off, it is out of the page as if removed.
-    if (ItemLoader* loader = gameObject()->get<ItemLoader>()) loader->setEnabled(false);
+    if (ItemLoader* loader = node()->get<ItemLoader>()) loader->setEnabled(false);
 }
 
 Sequence MoreAppsHandler::checkForUpdates() {
@@ -210,7 +210,7 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
 }
 
 void MoreAppsHandler::NajaliZakrit() {
-    if (GameObject* b = _closeBtn.get()) Tween::scale(b, {0.9f, 0.9f, 0}, 0.2f).setLoopPingPong(1);
+    if (Node* b = _closeBtn.get()) Tween::scale(b, {0.9f, 0.9f, 0}, 0.2f).pingPong(1);
     Fading* f = Fading::Instance();
     f->OpenScene("Main", f->defaultColor);
 }

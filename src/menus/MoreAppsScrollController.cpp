@@ -8,7 +8,7 @@ namespace raduga {
 
 void ItemView::attach(std::function<void()> action) {
     action_ = std::move(action);
-    if (Button* b = btn.get()) b->onClick = {Binding{gameObject(), "NajaliNaKnopku", {}}};
+    if (Button* b = btn.get()) b->whenTapped = {Binding{node(), "NajaliNaKnopku", {}}};
 }
 
 void ItemView::NajaliNaKnopku() {
@@ -26,30 +26,30 @@ void ItemLoader::reflect(TypeBuilder<ItemLoader>& t) {
     t.field("AndroidApps", &ItemLoader::AndroidApps).field("IosApps", &ItemLoader::IosApps);
 }
 
-GameObject* MoreAppsScrollController::postavit(GameObject* row) {
-    GameObject* content = scroolContent.get();
+Node* MoreAppsScrollController::postavit(Node* row) {
+    Node* content = scroolContent.get();
     if (!row || !content) return row;
     row->setParent(content, false);
     row->transform().setLocalScale({1, 1, 1});
     ++_itemCount;
     // Rows stack from the top; the content is as tall as the rows (at least the viewport).
     Image* img = content->get<Image>();
-    ScrollRect* view = scrollView.get();
-    float viewH = view && view->gameObject()->get<Image>() ? view->gameObject()->get<Image>()->size.y : 0.f;
+    Scroller* view = scrollView.get();
+    float viewH = view && view->node()->get<Image>() ? view->node()->get<Image>()->size.y : 0.f;
     float total = std::max(viewH, visotaStroki * static_cast<float>(_itemCount));
     if (img) img->size.y = total;
     int i = 0;
-    for (GameObject* ch : content->children()) {
+    for (Node* ch : content->children()) {
         if (ch->destroyPending()) continue;
         ch->transform().setLocalPosition({0, total / 2 - visotaStroki * (static_cast<float>(i) + 0.5f), 0});
         ++i;
     }
-    if (view) view->setNormalizedPosition({0, 1});
+    if (view) view->setFraction({0, 1});
     return row;
 }
 
 void MoreAppsScrollController::AddItem(const ItemContainer& item) {
-    GameObject* row = itemTemplate ? Objects::instantiate(itemTemplate) : nullptr;
+    Node* row = itemTemplate ? Objects::spawn(itemTemplate) : nullptr;
     if (!row) return;
     if (ItemView* v = row->get<ItemView>()) {
         v->attach(item.btnAction);
@@ -66,7 +66,7 @@ void MoreAppsScrollController::AddItem(const ItemContainer& item) {
 }
 
 void MoreAppsScrollController::AddItem(const Template* rowTemplate) {
-    GameObject* row = rowTemplate ? Objects::instantiate(rowTemplate) : nullptr;
+    Node* row = rowTemplate ? Objects::spawn(rowTemplate) : nullptr;
     if (!row) return;
     if (ItemView* v = row->get<ItemView>()) {
         std::string id = v->AppId;
@@ -77,9 +77,9 @@ void MoreAppsScrollController::AddItem(const Template* rowTemplate) {
 
 void MoreAppsScrollController::ClearList() {
     _itemCount = 0;
-    if (GameObject* content = scroolContent.get()) {
-        std::vector<GameObject*> rows = content->children();
-        for (GameObject* ch : rows) Objects::destroyImmediate(ch);
+    if (Node* content = scroolContent.get()) {
+        std::vector<Node*> rows = content->children();
+        for (Node* ch : rows) Objects::destroyNow(ch);
     }
 }
 

@@ -46,8 +46,8 @@ class MoreAppsScrollController : public Script {
 public:
     const Template* itemTemplate = nullptr;
     ObjRef scroolContent;
-    Ref<ScrollRect> scrollView;  ///< shown from the top whenever rows change
-    float visotaStroki = 240;    ///< row height, canvas units
+    Ref<Scroller> scrollView;  ///< shown from the top whenever rows change
+    float visotaStroki = 240;  ///< row height, canvas units
 
     void AddItem(const ItemContainer& item);
     /// A copy of a built-in row, its button opening the store page of its AppId.
@@ -58,7 +58,7 @@ public:
     static void reflect(TypeBuilder<MoreAppsScrollController>& t);
 
 private:
-    GameObject* postavit(GameObject* row);
+    Node* postavit(Node* row);
     int _itemCount = 0;
 };
 

@@ -23,7 +23,7 @@ int MySliderMenu::bandOf(float v) const {
     return -1;
 }
 
-void MySliderMenu::fixedUpdate() {
+void MySliderMenu::physicsUpdate() {
     const std::size_t n = LevelThumbnails.size();
     if (n < 2) return;
     const float s = ScrollSteps;
@@ -37,7 +37,7 @@ void MySliderMenu::fixedUpdate() {
     if (current >= 0) {
         const float in = clamp01f(Transition_In), out = clamp01f(Transition_Out);
         for (std::size_t j = 0; j < n; ++j) {
-            GameObject* o = LevelThumbnails[j].get();
+            Node* o = LevelThumbnails[j].get();
             if (!o) continue;
             Vec3 sc = o->transform().localScale();
             bool grow = static_cast<int>(j) == current;

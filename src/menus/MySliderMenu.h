@@ -19,7 +19,7 @@ public:
     float ScrollSteps = 0;
 
     void start() override;
-    void fixedUpdate() override;
+    void physicsUpdate() override;
     void NextButton();
     void PreviousButton();
     void ContentDrag();

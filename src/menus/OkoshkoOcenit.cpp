@@ -21,7 +21,7 @@ void OkoshkoOcenit::PokazatOkoshkoOcenit() {
         // Read back in the device's culture: a date written in another one (the language changed)
         // cannot be read, and the two days start again from now.
         std::optional<std::int64_t> data;
-        if (Prefs::hasKey("DataNajaliPozje")) data = Platform::clock().parse(Prefs::getString("DataNajaliPozje"));
+        if (Prefs::has("DataNajaliPozje")) data = Platform::clock().parse(Prefs::getString("DataNajaliPozje"));
         if (!data) {
             Prefs::setString("DataNajaliPozje", seichas());
             return;
@@ -34,21 +34,21 @@ void OkoshkoOcenit::PokazatOkoshkoOcenit() {
         Log::error("OkoshkoOcenit: the scene " + Scenes::activeName() + " has no rate window");
 }
 
-void OkoshkoOcenit::awake() { instance_.claim(this); }
+void OkoshkoOcenit::wake() { instance_.claim(this); }
 
-void OkoshkoOcenit::start() { aus = gameObject()->get<AudioSource>(); }
+void OkoshkoOcenit::start() { aus = node()->get<SoundPlayer>(); }
 
-void OkoshkoOcenit::onDestroy() { instance_.clearIf(this); }
+void OkoshkoOcenit::onRemoved() { instance_.clearIf(this); }
 
-void OkoshkoOcenit::Pokazat(bool pBezControla, GameObject* targetObject) {
+void OkoshkoOcenit::Pokazat(bool pBezControla, Node* targetObject) {
     bezControla = pBezControla;
     m_targetObject = targetObject;
-    if (GameObject* f = fon.get()) f->setActive(true);
-    if (GameObject* w = okno.get()) {
-        w->setActive(true);
+    if (Node* f = fon.get()) f->setLive(true);
+    if (Node* w = okno.get()) {
+        w->setLive(true);
         // A close still running would hide the window it is opening.
         Tween::cancel(w);
-        Tween::scale(w, {1, 1, 1}, 0.6f).setEase(Ease::OutBack);
+        Tween::scale(w, {1, 1, 1}, 0.6f).curve(Ease::OutBack);
     }
     PlayPop();
 }
@@ -56,17 +56,17 @@ void OkoshkoOcenit::Pokazat(bool pBezControla, GameObject* targetObject) {
 void OkoshkoOcenit::PokazatOkno(bool pBezControla) { Pokazat(pBezControla, nullptr); }
 
 void OkoshkoOcenit::PlayPop() {
-    if (AudioSource* a = aus.get(); a && popClip) a->playOneShot(popClip);
+    if (SoundPlayer* a = aus.get(); a && popClip) a->playOver(popClip);
 }
 
 void OkoshkoOcenit::zakrit() {
-    GameObject* w = okno.get();
+    Node* w = okno.get();
     if (!w) {
         ZakritOkno();
         return;
     }
     Tween::cancel(w);
-    Tween::scale(w, {0, 0, 0}, 0.6f).setEase(Ease::InBack).setOnComplete(this, "ZakritOkno");
+    Tween::scale(w, {0, 0, 0}, 0.6f).curve(Ease::InBack).then(this, "ZakritOkno");
 }
 
 void OkoshkoOcenit::NajaliZakrit() {
@@ -88,22 +88,22 @@ void OkoshkoOcenit::NajaliOcenit() {
         return;
     }
     if (ParentControl* gate = ParentControl::instance())
-        gate->PokazatParentControl(gameObject());
+        gate->PokazatParentControl(node());
     else
         Log::error("OkoshkoOcenit: the scene " + Scenes::activeName() + " has no parental gate");
 }
 
 void OkoshkoOcenit::ProshliControl() {
     PrefsBool::SetBool("UjeOcenili2", true);
-    if (GameObject* t = m_targetObject.get()) t->sendMessage("NajaliOcenit");
+    if (Node* t = m_targetObject.get()) t->callScripts("NajaliOcenit");
     // The window always sends the parent to the Google page, whatever store the build is for.
     Platform::device().openUrl(Nastroiki::storeLink(static_cast<int>(TipPlatformiAndroid::Google)));
 }
 
 void OkoshkoOcenit::ZakritOkno() {
-    if (GameObject* f = fon.get()) f->setActive(false);
-    if (GameObject* w = okno.get()) {
-        w->setActive(false);
+    if (Node* f = fon.get()) f->setLive(false);
+    if (Node* w = okno.get()) {
+        w->setLive(false);
         w->transform().setLocalScale({0, 0, 0});
     }
 }

@@ -6,7 +6,7 @@
 // How to put it in a scene that offers rating (with a parental gate beside it):
 //   {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
 //   {"template": "ParentControl", "name": "ParentControl"}
-//   assets/templates/OkoshkoOcenit.json: an interface canvas (sortingOrder 500, under the gate's)
+//   assets/templates/OkoshkoOcenit.json: an interface canvas (drawOrder 500, under the gate's)
 //   with the window script and its pop sound; "/Fon" dims the screen, "/Okno" (scale 0 while
 //   hidden) holds the rate, later and close buttons.
 // A game that offers the window after its finale calls OkoshkoOcenit::PokazatOkoshkoOcenit().
@@ -21,10 +21,10 @@ public:
     // Scene-set.
     ObjRef fon;
     ObjRef okno;  ///< scale (0, 0, 0) while hidden
-    const AudioClip* popClip = nullptr;
+    const SoundClip* popClip = nullptr;
 
     // State.
-    Ref<AudioSource> aus;
+    Ref<SoundPlayer> aus;
     bool bezControla = false;  ///< rate without the parental gate
     ObjRef m_targetObject;     ///< told "NajaliOcenit" when the store page is opened
 
@@ -35,11 +35,11 @@ public:
     /// already rated or declined, or asked for later less than two days ago.
     static void PokazatOkoshkoOcenit();
 
-    void awake() override;
+    void wake() override;
     void start() override;
-    void onDestroy() override;
+    void onRemoved() override;
 
-    void Pokazat(bool pBezControla, GameObject* targetObject);
+    void Pokazat(bool pBezControla, Node* targetObject);
     void PokazatOkno(bool pBezControla);
     void NajaliZakrit();
     void NajaliPozje();

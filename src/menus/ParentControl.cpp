@@ -4,28 +4,28 @@
 
 namespace raduga {
 
-void ParentControl::awake() { instance_.claim(this); }
+void ParentControl::wake() { instance_.claim(this); }
 
-void ParentControl::onDestroy() { instance_.clearIf(this); }
+void ParentControl::onRemoved() { instance_.clearIf(this); }
 
 void ParentControl::start() {
-    aus = gameObject()->get<AudioSource>();
-    if (GameObject* w = okoshko.get()) {
+    aus = node()->get<SoundPlayer>();
+    if (Node* w = okoshko.get()) {
         w->transform().setLocalScale({0, 0, 0});
         w->transform().setLocalRotationZ(w->transform().localRotationZ() + 90);
     }
 }
 
-void ParentControl::PokazatParentControl(GameObject* pTarget) {
+void ParentControl::PokazatParentControl(Node* pTarget) {
     targetObject = pTarget;
     ujeNajali = false;
-    if (GameObject* f = fon.get()) f->setActive(true);
-    if (GameObject* w = okoshko.get()) {
-        w->setActive(true);
+    if (Node* f = fon.get()) f->setLive(true);
+    if (Node* w = okoshko.get()) {
+        w->setLive(true);
         // A close still running would hide the window it is opening.
         Tween::cancel(w);
-        Tween::scale(w, {1, 1, 1}, 0.7f).setEase(Ease::OutBack);
-        Tween::rotateZ(w, 0, 0.5f).setEase(Ease::OutBack);
+        Tween::scale(w, {1, 1, 1}, 0.7f).curve(Ease::OutBack);
+        Tween::spinTo(w, 0, 0.5f).curve(Ease::OutBack);
     }
     NoviVopros();
 }
@@ -92,10 +92,10 @@ std::string ParentControl::nadpis(int nomerKnopki) const {
 void ParentControl::AnimButton(int nomerKnopki) {
     if (ujeNajali) return;
     ujeNajali = true;
-    if (AudioSource* a = aus.get()) a->play();
+    if (SoundPlayer* a = aus.get()) a->play();
     if (nomerKnopki >= 0 && static_cast<std::size_t>(nomerKnopki) < massivKnopok.size())
-        if (GameObject* b = massivKnopok[static_cast<std::size_t>(nomerKnopki)].get())
-            Tween::scale(b, b->transform().localScale() * 0.9f, 0.1f).setLoopPingPong(1);
+        if (Node* b = massivKnopok[static_cast<std::size_t>(nomerKnopki)].get())
+            Tween::scale(b, b->transform().localScale() * 0.9f, 0.1f).pingPong(1);
     startSequence(ObrabotatNajatie(nomerKnopki), "ObrabotatNajatie");
 }
 
@@ -109,13 +109,13 @@ Sequence ParentControl::ObrabotatNajatie(int nomerKnopki) {
     if (Text* t = voprosText.get()) t->text = primer + (verno ? "=<#8BC53FFF>" : "=<color=red>") + label + "</color>";
     co_await wait(0.6f);
     if (verno) {
-        if (GameObject* target = targetObject.get()) target->sendMessage("ProshliControl");
+        if (Node* target = targetObject.get()) target->callScripts("ProshliControl");
         NajaliZakrit();
         co_return;
     }
-    if (Text* t = voprosText.get()) Tween::scale(t->gameObject(), {1, 0, 0}, 0.1f).setLoopPingPong(1);
+    if (Text* t = voprosText.get()) Tween::scale(t->node(), {1, 0, 0}, 0.1f).pingPong(1);
     for (ObjRef& k : massivKnopok)
-        if (GameObject* b = k.get()) Tween::scale(b, {0, 1, 0}, 0.1f).setLoopPingPong(1);
+        if (Node* b = k.get()) Tween::scale(b, {0, 1, 0}, 0.1f).pingPong(1);
     co_await wait(0.1f);
     NoviVopros();
     co_await wait(0.1f);
@@ -123,19 +123,19 @@ Sequence ParentControl::ObrabotatNajatie(int nomerKnopki) {
 }
 
 void ParentControl::NajaliZakrit() {
-    GameObject* w = okoshko.get();
+    Node* w = okoshko.get();
     if (!w) {
         SkritFon();
         return;
     }
     Tween::cancel(w);
-    Tween::scale(w, {0, 0, 0}, 0.7f).setEase(Ease::InBack).setOnComplete(this, "SkritFon");
-    Tween::rotateZ(w, 90, 0.7f).setEase(Ease::InBack);
+    Tween::scale(w, {0, 0, 0}, 0.7f).curve(Ease::InBack).then(this, "SkritFon");
+    Tween::spinTo(w, 90, 0.7f).curve(Ease::InBack);
 }
 
 void ParentControl::SkritFon() {
-    if (GameObject* w = okoshko.get()) w->setActive(false);
-    if (GameObject* f = fon.get()) f->setActive(false);
+    if (Node* w = okoshko.get()) w->setLive(false);
+    if (Node* f = fon.get()) f->setLive(false);
 }
 
 void ParentControl::reflect(TypeBuilder<ParentControl>& t) {

@@ -4,7 +4,7 @@
 //
 // How to put it in a scene (every scene that opens the gate needs one):
 //   {"template": "ParentControl", "name": "ParentControl"}
-//   assets/templates/ParentControl.json: an interface canvas (sortingOrder 600) carrying the gate
+//   assets/templates/ParentControl.json: an interface canvas (drawOrder 600) carrying the gate
 //   and its press sound; "/Fon" dims the screen and swallows taps and drops, "/Okoshko" is the window
 //   with the question, three answer buttons bound to AnimButton 0, 1, 2 and a close button.
 #include <string>
@@ -27,7 +27,7 @@ public:
     // State.
     ObjRef targetObject;  ///< the asking object
     bool ujeNajali = false;
-    Ref<AudioSource> aus;
+    Ref<SoundPlayer> aus;
     int otvet = 0;
     int chislo1 = 0, chislo2 = 0;
     int pravilnayaKnopka = 0;
@@ -37,11 +37,11 @@ public:
     /// The gate of the current scene, or nullptr when the scene holds none.
     static ParentControl* instance() { return instance_.get(); }
 
-    void awake() override;
+    void wake() override;
     void start() override;
-    void onDestroy() override;
+    void onRemoved() override;
 
-    void PokazatParentControl(GameObject* pTarget);
+    void PokazatParentControl(Node* pTarget);
     void NoviVopros();
     void AnimButton(int nomerKnopki);
     Sequence ObrabotatNajatie(int nomerKnopki);
@@ -61,9 +61,9 @@ private:
 
 /// On a dimming background: takes a drop that would otherwise reach what lies behind it. Taps stop
 /// there anyway, since the topmost object under the finger is the only one asked.
-class ZaslonFona : public Script, public IDropHandler {
+class ZaslonFona : public Script, public DropHandler {
 public:
-    void onDrop(PointerEvent&) override {}
+    void onDropHere(PointerEvent&) override {}
     static void reflect(TypeBuilder<ZaslonFona>&) {}
 };
 

@@ -4,24 +4,24 @@
 
 namespace raduga {
 
-void ParentalControl::awake() { instance_.claim(this); }
+void ParentalControl::wake() { instance_.claim(this); }
 
-void ParentalControl::start() { aus_ = gameObject()->get<AudioSource>(); }
+void ParentalControl::start() { aus_ = node()->get<SoundPlayer>(); }
 
-void ParentalControl::onDestroy() { instance_.clearIf(this); }
+void ParentalControl::onRemoved() { instance_.clearIf(this); }
 
-void ParentalControl::zvuk(const AudioClip* c) {
-    if (AudioSource* a = aus_.get(); a && c) a->playOneShot(c);
+void ParentalControl::zvuk(const SoundClip* c) {
+    if (SoundPlayer* a = aus_.get(); a && c) a->playOver(c);
 }
 
-void ParentalControl::Pokazat(GameObject* target) {
+void ParentalControl::Pokazat(Node* target) {
     targetObject = target;
-    if (GameObject* f = fon.get()) f->setActive(true);
-    if (GameObject* w = okno.get()) w->setActive(true);
+    if (Node* f = fon.get()) f->setLive(true);
+    if (Node* w = okno.get()) w->setLive(true);
     NoviVopros();
-    if (GameObject* w = okno.get()) {
+    if (Node* w = okno.get()) {
         Tween::cancel(w);
-        Tween::scale(w, {1, 1, 1}, 0.6f).setEase(Ease::OutBack);
+        Tween::scale(w, {1, 1, 1}, 0.6f).curve(Ease::OutBack);
     }
     zvuk(popClip);
 }
@@ -43,8 +43,7 @@ void ParentalControl::NoviVopros() {
 void ParentalControl::NajaliKnopku(int cifra) {
     if (ujeNajali) return;
     if (cifra >= 0 && static_cast<std::size_t>(cifra) < knopki.size())
-        if (GameObject* k = knopki[static_cast<std::size_t>(cifra)].get())
-            Tween::scale(k, scale, 0.1f).setLoopPingPong(1);
+        if (Node* k = knopki[static_cast<std::size_t>(cifra)].get()) Tween::scale(k, scale, 0.1f).pingPong(1);
     zvuk(buttonClip);
     if (pervayaCifra < 0) {
         pervayaCifra = cifra;
@@ -63,7 +62,7 @@ Sequence ParentalControl::Proverit() {
     if (pervayaCifra == verniOtvet) {
         if (Text* t = otvet.get()) t->color = {0, 1, 0, 1};
         co_await wait(0.5f);
-        if (GameObject* target = targetObject.get()) target->sendMessage("ProshliProverku");
+        if (Node* target = targetObject.get()) target->callScripts("ProshliProverku");
         NajaliZakrit();
     } else {
         if (Text* t = otvet.get()) t->color = {1, 0, 0, 1};
@@ -74,18 +73,18 @@ Sequence ParentalControl::Proverit() {
 
 void ParentalControl::NajaliZakrit() {
     zvuk(popClip);
-    GameObject* w = okno.get();
+    Node* w = okno.get();
     if (!w) {
         Skrit();
         return;
     }
     Tween::cancel(w);
-    Tween::scale(w, {0, 0, 0}, 0.5f).setEase(Ease::InBack).setOnComplete(this, "Skrit");
+    Tween::scale(w, {0, 0, 0}, 0.5f).curve(Ease::InBack).then(this, "Skrit");
 }
 
 void ParentalControl::Skrit() {
-    if (GameObject* f = fon.get()) f->setActive(false);
-    if (GameObject* w = okno.get()) w->setActive(false);
+    if (Node* f = fon.get()) f->setLive(false);
+    if (Node* w = okno.get()) w->setLive(false);
 }
 
 void ParentalControl::reflect(TypeBuilder<ParentalControl>& t) {

@@ -1,7 +1,7 @@
 #pragma once
 // The keypad gate: a two-digit sum typed digit by digit. No screen of the game uses it; a screen
 // that does gives its asking object a method "ProshliProverku", called by name on success.
-// The object carries an AudioSource for the window and key sounds.
+// The object carries an SoundPlayer for the window and key sounds.
 #include <vector>
 
 #include "frame/SingletonRef.h"
@@ -14,8 +14,8 @@ public:
     // Scene-set.
     ObjRef fon;
     ObjRef okno;
-    const AudioClip* popClip = nullptr;
-    const AudioClip* buttonClip = nullptr;
+    const SoundClip* popClip = nullptr;
+    const SoundClip* buttonClip = nullptr;
     Ref<Text> vopros1, vopros2;  ///< the two numbers
     Ref<Text> otvet;             ///< the answer line
     std::vector<ObjRef> knopki;  ///< ten keys, index = digit
@@ -29,11 +29,11 @@ public:
 
     static ParentalControl* instance() { return instance_.get(); }
 
-    void awake() override;
+    void wake() override;
     void start() override;
-    void onDestroy() override;
+    void onRemoved() override;
 
-    void Pokazat(GameObject* target);
+    void Pokazat(Node* target);
     void NoviVopros();
     void NajaliKnopku(int cifra);
     void NajaliZakrit();
@@ -43,8 +43,8 @@ public:
 
 private:
     Sequence Proverit();
-    void zvuk(const AudioClip* c);
-    Ref<AudioSource> aus_;
+    void zvuk(const SoundClip* c);
+    Ref<SoundPlayer> aus_;
     static inline SingletonRef<ParentalControl> instance_;
 };
 

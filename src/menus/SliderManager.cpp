@@ -8,7 +8,7 @@
 namespace raduga {
 
 namespace {
-int stageNumberOf(const GameObject& o) {
+int stageNumberOf(const Node& o) {
     const std::string& n = o.name();
     auto us = n.find('_');
     if (us == std::string::npos) return 0;
@@ -25,23 +25,23 @@ Camera* SliderManager::camera() const {
 
 void SliderManager::start() {
     if (!cam) cam = Camera::main();
-    if (GameObject* f = firstStage.get()) firstStageInitailPos = f->transform().position().xy();
-    if (GameObject* l = lastStage.get()) lastStageInitailPos = l->transform().position().xy();
+    if (Node* f = firstStage.get()) firstStageInitailPos = f->transform().position().xy();
+    if (Node* l = lastStage.get()) lastStageInitailPos = l->transform().position().xy();
     sliderInitialPos = transform().position().xy();
     prevPos = lastPos = Vec3{};
-    obTransform = gameObject();
+    obTransform = node();
     if (!centerPoint) centerPoint = Objects::find("Center");
-    stageCount = static_cast<int>(gameObject()->children().size());
+    stageCount = static_cast<int>(node()->children().size());
 }
 
 void SliderManager::update() {
-    if (!isRunning || Input::touchCount() < 1) return;
-    Touch t = Input::getTouch(0);
-    if (t.phase == TouchPhase::Began)
+    if (!isRunning || Input::fingerCount() < 1) return;
+    FingerState t = Input::finger(0);
+    if (t.phase == FingerPhase::Down)
         OnClickDown();
-    else if (t.phase == TouchPhase::Ended)
+    else if (t.phase == FingerPhase::Up)
         OnClickUp();
-    else if (t.phase == TouchPhase::Canceled)
+    else if (t.phase == FingerPhase::Lost)
         CancelDrag();
 }
 
@@ -55,26 +55,26 @@ void SliderManager::CancelDrag() {
 }
 
 void SliderManager::OnClickDown() {
-    Touch t = Input::getTouch(0);
+    FingerState t = Input::finger(0);
     clickPos = {t.position.x, t.position.y, 0};
     Camera* c = camera();
     if (!c) return;
     Camera* mainCam = Camera::main();
     Vec3 probe = (mainCam ? mainCam : c)->screenToWorld(t.position, -c->transform().position().z);
-    if (Collider2D* hit = Physics2D::overlapPoint(probe.xy())) {
-        GameObject* o = hit->gameObject();
-        if (o->compareTag("UIButton")) return;
-        if (o->compareTag("NextArrow")) {
+    if (BodyShape* hit = Physics::shapeAt(probe.xy())) {
+        Node* o = hit->node();
+        if (o->hasTag("UIButton")) return;
+        if (o->hasTag("NextArrow")) {
             MoveToGroup(closestStage() + 1);
             return;
         }
-        if (o->compareTag("PrevArrow")) {
+        if (o->hasTag("PrevArrow")) {
             MoveToGroup(closestStage() - 1);
             return;
         }
     }
     prevPos = lastPos = transform().position();
-    lastStepFrame_ = Time::frameCount();
+    lastStepFrame_ = Time::frame();
     stopGlides();
     isLerpingToTarget = false;
     clickPosInWorldSpace = c->screenToWorld(clickPos.xy());
@@ -82,13 +82,13 @@ void SliderManager::OnClickDown() {
     isDragging = true;
 }
 
-void SliderManager::fixedUpdate() {
+void SliderManager::physicsUpdate() {
     // The press of a new touch starts its own drag in update(); until then nothing moves the row.
-    if (!isRunning || !isDragging || Input::touchCount() < 1) return;
-    if (Input::getTouch(0).phase == TouchPhase::Began) return;
+    if (!isRunning || !isDragging || Input::fingerCount() < 1) return;
+    if (Input::finger(0).phase == FingerPhase::Down) return;
     Camera* c = camera();
     if (!c) return;
-    Vec3 w = c->screenToWorld(Input::getTouch(0).position);
+    Vec3 w = c->screenToWorld(Input::finger(0).position);
     float lo = firstStageInitailPos.x - (lastStageInitailPos.x - sliderInitialPos.x) - sliderLimitOffset;
     float hi = firstStageInitailPos.x + sliderLimitOffset;
     float x = w.x - xOffset;
@@ -101,9 +101,9 @@ void SliderManager::fixedUpdate() {
     transform().setPosition(obPositon);
     // A frame may hold two physics steps on one finger position; the second must not erase the
     // movement the first saw, or a quick swipe would read as a finger at rest.
-    if (Time::frameCount() != lastStepFrame_) {
+    if (Time::frame() != lastStepFrame_) {
         prevPos = lastPos;
-        lastStepFrame_ = Time::frameCount();
+        lastStepFrame_ = Time::frame();
     }
     lastPos = obPositon;
 }
@@ -121,14 +121,14 @@ void SliderManager::OnClickUp() {
     startSequence(LerpClosestToCenter(), "LerpClosestToCenter");
 }
 
-GameObject* SliderManager::GetClosestGroupToCenter() const {
-    GameObject* row = obTransform.get();
-    GameObject* centre = centerPoint.get();
+Node* SliderManager::GetClosestGroupToCenter() const {
+    Node* row = obTransform.get();
+    Node* centre = centerPoint.get();
     if (!row || !centre || row->children().empty()) return nullptr;
     float cx = centre->transform().position().x;
-    GameObject* best = row->children().front();
+    Node* best = row->children().front();
     float bestD = std::fabs(best->transform().position().x - cx);
-    for (GameObject* ch : row->children()) {
+    for (Node* ch : row->children()) {
         float d = std::fabs(ch->transform().position().x - cx);
         if (d < bestD) {
             best = ch;
@@ -139,19 +139,19 @@ GameObject* SliderManager::GetClosestGroupToCenter() const {
 }
 
 int SliderManager::closestStage() const {
-    GameObject* g = GetClosestGroupToCenter();
+    Node* g = GetClosestGroupToCenter();
     return g ? stageNumberOf(*g) : 0;
 }
 
-float SliderManager::targetFor(GameObject* house) const {
-    GameObject* centre = centerPoint.get();
+float SliderManager::targetFor(Node* house) const {
+    Node* centre = centerPoint.get();
     float cx = centre ? centre->transform().position().x : 0.f;
     return transform().position().x - (house->transform().position().x - cx);
 }
 
 bool SliderManager::MoveToGroup(int stageNumber) {
     if (isLerpingToTarget || stageNumber <= 0 || stageNumber > stageCount) return false;
-    GameObject* house = Objects::find("Stage_" + std::to_string(stageNumber));
+    Node* house = Objects::find("Stage_" + std::to_string(stageNumber));
     if (!house) return false;
     isLerpingToTarget = true;
     startSequence(LerpToTarget(targetFor(house)), "LerpToTarget");
@@ -159,7 +159,7 @@ bool SliderManager::MoveToGroup(int stageNumber) {
 }
 
 Sequence SliderManager::LerpClosestToCenter() {
-    GameObject* house = GetClosestGroupToCenter();
+    Node* house = GetClosestGroupToCenter();
     if (!house) co_return;
     float target = targetFor(house);
     isLerpingToTarget = true;
@@ -174,7 +174,7 @@ Sequence SliderManager::LerpToTarget(float targetX) {
             isLerpingToTarget = false;
             co_return;
         }
-        p.x += (targetX - p.x) * std::min(1.f, std::max(0.f, kSpeed * Time::deltaTime()));
+        p.x += (targetX - p.x) * std::min(1.f, std::max(0.f, kSpeed * Time::delta()));
         transform().setPosition(p);
         co_await nextFrame();
     }

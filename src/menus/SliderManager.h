@@ -28,12 +28,12 @@ public:
 
     void start() override;
     void update() override;
-    void fixedUpdate() override;
+    void physicsUpdate() override;
 
     void OnClickDown();
     void OnClickUp();
     void CancelDrag();
-    GameObject* GetClosestGroupToCenter() const;
+    Node* GetClosestGroupToCenter() const;
     /// The number after "Stage_" of the house nearest the centre (0 when there is none).
     int closestStage() const;
     bool MoveToGroup(int stageNumber);
@@ -44,7 +44,7 @@ public:
 
 private:
     void stopGlides();
-    float targetFor(GameObject* house) const;
+    float targetFor(Node* house) const;
     Camera* camera() const;
     std::uint64_t lastStepFrame_ = 0;
 };

@@ -68,8 +68,8 @@ void Ugolok::NajaliStranicu() {
 }
 
 void Ugolok::pokazatStranicu() {
-    if (GameObject* o = stranicaUspehov.get()) o->setActive(!nastroikiOtkriti);
-    if (GameObject* o = stranicaNastroek.get()) o->setActive(nastroikiOtkriti);
+    if (Node* o = stranicaUspehov.get()) o->setLive(!nastroikiOtkriti);
+    if (Node* o = stranicaNastroek.get()) o->setLive(nastroikiOtkriti);
 }
 
 void Ugolok::update() {
@@ -101,14 +101,14 @@ void Ugolok::Pokazat() {
         const int n = otvetov[i];
         const float d = dolya(pravilnix[i], n);
         if (row < massivObrazcov.size())
-            if (SpriteRenderer* s = massivObrazcov[row].get(); s && i < massivCvetov.size()) s->color = massivCvetov[i];
+            if (SpriteView* s = massivObrazcov[row].get(); s && i < massivCvetov.size()) s->color = massivCvetov[i];
         if (row < massivImen.size())
             if (Text* t = massivImen[row].get()) t->text = imya(c);
         if (row < massivPolosok.size())
-            if (SpriteRenderer* s = massivPolosok[row].get()) {
+            if (SpriteView* s = massivPolosok[row].get()) {
                 // Too few answers draw no bar: an empty track says "not known yet", not "not known".
                 const float dl = n >= kMaloDannix ? d : 0.f;
-                s->gameObject()->setActive(dl > 0);
+                s->node()->setLive(dl > 0);
                 Vec3 sc = s->transform().localScale();
                 sc.x = dl;
                 s->transform().setLocalScale(sc);
@@ -150,7 +150,7 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
 
 void UgolokKnopka::NajaliUgolok() {
     if (ParentControl* gate = ParentControl::instance())
-        gate->PokazatParentControl(gameObject());
+        gate->PokazatParentControl(node());
     else
         Log::error("UgolokKnopka: the scene " + Scenes::activeName() + " has no parental gate");
 }

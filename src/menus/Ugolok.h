@@ -20,15 +20,15 @@ public:
     static constexpr const char* kMaloDannixText = "мало данных";
 
     // Scene-set: one entry per row.
-    std::vector<Ref<SpriteRenderer>> massivObrazcov;  ///< the colour swatch
-    std::vector<Ref<Text>> massivImen;                ///< the colour's name
-    std::vector<Ref<SpriteRenderer>> massivPolosok;   ///< the bar's fill, full length at scale 1
-    std::vector<Ref<Text>> massivChisel;              ///< "7 из 9" or "мало данных"
-    std::vector<Color> massivCvetov;                  ///< the palette, in MyColors order
-    Ref<Text> sovet;                                  ///< the suggestion line
-    float dlinaPolosi = 3.0f;                         ///< the full bar's length in world units
-    ObjRef stranicaUspehov;                           ///< the rows, the suggestion and the reset
-    ObjRef stranicaNastroek;                          ///< the sound levels and the tap-to-pick switch
+    std::vector<Ref<SpriteView>> massivObrazcov;  ///< the colour swatch
+    std::vector<Ref<Text>> massivImen;            ///< the colour's name
+    std::vector<Ref<SpriteView>> massivPolosok;   ///< the bar's fill, full length at scale 1
+    std::vector<Ref<Text>> massivChisel;          ///< "7 из 9" or "мало данных"
+    std::vector<Color> massivCvetov;              ///< the palette, in MyColors order
+    Ref<Text> sovet;                              ///< the suggestion line
+    float dlinaPolosi = 3.0f;                     ///< the full bar's length in world units
+    ObjRef stranicaUspehov;                       ///< the rows, the suggestion and the reset
+    ObjRef stranicaNastroek;                      ///< the sound levels and the tap-to-pick switch
 
     // State, for the trace: the colour in each row and its figures.
     std::vector<MyColors> poryadok;

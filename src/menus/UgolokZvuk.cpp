@@ -20,7 +20,7 @@ void UgolokGromkost::ustanovit(int shagov) {
     Audio::setMasterVolume(vid, static_cast<float>(uroven) / kShagov);
     pokazat();
     // Heard at once at the new level: the grown-up sets it by ear.
-    if (AudioSource* a = obrazec.get()) {
+    if (SoundPlayer* a = obrazec.get()) {
         a->stop();
         if (uroven > 0) a->play();
     }
@@ -28,7 +28,7 @@ void UgolokGromkost::ustanovit(int shagov) {
 
 void UgolokGromkost::pokazat() {
     for (std::size_t i = 0; i < massivStupeney.size(); ++i)
-        if (SpriteRenderer* s = massivStupeney[i].get()) s->color = static_cast<int>(i) < uroven ? cvetVkl : cvetVikl;
+        if (SpriteView* s = massivStupeney[i].get()) s->color = static_cast<int>(i) < uroven ? cvetVkl : cvetVikl;
     if (Text* t = chislo.get()) t->text = tekst(uroven);
 }
 
@@ -52,12 +52,12 @@ void UgolokKasanie::Pereklyuchit() {
     vklyucheno = !vklyucheno;
     Input::setTapPickOn(vklyucheno);
     pokazat();
-    if (AudioSource* a = aus.get()) a->play();
+    if (SoundPlayer* a = aus.get()) a->play();
 }
 
 void UgolokKasanie::pokazat() {
-    if (SpriteRenderer* s = dorojka.get()) s->color = vklyucheno ? cvetVkl : cvetVikl;
-    if (GameObject* p = polzunok.get()) {
+    if (SpriteView* s = dorojka.get()) s->color = vklyucheno ? cvetVkl : cvetVikl;
+    if (Node* p = polzunok.get()) {
         Vec3 pos = p->transform().localPosition();
         pos.x = vklyucheno ? kSdvig : -kSdvig;
         p->transform().setLocalPosition(pos);

@@ -18,9 +18,9 @@ public:
 
     // Scene-set.
     SoundKind vid = SoundKind::Effects;
-    std::vector<Ref<SpriteRenderer>> massivStupeney;  ///< the steps, quietest first
-    Ref<Text> chislo;                                 ///< "60 %", or "выкл"
-    Ref<AudioSource> obrazec;                         ///< a short sample at the new level; none for music, heard anyway
+    std::vector<Ref<SpriteView>> massivStupeney;  ///< the steps, quietest first
+    Ref<Text> chislo;                             ///< "60 %", or "выкл"
+    Ref<SoundPlayer> obrazec;                     ///< a short sample at the new level; none for music, heard anyway
     Color cvetVkl{0.26f, 0.63f, 0.28f, 1};
     Color cvetVikl{0.88f, 0.85f, 0.81f, 1};
 
@@ -44,10 +44,10 @@ public:
     static constexpr float kSdvig = 0.45f;  ///< the knob's distance from the track's middle
 
     // Scene-set.
-    Ref<SpriteRenderer> dorojka;  ///< the switch's track, green when on
-    ObjRef polzunok;              ///< the knob: right when on, left when off
-    Ref<Text> nadpis;             ///< "Включено" / "Выключено"
-    Ref<AudioSource> aus;         ///< the tap
+    Ref<SpriteView> dorojka;  ///< the switch's track, green when on
+    ObjRef polzunok;          ///< the knob: right when on, left when off
+    Ref<Text> nadpis;         ///< "Включено" / "Выключено"
+    Ref<SoundPlayer> aus;     ///< the tap
     Color cvetVkl{0.26f, 0.63f, 0.28f, 1};
     Color cvetVikl{0.74f, 0.70f, 0.66f, 1};
 

@@ -46,19 +46,19 @@ void ColormixKistiController::reflect(TypeBuilder<ColormixKistiController>& t) {
     t.method("NextMoveLevel", &ColormixKistiController::NextMoveLevel);
 }
 
-void ColormixKistiController::awake() {
-    // A controller of a closed scene has cleared itself in onDestroy, so this one takes over.
+void ColormixKistiController::wake() {
+    // A controller of a closed scene has cleared itself in onRemoved, so this one takes over.
     if (!instance.get()) instance = Ref<ColormixKistiController>(this);
 }
 
-void ColormixKistiController::onDestroy() {
+void ColormixKistiController::onRemoved() {
     if (instance.get() == this) instance = {};
 }
 
 void ColormixKistiController::start() {
     cam = Ref<Camera>(Camera::main());
     if (Camera* c = cam.get()) shirina = 2 * c->orthographicSize * c->aspect();
-    aus = Ref<AudioSource>(gameObject()->get<AudioSource>());
+    aus = Ref<SoundPlayer>(node()->get<SoundPlayer>());
     RasstavitKisti();
 }
 
@@ -67,12 +67,12 @@ ColormixKistiController::Kartinka* ColormixKistiController::current() {
     return &massivKartinok[static_cast<std::size_t>(tekKartinka)];
 }
 
-GameObject* ColormixKistiController::slot(int i) const {
+Node* ColormixKistiController::slot(int i) const {
     if (i < 0 || i >= static_cast<int>(massivKistey.size())) return nullptr;
     return massivKistey[static_cast<std::size_t>(i)].get();
 }
 
-GameObject* ColormixKistiController::formula(int i) const {
+Node* ColormixKistiController::formula(int i) const {
     if (i < 0 || i >= static_cast<int>(massivFormul.size())) return nullptr;
     return massivFormul[static_cast<std::size_t>(i)].get();
 }
@@ -82,37 +82,36 @@ void ColormixKistiController::RasstavitKisti() {
     const int n = k ? k->kolichestvoCvetov : 0;
     const Vec3 scale = n < 4 ? kistScale1 : n == 4 ? kistScale2 : kistScale3;
     for (int i = 0; i < static_cast<int>(massivKistey.size()); ++i) {
-        GameObject* b = slot(i);
+        Node* b = slot(i);
         if (!b) continue;
         // A slide-in or a turn back of the last picture still under way would pull it elsewhere,
         // and a brush stopped half-turned would look chosen.
         Tween::cancel(b);
         b->transform().setLocalRotationZ(0);
         b->transform().setLocalPosition(kistStartPos);
-        b->setActive(i < n);
+        b->setLive(i < n);
         b->transform().setLocalScale(scale);
         if (i >= n || !k || i >= static_cast<int>(k->massivCvetovKistey.size())) continue;
         const auto c = static_cast<std::size_t>(k->massivCvetovKistey[static_cast<std::size_t>(i)]);
-        if (auto* sr = b->get<SpriteRenderer>(); sr && c < massivSpritovKistey.size())
-            sr->sprite = massivSpritovKistey[c];
+        if (auto* sr = b->get<SpriteView>(); sr && c < massivSpritovKistey.size()) sr->sprite = massivSpritovKistey[c];
     }
     const float step = n <= 3 ? 2.5f : n == 4 ? 2.2f : spacing;
     if (n == 0) return;
     for (int i = 0; i < n; ++i) {
-        GameObject* b = slot(i);
+        Node* b = slot(i);
         if (!b) continue;
         const float y = step * (static_cast<float>(n - 1) / 2 - static_cast<float>(i));
-        Tween::moveLocalY(b, y, kArriveTime).setEase(eaysyType).setDelay(static_cast<float>(i + 1) * kArriveStagger);
+        Tween::moveInParentY(b, y, kArriveTime).curve(eaysyType).after(static_cast<float>(i + 1) * kArriveStagger);
     }
 }
 
-int ColormixKistiController::slotOf(const GameObject* b) const {
+int ColormixKistiController::slotOf(const Node* b) const {
     for (std::size_t i = 0; i < massivKistey.size(); ++i)
         if (b && massivKistey[i].get() == b) return static_cast<int>(i);
     return -1;
 }
 
-void ColormixKistiController::stopTilt(const GameObject* b) {
+void ColormixKistiController::stopTilt(const Node* b) {
     const int i = slotOf(b);
     if (i < 0) return;
     tiltTweens.resize(massivKistey.size());
@@ -120,15 +119,15 @@ void ColormixKistiController::stopTilt(const GameObject* b) {
     tiltTweens[static_cast<std::size_t>(i)] = 0;
 }
 
-void ColormixKistiController::tilt(GameObject* b, float degrees) {
+void ColormixKistiController::tilt(Node* b, float degrees) {
     // Only the brush's own turn is replaced; its slide into the column goes on.
     stopTilt(b);
     const int i = slotOf(b);
-    if (i >= 0) tiltTweens[static_cast<std::size_t>(i)] = Tween::rotateZ(b, degrees, kTiltTime).id();
+    if (i >= 0) tiltTweens[static_cast<std::size_t>(i)] = Tween::spinTo(b, degrees, kTiltTime).id();
 }
 
 void ColormixKistiController::uprightChosenBrush() {
-    if (GameObject* b = predVibranKist.get()) {
+    if (Node* b = predVibranKist.get()) {
         stopTilt(b);
         b->transform().setLocalRotationZ(0);
     }
@@ -137,15 +136,15 @@ void ColormixKistiController::uprightChosenBrush() {
 
 void ColormixKistiController::NajaliKist(int indexKisti) {
     const Kartinka* k = current();
-    GameObject* b = slot(indexKisti);
+    Node* b = slot(indexKisti);
     // A slot beyond this picture's paints is hidden: a stray binding has nothing to choose.
     if (!k || !b || indexKisti >= k->kolichestvoCvetov || indexKisti >= static_cast<int>(k->massivCvetovKistey.size()))
         return;
-    if (AudioSource* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
+    if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
     tekCvet = k->massivCvetovKistey[static_cast<std::size_t>(indexKisti)];
     if (predVibranKist.get() != b) {
-        if (GameObject* old = predVibranKist.get()) tilt(old, 0);
-        if (AudioSource* a = aus.get()) {
+        if (Node* old = predVibranKist.get()) tilt(old, 0);
+        if (SoundPlayer* a = aus.get()) {
             const auto c = static_cast<std::size_t>(tekCvet);
             a->clip = c < massivKlipovCvetov.size() ? massivKlipovCvetov[c] : nullptr;
             if (a->clip) a->play();
@@ -159,11 +158,11 @@ void ColormixKistiController::ProveritFinish(MyColors moyCvet) {
     if (current()) countFinished(tekKartinka, moyCvet);
 }
 
-void ColormixKistiController::ProveritFinish(MyColors moyCvet, GameObject* region) {
+void ColormixKistiController::ProveritFinish(MyColors moyCvet, Node* region) {
     // During a slide the old picture can still be touched: its regions count for their own picture.
     for (int i = 0; i < static_cast<int>(massivKartinok.size()); ++i) {
-        GameObject* pic = massivKartinok[static_cast<std::size_t>(i)].kartinka.get();
-        for (GameObject* o = region; pic && o; o = o->parent())
+        Node* pic = massivKartinok[static_cast<std::size_t>(i)].kartinka.get();
+        for (Node* o = region; pic && o; o = o->parent())
             if (o == pic) {
                 countFinished(i, moyCvet);
                 return;
@@ -173,7 +172,7 @@ void ColormixKistiController::ProveritFinish(MyColors moyCvet, GameObject* regio
 }
 
 void ColormixKistiController::countFinished(int picture, MyColors moyCvet) {
-    AudioSource* a = aus.get();
+    SoundPlayer* a = aus.get();
     if (a) {
         const auto c = static_cast<std::size_t>(moyCvet);
         a->clip = c < massivKlipovCvetov.size() ? massivKlipovCvetov[c] : nullptr;
@@ -181,7 +180,7 @@ void ColormixKistiController::countFinished(int picture, MyColors moyCvet) {
     }
     Kartinka& k = massivKartinok[static_cast<std::size_t>(picture)];
     k.kolichestvoRaskrashen += 1;
-    if (k.kolichestvoRaskrashen == k.kolichestvoObektov && a && aplodismenti) a->playOneShot(aplodismenti);
+    if (k.kolichestvoRaskrashen == k.kolichestvoObektov && a && aplodismenti) a->playOver(aplodismenti);
 }
 
 void ColormixKistiController::NextButtonClick() { changePicture(+1); }
@@ -199,19 +198,19 @@ void ColormixKistiController::changePicture(int step) {
     tekKartinka = (tekKartinka + step + count) % count;
 
     const float off = shirina + kSlideMargin;
-    GameObject* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
-    GameObject* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
+    Node* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
+    Node* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
     const bool uhodit = painting::SdvinutKartinki(nova, staraya, step, off, kSlideTime, this);
 
-    if (GameObject* f = formula(predKartinka)) {
+    if (Node* f = formula(predKartinka)) {
         Tween::cancel(f);
         f->transform().setLocalPosition({0, kFormulaDrop, 0});
-        f->setActive(false);
+        f->setLive(false);
     }
-    if (GameObject* f = formula(tekKartinka)) {
+    if (Node* f = formula(tekKartinka)) {
         Tween::cancel(f);
-        f->setActive(true);
-        Tween::moveLocal(f, {0, 0, 0}, kSlideTime);
+        f->setLive(true);
+        Tween::moveInParent(f, {0, 0, 0}, kSlideTime);
     }
     RasstavitKisti();
     if (!uhodit) NextMoveLevel();
@@ -221,25 +220,24 @@ void ColormixKistiController::NextMoveLevel() {
     isMoving = false;
     const int count = static_cast<int>(massivKartinok.size());
     if (predKartinka < 0 || predKartinka >= count || predKartinka == tekKartinka) return;
-    if (GameObject* old = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get()) old->setActive(false);
+    if (Node* old = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get()) old->setLive(false);
 }
 
 void ColormixKistiController::ObnovitClick() {
     Kartinka* k = current();
     if (!k) return;
-    GameObject* pic = k->kartinka.get();
+    Node* pic = k->kartinka.get();
 
     anim = Ref<Animator>(pic ? pic->get<Animator>() : nullptr);
-    if (Animator* a = anim.get()) a->setTrigger("empty");
+    if (Animator* a = anim.get()) a->fire("empty");
 
     uprightChosenBrush();
 
     if (pic) {
-        std::vector<GameObject*> regions;
-        for (RaskrasMenyaColormix* r : pic->getAllInChildren<RaskrasMenyaColormix>(true))
-            if (std::find(regions.begin(), regions.end(), r->gameObject()) == regions.end())
-                regions.push_back(r->gameObject());
-        for (GameObject* o : regions) o->sendMessage("Ochistit");
+        std::vector<Node*> regions;
+        for (RaskrasMenyaColormix* r : pic->getAllBelow<RaskrasMenyaColormix>(true))
+            if (std::find(regions.begin(), regions.end(), r->node()) == regions.end()) regions.push_back(r->node());
+        for (Node* o : regions) o->callScripts("Ochistit");
     }
     k->kolichestvoRaskrashen = 0;
 }

@@ -25,20 +25,20 @@ public:
 
     // Set in the scene.
     Ease eaysyType = Ease::OutBack;  ///< the brushes' slide-in
-    const AudioClip* aplodismenti = nullptr;
-    std::vector<const AudioClip*> massivKlipovCvetov;  ///< spoken names, by MyColors value
+    const SoundClip* aplodismenti = nullptr;
+    std::vector<const SoundClip*> massivKlipovCvetov;  ///< spoken names, by MyColors value
     std::vector<ObjRef> massivKistey;                  ///< the brush slots of the column, top first
     std::vector<const Sprite*> massivSpritovKistey;    ///< brush pictures, by MyColors value
     std::vector<Kartinka> massivKartinok;
     std::vector<ObjRef> massivFormul;  ///< one per picture, in the pictures' order
-    Ref<AudioSource> informaciaAus;    ///< the scene's spoken instructions
+    Ref<SoundPlayer> informaciaAus;    ///< the scene's spoken instructions
     float spacing = 1.2f;              ///< step between brushes for five paints or more
 
     MyColors tekCvet = MyColors::NOCOLOR;  ///< the paint a touch applies
 
-    void awake() override;
+    void wake() override;
     void start() override;
-    void onDestroy() override;
+    void onRemoved() override;
 
     // Bound to buttons in the scene.
     void NajaliKist(int indexKisti);
@@ -52,11 +52,11 @@ public:
     /// A region of the shown picture is finished: speaks the mixed colour and counts it.
     void ProveritFinish(MyColors moyCvet);
     /// The same for the picture that holds the region (the shown one, or one sliding out).
-    void ProveritFinish(MyColors moyCvet, GameObject* region);
+    void ProveritFinish(MyColors moyCvet, Node* region);
 
     int tekKartinkaIndex() const { return tekKartinka; }
     bool moving() const { return isMoving; }
-    GameObject* chosenBrush() const { return predVibranKist.get(); }
+    Node* chosenBrush() const { return predVibranKist.get(); }
     float shirinaValue() const { return shirina; }
 
     static void reflect(TypeBuilder<ColormixKistiController>& t);
@@ -71,12 +71,12 @@ private:
     static constexpr float kFormulaDrop = -2.0f;
 
     Kartinka* current();
-    GameObject* slot(int i) const;
-    GameObject* formula(int i) const;
-    int slotOf(const GameObject* b) const;
+    Node* slot(int i) const;
+    Node* formula(int i) const;
+    int slotOf(const Node* b) const;
     /// Ends the brush's turn still under way, if any.
-    void stopTilt(const GameObject* b);
-    void tilt(GameObject* b, float degrees);
+    void stopTilt(const Node* b);
+    void tilt(Node* b, float degrees);
     void uprightChosenBrush();
     void changePicture(int step);
     void countFinished(int picture, MyColors moyCvet);
@@ -85,7 +85,7 @@ private:
     int predKartinka = 0;
     ObjRef predVibranKist;
     bool isMoving = false;
-    Ref<AudioSource> aus;
+    Ref<SoundPlayer> aus;
     Ref<Camera> cam;
     float shirina = 16;
     Ref<Animator> anim;

@@ -38,12 +38,12 @@ void KistiController::reflect(TypeBuilder<KistiController>& t) {
     t.method("ProveritFinish", static_cast<void (KistiController::*)()>(&KistiController::ProveritFinish));
 }
 
-void KistiController::awake() {
-    // A controller of a closed scene has cleared itself in onDestroy, so this one takes over.
+void KistiController::wake() {
+    // A controller of a closed scene has cleared itself in onRemoved, so this one takes over.
     if (!instance.get()) instance = Ref<KistiController>(this);
 }
 
-void KistiController::onDestroy() {
+void KistiController::onRemoved() {
     if (instance.get() == this) instance = {};
 }
 
@@ -51,36 +51,36 @@ void KistiController::start() {
     kolichestvoKartinok = static_cast<int>(massivKartinok.size());
     cam = Ref<Camera>(Camera::main());
     if (Camera* c = cam.get()) shirina = 2 * c->orthographicSize * c->aspect();
-    aus = Ref<AudioSource>(gameObject()->get<AudioSource>());
+    aus = Ref<SoundPlayer>(node()->get<SoundPlayer>());
 }
 
-GameObject* KistiController::brush(int i) const {
+Node* KistiController::brush(int i) const {
     if (i < 0 || i >= static_cast<int>(massivKistey.size())) return nullptr;
     return massivKistey[static_cast<std::size_t>(i)].get();
 }
 
 void KistiController::lowerRaisedBrush() {
-    if (GameObject* b = predVibranKist.get()) {
+    if (Node* b = predVibranKist.get()) {
         Tween::cancel(b);  // a raise still under way would lift it again
-        Tween::moveLocalY(b, 0, kBrushTime);
+        Tween::moveInParentY(b, 0, kBrushTime);
     }
     predVibranKist = {};
 }
 
 void KistiController::NajaliKist(int indexKisti) {
-    GameObject* b = brush(indexKisti);
+    Node* b = brush(indexKisti);
     if (!b) return;  // a button with no brush at its colour has nothing to raise
     tekCvet = static_cast<MyColors>(indexKisti);
     if (predVibranKist.get() != b) {
         lowerRaisedBrush();
-        if (AudioSource* a = aus.get()) {
+        if (SoundPlayer* a = aus.get()) {
             const auto i = static_cast<std::size_t>(indexKisti);
             a->clip = i < massivKlipovCvetov.size() ? massivKlipovCvetov[i] : nullptr;
             if (a->clip) a->play();
         }
     }
     Tween::cancel(b);
-    Tween::moveLocalY(b, kBrushUp, kBrushTime);
+    Tween::moveInParentY(b, kBrushUp, kBrushTime);
     predVibranKist = ObjRef(b);
 }
 
@@ -88,11 +88,11 @@ void KistiController::ProveritFinish() {
     if (tekKartinka >= 0 && tekKartinka < kolichestvoKartinok) countColoured(tekKartinka);
 }
 
-void KistiController::ProveritFinish(GameObject* region) {
+void KistiController::ProveritFinish(Node* region) {
     // During a slide the old picture can still be touched: its regions count for their own picture.
     for (int i = 0; i < static_cast<int>(massivKartinok.size()); ++i) {
-        GameObject* pic = massivKartinok[static_cast<std::size_t>(i)].kartinka.get();
-        for (GameObject* o = region; pic && o; o = o->parent())
+        Node* pic = massivKartinok[static_cast<std::size_t>(i)].kartinka.get();
+        for (Node* o = region; pic && o; o = o->parent())
             if (o == pic) {
                 countColoured(i);
                 return;
@@ -102,12 +102,12 @@ void KistiController::ProveritFinish(GameObject* region) {
 }
 
 void KistiController::countColoured(int picture) {
-    if (AudioSource* a = aus.get(); a && raskrashen) a->playOneShot(raskrashen);
+    if (SoundPlayer* a = aus.get(); a && raskrashen) a->playOver(raskrashen);
     Kartinka& k = massivKartinok[static_cast<std::size_t>(picture)];
     k.kolichestvoRaskrashen += 1;
     if (k.kolichestvoRaskrashen == k.kolichestvoObektov) {
-        if (AudioSource* a = aus.get(); a && aplodismenti) a->playOneShot(aplodismenti);
-        if (ParticleSystem* ps = psSalyut.get()) ps->play();
+        if (SoundPlayer* a = aus.get(); a && aplodismenti) a->playOver(aplodismenti);
+        if (Sparks* ps = psSalyut.get()) ps->play();
     }
 }
 
@@ -125,26 +125,26 @@ void KistiController::changePicture(int step) {
     tekKartinka = (tekKartinka + step + kolichestvoKartinok) % kolichestvoKartinok;
 
     const float off = shirina + kSlideMargin;
-    GameObject* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
-    GameObject* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
+    Node* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
+    Node* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
     if (!painting::SdvinutKartinki(nova, staraya, step, off, kSlideTime, this)) NextMoveLevel();
 }
 
 void KistiController::NextMoveLevel() {
     isMoving = false;
     if (predKartinka < 0 || predKartinka >= kolichestvoKartinok || predKartinka == tekKartinka) return;
-    if (GameObject* old = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get()) old->setActive(false);
+    if (Node* old = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get()) old->setLive(false);
 }
 
 void KistiController::ObnovitClick() {
     if (tekKartinka < 0 || tekKartinka >= kolichestvoKartinok) return;
     Kartinka& k = massivKartinok[static_cast<std::size_t>(tekKartinka)];
-    GameObject* pic = k.kartinka.get();
+    Node* pic = k.kartinka.get();
 
     anim = Ref<Animator>(pic ? pic->get<Animator>() : nullptr);
-    if (Animator* a = anim.get()) a->setTrigger("empty");
+    if (Animator* a = anim.get()) a->fire("empty");
 
-    if (GameObject* b = predVibranKist.get()) {
+    if (Node* b = predVibranKist.get()) {
         Tween::cancel(b);
         Vec3 p = b->transform().localPosition();
         b->transform().setLocalPosition({p.x, 0, p.z});
@@ -152,11 +152,10 @@ void KistiController::ObnovitClick() {
     predVibranKist = {};
 
     if (pic) {
-        std::vector<GameObject*> regions;
-        for (RaskrasMenya* r : pic->getAllInChildren<RaskrasMenya>(true))
-            if (std::find(regions.begin(), regions.end(), r->gameObject()) == regions.end())
-                regions.push_back(r->gameObject());
-        for (GameObject* o : regions) o->sendMessage("Ochistit");
+        std::vector<Node*> regions;
+        for (RaskrasMenya* r : pic->getAllBelow<RaskrasMenya>(true))
+            if (std::find(regions.begin(), regions.end(), r->node()) == regions.end()) regions.push_back(r->node());
+        for (Node* o : regions) o->callScripts("Ochistit");
     }
     k.kolichestvoRaskrashen = 0;
 }

@@ -21,18 +21,18 @@ public:
     static Ref<KistiController> instance;
 
     // Set in the scene.
-    const AudioClip* aplodismenti = nullptr;
-    const AudioClip* raskrashen = nullptr;             ///< played whenever a region is coloured
-    std::vector<const AudioClip*> massivKlipovCvetov;  ///< spoken names, by MyColors value
+    const SoundClip* aplodismenti = nullptr;
+    const SoundClip* raskrashen = nullptr;             ///< played whenever a region is coloured
+    std::vector<const SoundClip*> massivKlipovCvetov;  ///< spoken names, by MyColors value
     std::vector<ObjRef> massivKistey;                  ///< brushes, by MyColors value; rest at local y 0
     std::vector<Kartinka> massivKartinok;
-    Ref<ParticleSystem> psSalyut;
+    Ref<Sparks> psSalyut;
 
     MyColors tekCvet = MyColors::NOCOLOR;  ///< the paint a touch applies
 
-    void awake() override;
+    void wake() override;
     void start() override;
-    void onDestroy() override;
+    void onRemoved() override;
 
     // Bound to buttons in the scene.
     void NajaliKist(int indexKisti);
@@ -45,12 +45,12 @@ public:
     /// Counts a coloured region towards the shown picture.
     void ProveritFinish();
     /// Counts a coloured region towards the picture that holds it (the shown one, or one sliding out).
-    void ProveritFinish(GameObject* region);
+    void ProveritFinish(Node* region);
 
     int tekKartinkaIndex() const { return tekKartinka; }
     int predKartinkaIndex() const { return predKartinka; }
     bool moving() const { return isMoving; }
-    GameObject* raisedBrush() const { return predVibranKist.get(); }
+    Node* raisedBrush() const { return predVibranKist.get(); }
     float shirinaValue() const { return shirina; }
 
     static void reflect(TypeBuilder<KistiController>& t);
@@ -61,7 +61,7 @@ private:
     static constexpr float kSlideTime = 0.5f;
     static constexpr float kSlideMargin = 3.0f;
 
-    GameObject* brush(int i) const;
+    Node* brush(int i) const;
     void lowerRaisedBrush();
     void changePicture(int step);
     void countColoured(int picture);
@@ -71,7 +71,7 @@ private:
     ObjRef predVibranKist;
     bool isMoving = false;
     int kolichestvoKartinok = 0;
-    Ref<AudioSource> aus;
+    Ref<SoundPlayer> aus;
     Ref<Camera> cam;
     float shirina = 16;
     Ref<Animator> anim;

@@ -12,13 +12,13 @@ void KrasimMashinu::reflect(TypeBuilder<KrasimMashinu>& t) {
 }
 
 void KrasimMashinu::start() {
-    lr = gameObject()->get<LineRenderer>();
+    lr = node()->get<Polyline>();
     if (lr) {
-        lr->sortingOrder = kAboveRoom;
+        lr->drawOrder = kAboveRoom;
         massivTochek.clear();
-        for (int i = 0; i < lr->positionCount; ++i) massivTochek.push_back(lr->getPosition(i));
+        for (int i = 0; i < lr->pointCount; ++i) massivTochek.push_back(lr->getPosition(i));
     }
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void KrasimMashinu::NajaliMashinku() {
@@ -36,7 +36,7 @@ void KrasimMashinu::NajaliMashinku() {
 Sequence KrasimMashinu::RisuemMashinu() {
     for (std::size_t i = 0; i < massivTochek.size(); ++i) {
         if (lr) {
-            lr->setPositionCount(static_cast<int>(i) + 1);
+            lr->setPointCount(static_cast<int>(i) + 1);
             lr->setPosition(static_cast<int>(i), massivTochek[i]);
         }
         co_await wait(kPointTime);

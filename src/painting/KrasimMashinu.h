@@ -25,11 +25,11 @@ private:
     static constexpr float kPointTime = 0.1f;
     static constexpr int kAboveRoom = 100;
 
-    LineRenderer* lr = nullptr;
+    Polyline* lr = nullptr;
     std::vector<Vec3> massivTochek;
     int cvetIndex = 0;
     bool ujeNajali = false;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

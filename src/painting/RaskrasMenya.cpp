@@ -12,23 +12,23 @@ void RaskrasMenya::reflect(TypeBuilder<RaskrasMenya>& t) {
     t.method("Ochistit", &RaskrasMenya::Ochistit);
 }
 
-void RaskrasMenya::awake() {
+void RaskrasMenya::wake() {
     // Taken when the region first wakes, so a region of a picture shown later still has its own.
-    if (auto* sr = gameObject()->get<SpriteRenderer>()) startColor = sr->color;
+    if (auto* sr = node()->get<SpriteView>()) startColor = sr->color;
 }
 
-GameObject* RaskrasMenya::overlay() const {
-    const auto& kids = gameObject()->children();
+Node* RaskrasMenya::overlay() const {
+    const auto& kids = node()->children();
     return kids.empty() ? nullptr : kids.front();
 }
 
-void RaskrasMenya::onPointerDown(PointerEvent&) {
+void RaskrasMenya::onPress(PointerEvent&) {
     KistiController* k = KistiController::instance.get();
     if (!k || raskrashen || k->tekCvet != kistColor) return;
 
     raskrashen = true;
-    GameObject* self = gameObject();
-    GameObject* kid = overlay();
+    Node* self = node();
+    Node* kid = overlay();
     // A refresh may still be fading this region back; its tweens would undo the new colour.
     Tween::cancel(self);
     if (kid) Tween::cancel(kid);
@@ -40,8 +40,8 @@ void RaskrasMenya::onPointerDown(PointerEvent&) {
 }
 
 void RaskrasMenya::Ochistit() {
-    GameObject* self = gameObject();
-    GameObject* kid = overlay();
+    Node* self = node();
+    Node* kid = overlay();
     // Stop a colouring still under way, or it would finish after the clearing and win.
     Tween::cancel(self);
     if (kid) Tween::cancel(kid);

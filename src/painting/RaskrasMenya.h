@@ -5,14 +5,14 @@
 
 namespace raduga {
 
-class RaskrasMenya : public Script, public IPointerDownHandler {
+class RaskrasMenya : public Script, public PressHandler {
 public:
     // Set in the scene.
     MyColors kistColor = MyColors::NOCOLOR;  ///< the paint that colours this region
     Color moyCvet{1, 1, 1, 1};               ///< the region's final colour
 
-    void awake() override;
-    void onPointerDown(PointerEvent& e) override;
+    void wake() override;
+    void onPress(PointerEvent& e) override;
     /// Back to uncoloured; sent by name by the refresh.
     void Ochistit();
 
@@ -25,7 +25,7 @@ private:
     static constexpr float kClearTime = 0.5f;
     static constexpr float kOverlayInTime = 0.3f;
 
-    GameObject* overlay() const;
+    Node* overlay() const;
 
     bool raskrashen = false;
     Color startColor{1, 1, 1, 1};

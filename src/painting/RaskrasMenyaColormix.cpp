@@ -18,24 +18,24 @@ void RaskrasMenyaColormix::reflect(TypeBuilder<RaskrasMenyaColormix>& t) {
     t.method("Ochistit", &RaskrasMenyaColormix::Ochistit);
 }
 
-void RaskrasMenyaColormix::awake() {
+void RaskrasMenyaColormix::wake() {
     // Taken when the region first wakes, so a region of a picture shown later still has its own.
-    if (auto* sr = gameObject()->get<SpriteRenderer>()) startColor = sr->color;
+    if (auto* sr = node()->get<SpriteView>()) startColor = sr->color;
 }
 
 // One colour tween and one outline tween at a time: a new touch or a refresh replaces the one
 // under way instead of racing it, and neither stops the other.
 void RaskrasMenyaColormix::colourTo(Color c, float seconds) {
     Tween::cancel(colourTween);
-    colourTween = Tween::color(gameObject(), c, seconds).id();
+    colourTween = Tween::color(node(), c, seconds).id();
 }
 
 void RaskrasMenyaColormix::outlineTo(float alpha, float seconds) {
     Tween::cancel(outlineTween);
-    outlineTween = Tween::outlineAlpha(gameObject(), alpha, seconds).id();
+    outlineTween = Tween::outlineAlpha(node(), alpha, seconds).id();
 }
 
-void RaskrasMenyaColormix::onPointerDown(PointerEvent&) {
+void RaskrasMenyaColormix::onPress(PointerEvent&) {
     ColormixKistiController* k = ColormixKistiController::instance.get();
     if (!k || raskrashen) return;
     const MyColors paint = k->tekCvet;
@@ -62,8 +62,7 @@ void RaskrasMenyaColormix::finish() {
     raskrashen = true;
     colourTo(moyCvet, kFinishTime);
     outlineTo(0, kFinishTime);
-    if (ColormixKistiController* k = ColormixKistiController::instance.get())
-        k->ProveritFinish(kistMyColor, gameObject());
+    if (ColormixKistiController* k = ColormixKistiController::instance.get()) k->ProveritFinish(kistMyColor, node());
 }
 
 void RaskrasMenyaColormix::Ochistit() {

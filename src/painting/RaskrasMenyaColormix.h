@@ -5,7 +5,7 @@
 
 namespace raduga {
 
-class RaskrasMenyaColormix : public Script, public IPointerDownHandler {
+class RaskrasMenyaColormix : public Script, public PressHandler {
 public:
     // Set in the scene.
     MyColors kistColor1 = MyColors::NOCOLOR;   ///< one paint the region needs
@@ -15,8 +15,8 @@ public:
     Color cvet2{1, 1, 1, 1};                   ///< tint after only the second paint
     Color moyCvet{1, 1, 1, 1};                 ///< the mixed colour
 
-    void awake() override;
-    void onPointerDown(PointerEvent& e) override;
+    void wake() override;
+    void onPress(PointerEvent& e) override;
     /// Back to unpainted; sent by name by the refresh.
     void Ochistit();
 

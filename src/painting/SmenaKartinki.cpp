@@ -2,16 +2,16 @@
 
 namespace raduga::painting {
 
-bool SdvinutKartinki(GameObject* nova, GameObject* staraya, int step, float off, float seconds, Component* owner) {
+bool SdvinutKartinki(Node* nova, Node* staraya, int step, float off, float seconds, Component* owner) {
     if (nova) {
         Tween::cancel(nova);
         nova->transform().setLocalPosition({step > 0 ? off : -off, 0, 0});
-        nova->setActive(true);
-        Tween::moveLocalX(nova, 0, seconds);
+        nova->setLive(true);
+        Tween::moveInParentX(nova, 0, seconds);
     }
     if (!staraya) return false;
     Tween::cancel(staraya);
-    Tween::moveLocalX(staraya, step > 0 ? -off : off, seconds).setOnComplete(owner, "NextMoveLevel");
+    Tween::moveInParentX(staraya, step > 0 ? -off : off, seconds).then(owner, "NextMoveLevel");
     return true;
 }
 

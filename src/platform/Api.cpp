@@ -1,13 +1,13 @@
 #include "platform/Api.h"
 
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/core/Trace.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Http.h"
 #include "platform/services/Picture.h"
@@ -20,17 +20,15 @@ namespace {
 Runtime& rt() { return Runtime::current(); }
 }  // namespace
 
-float Time::time() { return static_cast<float>(rt().time()); }
-float Time::deltaTime() { return rt().deltaTime(); }
-float Time::fixedDeltaTime() { return Runtime::kFixedStep; }
-std::uint64_t Time::frameCount() { return rt().frameCount(); }
+float Time::now() { return static_cast<float>(rt().time()); }
+float Time::delta() { return rt().frameDelta(); }
+float Time::physicsDelta() { return Runtime::kFixedStep; }
+std::uint64_t Time::frame() { return rt().frameCount(); }
 
-GameObject* Objects::create(std::string name, GameObject* parent) {
-    return rt().world().create(std::move(name), parent);
-}
+Node* Objects::create(std::string name, Node* parent) { return rt().world().create(std::move(name), parent); }
 
-GameObject* Objects::instantiate(const Template* t, Vec3 pos, float rotZ, GameObject* parent) {
-    GameObject* o = instantiate(t, parent);
+Node* Objects::spawn(const Template* t, Vec3 pos, float rotZ, Node* parent) {
+    Node* o = spawn(t, parent);
     if (o) {
         o->transform().setPosition(pos);
         o->transform().setRotationZ(rotZ);
@@ -38,25 +36,25 @@ GameObject* Objects::instantiate(const Template* t, Vec3 pos, float rotZ, GameOb
     return o;
 }
 
-GameObject* Objects::instantiate(const Template* t, GameObject* parent) {
+Node* Objects::spawn(const Template* t, Node* parent) {
     if (!t) return nullptr;
     LoadError err;
-    GameObject* o = SceneLoader(rt()).instantiate(*t, parent, err);
+    Node* o = SceneLoader(rt()).spawn(*t, parent, err);
     if (!o) rt().services().log->error(err.text());
     return o;
 }
 
-void Objects::destroy(GameObject* o, float delaySeconds) { rt().world().destroy(o, delaySeconds); }
-void Objects::destroyImmediate(GameObject* o) { rt().world().destroyImmediate(o); }
-void Objects::dontDestroyOnLoad(GameObject* o) { rt().world().markPersistent(o); }
+void Objects::destroy(Node* o, float delaySeconds) { rt().world().destroy(o, delaySeconds); }
+void Objects::destroyNow(Node* o) { rt().world().destroyNow(o); }
+void Objects::keepAcrossScenes(Node* o) { rt().world().markPersistent(o); }
 
-GameObject* Objects::find(std::string_view pathOrName) {
+Node* Objects::find(std::string_view pathOrName) {
     if (!pathOrName.empty() && pathOrName[0] == '/') return rt().world().findPath(pathOrName);
     return rt().world().findByName(pathOrName);
 }
 
-GameObject* Objects::findWithTag(std::string_view tag) {
-    auto all = rt().world().findWithTag(tag);
+Node* Objects::findTagged(std::string_view tag) {
+    auto all = rt().world().findTagged(tag);
     return all.empty() ? nullptr : all.front();
 }
 
@@ -67,7 +65,7 @@ int Scenes::onLoaded(Component* owner, std::function<void(const std::string&)> f
     return rt().scenes().onLoaded(owner, std::move(fn));
 }
 
-bool Prefs::hasKey(const std::string& key) { return rt().services().prefs->hasKey(key); }
+bool Prefs::has(const std::string& key) { return rt().services().prefs->has(key); }
 int Prefs::getInt(const std::string& key, int def) { return rt().services().prefs->getInt(key, def); }
 std::string Prefs::getString(const std::string& key, const std::string& def) {
     return rt().services().prefs->getString(key, def);
@@ -76,13 +74,13 @@ void Prefs::setInt(const std::string& key, int v) { rt().services().prefs->setIn
 void Prefs::setString(const std::string& key, const std::string& v) { rt().services().prefs->setString(key, v); }
 float Prefs::getFloat(const std::string& key, float def) { return rt().services().prefs->getFloat(key, def); }
 void Prefs::setFloat(const std::string& key, float v) { rt().services().prefs->setFloat(key, v); }
-void Prefs::deleteKey(const std::string& key) { rt().services().prefs->deleteKey(key); }
+void Prefs::remove(const std::string& key) { rt().services().prefs->remove(key); }
 
 float Audio::masterVolume(SoundKind k) { return rt().audio().master(k); }
 void Audio::setMasterVolume(SoundKind k, float level) {
-    AudioSystem& a = rt().audio();
+    SoundSystem& a = rt().audio();
     a.setMaster(k, level);
-    rt().services().prefs->setFloat(AudioSystem::prefKey(k), a.master(k));
+    rt().services().prefs->setFloat(SoundSystem::prefKey(k), a.master(k));
 }
 
 int Random::range(int min, int max) { return rt().services().rng->range(min, max); }
@@ -145,20 +143,20 @@ const std::string& Platform::dataDir() { return rt().services().dataDir; }
 
 // ---- input, physics queries and the main camera, of the running game ----
 
-int Input::touchCount() { return static_cast<int>(rt().input().touches().size()); }
-Touch Input::getTouch(int i) { return rt().input().touch(i); }
+int Input::fingerCount() { return static_cast<int>(rt().input().touches().size()); }
+FingerState Input::finger(int i) { return rt().input().touch(i); }
 bool Input::backPressed() { return rt().input().backDown(); }
 bool Input::pointerDragging() { return rt().pointer().dragging(); }
 bool Input::tapPickOn() { return rt().services().prefs->getInt(PointerRouter::kTapPickKey, 1) != 0; }
 void Input::setTapPickOn(bool on) { rt().services().prefs->setInt(PointerRouter::kTapPickKey, on ? 1 : 0); }
 
-std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 world) {
+std::vector<BodyShape*> Physics::shapesAt(Vec2 world) {
     if (!Runtime::hasCurrent()) return {};
-    return rt().physics().overlapPointAll(world);
+    return rt().physics().shapesAt(world);
 }
 
-Collider2D* Physics2D::overlapPoint(Vec2 world) {
-    auto all = overlapPointAll(world);
+BodyShape* Physics::shapeAt(Vec2 world) {
+    auto all = shapesAt(world);
     return all.empty() ? nullptr : all.front();
 }
 
@@ -166,7 +164,7 @@ Camera* Camera::main() { return Runtime::hasCurrent() ? mainOf(rt().world()) : n
 
 // ---- the trace of the running game ----
 
-void trace(const char* ev, const GameObject* obj, nlohmann::json extra) {
+void trace(const char* ev, const Node* obj, nlohmann::json extra) {
     if (Runtime::hasCurrent()) Runtime::current().trace().emit(ev, obj, std::move(extra));
 }
 

@@ -8,11 +8,11 @@
 
 // IWYU pragma: begin_exports
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/core/Math.h"
+#include "platform/core/Node.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Renderers.h"
@@ -30,23 +30,23 @@
 namespace raduga {
 
 struct Time {
-    static float time();       ///< game seconds at the start of this frame
-    static float deltaTime();  ///< this frame's length
-    static float fixedDeltaTime();
-    static std::uint64_t frameCount();
+    static float now();    ///< game seconds at the start of this frame
+    static float delta();  ///< this frame's length
+    static float physicsDelta();
+    static std::uint64_t frame();
 };
 
 struct Objects {
-    static GameObject* create(std::string name, GameObject* parent = nullptr);
+    static Node* create(std::string name, Node* parent = nullptr);
     /// A copy of the template at a world position and z rotation (under parent when given); nullptr on error.
-    static GameObject* instantiate(const Template* t, Vec3 pos, float rotZ = 0, GameObject* parent = nullptr);
-    static GameObject* instantiate(const Template* t, GameObject* parent = nullptr);
-    static void destroy(GameObject* o, float delaySeconds = 0);
-    static void destroyImmediate(GameObject* o);
+    static Node* spawn(const Template* t, Vec3 pos, float rotZ = 0, Node* parent = nullptr);
+    static Node* spawn(const Template* t, Node* parent = nullptr);
+    static void destroy(Node* o, float delaySeconds = 0);
+    static void destroyNow(Node* o);
     /// The object (a root of its scene) survives scene loads.
-    static void dontDestroyOnLoad(GameObject* o);
-    static GameObject* find(std::string_view pathOrName);
-    static GameObject* findWithTag(std::string_view tag);
+    static void keepAcrossScenes(Node* o);
+    static Node* find(std::string_view pathOrName);
+    static Node* findTagged(std::string_view tag);
 };
 
 struct Scenes {
@@ -58,7 +58,7 @@ struct Scenes {
 };
 
 struct Prefs {
-    static bool hasKey(const std::string& key);
+    static bool has(const std::string& key);
     static int getInt(const std::string& key, int def = 0);
     static std::string getString(const std::string& key, const std::string& def = {});
     static void setInt(const std::string& key, int v);
@@ -66,7 +66,7 @@ struct Prefs {
     /// A number as stored: check it is finite and in range where it is read.
     static float getFloat(const std::string& key, float def = 0);
     static void setFloat(const std::string& key, float v);  ///< not finite: refused
-    static void deleteKey(const std::string& key);
+    static void remove(const std::string& key);
 };
 
 /// The grown-up's master levels, one per kind of sound: a sound is heard at its source's volume

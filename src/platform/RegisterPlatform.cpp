@@ -1,8 +1,8 @@
 #include "platform/RegisterPlatform.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Renderers.h"
@@ -18,27 +18,27 @@ void registerPlatformTypes() {
     if (done) return;
     done = true;
     [[maybe_unused]] Registry& r = Registry::instance();
-    r.add<SpriteRenderer>("SpriteRenderer");
-    r.add<SortingGroup>("SortingGroup");
-    r.add<SpriteMask>("SpriteMask");
+    r.add<SpriteView>("SpriteView");
+    r.add<DrawGroup>("DrawGroup");
+    r.add<Cutout>("Cutout");
     r.add<Outline>("Outline");
     r.add<Text>("Text");
-    r.add<LineRenderer>("LineRenderer");
-    r.add<TrailRenderer>("TrailRenderer");
-    r.add<ParticleSystem>("ParticleSystem");
-    r.add<AudioSource>("AudioSource");
+    r.add<Polyline>("Polyline");
+    r.add<TrailLine>("TrailLine");
+    r.add<Sparks>("Sparks");
+    r.add<SoundPlayer>("SoundPlayer");
     r.add<Animator>("Animator");
     r.add<Camera>("Camera");
     r.add<Canvas>("Canvas");
     r.add<Image>("Image");
     r.add<Button>("Button");
-    r.add<EventTrigger>("EventTrigger");
+    r.add<TouchBindings>("TouchBindings");
     r.add<Scrollbar>("Scrollbar");
-    r.add<ScrollRect>("ScrollRect");
-    r.add<Rigidbody2D>("Rigidbody2D");
-    r.add<BoxCollider2D>("BoxCollider2D");
-    r.add<CircleCollider2D>("CircleCollider2D");
-    r.add<PolygonCollider2D>("PolygonCollider2D");
+    r.add<Scroller>("Scroller");
+    r.add<PhysicsBody>("PhysicsBody");
+    r.add<BoxShape>("BoxShape");
+    r.add<CircleShape>("CircleShape");
+    r.add<PolygonShape>("PolygonShape");
 }
 
 }  // namespace raduga

@@ -15,7 +15,7 @@
 #include "platform/core/Trace.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -96,11 +96,11 @@ Outcome play(const Kind& k, const std::string& moves) {
     EXPECT_TRUE(runner.run(in, std::string(k.name) + ".txt")) << runner.error();
     rt.run(static_cast<float>(start + 8 - rt->time()));
     rt->trace().setSink(nullptr);
-    rt->world().forEach([&](GameObject& o) {
+    rt->world().forEach([&](Node& o) {
         if (o.destroyPending()) return;
-        auto* sr = o.get<SpriteRenderer>();
-        out.world[o.path()] = {o.activeInHierarchy(), o.transform().position(), o.transform().rotationZ(),
-                               sr ? sr->sortingOrder : 0};
+        auto* sr = o.get<SpriteView>();
+        out.world[o.path()] = {o.liveInTree(), o.transform().position(), o.transform().rotationZ(),
+                               sr ? sr->drawOrder : 0};
     });
     return out;
 }

@@ -4,7 +4,7 @@
 
 #include "frame/Nastroiki.h"
 #include "frame/SceneManagement.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
@@ -128,7 +128,7 @@ TEST_F(Fade, ASceneWithoutAFadeObjectLoadsNothingAndLeavesNothing) {
 TEST_F(Fade, OpenActiveSceneReloadsThroughAFade) {
     load("FadeA");
     rt.run(1.0f);
-    GameObject* old = Objects::find("/Fading");
+    Node* old = Objects::find("/Fading");
     ObjRef oldRef = old;
     button("/Red")->OpenActiveScene();
     rt.run(0.6f);
@@ -167,7 +167,7 @@ TEST_F(Fade, AMissingSceneFadesBackInOnTheCurrentOneWithAnError) {
 #include <cstdlib>
 #include <filesystem>
 
-#include "desktop/Screenshot.h"
+#include "player/Screenshot.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
@@ -15,9 +15,9 @@ struct Music : ::testing::Test {
         rt.frames(1);
     }
     FonovayaMusica* player() { return FonovayaMusica::instance.get(); }
-    AudioSource* bg() { return player()->source(); }
-    AudioSource* ownTrack() { return Objects::find("/OwnTrack")->get<AudioSource>(); }
-    GameObject* bar() { return Objects::find("/MusicButton/Bar"); }
+    SoundPlayer* bg() { return player()->source(); }
+    SoundPlayer* ownTrack() { return Objects::find("/OwnTrack")->get<SoundPlayer>(); }
+    Node* bar() { return Objects::find("/MusicButton/Bar"); }
 };
 }  // namespace
 
@@ -27,7 +27,7 @@ TEST_F(Music, FirstRunPlaysInMenusAndRunsOnSilentlyElsewhere) {
     EXPECT_TRUE(player()->musicOn);
     EXPECT_TRUE(bg()->isPlaying());
     EXPECT_FLOAT_EQ(bg()->volume, 0.6f);
-    EXPECT_FALSE(bar()->activeSelf());
+    EXPECT_FALSE(bar()->liveSelf());
 
     load("FrameKeep");
     EXPECT_FLOAT_EQ(bg()->volume, 0.f);
@@ -47,7 +47,7 @@ TEST_F(Music, StoredOffLeavesTheMenusSilentAndTheRoomsTrackOff) {
     load("MenuIgr");
     EXPECT_FALSE(player()->musicOn);
     EXPECT_FLOAT_EQ(bg()->volume, 0.f);
-    EXPECT_TRUE(bar()->activeSelf());
+    EXPECT_TRUE(bar()->liveSelf());
 
     load("FrameKeep");
     EXPECT_FALSE(ownTrack()->isPlaying());
@@ -76,10 +76,10 @@ TEST_F(Music, ButtonFlipsTheSwitchAndTheBar) {
     MusicOnOff* button = Objects::find("/MusicButton")->get<MusicOnOff>();
     button->NajaliKnopku();
     EXPECT_FALSE(player()->musicOn);
-    EXPECT_TRUE(bar()->activeSelf());
+    EXPECT_TRUE(bar()->liveSelf());
     button->NajaliKnopku();
     EXPECT_TRUE(player()->musicOn);
-    EXPECT_FALSE(bar()->activeSelf());
+    EXPECT_FALSE(bar()->liveSelf());
 }
 
 TEST(MusicSwitch, SurvivesARestart) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/RemoteSettingProvider.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
@@ -65,7 +65,7 @@ TEST(Nastroiki, SecondLoadOfTheFirstSceneKeepsOneOfEachWithItsState) {
     EXPECT_EQ(RemoteSettingProvider::Instance(), provider);
     EXPECT_EQ(first->tipPlatformi, TipPlatformiAndroid::RuStore);
     EXPECT_FALSE(provider->RequestParentalControl);
-    EXPECT_TRUE(first->gameObject()->persistent());
+    EXPECT_TRUE(first->node()->persistent());
 }
 
 TEST(RemoteSettingProvider, TakesPrositOcenitThenRequestParentalControlOnEveryFetch) {

@@ -23,7 +23,7 @@ TEST(PrefsBool, ReadsAnyNonZeroIntegerAsTrueAndMissingKeysAsTheDefault) {
         if (c.has) Prefs::setInt(c.key, c.stored);
         EXPECT_EQ(PrefsBool::GetBool(c.key, c.def), c.want) << c.key;
     }
-    EXPECT_FALSE(Prefs::hasKey("never")) << "reading writes nothing";
+    EXPECT_FALSE(Prefs::has("never")) << "reading writes nothing";
 }
 
 TEST(PrefsBool, StoresOneOrZero) {

@@ -5,7 +5,7 @@
 #include "frame/ScreenAdaptation.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 #include "support/Shapes.h"
 
@@ -21,22 +21,22 @@ struct RoomBoundsAt : ::testing::TestWithParam<test::ScreenShape> {
 // A room laid out for 16:10 with walls at +-8.5: on every shape its walls move to the view's edges
 // and its floor runs under both, at its own height.
 TEST_P(RoomBoundsAt, WallsStandAtTheEdgesOfTheView) {
-    GameObject* cam = Objects::create("Main Camera");
-    cam->setTag("MainCamera");
+    Node* cam = Objects::create("Main Camera");
+    cam->setTag("PrimaryCamera");
     cam->add<Camera>();
     cam->add<CameraScale>();
-    GameObject* room = Objects::create("Room");
+    Node* room = Objects::create("Room");
     auto box = [&](const char* name, Vec3 pos, Vec2 size) {
-        GameObject* o = Objects::create(name, room);
+        Node* o = Objects::create(name, room);
         o->transform().setPosition(pos);
-        auto* b = o->add<BoxCollider2D>();
+        auto* b = o->add<BoxShape>();
         b->size = size;
         return b;
     };
-    BoxCollider2D* pol = box("Pol", {0, -5.25f, 0}, {18, 1});
-    BoxCollider2D* l = box("StenaL", {-8.5f, 0, 0}, {1, 12});
-    BoxCollider2D* r = box("StenaP", {8.5f, 0, 0}, {1, 12});
-    BoxCollider2D* top = box("Potolok", {0, 6, 0}, {18, 0.8f});
+    BoxShape* pol = box("Pol", {0, -5.25f, 0}, {18, 1});
+    BoxShape* l = box("StenaL", {-8.5f, 0, 0}, {1, 12});
+    BoxShape* r = box("StenaP", {8.5f, 0, 0}, {1, 12});
+    BoxShape* top = box("Potolok", {0, 6, 0}, {18, 0.8f});
     auto* rb = room->add<RoomBounds>();
     rb->pol = pol;
     rb->stenaL = l;
@@ -65,7 +65,7 @@ TEST_P(RoomBoundsAt, WallsStandAtTheEdgesOfTheView) {
 TEST_P(RoomBoundsAt, AToyLetGoAtTheScreenEdgeLandsOnTheVisibleFloor) {
     ASSERT_TRUE(rt->scenes().loadNow("krasni")) << rt->scenes().lastError();
     rt.run(1.0f);
-    GameObject* ball = Objects::find("/Room/Myach");
+    Node* ball = Objects::find("/Room/Myach");
     ASSERT_NE(ball, nullptr);
     Vec2 from = rt->pointer().screenPointOf(*ball);
     const float w = GetParam().w, h = GetParam().h;

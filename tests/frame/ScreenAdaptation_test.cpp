@@ -11,8 +11,8 @@ namespace {
 struct Screens : ::testing::Test {
     test::GameRuntime rt;
     Camera* camera() {
-        GameObject* o = Objects::create("Main Camera");
-        o->setTag("MainCamera");
+        Node* o = Objects::create("Main Camera");
+        o->setTag("PrimaryCamera");
         return o->add<Camera>();
     }
 };
@@ -29,9 +29,9 @@ TEST_F(Screens, CameraScaleSizeByAspect) {
     for (const Case& c : cases) {
         rt->setScreenSize(c.w, c.h);
         Camera* cam = camera();
-        cam->gameObject()->add<CameraScale>();  // sizes the camera when it is created
+        cam->node()->add<CameraScale>();  // sizes the camera when it is created
         EXPECT_NEAR(cam->orthographicSize, c.size, 5e-4f) << c.w << "x" << c.h;
-        Objects::destroyImmediate(cam->gameObject());
+        Objects::destroyNow(cam->node());
     }
 }
 
@@ -79,9 +79,9 @@ TEST_F(Screens, ScreenRelativePositionPinsToEachEdge) {
 TEST_F(Screens, ScreenRelativePositionMovesOnlyXAndYOfTheChosenFrame) {
     rt->setScreenSize(2000, 1000);
     camera();
-    GameObject* parent = Objects::create("Parent");
+    Node* parent = Objects::create("Parent");
     parent->transform().setPosition({1, 1, 0});
-    GameObject* o = Objects::create("Pinned", parent);
+    Node* o = Objects::create("Pinned", parent);
     o->transform().setLocalPosition({0, 0, 3});
     auto* p = o->add<ScreenRelativePosition>();  // AWAKE: placed at once, in local coordinates
     EXPECT_NEAR(o->transform().localPosition().x, -10.f, 1e-4f);
@@ -96,15 +96,15 @@ TEST_F(Screens, ScreenRelativePositionMovesOnlyXAndYOfTheChosenFrame) {
 
 TEST_F(Screens, ResponsiveAspectScalingChangesOnlyWhenTheAspectDoes) {
     camera();
-    GameObject* holder = Objects::create("Holder");
-    holder->setActive(false);  // set up before it wakes
-    GameObject* o = Objects::create("Logo", holder);
+    Node* holder = Objects::create("Holder");
+    holder->setLive(false);  // set up before it wakes
+    Node* o = Objects::create("Logo", holder);
     auto* r = o->add<Responsive>();
     r->scaleType = ScaleType::ASPECT_RATIO;
     r->responsiveMode = ResponsiveMode::UPDATE;
     r->doTranslate = false;
     r->aspectfrac = 0.5f;
-    holder->setActive(true);
+    holder->setLive(true);
     rt.frames(1);
     EXPECT_NEAR(o->transform().localScale().x, 0.8f, 1e-4f);  // 1.6 * 0.5, inside [0.8, 1.2]
     o->transform().setLocalScale({2, 2, 2});
@@ -121,15 +121,15 @@ TEST_F(Screens, ResponsiveAspectScalingChangesOnlyWhenTheAspectDoes) {
 
 TEST_F(Screens, ResponsivePercentagePlacesAndScalesByScreenFractions) {
     camera();
-    GameObject* holder = Objects::create("Holder");
-    holder->setActive(false);
-    GameObject* o = Objects::create("Badge", holder);
+    Node* holder = Objects::create("Holder");
+    holder->setLive(false);
+    Node* o = Objects::create("Badge", holder);
     auto* r = o->add<Responsive>();
     r->xposfrac = 0.25f;
     r->yposfrac = 1.0f;
     r->xscalefrac = 0.1f;
     r->yscalefrac = 0.2f;
-    holder->setActive(true);
+    holder->setLive(true);
     EXPECT_NEAR(o->transform().localPosition().x, -4.f, 1e-4f);
     EXPECT_NEAR(o->transform().localPosition().y, 5.f, 1e-4f);
     EXPECT_NEAR(o->transform().localScale().x, 0.8f, 1e-4f);
@@ -137,13 +137,13 @@ TEST_F(Screens, ResponsivePercentagePlacesAndScalesByScreenFractions) {
 }
 
 TEST_F(Screens, RenderSettingsBeforeTheFirstFrame) {
-    GameObject* o = Objects::create("Trail");
-    auto* trail = o->add<TrailRenderer>();
-    auto* sr = o->add<SpriteRenderer>();
+    Node* o = Objects::create("Trail");
+    auto* trail = o->add<TrailLine>();
+    auto* sr = o->add<SpriteView>();
     o->add<TrailRendererControl>();
     o->add<shadowtest>();
     rt.frames(1);
-    EXPECT_EQ(trail->sortingOrder, 100);
-    EXPECT_TRUE(sr->castShadows);
-    EXPECT_TRUE(sr->receiveShadows);
+    EXPECT_EQ(trail->drawOrder, 100);
+    EXPECT_TRUE(sr->castsShadow);
+    EXPECT_TRUE(sr->takesShadow);
 }

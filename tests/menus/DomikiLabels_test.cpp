@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Api.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
@@ -13,15 +13,15 @@ using namespace raduga;
 TEST(DomikiLabels, EveryNameFitsItsHouseWithAGapToTheNext) {
     test::GameRuntime rt;
     ASSERT_TRUE(rt->scenes().loadNow("Domiki")) << rt->scenes().lastError();
-    GameObject* a = Objects::find("/Slider/Stage_1");
-    GameObject* b = Objects::find("/Slider/Stage_2");
+    Node* a = Objects::find("/Slider/Stage_1");
+    Node* b = Objects::find("/Slider/Stage_2");
     ASSERT_TRUE(a && b);
     const float step = b->transform().position().x - a->transform().position().x;
     ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0) << TTF_GetError();
     const std::string fontPath = std::string(RADUGA_SOURCE_DIR) + "/assets/fonts/DejaVuSans-Bold.ttf";
     int houses = 0;
-    for (GameObject* house : Objects::find("/Slider")->children()) {
-        GameObject* label = Objects::find(house->path() + "/Nazvanie");
+    for (Node* house : Objects::find("/Slider")->children()) {
+        Node* label = Objects::find(house->path() + "/Nazvanie");
         ASSERT_NE(label, nullptr) << house->path();
         const Text* t = label->get<Text>();
         ASSERT_NE(t, nullptr);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/FonovayaMusica.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
@@ -18,7 +18,7 @@ struct Opening : ::testing::Test {
         menu = Objects::find("/GlavnoeMenu")->get<GlavnoeMenu>();
         menu->m_perviZapusk = full;  // read before the menu's first frame
     }
-    GameObject* obj(const char* path) { return Objects::find(path); }
+    Node* obj(const char* path) { return Objects::find(path); }
     float hamsterX() { return obj("/Xomyak")->transform().position().x; }
     /// Runs to game time t.
     void until(float t) { rt.run(t - static_cast<float>(rt->time())); }
@@ -35,15 +35,15 @@ TEST_F(Opening, FullOpeningBringsTitlesWordButtonsThenTheHamster) {
     EXPECT_FLOAT_EQ(menu->xomyakFinPos(), 12.f);
 
     until(0.95f);
-    EXPECT_FALSE(obj("/Nadpis1")->activeSelf());
+    EXPECT_FALSE(obj("/Nadpis1")->liveSelf());
     until(1.05f);
-    EXPECT_TRUE(obj("/Nadpis1")->activeSelf());
-    EXPECT_FALSE(obj("/Nadpis2")->activeSelf());
+    EXPECT_TRUE(obj("/Nadpis1")->liveSelf());
+    EXPECT_FALSE(obj("/Nadpis2")->liveSelf());
     until(1.55f);
-    EXPECT_TRUE(obj("/Nadpis2")->activeSelf());
-    EXPECT_EQ(obj("/Veselo")->get<Rigidbody2D>()->bodyType(), BodyType::Static);
+    EXPECT_TRUE(obj("/Nadpis2")->liveSelf());
+    EXPECT_EQ(obj("/Veselo")->get<PhysicsBody>()->bodyType(), BodyType::Static);
     until(2.05f);
-    EXPECT_EQ(obj("/Veselo")->get<Rigidbody2D>()->bodyType(), BodyType::Dynamic) << "the word falls";
+    EXPECT_EQ(obj("/Veselo")->get<PhysicsBody>()->bodyType(), BodyType::Dynamic) << "the word falls";
     EXPECT_NEAR(obj("/Nadpis1")->transform().position().y, 3.75f, 1e-4f);
 
     until(4.45f);
@@ -58,9 +58,9 @@ TEST_F(Opening, FullOpeningBringsTitlesWordButtonsThenTheHamster) {
     EXPECT_NEAR(obj("/Knopki/KnopkaRaskraski")->transform().localPosition().x, -3.f, 1e-3f);
     EXPECT_NEAR(obj("/Knopki/KnopkaRaskraski")->transform().localScale().x, 1.f, 1e-3f);
     until(6.45f);
-    EXPECT_TRUE(obj("/Xomyak")->activeSelf());
+    EXPECT_TRUE(obj("/Xomyak")->liveSelf());
     until(6.55f);
-    EXPECT_FALSE(obj("/Xomyak")->activeSelf()) << "hidden at 6.5 s";
+    EXPECT_FALSE(obj("/Xomyak")->liveSelf()) << "hidden at 6.5 s";
     EXPECT_NEAR(hamsterX(), 12.f, 1e-3f);
     EXPECT_NEAR(obj("/KnopkaMusic")->transform().position().y, -3.9f, 1e-3f);
 }
@@ -70,7 +70,7 @@ TEST_F(Opening, ShortOpeningMovesOnlyTheHamsterAndTheOtherButtons) {
     // Five other buttons, so the fifth one's delay shows.
     std::vector<ObjRef> buttons;
     for (int i = 0; i < 5; ++i) {
-        GameObject* b = Objects::create("Extra" + std::to_string(i));
+        Node* b = Objects::create("Extra" + std::to_string(i));
         b->transform().setPosition({static_cast<float>(i), -6, 0});
         buttons.push_back(b);
     }
@@ -89,13 +89,13 @@ TEST_F(Opening, ShortOpeningMovesOnlyTheHamsterAndTheOtherButtons) {
     until(2.65f);
     EXPECT_GT(buttons[4]->transform().position().y, -6.f) << "the fifth starts 1.6 s after the hamster";
     until(2.95f);
-    EXPECT_TRUE(obj("/Xomyak")->activeSelf());
+    EXPECT_TRUE(obj("/Xomyak")->liveSelf());
     until(3.05f);
-    EXPECT_FALSE(obj("/Xomyak")->activeSelf());
+    EXPECT_FALSE(obj("/Xomyak")->liveSelf());
     until(4.0f);
     EXPECT_NEAR(buttons[4]->transform().position().y, -3.f, 1e-3f);
     EXPECT_FLOAT_EQ(obj("/Knopki")->transform().position().x, 18.f) << "the button group is not moved";
-    EXPECT_FALSE(obj("/Nadpis1")->activeSelf());
+    EXPECT_FALSE(obj("/Nadpis1")->liveSelf());
     EXPECT_FALSE(obj("/Knopki/GlavnayaKnopka")->get<Animator>()->enabled());
 }
 
@@ -121,5 +121,5 @@ TEST_F(Opening, SecondLoadOfMainKeepsOnePlayerAndItsSwitch) {
     EXPECT_EQ(FonovayaMusica::instance.get(), first);
     EXPECT_FALSE(first->musicOn);
     EXPECT_FALSE(first->source()->isPlaying());
-    EXPECT_TRUE(Objects::find("/KnopkaMusic/PalkaOff")->activeSelf()) << "the new menu's button shows off";
+    EXPECT_TRUE(Objects::find("/KnopkaMusic/PalkaOff")->liveSelf()) << "the new menu's button shows off";
 }

@@ -5,7 +5,7 @@
 #include "frame/Nastroiki.h"
 #include "menus/ParentStage.h"
 #include "platform/core/Trace.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 
 using namespace raduga;
 
@@ -27,7 +27,7 @@ struct MenuRating : ::testing::Test {
         gate = ParentControl::instance();
         ASSERT_TRUE(gate);
     }
-    void tap(GameObject* o) {
+    void tap(Node* o) {
         ASSERT_TRUE(o);
         Vec2 at = rt->pointer().screenPointOf(*o);
         rt->input().queue({InputEvent::Kind::Press, 0, at});
@@ -35,7 +35,7 @@ struct MenuRating : ::testing::Test {
         rt->input().queue({InputEvent::Kind::Release, 0, at});
         rt.frames(1);
     }
-    GameObject* answer(bool right) {
+    Node* answer(bool right) {
         int i = right ? gate->pravilnayaKnopka : (gate->pravilnayaKnopka + 2) % 3;
         return gate->massivKnopok[static_cast<std::size_t>(i)].get();
     }
@@ -43,11 +43,11 @@ struct MenuRating : ::testing::Test {
     void passTheGate() {
         tap(Objects::find("/MestoOcenit/KnopkaOcenit"));
         rt.run(0.8f);
-        ASSERT_TRUE(gate->okoshko->activeSelf());
+        ASSERT_TRUE(gate->okoshko->liveSelf());
         ASSERT_EQ(gate->targetObject.get(), Objects::find("/MainMenu"));
         tap(answer(false));
         rt.run(1.4f);
-        EXPECT_TRUE(gate->okoshko->activeSelf()) << "a wrong answer keeps the gate, with a new question";
+        EXPECT_TRUE(gate->okoshko->liveSelf()) << "a wrong answer keeps the gate, with a new question";
         EXPECT_EQ(rt.device().openDialog(), nullptr);
         tap(answer(true));
         rt.run(1.2f);
@@ -68,7 +68,7 @@ TEST_F(MenuRating, PassedGateShowsTheRatingDialog) {
     EXPECT_EQ(d->negative, "Позже");
     EXPECT_TRUE(d->cancelable);
     rt.run(0.8f);
-    EXPECT_FALSE(gate->okoshko->activeSelf()) << "the gate has closed behind the dialog";
+    EXPECT_FALSE(gate->okoshko->liveSelf()) << "the gate has closed behind the dialog";
 }
 
 // The dialog's three ends: only the positive answer opens a link (for the configured store);
@@ -109,15 +109,15 @@ TEST_F(MenuRating, HeartOpensTheRateWindowEvenAfterItsCloseButton) {
     for (int round = 0; round < 2; ++round) {
         tap(Objects::find("/MestoOcenit/KnopkaNravitsya"));
         rt.run(0.7f);
-        ASSERT_TRUE(okno->okno->activeSelf()) << "round " << round;
+        ASSERT_TRUE(okno->okno->liveSelf()) << "round " << round;
         EXPECT_EQ(okno->m_targetObject.get(), nullptr);
         tap(okno->okno->find("Zakrit"));
         rt.run(0.7f);
-        EXPECT_FALSE(okno->okno->activeSelf());
+        EXPECT_FALSE(okno->okno->liveSelf());
         EXPECT_EQ(Prefs::getInt("NajaliNet"), 1);
     }
     OkoshkoOcenit::PokazatOkoshkoOcenit();
-    EXPECT_FALSE(okno->okno->activeSelf()) << "the policy, unlike the heart, has been told no";
+    EXPECT_FALSE(okno->okno->liveSelf()) << "the policy, unlike the heart, has been told no";
 }
 
 // The dim background takes taps and drops: nothing behind the gate reacts.
@@ -129,6 +129,6 @@ TEST_F(MenuRating, NothingBehindTheGateReacts) {
     tap(Objects::find("/KnopkaMusic"));
     rt.run(1.0f);
     EXPECT_EQ(rt->scenes().activeName(), "Main");
-    EXPECT_FALSE(Prefs::hasKey("musicOn")) << "the music button did not hear the tap";
-    EXPECT_TRUE(gate->okoshko->activeSelf());
+    EXPECT_FALSE(Prefs::has("musicOn")) << "the music button did not hear the tap";
+    EXPECT_TRUE(gate->okoshko->liveSelf());
 }

@@ -5,7 +5,7 @@
 #include "frame/Nastroiki.h"
 #include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;

@@ -5,7 +5,7 @@
 #include "frame/Fading.h"
 #include "frame/Nastroiki.h"
 #include "menus/SliderManager.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
@@ -20,7 +20,7 @@ struct Buttons : ::testing::Test {
         ASSERT_TRUE(rt->scenes().loadNow(scene)) << rt->scenes().lastError();
         rt.frames(1);
     }
-    void tap(GameObject* o) {
+    void tap(Node* o) {
         Vec2 p = Camera::main()->worldToScreen(o->transform().position());
         rt->input().queue({InputEvent::Kind::Press, 0, p});
         rt.frames(1);
@@ -36,11 +36,11 @@ TEST_F(Buttons, AHouseSaysItsColourSquashesAndOpensItsRoomInItsColour) {
     auto* slider = Objects::find("/Slider")->get<SliderManager>();
     ASSERT_TRUE(slider->MoveToGroup(9));
     rt.run(2.0f);
-    GameObject* house = Objects::find("/Slider/Stage_9");
+    Node* house = Objects::find("/Slider/Stage_9");
     ASSERT_NEAR(house->transform().position().x, 0.f, 1e-4f);
     tap(house);
     rt.frames(2);
-    EXPECT_TRUE(house->get<AudioSource>()->isPlaying()) << "the house says its colour";
+    EXPECT_TRUE(house->get<SoundPlayer>()->isPlaying()) << "the house says its colour";
     EXPECT_LT(house->transform().localScale().x, 0.99f) << "pressed down";
     EXPECT_EQ(Fading::Instance()->Type, E_FadeType::FADE_OUT);
     rt.run(0.6f);
@@ -71,14 +71,14 @@ TEST_F(Buttons, QuickTapsNeverLeaveTheButtonShrunk) {
 
 TEST_F(Buttons, AnInterfaceButtonPlaysItsPressedClip) {
     load("MenuIgr");
-    GameObject* tile = Objects::find("/Shariki");
+    Node* tile = Objects::find("/Shariki");
     auto* button = tile->get<Menu_Button>();
     ASSERT_TRUE(button->UIelement);
     PointerEvent e;
-    button->onPointerClick(e);
+    button->onTap(e);
     rt.frames(1);
     EXPECT_EQ(tile->get<Animator>()->currentState(), "pressed");
-    EXPECT_FALSE(Tween::isTweening(tile)) << "no scale tween for interface buttons";
+    EXPECT_FALSE(Tween::busy(tile)) << "no scale tween for interface buttons";
     EXPECT_EQ(Fading::Instance()->SceneName, "Shariki");
 }
 
@@ -87,7 +87,7 @@ TEST_F(Buttons, AButtonWithNoSceneFadesOutAndStaysCovered) {
     auto* button = Objects::find("/Shariki")->get<Menu_Button>();
     button->sceneName.clear();
     PointerEvent e;
-    button->onPointerClick(e);
+    button->onTap(e);
     rt.run(1.5f);
     EXPECT_EQ(rt->scenes().activeName(), "MenuIgr");
     EXPECT_GE(Fading::Instance()->fadeImage()->color.a, 1.f);

@@ -4,7 +4,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;
@@ -32,6 +32,6 @@ TEST(MenusScenario, MainToTheSliderFlingThenIntoTheBlackRoomAndBack) {
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_FALSE(dumps[0]["state"]["active"].get<bool>()) << "the hamster has crossed and gone";
     EXPECT_FLOAT_EQ(dumps[1]["state"]["pos"][0].get<float>(), -4.5f) << "flung by exactly one house";
-    EXPECT_TRUE(dumps[2]["state"]["activeInHierarchy"].get<bool>());
+    EXPECT_TRUE(dumps[2]["state"]["liveInTree"].get<bool>());
     EXPECT_FALSE(rt.device().quitRequested());
 }

@@ -5,7 +5,7 @@
 #include "menus/MoreAppsHandler.h"
 #include "menus/ParentControl.h"
 #include "platform/input/PointerRouter.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 #include "support/Pictures.h"
 
@@ -16,7 +16,7 @@ namespace {
 struct MoreAppsButton : ::testing::Test {
     test::GameRuntime rt;
     void SetUp() override { MoreAppsBtn::kolichestvoMain = 0; }
-    GameObject* button() { return Objects::find("/MestoDrugieIgri/KnopkaDrugieIgri"); }
+    Node* button() { return Objects::find("/MestoDrugieIgri/KnopkaDrugieIgri"); }
     void main() {
         ASSERT_TRUE(rt->scenes().loadNow("Main")) << rt->scenes().lastError();
         rt.frames(1);
@@ -26,7 +26,7 @@ struct MoreAppsButton : ::testing::Test {
         for (int i = 0; i < n; ++i)
             ASSERT_TRUE(DataFiles::write(MoreAppsHandler::IconFile(i), test::pngOf(50 + i, 50)));
     }
-    std::string shown() { return button()->get<SpriteRenderer>()->sprite->name; }
+    std::string shown() { return button()->get<SpriteView>()->sprite->name; }
 };
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST_F(MoreAppsButton, ShowsTheNextIconEachTime) {
         main();
         EXPECT_EQ(shown(), c.shows) << c.stored;
         EXPECT_EQ(Prefs::getInt("ImageIndex"), c.next);
-        SpriteRenderer* sr = button()->get<SpriteRenderer>();
+        SpriteView* sr = button()->get<SpriteView>();
         EXPECT_FLOAT_EQ(sr->size.x, 1.7f * 0.7f) << "drawn inside the button's own round picture";
         EXPECT_FLOAT_EQ(sr->sprite->size.x, static_cast<float>(50 + (c.next - 1)) / 100.f);
     }
@@ -76,14 +76,14 @@ TEST_F(MoreAppsButton, OpensTheGamesPageOnlyBehindTheGate) {
     MoreAppsBtn::kolichestvoMain = 1;  // the second visit: the button is on the screen
     main();
     rt.run(1.6f);
-    GameObject* b = button();
+    Node* b = button();
     Vec2 at = rt->pointer().screenPointOf(*b);
     rt->input().queue({InputEvent::Kind::Press, 0, at});
     rt.frames(1);
     rt->input().queue({InputEvent::Kind::Release, 0, at});
     rt.frames(1);
     ParentControl* gate = ParentControl::instance();
-    ASSERT_TRUE(gate && gate->okoshko->activeSelf());
+    ASSERT_TRUE(gate && gate->okoshko->liveSelf());
     EXPECT_EQ(gate->targetObject.get(), b);
     rt.run(0.8f);
     gate->AnimButton((gate->pravilnayaKnopka + 1) % 3);
@@ -98,7 +98,7 @@ TEST_F(MoreAppsButton, BolsheIgrStaysOnTheVeryFirstStartAndSlidesAfter) {
     for (int start = 1; start <= 3; ++start) {
         ASSERT_TRUE(rt->scenes().loadNow("MenuIgr")) << rt->scenes().lastError();
         rt.frames(1);
-        GameObject* k = Objects::find("/MestoBolsheIgr/KnopkaBolsheIgr");
+        Node* k = Objects::find("/MestoBolsheIgr/KnopkaBolsheIgr");
         float placed = k->transform().position().y;
         rt.run(1.6f);
         EXPECT_NEAR(k->transform().position().y, start == 1 ? placed : placed - 2, 1e-3f) << "start " << start;

@@ -8,7 +8,7 @@
 
 #include "menus/MoreAppsScrollController.h"
 #include "platform/core/Trace.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/Pictures.h"
@@ -79,7 +79,7 @@ struct Page : ::testing::Test {
     }
     std::vector<std::string> titles() {
         std::vector<std::string> out;
-        for (GameObject* row : Objects::find("/Canvas/Spisok/Content")->children())
+        for (Node* row : Objects::find("/Canvas/Spisok/Content")->children())
             if (!row->destroyPending())
                 if (ItemView* v = row->get<ItemView>()) out.push_back(v->appNameTMPro->text);
         return out;
@@ -96,7 +96,7 @@ TEST_F(Page, FirstRunDownloadsSavesAndListsEveryGame) {
     open();
     rt.frames(1);
     EXPECT_EQ(titles(), std::vector<std::string>{"Радуга цветов"}) << "the built-in row first";
-    EXPECT_TRUE(Objects::find("/Canvas/Spisok")->activeSelf());
+    EXPECT_TRUE(Objects::find("/Canvas/Spisok")->liveSelf());
     settle();
     EXPECT_EQ(read("MoreAppsLumirka.json"), text) << "saved unchanged";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(read(MoreAppsHandler::IconFile(i)), test::pngOf(64 + i, 64));
@@ -105,7 +105,7 @@ TEST_F(Page, FirstRunDownloadsSavesAndListsEveryGame) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_LT(slowestFrameMs, 100.0) << "downloads never hold up a frame";
 
-    GameObject* row = Objects::find("/Canvas/Spisok/Content")->children()[1];
+    Node* row = Objects::find("/Canvas/Spisok/Content")->children()[1];
     row->get<ItemView>()->NajaliNaKnopku();
     ASSERT_EQ(rt.device().urls.size(), 1u);
     EXPECT_EQ(rt.device().urls[0],

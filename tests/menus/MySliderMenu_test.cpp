@@ -11,11 +11,11 @@ struct ScrollMenu : ::testing::Test {
     test::GameRuntime rt;
     MySliderMenu* m = nullptr;
     Scrollbar* bar = nullptr;
-    std::vector<GameObject*> items;
+    std::vector<Node*> items;
     void make(int n) {
-        GameObject* holder = Objects::create("Holder");
-        holder->setActive(false);  // wired before it wakes
-        GameObject* view = Objects::create("View", holder);
+        Node* holder = Objects::create("Holder");
+        holder->setLive(false);  // wired before it wakes
+        Node* view = Objects::create("View", holder);
         bar = view->add<Scrollbar>();
         m = view->add<MySliderMenu>();
         m->HorizontalScrollBar = bar;
@@ -23,7 +23,7 @@ struct ScrollMenu : ::testing::Test {
             items.push_back(Objects::create("Item" + std::to_string(i), holder));
             m->LevelThumbnails.push_back(items.back());
         }
-        holder->setActive(true);
+        holder->setLive(true);
         rt->frame(0.02f);
     }
     void steps(int n) {

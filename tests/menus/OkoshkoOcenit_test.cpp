@@ -22,7 +22,7 @@ struct RateWindow : ::testing::Test {
         at("2026-12-21T10:00:00");
     }
     void at(const char* iso) { rt.clock().set(*Clock::parseIso(iso)); }
-    bool shown() { return okno->okno->activeSelf() && okno->fon->activeSelf(); }
+    bool shown() { return okno->okno->liveSelf() && okno->fon->liveSelf(); }
     /// The policy, then the window's opening (or nothing).
     bool offered() {
         OkoshkoOcenit::PokazatOkoshkoOcenit();
@@ -74,7 +74,7 @@ TEST_F(RateWindow, LaterComesBackAfterFortyEightHours) {
     EXPECT_FALSE(shown());
     EXPECT_EQ(Prefs::getInt("NajaliPozje"), 1);
     EXPECT_EQ(Prefs::getString("DataNajaliPozje"), "21.12.2026 10:00:00");
-    EXPECT_FALSE(Prefs::hasKey("NajaliNet"));
+    EXPECT_FALSE(Prefs::has("NajaliNet"));
     struct Case {
         const char* when;
         bool offered;
@@ -108,7 +108,7 @@ TEST_F(RateWindow, UnreadableLaterDateStartsTheTwoDaysAgain) {
         if (c.stored)
             Prefs::setString("DataNajaliPozje", c.stored);
         else
-            Prefs::deleteKey("DataNajaliPozje");
+            Prefs::remove("DataNajaliPozje");
         at("2026-12-25T10:00:00");
         EXPECT_FALSE(offered()) << c.culture << " " << (c.stored ? c.stored : "(none)");
         EXPECT_EQ(Prefs::getString("DataNajaliPozje"), c.rewritten);
@@ -125,13 +125,13 @@ TEST_F(RateWindow, RateButtonStoresNoEvenWhenTheGateIsAbandoned) {
     press("KnopkaOcenit");
     EXPECT_FALSE(shown());
     EXPECT_EQ(Prefs::getInt("NajaliNet"), 1);
-    ASSERT_TRUE(gate->okoshko->activeSelf()) << "the gate asks";
-    EXPECT_EQ(gate->targetObject.get(), okno->gameObject());
+    ASSERT_TRUE(gate->okoshko->liveSelf()) << "the gate asks";
+    EXPECT_EQ(gate->targetObject.get(), okno->node());
     rt.tap(gate->okoshko->find("Zakrit"));
     rt.run(0.8f);
-    EXPECT_FALSE(gate->okoshko->activeSelf());
+    EXPECT_FALSE(gate->okoshko->liveSelf());
     EXPECT_TRUE(urls().empty());
-    EXPECT_FALSE(Prefs::hasKey("UjeOcenili2"));
+    EXPECT_FALSE(Prefs::has("UjeOcenili2"));
     at("2027-01-30T10:00:00");
     EXPECT_FALSE(offered());
 }
@@ -149,13 +149,13 @@ TEST_F(RateWindow, PassingTheGateOpensTheGooglePageAndTellsTheTarget) {
 }
 
 TEST_F(RateWindow, WithoutTheGateRatingGoesStraightToTheStore) {
-    GameObject* n = Objects::create("Nastroiki");
+    Node* n = Objects::create("Nastroiki");
     n->add<Nastroiki>()->tipPlatformi = TipPlatformiAndroid::Huawei;
     rt.frames(1);
     okno->PokazatOkno(true);
     rt.run(0.7f);
     press("KnopkaOcenit");
-    EXPECT_FALSE(gate->okoshko->activeSelf());
+    EXPECT_FALSE(gate->okoshko->liveSelf());
     ASSERT_EQ(urls().size(), 1u);
     EXPECT_EQ(urls()[0], Nastroiki::storeLink(0)) << "the Google form whatever the store kind";
     EXPECT_EQ(Prefs::getInt("NajaliNet"), 1);

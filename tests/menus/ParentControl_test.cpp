@@ -22,7 +22,7 @@ struct Gate : ::testing::Test {
     }
     std::string label(int i) { return gate->massivOtvetov[static_cast<std::size_t>(i)]->text; }
     std::string question() { return gate->voprosText->text; }
-    GameObject* button(int i) { return gate->massivKnopok[static_cast<std::size_t>(i)].get(); }
+    Node* button(int i) { return gate->massivKnopok[static_cast<std::size_t>(i)].get(); }
     int wrongButton() { return (gate->pravilnayaKnopka + 1) % 3; }
     std::string primer() {
         return std::to_string(gate->chislo1) + (gate->otvet < 5 ? "-" : "+") + std::to_string(gate->chislo2);
@@ -37,14 +37,14 @@ struct Gate : ::testing::Test {
 }  // namespace
 
 TEST_F(Gate, StartsHiddenSmallAndTurned) {
-    GameObject* w = gate->okoshko.get();
-    EXPECT_FALSE(w->activeSelf());
-    EXPECT_FALSE(gate->fon->activeSelf());
+    Node* w = gate->okoshko.get();
+    EXPECT_FALSE(w->liveSelf());
+    EXPECT_FALSE(gate->fon->liveSelf());
     EXPECT_EQ(w->transform().localScale(), Vec3(0, 0, 0));
     EXPECT_FLOAT_EQ(w->transform().localRotationZ(), 90.f);
     gate->PokazatParentControl(rt.asker);
-    EXPECT_TRUE(w->activeSelf());
-    EXPECT_TRUE(gate->fon->activeSelf());
+    EXPECT_TRUE(w->liveSelf());
+    EXPECT_TRUE(gate->fon->liveSelf());
     rt.run(0.75f);
     EXPECT_NEAR(w->transform().localScale().x, 1.f, 1e-4f);
     EXPECT_NEAR(w->transform().localRotationZ(), 0.f, 1e-3f);
@@ -131,19 +131,19 @@ TEST_F(Gate, RightAnswerShowsGreenCallsTheAskerByNameAndCloses) {
     EXPECT_EQ(test::Poluchatel::calls, std::vector<std::string>{"ProshliControl"});
     EXPECT_TRUE(gate->ujeNajali) << "stays set until the gate opens again";
     rt.run(0.75f);
-    EXPECT_FALSE(gate->okoshko->activeSelf());
-    EXPECT_FALSE(gate->fon->activeSelf());
+    EXPECT_FALSE(gate->okoshko->liveSelf());
+    EXPECT_FALSE(gate->fon->liveSelf());
     EXPECT_NEAR(gate->okoshko->transform().localRotationZ(), 90.f, 1e-3f);
 }
 
 TEST_F(Gate, AnAskerWithoutTheMethodJustSeesTheGateClose) {
-    GameObject* mute = Objects::create("Mute");
+    Node* mute = Objects::create("Mute");
     gate->PokazatParentControl(mute);
     rt.run(0.8f);
     gate->AnimButton(gate->pravilnayaKnopka);
     rt.run(1.2f + 0.75f);
     EXPECT_TRUE(test::Poluchatel::calls.empty());
-    EXPECT_FALSE(gate->okoshko->activeSelf());
+    EXPECT_FALSE(gate->okoshko->liveSelf());
 }
 
 // During the 1.1 s of a press every other press is ignored, on any button: a right answer pressed
@@ -164,20 +164,20 @@ TEST_F(Gate, PressesDuringThePressSequenceAreIgnored) {
         }
         rt.run(2.0f);
         EXPECT_TRUE(test::Poluchatel::calls.empty()) << "press at " << later << " s";
-        EXPECT_TRUE(gate->okoshko->activeSelf());
+        EXPECT_TRUE(gate->okoshko->liveSelf());
     }
 }
 
 TEST_F(Gate, AfterAWrongAnswerPressesCountAgain08SecondsAfterTheRed) {
     open();
-    GameObject* b0 = button(0);
+    Node* b0 = button(0);
     gate->AnimButton(wrongButton());
     rt.run(0.55f);
     ASSERT_NE(question().find("<color=red>"), std::string::npos);
     rt.run(0.6f);  // 0.65 s after the red: the line and the buttons flatten
     EXPECT_FLOAT_EQ(b0->transform().localScale().y, 1.f) << "the buttons flatten sideways only";
     EXPECT_LT(b0->transform().localScale().x, 1.f);
-    EXPECT_LT(gate->voprosText->gameObject()->transform().localScale().y, 1.f);
+    EXPECT_LT(gate->voprosText->node()->transform().localScale().y, 1.f);
     rt.run(0.1f);  // 0.75 s after the red: a new question, presses still ignored
     std::string fresh = primer() + "=<#FFCB31FF>?</color>";
     EXPECT_EQ(question(), fresh);
@@ -196,9 +196,9 @@ TEST_F(Gate, CloseButtonHidesTheGateAndASecondGateRemovesItself) {
     open();
     rt.tap(gate->okoshko->find("Zakrit"));
     rt.run(0.75f);
-    EXPECT_FALSE(gate->okoshko->activeSelf());
-    EXPECT_FALSE(gate->fon->activeSelf());
-    GameObject* second = rt.place("ParentControl");
+    EXPECT_FALSE(gate->okoshko->liveSelf());
+    EXPECT_FALSE(gate->fon->liveSelf());
+    Node* second = rt.place("ParentControl");
     rt.frames(1);
     EXPECT_EQ(ParentControl::instance(), gate);
     EXPECT_EQ(rt.count("ParentControl"), 1u);
@@ -209,12 +209,12 @@ TEST_F(Gate, CloseButtonHidesTheGateAndASecondGateRemovesItself) {
 TEST_F(Gate, TheBackgroundTakesDrops) {
     for (bool withGate : {false, true}) {
         test::Lovushka::drops = 0;
-        GameObject* receiver = Objects::create("Receiver");
-        receiver->add<BoxCollider2D>()->size = {4, 4};
+        Node* receiver = Objects::create("Receiver");
+        receiver->add<BoxShape>()->size = {4, 4};
         receiver->add<test::Lovushka>();
-        GameObject* piece = Objects::create("Piece");
+        Node* piece = Objects::create("Piece");
         piece->transform().setPosition({5, 0, 0});
-        piece->add<CircleCollider2D>()->radius = 0.8f;
+        piece->add<CircleShape>()->radius = 0.8f;
         piece->add<test::Kusok>();
         rt.frames(1);
         Camera* cam = Camera::main();
@@ -230,8 +230,8 @@ TEST_F(Gate, TheBackgroundTakesDrops) {
         rt->input().queue({InputEvent::Kind::Release, 0, to});
         rt.frames(1);
         EXPECT_EQ(test::Lovushka::drops, withGate ? 0 : 1) << (withGate ? "behind the gate" : "no gate");
-        Objects::destroyImmediate(receiver);
-        Objects::destroyImmediate(piece);
+        Objects::destroyNow(receiver);
+        Objects::destroyNow(piece);
         gate->SkritFon();
     }
 }

@@ -25,20 +25,20 @@ struct Poluchatel : Script {
 };
 
 /// A world object that records the drops it receives, and one that can be dragged.
-struct Lovushka : Script, IDropHandler {
+struct Lovushka : Script, DropHandler {
     static inline int drops = 0;
-    void onDrop(PointerEvent&) override { ++drops; }
+    void onDropHere(PointerEvent&) override { ++drops; }
     static void reflect(TypeBuilder<Lovushka>&) {}
 };
-struct Kusok : Script, IBeginDragHandler, IDragHandler, IEndDragHandler {
-    void onBeginDrag(PointerEvent&) override {}
-    void onDrag(PointerEvent&) override {}
-    void onEndDrag(PointerEvent&) override {}
+struct Kusok : Script, DragStartHandler, DragHandler, DragEndHandler {
+    void onDragStart(PointerEvent&) override {}
+    void onDragMove(PointerEvent&) override {}
+    void onDragEnd(PointerEvent&) override {}
     static void reflect(TypeBuilder<Kusok>&) {}
 };
 
 struct ParentStage : GameRuntime {
-    GameObject* asker = nullptr;
+    Node* asker = nullptr;
     ParentStage() {
         Registry::instance().add<Poluchatel>("Poluchatel");
         Registry::instance().add<Lovushka>("Lovushka");
@@ -50,14 +50,14 @@ struct ParentStage : GameRuntime {
         asker->add<Poluchatel>();
     }
     /// A copy of assets/templates/NAME.json, started.
-    GameObject* place(const char* name) {
+    Node* place(const char* name) {
         const Template* t = rt->assets().get<Template>(name);
-        GameObject* o = t ? Objects::instantiate(t) : nullptr;
+        Node* o = t ? Objects::spawn(t) : nullptr;
         frames(1);
         return o;
     }
     FixedClock& clock() { return static_cast<FixedClock&>(*rt->services().clock); }
-    void tap(GameObject* o) {
+    void tap(Node* o) {
         Vec2 at = rt->pointer().screenPointOf(*o);
         rt->input().queue({InputEvent::Kind::Press, 0, at});
         frames(1);

@@ -12,18 +12,18 @@ namespace {
 struct Keypad : ::testing::Test {
     test::ParentStage rt;
     ParentalControl* gate = nullptr;
-    Text* text(GameObject* parent, const char* name) {
-        GameObject* o = Objects::create(name, parent);
+    Text* text(Node* parent, const char* name) {
+        Node* o = Objects::create(name, parent);
         return o->add<Text>();
     }
     void SetUp() override {
-        GameObject* root = Objects::create("Keypad");
-        root->add<AudioSource>();
+        Node* root = Objects::create("Keypad");
+        root->add<SoundPlayer>();
         gate = root->add<ParentalControl>();
-        GameObject* fon = Objects::create("Fon", root);
-        GameObject* okno = Objects::create("Okno", root);
-        fon->setActive(false);
-        okno->setActive(false);
+        Node* fon = Objects::create("Fon", root);
+        Node* okno = Objects::create("Okno", root);
+        fon->setLive(false);
+        okno->setLive(false);
         gate->fon = fon;
         gate->okno = okno;
         gate->vopros1 = text(okno, "A");
@@ -84,7 +84,7 @@ TEST_F(Keypad, FirstDigitNeverJudgesSecondAlways) {
 
 TEST_F(Keypad, RightSumCallsProshliProverkuAndCloses) {
     gate->Pokazat(rt.asker);
-    EXPECT_TRUE(gate->okno->activeSelf());
+    EXPECT_TRUE(gate->okno->liveSelf());
     rt.run(0.7f);
     type(gate->verniOtvet);
     EXPECT_EQ(gate->otvet->color, Color(0, 1, 0, 1));
@@ -93,6 +93,6 @@ TEST_F(Keypad, RightSumCallsProshliProverkuAndCloses) {
     rt.run(0.1f);
     EXPECT_EQ(test::Poluchatel::calls, std::vector<std::string>{"ProshliProverku"});
     rt.run(0.55f);
-    EXPECT_FALSE(gate->okno->activeSelf());
-    EXPECT_FALSE(gate->fon->activeSelf());
+    EXPECT_FALSE(gate->okno->liveSelf());
+    EXPECT_FALSE(gate->fon->liveSelf());
 }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 
 using namespace raduga;

@@ -9,7 +9,7 @@
 #include "menus/ProgressRecord.h"
 #include "menus/UgolokZvuk.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/services/Services.h"
 #include "support/FrameFixture.h"
 
@@ -69,7 +69,7 @@ TEST(Ugolok, RowsShowTheRecordsFigures) {
     EXPECT_NEAR(swatch.b, 0x35 / 255.f, 1e-3f);
     EXPECT_EQ(u->poryadok[11], MyColors::Rozovi);
     EXPECT_EQ(u->massivChisel[11]->text, "мало данных (2)");
-    EXPECT_FALSE(u->massivPolosok[11]->gameObject()->activeSelf()) << "no bar on two answers";
+    EXPECT_FALSE(u->massivPolosok[11]->node()->liveSelf()) << "no bar on two answers";
     EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
 }
 
@@ -77,7 +77,7 @@ TEST(Ugolok, MainOpensItOnlyThroughTheGateAndCloseAndBackReturn) {
     test::GameRuntime rt;
     ASSERT_TRUE(rt->scenes().loadNow("Main"));
     rt.frames(2);
-    GameObject* knopka = Objects::find("/KnopkaUgolok");
+    Node* knopka = Objects::find("/KnopkaUgolok");
     ASSERT_NE(knopka, nullptr);
     knopka->get<UgolokKnopka>()->NajaliUgolok();
     ParentControl* gate = ParentControl::instance();
@@ -120,17 +120,17 @@ TEST(Ugolok, SettingsPageStepsTheLevelsAndSwitchesTapToPick) {
     test::GameRuntime rt;
     ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
     rt.frames(2);
-    GameObject* nastroiki = Objects::find("/StranicaNastroek");
+    Node* nastroiki = Objects::find("/StranicaNastroek");
     ASSERT_NE(nastroiki, nullptr);
-    EXPECT_FALSE(nastroiki->activeSelf()) << "the figures come first";
+    EXPECT_FALSE(nastroiki->liveSelf()) << "the figures come first";
     auto tap = [&](const std::string& sel) {
         ScenarioRunner runner(*rt);
         std::istringstream in("tap " + sel + "\nwait 0.1\n");
         ASSERT_TRUE(runner.run(in, sel)) << runner.error();
     };
     tap("/StranicaUspehov/KnopkaNastroiki");
-    ASSERT_TRUE(nastroiki->activeInHierarchy());
-    EXPECT_FALSE(Objects::find("/StranicaUspehov")->activeSelf());
+    ASSERT_TRUE(nastroiki->liveInTree());
+    EXPECT_FALSE(Objects::find("/StranicaUspehov")->liveSelf());
 
     auto* golos = Objects::find("/StranicaNastroek/Golos")->get<UgolokGromkost>();
     ASSERT_EQ(golos->uroven, 5) << "full until set";
@@ -141,7 +141,7 @@ TEST(Ugolok, SettingsPageStepsTheLevelsAndSwitchesTapToPick) {
     EXPECT_EQ(golos->chislo->text, "40 %");
     EXPECT_EQ(golos->massivStupeney[1]->color, golos->cvetVkl);
     EXPECT_EQ(golos->massivStupeney[2]->color, golos->cvetVikl);
-    AudioSource* obrazec = golos->obrazec.get();
+    SoundPlayer* obrazec = golos->obrazec.get();
     ASSERT_TRUE(obrazec && obrazec->isPlaying()) << "the new level is heard";
     ASSERT_EQ(obrazec->voices().size(), 1u);
     EXPECT_FLOAT_EQ(obrazec->voices()[0].level, obrazec->volume * 0.4f);
@@ -166,8 +166,8 @@ TEST(Ugolok, SettingsPageStepsTheLevelsAndSwitchesTapToPick) {
     EXPECT_EQ(Prefs::getInt("tapPickOn", 0), 1);
 
     tap("/StranicaNastroek/KnopkaUspehi");
-    EXPECT_TRUE(Objects::find("/StranicaUspehov")->activeInHierarchy());
-    EXPECT_FALSE(nastroiki->activeSelf());
+    EXPECT_TRUE(Objects::find("/StranicaUspehov")->liveInTree());
+    EXPECT_FALSE(nastroiki->liveSelf());
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ namespace {
 
 std::string region(const char* name, float x, const char* p1, const char* p2, const char* mix, const char* mixHex) {
     return std::string(R"({"name": ")") + name + R"(", "pos": [)" + std::to_string(x) + R"(, 0], "components": [
-      {"type": "SpriteRenderer", "color": "#EEEEEE", "sortingOrder": 10},
+      {"type": "SpriteView", "color": "#EEEEEE", "drawOrder": 10},
       {"type": "Outline", "color": ")" +
            mixHex + R"("},
-      {"type": "BoxCollider2D", "size": [1.5, 1.5]},
+      {"type": "BoxShape", "size": [1.5, 1.5]},
       {"type": "RaskrasMenyaColormix", "kistColor1": ")" +
            p1 + R"(", "kistColor2": ")" + p2 + R"(", "kistMyColor": ")" + mix + R"(",
        "cvet1": "#FF0000", "cvet2": "#0000FF", "moyCvet": ")" +
@@ -55,9 +55,9 @@ std::string fixture() {
     const std::string p1 = region("Roz", 0, "Krasni", "Beli", "Rozovi", "#F48FB1");
     const std::string p2 = region("Ser", 0, "Cherni", "Beli", "Seri", "#9E9E9E");
     return R"({"objects": [
-      {"name": "Cam", "tag": "MainCamera", "pos": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
-      {"name": "Info", "components": [{"type": "AudioSource", "clip": "audio:voice/molodec", "playOnAwake": true}]},
-      {"name": "K", "components": [{"type": "AudioSource"}, {"type": "ColormixKistiController",
+      {"name": "Cam", "tag": "PrimaryCamera", "pos": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
+      {"name": "Info", "components": [{"type": "SoundPlayer", "clip": "audio:voice/molodec", "playOnWake": true}]},
+      {"name": "K", "components": [{"type": "SoundPlayer"}, {"type": "ColormixKistiController",
         "eaysyType": "easeOutBack", "aplodismenti": "audio:sfx/applause",
         "massivKlipovCvetov": [)" +
            voices + R"(],
@@ -75,52 +75,52 @@ std::string fixture() {
       {"name": "Formuli", "pos": [1, -3.5], "children": [)" +
            formula(0) + ", " + formula(1) + ", " + formula(2) + R"(]},
       {"name": "Kisti", "pos": [-5.5, 0], "children": [
-        {"name": "K0", "components": [{"type": "SpriteRenderer"}]}, {"name": "K1", "components": [{"type": "SpriteRenderer"}]},
-        {"name": "K2", "components": [{"type": "SpriteRenderer"}]}, {"name": "K3", "components": [{"type": "SpriteRenderer"}]},
-        {"name": "K4", "components": [{"type": "SpriteRenderer"}]}]}
+        {"name": "K0", "components": [{"type": "SpriteView"}]}, {"name": "K1", "components": [{"type": "SpriteView"}]},
+        {"name": "K2", "components": [{"type": "SpriteView"}]}, {"name": "K3", "components": [{"type": "SpriteView"}]},
+        {"name": "K4", "components": [{"type": "SpriteView"}]}]}
     ]})";
 }
 
 struct ColormixTest : ::testing::Test {
     test::TestRuntime rt;
     ColormixKistiController* k = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     std::vector<nlohmann::json> events;
 
     void SetUp() override {
         registerGame();
         rt->trace().setSink([this](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
-        std::vector<GameObject*> roots;
+        std::vector<Node*> roots;
         LoadError err;
         ASSERT_TRUE(SceneLoader(*rt).loadScene("smeshivanie.json", nlohmann::json::parse(fixture()), roots, err))
             << err.text();
         rt->frame(1.f / 60);  // start(): measures the screen, lays out the first picture's brushes
         k = Objects::find("/K")->get<ColormixKistiController>();
-        aus = Objects::find("/K")->get<AudioSource>();
+        aus = Objects::find("/K")->get<SoundPlayer>();
         ASSERT_EQ(ColormixKistiController::instance.get(), k);
     }
 
-    GameObject* obj(const std::string& path) { return Objects::find(path); }
-    GameObject* brush(int i) { return obj("/Kisti/K" + std::to_string(i)); }
-    GameObject* formula(int i) { return obj("/Formuli/F" + std::to_string(i)); }
+    Node* obj(const std::string& path) { return Objects::find(path); }
+    Node* brush(int i) { return obj("/Kisti/K" + std::to_string(i)); }
+    Node* formula(int i) { return obj("/Formuli/F" + std::to_string(i)); }
     RaskrasMenyaColormix* reg(int p, const char* name) {
         return obj("/Pics/P" + std::to_string(p) + "/" + name)->get<RaskrasMenyaColormix>();
     }
     void touch(RaskrasMenyaColormix* r) {
         PointerEvent e;
-        r->onPointerDown(e);
+        r->onPress(e);
     }
     int count(int p) const { return k->massivKartinok[static_cast<std::size_t>(p)].kolichestvoRaskrashen; }
     std::string spoken() const { return aus->clip && aus->isPlaying() ? aus->clip->name : ""; }
     int applause() {
         int n = 0;
         for (auto& e : events)
-            if (e["ev"] == "oneshot" && e.value("clip", "") == "sfx/applause") ++n;
+            if (e["ev"] == "overlay" && e.value("clip", "") == "sfx/applause") ++n;
         events.clear();
         return n;
     }
-    static Color colourOf(RaskrasMenyaColormix* r) { return r->gameObject()->get<SpriteRenderer>()->color; }
-    static float outlineOf(RaskrasMenyaColormix* r) { return r->gameObject()->get<Outline>()->color.a; }
+    static Color colourOf(RaskrasMenyaColormix* r) { return r->node()->get<SpriteView>()->color; }
+    static float outlineOf(RaskrasMenyaColormix* r) { return r->node()->get<Outline>()->color.a; }
     static bool near(Color a, Color b) {
         return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
     }
@@ -157,8 +157,8 @@ TEST_F(ColormixTest, TheColumnOfBrushesFollowsThePictureCountOfPaints) {
         ASSERT_EQ(k->tekKartinkaIndex(), c.picture);
         const auto n = c.heights.size();
         for (std::size_t i = 0; i < 5; ++i) {
-            GameObject* b = brush(static_cast<int>(i));
-            EXPECT_EQ(b->activeSelf(), i < n) << i;
+            Node* b = brush(static_cast<int>(i));
+            EXPECT_EQ(b->liveSelf(), i < n) << i;
             EXPECT_NEAR(b->transform().localPosition().y, -6, 1e-4f) << "every brush waits below: " << i;
         }
         // Slot 0 arrives first (0.2 s delay, 0.4 s flight); the last one is still on its way then.
@@ -167,13 +167,13 @@ TEST_F(ColormixTest, TheColumnOfBrushesFollowsThePictureCountOfPaints) {
         EXPECT_LT(brush(static_cast<int>(n) - 1)->transform().localPosition().y, -4.f);
         rt.run(0.2f * static_cast<float>(n) + 0.1f);
         for (std::size_t i = 0; i < n; ++i) {
-            GameObject* b = brush(static_cast<int>(i));
+            Node* b = brush(static_cast<int>(i));
             SCOPED_TRACE(i);
             EXPECT_NEAR(b->transform().localPosition().y, c.heights[i], 1e-3f);
             EXPECT_NEAR(b->transform().localPosition().x, 0, 1e-4f);
             EXPECT_NEAR(b->transform().localScale().x, c.scale, 1e-5f);
             EXPECT_NEAR(b->transform().localScale().y, c.scale, 1e-5f);
-            EXPECT_EQ(b->get<SpriteRenderer>()->sprite, k->massivSpritovKistey[static_cast<std::size_t>(c.paints[i])]);
+            EXPECT_EQ(b->get<SpriteView>()->sprite, k->massivSpritovKistey[static_cast<std::size_t>(c.paints[i])]);
         }
     }
 }
@@ -187,7 +187,7 @@ TEST_F(ColormixTest, AWiderSpacingSpreadsFiveBrushes) {
 }
 
 TEST_F(ColormixTest, ABrushStopsTheInstructionsSpeaksItsPaintAndTilts) {
-    AudioSource* info = obj("/Info")->get<AudioSource>();
+    SoundPlayer* info = obj("/Info")->get<SoundPlayer>();
     ASSERT_TRUE(info->isPlaying());
     k->NajaliKist(1);  // slot 1 of the first picture holds yellow
     EXPECT_FALSE(info->isPlaying());
@@ -320,9 +320,9 @@ TEST_F(ColormixTest, APictureChangeSwapsTheFormulaUprightsTheBrushAndResetsThePa
     EXPECT_EQ(k->tekCvet, MyColors::NOCOLOR);
     EXPECT_EQ(k->chosenBrush(), nullptr);
     EXPECT_NEAR(brush(0)->transform().localRotationZ(), 0, 1e-5f) << "upright at once";
-    EXPECT_FALSE(formula(0)->activeSelf());
+    EXPECT_FALSE(formula(0)->liveSelf());
     EXPECT_NEAR(formula(0)->transform().localPosition().y, -2, 1e-5f);
-    EXPECT_TRUE(formula(1)->activeSelf());
+    EXPECT_TRUE(formula(1)->liveSelf());
     EXPECT_NEAR(obj("/Pics/P1")->transform().localPosition().x, off, 1e-3f);
 
     rt.run(0.25f);
@@ -331,7 +331,7 @@ TEST_F(ColormixTest, APictureChangeSwapsTheFormulaUprightsTheBrushAndResetsThePa
     EXPECT_EQ(k->tekKartinkaIndex(), 1);
     rt.run(0.3f);
     EXPECT_FALSE(k->moving());
-    EXPECT_FALSE(obj("/Pics/P0")->activeSelf());
+    EXPECT_FALSE(obj("/Pics/P0")->liveSelf());
     EXPECT_NEAR(obj("/Pics/P1")->transform().localPosition().x, 0, 1e-3f);
     EXPECT_NEAR(formula(1)->transform().localPosition().y, 0, 1e-3f);
 
@@ -346,13 +346,13 @@ TEST_F(ColormixTest, APictureChangeSwapsTheFormulaUprightsTheBrushAndResetsThePa
     EXPECT_EQ(k->tekKartinkaIndex(), 0);
     EXPECT_TRUE(half->hasFirst());
     EXPECT_TRUE(near(colourOf(half), half->cvet1));
-    EXPECT_TRUE(formula(0)->activeSelf());
-    EXPECT_FALSE(formula(1)->activeSelf());
+    EXPECT_TRUE(formula(0)->liveSelf());
+    EXPECT_FALSE(formula(1)->liveSelf());
     k->BackButtonClick();
     rt.run(0.6f);
     EXPECT_EQ(k->tekKartinkaIndex(), 2);
     EXPECT_NEAR(obj("/Pics/P2")->transform().localPosition().x, 0, 1e-3f);
-    EXPECT_TRUE(formula(2)->activeSelf());
+    EXPECT_TRUE(formula(2)->liveSelf());
 }
 
 TEST_F(ColormixTest, ARegionFinishedWhileItsPictureSlidesOutCountsForItsOwnPicture) {
@@ -396,7 +396,7 @@ TEST_F(ColormixTest, TheRefreshClearsOnlyTheShownPicture) {
 }
 
 TEST_F(ColormixTest, ANewSceneControllerTakesOverWhenTheOldSceneHasClosed) {
-    Objects::destroyImmediate(obj("/K"));
+    Objects::destroyNow(obj("/K"));
     EXPECT_EQ(ColormixKistiController::instance.get(), nullptr);
 }
 

@@ -21,13 +21,13 @@ std::string picture(int i) {
     auto region = [](const char* name, const char* paint, const char* colour, float x) {
         return std::string(R"({"name": ")") + name + R"(", "pos": [)" + std::to_string(x) +
                R"(, 0], "components": [
-                 {"type": "SpriteRenderer", "color": "#FFFFFF", "sortingOrder": 10},
+                 {"type": "SpriteView", "color": "#FFFFFF", "drawOrder": 10},
                  {"type": "Outline", "color": ")" +
                colour + R"("},
-                 {"type": "BoxCollider2D", "size": [2, 2]},
+                 {"type": "BoxShape", "size": [2, 2]},
                  {"type": "RaskrasMenya", "kistColor": ")" +
                paint + R"(", "moyCvet": ")" + colour + R"("}],
-               "children": [{"name": "Hint", "components": [{"type": "SpriteRenderer", "sortingOrder": 11}]}]})";
+               "children": [{"name": "Hint", "components": [{"type": "SpriteView", "drawOrder": 11}]}]})";
     };
     return R"({"name": "P)" + std::to_string(i) + R"(", "active": )" + (i == 0 ? "true" : "false") +
            R"(, "components": [{"type": "Animator", "controller": "anim:painting/kartinka"}], "children": [)" +
@@ -40,8 +40,8 @@ std::string fixture() {
                           "oranjevi", "krasni", "rozovi"})
         voices += std::string(voices.empty() ? "" : ", ") + "\"audio:voice/" + v + "\"";
     return R"({"objects": [
-      {"name": "Cam", "tag": "MainCamera", "pos": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
-      {"name": "K", "components": [{"type": "AudioSource"}, {"type": "KistiController",
+      {"name": "Cam", "tag": "PrimaryCamera", "pos": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
+      {"name": "K", "components": [{"type": "SoundPlayer"}, {"type": "KistiController",
         "aplodismenti": "audio:sfx/applause", "raskrashen": "audio:sfx/brush",
         "massivKlipovCvetov": [)" +
            voices + R"(],
@@ -53,7 +53,7 @@ std::string fixture() {
       {"name": "Pics", "pos": [0, 1], "children": [)" +
            picture(0) + ", " + picture(1) + ", " + picture(2) + R"(]},
       {"name": "Kisti", "pos": [0, -4], "children": [{"name": "Krasni", "pos": [-2, 0]}, {"name": "Sini", "pos": [2, 0]}]},
-      {"name": "Fx", "components": [{"type": "ParticleSystem"}]}
+      {"name": "Fx", "components": [{"type": "Sparks"}]}
     ]})";
 }
 
@@ -68,7 +68,7 @@ struct KistiTest : ::testing::Test {
     void SetUp() override {
         registerGame();
         rt->trace().setSink([this](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
-        std::vector<GameObject*> roots;
+        std::vector<Node*> roots;
         LoadError err;
         ASSERT_TRUE(SceneLoader(*rt).loadScene("kisti.json", nlohmann::json::parse(fixture()), roots, err))
             << err.text();
@@ -77,21 +77,21 @@ struct KistiTest : ::testing::Test {
         ASSERT_EQ(KistiController::instance.get(), k);
     }
 
-    GameObject* obj(const std::string& path) { return Objects::find(path); }
-    GameObject* pic(int i) { return obj("/Pics/P" + std::to_string(i)); }
+    Node* obj(const std::string& path) { return Objects::find(path); }
+    Node* pic(int i) { return obj("/Pics/P" + std::to_string(i)); }
     RaskrasMenya* region(int p, const char* name) {
         return obj("/Pics/P" + std::to_string(p) + "/" + name)->get<RaskrasMenya>();
     }
     void press(RaskrasMenya* r) {
         PointerEvent e;
-        r->onPointerDown(e);
+        r->onPress(e);
     }
     int count(int p) const { return k->massivKartinok[static_cast<std::size_t>(p)].kolichestvoRaskrashen; }
     /// Names of the clips started as one-shots since the last call, in order.
     std::vector<std::string> oneShots() {
         std::vector<std::string> out;
         for (auto& e : events)
-            if (e["ev"] == "oneshot") {
+            if (e["ev"] == "overlay") {
                 std::string c = e.value("clip", "");
                 out.push_back(c.find("applause") != std::string::npos ? "applause"
                               : c.find("brush") != std::string::npos  ? "brush"
@@ -100,31 +100,31 @@ struct KistiTest : ::testing::Test {
         events.clear();
         return out;
     }
-    static Color colourOf(GameObject* o) { return o->get<SpriteRenderer>()->color; }
+    static Color colourOf(Node* o) { return o->get<SpriteView>()->color; }
     static bool near(Color a, Color b) {
         return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f &&
                std::abs(a.a - b.a) < 0.01f;
     }
     void expectUncoloured(RaskrasMenya* r) {
-        GameObject* o = r->gameObject();
+        Node* o = r->node();
         EXPECT_FALSE(r->isColoured()) << o->path();
         EXPECT_TRUE(near(colourOf(o), Color::white())) << o->path();
-        EXPECT_NEAR(o->find("Hint")->get<SpriteRenderer>()->color.a, 1, 0.01f) << o->path();
+        EXPECT_NEAR(o->find("Hint")->get<SpriteView>()->color.a, 1, 0.01f) << o->path();
         EXPECT_NEAR(o->get<Outline>()->color.a, 1, 0.01f) << o->path();
     }
     void expectColoured(RaskrasMenya* r) {
-        GameObject* o = r->gameObject();
+        Node* o = r->node();
         EXPECT_TRUE(r->isColoured()) << o->path();
         EXPECT_TRUE(near(colourOf(o), r->moyCvet)) << o->path();
-        EXPECT_NEAR(o->find("Hint")->get<SpriteRenderer>()->color.a, 0, 0.01f) << o->path();
+        EXPECT_NEAR(o->find("Hint")->get<SpriteView>()->color.a, 0, 0.01f) << o->path();
         EXPECT_NEAR(o->get<Outline>()->color.a, 0, 0.01f) << o->path();
     }
 };
 
 TEST_F(KistiTest, ChoosingABrushSpeaksItsNameOnceAndRaisesIt) {
-    AudioSource* aus = obj("/K")->get<AudioSource>();
-    GameObject* red = obj("/Kisti/Krasni");
-    GameObject* blue = obj("/Kisti/Sini");
+    SoundPlayer* aus = obj("/K")->get<SoundPlayer>();
+    Node* red = obj("/Kisti/Krasni");
+    Node* blue = obj("/Kisti/Sini");
 
     k->NajaliKist(kKrasni);
     EXPECT_EQ(k->tekCvet, MyColors::Krasni);
@@ -187,11 +187,11 @@ TEST_F(KistiTest, AColouredRegionDoesNotCountTwice) {
     press(region(0, "R"));
     EXPECT_EQ(count(0), 1);
     EXPECT_EQ(oneShots(), std::vector<std::string>{"brush"});
-    EXPECT_FALSE(obj("/Fx")->get<ParticleSystem>()->isPlaying());
+    EXPECT_FALSE(obj("/Fx")->get<Sparks>()->isPlaying());
 }
 
 TEST_F(KistiTest, TheLastRegionPlaysTheSoundThenApplauseAndStartsTheFireworks) {
-    ParticleSystem* fx = obj("/Fx")->get<ParticleSystem>();
+    Sparks* fx = obj("/Fx")->get<Sparks>();
     k->NajaliKist(kKrasni);
     press(region(0, "R"));
     EXPECT_EQ(oneShots(), std::vector<std::string>{"brush"});
@@ -207,12 +207,12 @@ TEST_F(KistiTest, TheLastRegionPlaysTheSoundThenApplauseAndStartsTheFireworks) {
     rt.run(3.f);
     EXPECT_EQ(k->tekKartinkaIndex(), 0);
     EXPECT_FALSE(k->moving());
-    EXPECT_TRUE(pic(0)->activeSelf());
-    EXPECT_FALSE(pic(1)->activeSelf());
+    EXPECT_TRUE(pic(0)->liveSelf());
+    EXPECT_FALSE(pic(1)->liveSelf());
 }
 
 TEST_F(KistiTest, APictureChangeLowersTheBrushAndResetsThePaint) {
-    GameObject* red = obj("/Kisti/Krasni");
+    Node* red = obj("/Kisti/Krasni");
     k->NajaliKist(kKrasni);
     rt.run(0.35f);
     k->NextButtonClick();
@@ -235,21 +235,21 @@ TEST_F(KistiTest, ArrowsDuringASlideDoNothingAndTheOldPictureIsHiddenAfterIt) {
     k->NextButtonClick();
     EXPECT_TRUE(k->moving());
     EXPECT_EQ(k->tekKartinkaIndex(), 1);
-    EXPECT_TRUE(pic(1)->activeSelf());
+    EXPECT_TRUE(pic(1)->liveSelf());
     EXPECT_NEAR(pic(1)->transform().localPosition().x, off, 1e-3f);
 
     rt.run(0.25f);
     k->NextButtonClick();
     k->BackButtonClick();
     EXPECT_EQ(k->tekKartinkaIndex(), 1);
-    EXPECT_TRUE(pic(0)->activeSelf()) << "still sliding out";
+    EXPECT_TRUE(pic(0)->liveSelf()) << "still sliding out";
 
     rt.run(0.3f);
     EXPECT_FALSE(k->moving());
-    EXPECT_FALSE(pic(0)->activeSelf());
+    EXPECT_FALSE(pic(0)->liveSelf());
     EXPECT_NEAR(pic(0)->transform().localPosition().x, -off, 1e-3f);
     EXPECT_NEAR(pic(1)->transform().localPosition().x, 0, 1e-3f);
-    EXPECT_FALSE(pic(2)->activeSelf());
+    EXPECT_FALSE(pic(2)->liveSelf());
 
     k->NextButtonClick();  // a new change is taken once the slide is over
     EXPECT_EQ(k->tekKartinkaIndex(), 2);
@@ -287,8 +287,8 @@ TEST_F(KistiTest, ArrowsWrapAroundBothWays) {
         rt.run(0.55f);
         EXPECT_NEAR(pic(from)->transform().localPosition().x, -c.enterFrom, 1e-3f);
         EXPECT_NEAR(pic(c.shown)->transform().localPosition().x, 0, 1e-3f);
-        EXPECT_FALSE(pic(from)->activeSelf());
-        EXPECT_TRUE(pic(c.shown)->activeSelf());
+        EXPECT_FALSE(pic(from)->liveSelf());
+        EXPECT_TRUE(pic(c.shown)->liveSelf());
     }
 }
 
@@ -326,7 +326,7 @@ TEST_F(KistiTest, RefreshClearsOnlyTheCurrentPicture) {
 }
 
 TEST_F(KistiTest, RefreshDropsTheBrushAtOnceButKeepsThePaint) {
-    GameObject* red = obj("/Kisti/Krasni");
+    Node* red = obj("/Kisti/Krasni");
     k->NajaliKist(kKrasni);
     rt.run(0.1f);  // half way up
     k->ObnovitClick();
@@ -356,14 +356,14 @@ TEST_F(KistiTest, ARegionTouchedWhileItsPictureSlidesOutCountsForThatPicture) {
     press(region(0, "S"));
     EXPECT_EQ(count(0), 2);
     EXPECT_EQ(count(1), 0);
-    EXPECT_TRUE(obj("/Fx")->get<ParticleSystem>()->isPlaying()) << "the old picture was finished";
+    EXPECT_TRUE(obj("/Fx")->get<Sparks>()->isPlaying()) << "the old picture was finished";
 }
 
 TEST_F(KistiTest, APressWithoutReleaseColoursThroughThePointer) {
     k->NajaliKist(kKrasni);
     Camera* cam = Camera::main();
     ASSERT_TRUE(cam);
-    Vec2 at = cam->worldToScreen(region(0, "R")->gameObject()->get<Collider2D>()->worldCenter());
+    Vec2 at = cam->worldToScreen(region(0, "R")->node()->get<BodyShape>()->worldCenter());
     rt->input().queue({InputEvent::Kind::Press, 0, at});
     rt->frame(1.f / 60);
     EXPECT_TRUE(region(0, "R")->isColoured());
@@ -383,13 +383,13 @@ TEST_F(KistiTest, ABrushWithNoObjectAtItsColourIsIgnored) {
 }
 
 TEST_F(KistiTest, TheFirstLiveControllerIsTheInstanceUntilItsSceneCloses) {
-    GameObject* second = Objects::create("Second");
+    Node* second = Objects::create("Second");
     second->add<KistiController>();
     EXPECT_EQ(KistiController::instance.get(), k);
 
     rt->world().clearScene();
     EXPECT_FALSE(KistiController::instance);
-    GameObject* third = Objects::create("Third");
+    Node* third = Objects::create("Third");
     auto* k3 = third->add<KistiController>();
     EXPECT_EQ(KistiController::instance.get(), k3);
 }

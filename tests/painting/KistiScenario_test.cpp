@@ -8,7 +8,7 @@
 #include "platform/Api.h"
 #include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -42,7 +42,7 @@ TEST(KistiScenario, ColoursTheHouseVisitsTheFlowerAndRefreshes) {
     std::vector<std::string> scenes;
     for (auto& l : lines) {
         if (l["ev"] == "scene") scenes.push_back(l.value("name", ""));
-        if (l["ev"] == "oneshot") sounds.push_back(l["clip"]);
+        if (l["ev"] == "overlay") sounds.push_back(l["clip"]);
         if (l["ev"] == "particles" && l.value("obj", "") == "/Salyut" && l.value("action", "") == "play") ++fireworks;
         if (l["ev"] == "dump" && l.value("obj", "") == "/KistiController")
             dumps.push_back(l["state"]["scripts"]["KistiController"]);

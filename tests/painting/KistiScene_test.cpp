@@ -7,7 +7,7 @@
 #include "painting/KistiController.h"
 #include "painting/RaskrasMenya.h"
 #include "platform/Api.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -31,22 +31,22 @@ TEST_F(KistiSceneTest, PicturesCountTheirRegionsAndOnlyTheFirstIsShown) {
     ASSERT_GE(k->massivKartinok.size(), 4u);
     for (std::size_t i = 0; i < k->massivKartinok.size(); ++i) {
         const Kartinka& p = k->massivKartinok[i];
-        GameObject* pic = p.kartinka.get();
+        Node* pic = p.kartinka.get();
         ASSERT_TRUE(pic) << i;
         SCOPED_TRACE(pic->path());
-        auto regions = pic->getAllInChildren<RaskrasMenya>(true);
+        auto regions = pic->getAllBelow<RaskrasMenya>(true);
         EXPECT_EQ(p.kolichestvoObektov, static_cast<int>(regions.size()));
         EXPECT_GE(regions.size(), 4u);
-        EXPECT_EQ(pic->activeSelf(), i == 0);
+        EXPECT_EQ(pic->liveSelf(), i == 0);
         EXPECT_TRUE(pic->get<Animator>()) << "the refresh plays its \"empty\" clip";
         for (RaskrasMenya* r : regions) {
-            GameObject* o = r->gameObject();
+            Node* o = r->node();
             SCOPED_TRACE(o->path());
-            EXPECT_TRUE(o->get<SpriteRenderer>());
-            EXPECT_TRUE(o->get<Collider2D>());
+            EXPECT_TRUE(o->get<SpriteView>());
+            EXPECT_TRUE(o->get<BodyShape>());
             EXPECT_TRUE(o->get<Outline>());
             ASSERT_FALSE(o->children().empty());
-            EXPECT_TRUE(o->children().front()->get<SpriteRenderer>());
+            EXPECT_TRUE(o->children().front()->get<SpriteView>());
             const int c = static_cast<int>(r->kistColor);
             ASSERT_LT(c, static_cast<int>(k->massivKistey.size()));
             EXPECT_TRUE(k->massivKistey[static_cast<std::size_t>(c)].get()) << "a brush for every region's paint";
@@ -58,21 +58,21 @@ TEST_F(KistiSceneTest, PicturesCountTheirRegionsAndOnlyTheFirstIsShown) {
 TEST_F(KistiSceneTest, EachBrushPassesItsOwnColourAndHasItsSpokenName) {
     int brushes = 0;
     for (std::size_t i = 0; i < k->massivKistey.size(); ++i) {
-        GameObject* b = k->massivKistey[i].get();
+        Node* b = k->massivKistey[i].get();
         if (!b) continue;
         ++brushes;
         SCOPED_TRACE(b->path());
         EXPECT_NEAR(b->transform().localPosition().y, 0, 1e-5f) << "brushes rest at local height 0";
         auto* button = b->get<Button>();
         ASSERT_TRUE(button);
-        ASSERT_EQ(button->onClick.size(), 1u);
-        EXPECT_EQ(button->onClick[0].method, "NajaliKist");
-        EXPECT_EQ(button->onClick[0].target.get(), k->gameObject());
-        const float* arg = std::get_if<float>(&button->onClick[0].arg);
+        ASSERT_EQ(button->whenTapped.size(), 1u);
+        EXPECT_EQ(button->whenTapped[0].method, "NajaliKist");
+        EXPECT_EQ(button->whenTapped[0].target.get(), k->node());
+        const float* arg = std::get_if<float>(&button->whenTapped[0].arg);
         ASSERT_TRUE(arg);
         EXPECT_EQ(static_cast<std::size_t>(*arg), i);
         ASSERT_LT(i, k->massivKlipovCvetov.size());
-        const AudioClip* name = k->massivKlipovCvetov[i];
+        const SoundClip* name = k->massivKlipovCvetov[i];
         ASSERT_TRUE(name);
         std::string expected = "voice/" + std::string(EnumNames<MyColors>::names[i]);
         for (char& ch : expected) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

@@ -21,12 +21,12 @@ std::string fixture() {
         pts += std::string(pts.empty() ? "" : ", ") + "[" + std::to_string(i * 0.2) + ", " + std::to_string(i % 3) +
                ", 0]";
     return R"({"objects": [
-      {"name": "Cam", "tag": "MainCamera", "pos": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
+      {"name": "Cam", "tag": "PrimaryCamera", "pos": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
       {"name": "Mashina", "components": [
-        {"type": "LineRenderer", "positions": [)" +
-           pts + R"(], "positionCount": 30, "startColor": "#FF0000", "endColor": "#FF0000", "useWorldSpace": false},
-        {"type": "AudioSource", "clip": "audio:sfx/brush"},
-        {"type": "BoxCollider2D", "size": [6, 3]},
+        {"type": "Polyline", "positions": [)" +
+           pts + R"(], "pointCount": 30, "startColor": "#FF0000", "endColor": "#FF0000", "worldPoints": false},
+        {"type": "SoundPlayer", "clip": "audio:sfx/brush"},
+        {"type": "BoxShape", "size": [6, 3]},
         {"type": "KrasimMashinu", "massivCvetov": ["#FF0000", "#00FF00", "#0000FF"]}]}
     ]})";
 }
@@ -34,17 +34,17 @@ std::string fixture() {
 struct KrasimMashinuTest : ::testing::Test {
     test::TestRuntime rt;
     KrasimMashinu* m = nullptr;
-    LineRenderer* lr = nullptr;
+    Polyline* lr = nullptr;
     std::vector<Vec3> drawn;
 
     void SetUp() override {
         registerGame();
-        std::vector<GameObject*> roots;
+        std::vector<Node*> roots;
         LoadError err;
         ASSERT_TRUE(SceneLoader(*rt).loadScene("mashina.json", nlohmann::json::parse(fixture()), roots, err))
             << err.text();
-        GameObject* o = Objects::find("/Mashina");
-        lr = o->get<LineRenderer>();
+        Node* o = Objects::find("/Mashina");
+        lr = o->get<Polyline>();
         drawn = lr->positions;
         rt->frame(1.f / 60);
         m = o->get<KrasimMashinu>();
@@ -52,9 +52,9 @@ struct KrasimMashinuTest : ::testing::Test {
 };
 
 TEST_F(KrasimMashinuTest, BeforeTheFirstTapTheLineIsTheScenesAndDrawnAboveTheRoom) {
-    EXPECT_EQ(lr->sortingOrder, 100);
+    EXPECT_EQ(lr->drawOrder, 100);
     EXPECT_EQ(m->points(), drawn);
-    EXPECT_EQ(lr->positionCount, 30);
+    EXPECT_EQ(lr->pointCount, 30);
     EXPECT_EQ(m->cvetIndexValue(), 0);
 }
 
@@ -71,22 +71,22 @@ TEST_F(KrasimMashinuTest, TapsWalkTheColoursFromTheSecondAndWrap) {
 }
 
 TEST_F(KrasimMashinuTest, TheRedrawGrowsPointByPointForThreeSecondsAndIgnoresTaps) {
-    AudioSource* aus = Objects::find("/Mashina")->get<AudioSource>();
+    SoundPlayer* aus = Objects::find("/Mashina")->get<SoundPlayer>();
     m->NajaliMashinku();
     EXPECT_TRUE(aus->isPlaying());
     EXPECT_TRUE(m->busy());
-    EXPECT_EQ(lr->positionCount, 1) << "shrinks to one point at once";
+    EXPECT_EQ(lr->pointCount, 1) << "shrinks to one point at once";
     EXPECT_EQ(lr->getPosition(0), drawn[0]);
 
     rt.run(1.0f);
-    EXPECT_EQ(lr->positionCount, 11);
+    EXPECT_EQ(lr->pointCount, 11);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(lr->getPosition(i), drawn[static_cast<std::size_t>(i)]) << i;
 
     m->NajaliMashinku();  // mid-redraw: dropped, not queued
     EXPECT_EQ(m->cvetIndexValue(), 1);
 
     rt.run(1.9f);  // 2.9 s: the last point is drawn, its wait not yet over
-    EXPECT_EQ(lr->positionCount, 30);
+    EXPECT_EQ(lr->pointCount, 30);
     EXPECT_TRUE(m->busy());
     m->NajaliMashinku();
     EXPECT_EQ(m->cvetIndexValue(), 1);

@@ -11,7 +11,7 @@
 #include "platform/Api.h"
 #include "platform/core/World.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/services/Services.h"
 #include "support/Shapes.h"
 #include "support/TestRuntime.h"
@@ -21,29 +21,29 @@ using namespace raduga;
 namespace {
 
 /// What a child must reach: every control, and every region of the picture on show.
-std::vector<Collider2D*> reachable(GameObject* o) {
-    std::vector<Collider2D*> out;
-    if (!o->activeInHierarchy()) return out;
-    if (auto* c = o->get<Collider2D>();
-        c && (o->get<Button>() || o->get<EventTrigger>() || o->get<RaskrasMenyaColormix>()))
+std::vector<BodyShape*> reachable(Node* o) {
+    std::vector<BodyShape*> out;
+    if (!o->liveInTree()) return out;
+    if (auto* c = o->get<BodyShape>();
+        c && (o->get<Button>() || o->get<TouchBindings>() || o->get<RaskrasMenyaColormix>()))
         out.push_back(c);
-    for (GameObject* k : o->children())
-        for (Collider2D* c : reachable(k)) out.push_back(c);
+    for (Node* k : o->children())
+        for (BodyShape* c : reachable(k)) out.push_back(c);
     return out;
 }
 
 /// The collider's outline in world units (a circle as its four extreme points).
-std::vector<Vec2> worldOutline(const Collider2D* c) {
+std::vector<Vec2> worldOutline(const BodyShape* c) {
     std::vector<Vec2> pts;
-    const Transform& t = c->gameObject()->transform();
-    if (auto* circle = dynamic_cast<const CircleCollider2D*>(c)) {
+    const Transform& t = c->node()->transform();
+    if (auto* circle = dynamic_cast<const CircleShape*>(c)) {
         const Vec3 centre = c->worldCenter();
-        const float r = circle->radius * std::abs(t.lossyScale().x);
+        const float r = circle->radius * std::abs(t.worldScale().x);
         for (Vec2 d : {Vec2{r, 0}, Vec2{-r, 0}, Vec2{0, r}, Vec2{0, -r}})
             pts.push_back({centre.x + d.x, centre.y + d.y});
         return pts;
     }
-    for (Vec2 p : c->localOutline()) pts.push_back(t.transformPoint({p.x, p.y, 0}).xy());
+    for (Vec2 p : c->localOutline()) pts.push_back(t.localToWorld({p.x, p.y, 0}).xy());
     return pts;
 }
 
@@ -68,7 +68,7 @@ TEST(PaintingShapes, EveryMixingPictureFitsEveryScreen) {
             for (int i = 0; i < static_cast<int>(settle * 60); ++i) rt.frame(1.f / 60);
             Camera* cam = Camera::main();
             ASSERT_TRUE(cam);
-            const Vec3 c = cam->gameObject()->transform().position();
+            const Vec3 c = cam->node()->transform().position();
             const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
             EXPECT_NEAR(cam->aspect(), s.w / s.h, 1e-3f);
             ColormixKistiController* k = ColormixKistiController::instance.get();
@@ -81,17 +81,17 @@ TEST(PaintingShapes, EveryMixingPictureFitsEveryScreen) {
                     for (int i = 0; i < static_cast<int>(settle * 60); ++i) rt.frame(1.f / 60);
                 }
                 int seen = 0;
-                for (GameObject* root : rt.world().roots())
-                    for (Collider2D* col : reachable(root)) {
+                for (Node* root : rt.world().roots())
+                    for (BodyShape* col : reachable(root)) {
                         ++seen;
-                        const std::string path = col->gameObject()->path();
+                        const std::string path = col->node()->path();
                         for (Vec2 p : worldOutline(col)) {
                             EXPECT_LE(std::abs(p.x - c.x), halfW + 1e-3f) << path << " leaves the view sideways";
                             EXPECT_LE(std::abs(p.y - c.y), halfH + 1e-3f)
                                 << path << " leaves the view at the top or bottom";
                         }
                         const Vec3 tap = col->worldCenter();
-                        EXPECT_EQ(Physics2D::overlapPoint(tap.xy()), col) << path << " is covered where it is tapped";
+                        EXPECT_EQ(Physics::shapeAt(tap.xy()), col) << path << " is covered where it is tapped";
                     }
                 EXPECT_GE(seen, 2);
             }

@@ -8,7 +8,7 @@
 #include "platform/Api.h"
 #include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -61,7 +61,7 @@ TEST(SmeshivanieScenario, MixesEveryPictureInEitherOrderAndRefreshes) {
             std::string clip = l["clip"];
             if (clip.find("painting/mix_") != std::string::npos) mixes.push_back(clip.substr(clip.rfind('_') + 1));
         }
-        if (l["ev"] == "oneshot" && l.value("clip", "") == "sfx/applause") ++applause;
+        if (l["ev"] == "overlay" && l.value("clip", "") == "sfx/applause") ++applause;
         if (l["ev"] == "stop" && l.value("obj", "") == "/Informacia") instructionsStopped = true;
         if (l["ev"] == "dump" && l.value("obj", "") == "/KistiController")
             dumps.push_back(l["state"]["scripts"]["ColormixKistiController"]);

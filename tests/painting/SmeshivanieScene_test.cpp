@@ -9,7 +9,7 @@
 #include "painting/KrasimMashinu.h"
 #include "painting/RaskrasMenyaColormix.h"
 #include "platform/Api.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -36,15 +36,15 @@ TEST_F(SmeshivanieSceneTest, EachPictureOffersThePaintsItsRegionsNeedWithAFormul
     std::set<MyColors> paints, mixes;
     for (std::size_t i = 0; i < k->massivKartinok.size(); ++i) {
         const auto& p = k->massivKartinok[i];
-        GameObject* pic = p.kartinka.get();
+        Node* pic = p.kartinka.get();
         ASSERT_TRUE(pic) << i;
         SCOPED_TRACE(pic->path());
-        EXPECT_EQ(pic->activeSelf(), i == 0);
+        EXPECT_EQ(pic->liveSelf(), i == 0);
         EXPECT_TRUE(pic->get<Animator>()) << "the refresh plays its \"empty\" clip";
-        GameObject* f = k->massivFormul[i].get();
+        Node* f = k->massivFormul[i].get();
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->activeSelf(), i == 0);
-        EXPECT_TRUE(f->get<SpriteRenderer>() && f->get<SpriteRenderer>()->sprite);
+        EXPECT_EQ(f->liveSelf(), i == 0);
+        EXPECT_TRUE(f->get<SpriteView>() && f->get<SpriteView>()->sprite);
         EXPECT_NEAR(f->transform().localPosition().y, i == 0 ? 0.f : -2.f, 1e-5f) << "formulas rise into place";
 
         EXPECT_EQ(p.kolichestvoCvetov, static_cast<int>(p.massivCvetovKistey.size()));
@@ -58,13 +58,13 @@ TEST_F(SmeshivanieSceneTest, EachPictureOffersThePaintsItsRegionsNeedWithAFormul
             ASSERT_LT(ci, k->massivKlipovCvetov.size());
             EXPECT_TRUE(k->massivKlipovCvetov[ci]) << "every paint is named";
         }
-        auto regions = pic->getAllInChildren<RaskrasMenyaColormix>(true);
+        auto regions = pic->getAllBelow<RaskrasMenyaColormix>(true);
         EXPECT_EQ(p.kolichestvoObektov, static_cast<int>(regions.size()));
         for (RaskrasMenyaColormix* r : regions) {
-            GameObject* o = r->gameObject();
+            Node* o = r->node();
             SCOPED_TRACE(o->path());
-            EXPECT_TRUE(o->get<SpriteRenderer>());
-            EXPECT_TRUE(o->get<Collider2D>());
+            EXPECT_TRUE(o->get<SpriteView>());
+            EXPECT_TRUE(o->get<BodyShape>());
             EXPECT_TRUE(o->get<Outline>());
             const auto& slots = p.massivCvetovKistey;
             EXPECT_NE(std::find(slots.begin(), slots.end(), r->kistColor1), slots.end()) << "its first paint is here";
@@ -86,14 +86,14 @@ TEST_F(SmeshivanieSceneTest, EachPictureOffersThePaintsItsRegionsNeedWithAFormul
 TEST_F(SmeshivanieSceneTest, EveryBrushSlotChoosesItsOwnSlot) {
     ASSERT_EQ(k->massivKistey.size(), 5u);
     for (std::size_t i = 0; i < k->massivKistey.size(); ++i) {
-        GameObject* b = k->massivKistey[i].get();
+        Node* b = k->massivKistey[i].get();
         ASSERT_TRUE(b) << i;
         auto* button = b->get<Button>();
         ASSERT_TRUE(button);
-        ASSERT_EQ(button->onClick.size(), 1u);
-        EXPECT_EQ(button->onClick[0].method, "NajaliKist");
-        EXPECT_EQ(button->onClick[0].target.get(), k->gameObject());
-        const float* arg = std::get_if<float>(&button->onClick[0].arg);
+        ASSERT_EQ(button->whenTapped.size(), 1u);
+        EXPECT_EQ(button->whenTapped[0].method, "NajaliKist");
+        EXPECT_EQ(button->whenTapped[0].target.get(), k->node());
+        const float* arg = std::get_if<float>(&button->whenTapped[0].arg);
         ASSERT_TRUE(arg);
         EXPECT_EQ(static_cast<std::size_t>(*arg), i);
     }
@@ -105,22 +105,22 @@ TEST(MashinaScene, TheCarIsOneLineOfThirtyPointsOrMoreWithItsColoursAndSound) {
     test::TestRuntime rt;
     ASSERT_TRUE(rt->scenes().loadNow("Mashina")) << rt->scenes().lastError();
     rt->frame(1.f / 60);
-    GameObject* car = Objects::find("/Mashina");
+    Node* car = Objects::find("/Mashina");
     ASSERT_TRUE(car);
     auto* m = car->get<KrasimMashinu>();
-    auto* lr = car->get<LineRenderer>();
+    auto* lr = car->get<Polyline>();
     ASSERT_TRUE(m && lr);
     EXPECT_GE(m->points().size(), 30u);
     ASSERT_GE(m->massivCvetov.size(), 3u);
     EXPECT_EQ(lr->startColor, m->massivCvetov[0]) << "the scene draws the car in the first colour";
     EXPECT_EQ(lr->endColor, m->massivCvetov[0]);
-    auto* aus = car->get<AudioSource>();
+    auto* aus = car->get<SoundPlayer>();
     ASSERT_TRUE(aus && aus->clip);
-    auto* tap = car->get<EventTrigger>();
+    auto* tap = car->get<TouchBindings>();
     ASSERT_TRUE(tap);
-    ASSERT_EQ(tap->onClick.size(), 1u);
-    EXPECT_EQ(tap->onClick[0].method, "NajaliMashinku");
-    EXPECT_EQ(tap->onClick[0].target.get(), car);
+    ASSERT_EQ(tap->whenTapped.size(), 1u);
+    EXPECT_EQ(tap->whenTapped[0].method, "NajaliMashinku");
+    EXPECT_EQ(tap->whenTapped[0].target.get(), car);
 }
 
 }  // namespace

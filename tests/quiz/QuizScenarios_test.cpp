@@ -11,7 +11,7 @@
 #include "platform/Api.h"
 #include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;

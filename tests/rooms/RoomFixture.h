@@ -20,33 +20,33 @@ struct RoomTest : ::testing::Test {
     std::vector<nlohmann::json> events;
 
     void SetUp() override {
-        GameObject* cam = Objects::create("Camera");
-        cam->setTag("MainCamera");
+        Node* cam = Objects::create("Camera");
+        cam->setTag("PrimaryCamera");
         cam->add<Camera>();
         rt->trace().setSink([this](const std::string& l) { events.push_back(nlohmann::json::parse(l)); });
     }
     void TearDown() override { rt->trace().setSink(nullptr); }
 
-    GameObject* make(const std::string& name, Vec3 pos = {}, GameObject* parent = nullptr) {
-        GameObject* o = Objects::create(name, parent);
+    Node* make(const std::string& name, Vec3 pos = {}, Node* parent = nullptr) {
+        Node* o = Objects::create(name, parent);
         o->transform().setPosition(pos);
         return o;
     }
-    SpriteRenderer* sprite(GameObject* o, const std::string& art, int order = 0) {
-        auto* sr = o->add<SpriteRenderer>();
+    SpriteView* sprite(Node* o, const std::string& art, int order = 0) {
+        auto* sr = o->add<SpriteView>();
         sr->sprite = art.empty() ? nullptr : rt->assets().get<Sprite>(art);
-        sr->sortingOrder = order;
+        sr->drawOrder = order;
         return sr;
     }
-    BoxCollider2D* box(GameObject* o, Vec2 size, bool trigger = false) {
-        auto* c = o->add<BoxCollider2D>();
+    BoxShape* box(Node* o, Vec2 size, bool trigger = false) {
+        auto* c = o->add<BoxShape>();
         c->size = size;
-        c->setTrigger(trigger);
+        c->setZone(trigger);
         return c;
     }
-    AudioSource* sound(GameObject* o, const std::string& clip) {
-        auto* a = o->add<AudioSource>();
-        a->clip = rt->assets().get<AudioClip>(clip);
+    SoundPlayer* sound(Node* o, const std::string& clip) {
+        auto* a = o->add<SoundPlayer>();
+        a->clip = rt->assets().get<SoundClip>(clip);
         return a;
     }
     const AnimController* controller(const std::string& name) { return rt->assets().get<AnimController>(name); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/RoomFixture.h"
 
 namespace raduga::test {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
 

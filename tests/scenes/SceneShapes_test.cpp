@@ -12,7 +12,7 @@
 
 #include "frame/ScreenAdaptation.h"
 #include "platform/input/PointerRouter.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/ui/Ui.h"
 #include "support/FrameFixture.h"
 #include "support/Shapes.h"
@@ -42,10 +42,10 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
     return os << "[" << b.lo.x << ", " << b.lo.y << " .. " << b.hi.x << ", " << b.hi.y << "]";
 }
 
-Box worldBox(const Collider2D& c) {
-    const Transform& t = c.gameObject()->transform();
-    if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
-        Vec3 s = t.lossyScale();
+Box worldBox(const BodyShape& c) {
+    const Transform& t = c.node()->transform();
+    if (auto* circle = dynamic_cast<const CircleShape*>(&c)) {
+        Vec3 s = t.worldScale();
         float r = circle->radius * std::max(std::fabs(s.x), std::fabs(s.y));
         Vec3 m = c.worldCenter();
         return {{m.x - r, m.y - r}, {m.x + r, m.y + r}};
@@ -53,20 +53,20 @@ Box worldBox(const Collider2D& c) {
     std::vector<Vec2> pts = c.localOutline();
     Box b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     for (Vec2 p : pts) {
-        Vec3 w = t.transformPoint(Vec3(p));
+        Vec3 w = t.localToWorld(Vec3(p));
         b.lo = {std::min(b.lo.x, w.x), std::min(b.lo.y, w.y)};
         b.hi = {std::max(b.hi.x, w.x), std::max(b.hi.y, w.y)};
     }
     return b;
 }
 
-Box spriteBox(const SpriteRenderer& sr) {
-    const Transform& t = sr.gameObject()->transform();
+Box spriteBox(const SpriteView& sr) {
+    const Transform& t = sr.node()->transform();
     Vec2 size = sr.drawSize();
     Vec2 pivot = sr.sprite ? sr.sprite->pivot : Vec2{0.5f, 0.5f};
     Box b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-        Vec3 w = t.transformPoint(Vec3(Vec2{(corner.x - pivot.x) * size.x, (corner.y - pivot.y) * size.y}));
+        Vec3 w = t.localToWorld(Vec3(Vec2{(corner.x - pivot.x) * size.x, (corner.y - pivot.y) * size.y}));
         b.lo = {std::min(b.lo.x, w.x), std::min(b.lo.y, w.y)};
         b.hi = {std::max(b.hi.x, w.x), std::max(b.hi.y, w.y)};
     }
@@ -76,53 +76,50 @@ Box spriteBox(const SpriteRenderer& sr) {
 // The child sees it and a finger acts on it: a drawn object with a click, press or drag handler, a
 // button, or tap and drag bindings. The colour-house arrows are found by their tags by the slider
 // that reads the touch. Undrawn colliders (a drop zone on the gnome) are no target of their own.
-bool mustReach(GameObject& o) {
-    auto* sr = o.get<SpriteRenderer>();
-    if (!sr || !sr->isActiveAndEnabled() || !sr->sprite || sr->color.a <= 0.01f) return false;
-    if (o.compareTag("PrevArrow") || o.compareTag("NextArrow")) return true;
+bool mustReach(Node& o) {
+    auto* sr = o.get<SpriteView>();
+    if (!sr || !sr->isLive() || !sr->sprite || sr->color.a <= 0.01f) return false;
+    if (o.hasTag("PrevArrow") || o.hasTag("NextArrow")) return true;
     for (auto& up : o.components()) {
         Component* c = up.get();
-        if (!c->isActiveAndEnabled()) continue;
-        if (dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<IPointerDownHandler*>(c) ||
-            dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<Button*>(c))
+        if (!c->isLive()) continue;
+        if (dynamic_cast<TapHandler*>(c) || dynamic_cast<PressHandler*>(c) || dynamic_cast<DragStartHandler*>(c) ||
+            dynamic_cast<Button*>(c))
             return true;
-        if (auto* t = dynamic_cast<EventTrigger*>(c);
-            t && (!t->onClick.empty() || !t->onDown.empty() || !t->onBeginDrag.empty()))
+        if (auto* t = dynamic_cast<TouchBindings*>(c);
+            t && (!t->whenTapped.empty() || !t->whenPressed.empty() || !t->whenDragStarts.empty()))
             return true;
     }
     return false;
 }
 
 // An interface control: what a slip of the finger onto it would do is not what the child meant.
-bool isControl(GameObject& o) {
-    return o.get<Button>() != nullptr || o.compareTag("PrevArrow") || o.compareTag("NextArrow");
-}
+bool isControl(Node& o) { return o.get<Button>() != nullptr || o.hasTag("PrevArrow") || o.hasTag("NextArrow"); }
 
 // A script of its own takes the tap (a house, a balloon), not a room's tap binding.
-bool tappedOnItsOwn(GameObject& o) {
+bool tappedOnItsOwn(Node& o) {
     for (auto& up : o.components()) {
         Component* c = up.get();
-        if (dynamic_cast<IPointerClickHandler*>(c) && !dynamic_cast<EventTrigger*>(c) && !dynamic_cast<Button*>(c))
-            return true;
+        if (dynamic_cast<TapHandler*>(c) && !dynamic_cast<TouchBindings*>(c) && !dynamic_cast<Button*>(c)) return true;
     }
     return false;
 }
 
-bool within(const GameObject* o, const GameObject* root) {
+bool within(const Node* o, const Node* root) {
     for (; o; o = o->parent())
         if (o == root) return true;
     return false;
 }
 
-std::string pathOf(const GameObject& o) {
+std::string pathOf(const Node& o) {
     std::string p;
-    for (const GameObject* g = &o; g; g = g->parent()) p = "/" + g->name() + p;
+    for (const Node* g = &o; g; g = g->parent()) p = "/" + g->name() + p;
     return p;
 }
 
 struct Reachable {
-    GameObject* obj;
-    Collider2D* col;
+    Node* obj;
+    BodyShape* col;
     Box box;
 };
 
@@ -140,12 +137,12 @@ TEST_P(EveryScene, IsRightAtThisShape) {
 
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr) << scene << " has no camera";
-    rt->world().forEach([&](GameObject& o) {
-        if (o.activeInHierarchy() && o.get<Camera>()) {
+    rt->world().forEach([&](Node& o) {
+        if (o.liveInTree() && o.get<Camera>()) {
             EXPECT_NE(o.get<CameraScale>(), nullptr) << scene << ": camera " << pathOf(o) << " has no CameraScale";
         }
     });
-    Vec3 cp = cam->gameObject()->transform().position();
+    Vec3 cp = cam->node()->transform().position();
     const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
     const Box view{{cp.x - halfW, cp.y - halfH}, {cp.x + halfW, cp.y + halfH}};
     // The 16 x 10 layout: what lies beyond it is parked off screen on purpose (a slider's far
@@ -154,17 +151,17 @@ TEST_P(EveryScene, IsRightAtThisShape) {
 
     std::vector<Reachable> reach;
     int lowestReachOrder = 1 << 30;
-    rt->world().forEach([&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.destroyPending() || !mustReach(o)) return;
-        Collider2D* col = o.get<Collider2D>();
-        if (!col || !col->isActiveAndEnabled()) return;
+    rt->world().forEach([&](Node& o) {
+        if (!o.liveInTree() || o.destroyPending() || !mustReach(o)) return;
+        BodyShape* col = o.get<BodyShape>();
+        if (!col || !col->isLive()) return;
         Box b = worldBox(*col);
         if (b.size().x < 1e-3f || b.size().y < 1e-3f) return;  // shrunk away, not shown
         Vec3 c = col->worldCenter();
         bool pinned = o.get<ScreenRelativePosition>() || o.get<Responsive>();  // placed by the screen itself
         if (!pinned && (c.x < layout.lo.x || c.x > layout.hi.x || c.y < layout.lo.y || c.y > layout.hi.y)) return;
         reach.push_back({&o, col, b});
-        if (auto* sr = o.get<SpriteRenderer>()) lowestReachOrder = std::min(lowestReachOrder, sr->sortingOrder);
+        if (auto* sr = o.get<SpriteView>()) lowestReachOrder = std::min(lowestReachOrder, sr->drawOrder);
     });
 
     for (const Reachable& r : reach) {
@@ -179,9 +176,8 @@ TEST_P(EveryScene, IsRightAtThisShape) {
                 probes.push_back({r.box.lo.x + r.box.size().x * static_cast<float>(i) / 8.f,
                                   r.box.lo.y + r.box.size().y * static_cast<float>(j) / 8.f});
         for (Vec2 p : probes) {
-            if (!r.col->overlapPoint(p) || p.x < view.lo.x || p.x > view.hi.x || p.y < view.lo.y || p.y > view.hi.y)
-                continue;
-            auto hits = rt->pointer().raycastAll(cam->worldToScreen(Vec3(p)));
+            if (!r.col->covers(p) || p.x < view.lo.x || p.x > view.hi.x || p.y < view.lo.y || p.y > view.hi.y) continue;
+            auto hits = rt->pointer().hitsAt(cam->worldToScreen(Vec3(p)));
             if (!hits.empty() && within(hits.front().object, r.obj)) {
                 touched = true;
                 break;
@@ -195,7 +191,7 @@ TEST_P(EveryScene, IsRightAtThisShape) {
         }
         // A control takes taps only: a physics toy passes through it instead of resting on it.
         if (isControl(*r.obj)) {
-            EXPECT_TRUE(r.col->isTrigger()) << name << " is a solid control: toys rest on it";
+            EXPECT_TRUE(r.col->isZone()) << name << " is a solid control: toys rest on it";
         }
         // No control overlaps it (a slip would press the wrong thing), nor it a control.
         for (const Reachable& other : reach) {
@@ -208,10 +204,10 @@ TEST_P(EveryScene, IsRightAtThisShape) {
 
     // No hard edge of the art: something drawn behind everything a child reaches covers the view.
     bool covered = false;
-    rt->world().forEach([&](GameObject& o) {
-        auto* sr = o.get<SpriteRenderer>();
-        if (covered || !sr || !sr->isActiveAndEnabled() || !sr->sprite || !o.activeInHierarchy()) return;
-        if (sr->sortingOrder <= lowestReachOrder && view.inside(spriteBox(*sr), 0)) covered = true;
+    rt->world().forEach([&](Node& o) {
+        auto* sr = o.get<SpriteView>();
+        if (covered || !sr || !sr->isLive() || !sr->sprite || !o.liveInTree()) return;
+        if (sr->drawOrder <= lowestReachOrder && view.inside(spriteBox(*sr), 0)) covered = true;
     });
     EXPECT_TRUE(covered) << scene << ": no background covers the view " << view;
 }

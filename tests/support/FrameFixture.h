@@ -31,7 +31,7 @@ struct GameRuntime : TestRuntime {
     }
     std::size_t count(const std::string& type) {
         std::size_t n = 0;
-        rt->world().forEach([&](GameObject& o) {
+        rt->world().forEach([&](Node& o) {
             for (auto& c : o.components())
                 if (c->typeInfo() && c->typeInfo()->name == type && !o.destroyPending()) ++n;
         });

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/core/Node.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
 #include "platform/time/Sequencer.h"
@@ -36,8 +36,8 @@ struct Counts {
 
 std::size_t voices(Runtime& rt) {
     std::size_t n = 0;
-    rt.world().forEach([&](GameObject& o) {
-        if (auto* a = o.get<AudioSource>()) n += a->voices().size();
+    rt.world().forEach([&](Node& o) {
+        if (auto* a = o.get<SoundPlayer>()) n += a->voices().size();
     });
     return n;
 }
@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
                 case 2:
                 case 3: {  // an object of the scene, as a child would aim at it: buttons change scenes
                     std::vector<std::string> paths;
-                    rt.world().forEach([&](GameObject& g) {
-                        if (g.activeInHierarchy()) paths.push_back(g.path());
+                    rt.world().forEach([&](Node& g) {
+                        if (g.liveInTree()) paths.push_back(g.path());
                     });
                     if (!paths.empty())
                         say("tap " + inQuotes(paths[static_cast<std::size_t>(pick(static_cast<int>(paths.size())))]));
@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
                 }
                 case 4: {
                     std::vector<std::string> paths;
-                    rt.world().forEach([&](GameObject& g) {
-                        if (g.activeInHierarchy()) paths.push_back(g.path());
+                    rt.world().forEach([&](Node& g) {
+                        if (g.liveInTree()) paths.push_back(g.path());
                     });
                     if (!paths.empty())
                         say("drag " + inQuotes(paths[static_cast<std::size_t>(pick(static_cast<int>(paths.size())))]) +

@@ -189,17 +189,17 @@ def collider_for(reg, cx, cy, w, h):
     if reg.collider == "box":
         bw = max(x1 - x0, reg.min_collider) / 100
         bh = max(y1 - y0, reg.min_collider) / 100
-        return {"type": "BoxCollider2D", "size": [round(bw, 3), round(bh, 3)]}
+        return {"type": "BoxShape", "size": [round(bw, 3), round(bh, 3)]}
     if reg.collider == "circle":
         r = max(max(x1 - x0, y1 - y0) / 2, reg.min_collider / 2) / 100
-        return {"type": "CircleCollider2D", "radius": round(r, 3)}
+        return {"type": "CircleShape", "radius": round(r, 3)}
     pts = hull(reg.shape.pts)
     # Counter-clockwise in world axes (y up) around the sprite's centre.
     local = [(round((x - cx) / 100, 3), round(-(y - cy) / 100, 3)) for x, y in pts]
     area = sum(local[i - 1][0] * local[i][1] - local[i][0] * local[i - 1][1] for i in range(len(local)))
     if area < 0:
         local.reverse()
-    return {"type": "PolygonCollider2D", "points": [list(p) for p in local]}
+    return {"type": "PolygonShape", "points": [list(p) for p in local]}
 
 
 def region_object(pic, reg, dy):
@@ -208,14 +208,14 @@ def region_object(pic, reg, dy):
         "name": reg.name,
         "pos": [round(cx / 100, 3), round(-(cy + dy) / 100, 3)],
         "components": [
-            {"type": "SpriteRenderer", "sprite": f"art:painting/{base}", "sortingOrder": reg.order},
+            {"type": "SpriteView", "sprite": f"art:painting/{base}", "drawOrder": reg.order},
             {"type": "Outline", "color": HEX[reg.paint], "width": 0.09},
             collider_for(reg, cx, cy, w, h),
             {"type": "RaskrasMenya", "kistColor": reg.paint, "moyCvet": rgba(HEX[reg.paint])},
         ],
         "children": [
             {"name": "Podskazka", "components": [
-                {"type": "SpriteRenderer", "sprite": f"art:painting/{base}_podskazka", "sortingOrder": reg.order + 1}]}
+                {"type": "SpriteView", "sprite": f"art:painting/{base}_podskazka", "drawOrder": reg.order + 1}]}
         ],
     }
 
@@ -227,7 +227,7 @@ def decor_object(pic, dec, dy):
     base = f"{pic}_{dec.name}"
     write(base, w, h, body)
     return {"name": dec.name, "pos": [round((x0 + x1) / 200, 3), round(-((y0 + y1) / 2 + dy) / 100, 3)],
-            "components": [{"type": "SpriteRenderer", "sprite": f"art:painting/{base}", "sortingOrder": dec.order}]}
+            "components": [{"type": "SpriteView", "sprite": f"art:painting/{base}", "drawOrder": dec.order}]}
 
 
 def eye(x, y, r):
@@ -355,7 +355,7 @@ def scene():
     for i, (obj_name, art, fn) in enumerate(PICTURES):
         regions, decor, dy = fn()
         children = [{"name": "List", "components": [
-            {"type": "SpriteRenderer", "sprite": "art:painting/list", "sortingOrder": 2}]}]
+            {"type": "SpriteView", "sprite": "art:painting/list", "drawOrder": 2}]}]
         children += [region_object(art, r, dy) for r in regions]
         children += [decor_object(art, d, dy) for d in decor]
         pictures.append({"name": obj_name, "active": i == 0, "pos": [0, 0, 0],
@@ -370,24 +370,24 @@ def scene():
         obj = f"Kist_{name}"
         kisti[VALUE[name]] = f"/Kisti/{obj}"
         brush_objs.append({"name": obj, "pos": [round(x, 3), 0, 0], "components": [
-            {"type": "SpriteRenderer", "sprite": f"art:painting/kist_{VOICE[name]}", "sortingOrder": 20},
-            {"type": "BoxCollider2D", "size": [1.5, 2.4], "isTrigger": True},
-            {"type": "Button", "onClick": [{"target": "/KistiController", "method": "NajaliKist", "arg": VALUE[name]}]}]})
+            {"type": "SpriteView", "sprite": f"art:painting/kist_{VOICE[name]}", "drawOrder": 20},
+            {"type": "BoxShape", "size": [1.5, 2.4], "isZone": True},
+            {"type": "Button", "whenTapped": [{"target": "/KistiController", "method": "NajaliKist", "arg": VALUE[name]}]}]})
 
     def button(name, sprite, pos, radius, method, extra=()):
         return {"name": name, "pos": pos, "components": [
-            {"type": "SpriteRenderer", "sprite": f"art:painting/{sprite}", "sortingOrder": 30},
-            {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
-            {"type": "Button", "onClick": [{"target": "/KistiController", "method": method}]}, *extra]}
+            {"type": "SpriteView", "sprite": f"art:painting/{sprite}", "drawOrder": 30},
+            {"type": "CircleShape", "radius": radius, "isZone": True},
+            {"type": "Button", "whenTapped": [{"target": "/KistiController", "method": method}]}, *extra]}
 
     objects = [
-        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
+        {"name": "Main Camera", "tag": "PrimaryCamera", "pos": [0, 0, -10], "components": [
             {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFF8E7"},
             # The whole 16 x 10 layout in view on every shape: half-height 5 from 16:10 to 21:9, 6 at 4:3.
             {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}]},
-        {"name": "Fon", "components": [{"type": "SpriteRenderer", "sprite": "art:painting/fon", "sortingOrder": -10}]},
+        {"name": "Fon", "components": [{"type": "SpriteView", "sprite": "art:painting/fon", "drawOrder": -10}]},
         {"name": "KistiController", "components": [
-            {"type": "AudioSource"},
+            {"type": "SoundPlayer"},
             {"type": "KistiController",
              "aplodismenti": "audio:sfx/applause",
              "raskrashen": "audio:sfx/brush",
@@ -404,9 +404,9 @@ def scene():
             {"type": "ScreenRelativePosition", "screenEdge": "RIGHT", "xOffset": -1.1, "yOffset": 3.9,
              "localPosition": False, "useSafeArea": True}]),
         {"name": "Salyut", "pos": [0, 2.2, 0], "components": [
-            {"type": "ParticleSystem", "startColor": HEX["Jelti"], "startLifetime": 1.6, "startSpeed": 7.5,
-             "startSize": 0.55, "gravity": 3.5, "burstCount": 120, "duration": 0.5, "looping": False,
-             "sprite": "art:painting/zvezdochka", "sortingOrder": 100}]},
+            {"type": "Sparks", "startColor": HEX["Jelti"], "lifetime": 1.6, "launchSpeed": 7.5,
+             "dotSize": 0.55, "gravity": 3.5, "burst": 120, "duration": 0.5, "looping": False,
+             "sprite": "art:painting/zvezdochka", "drawOrder": 100}]},
         {"template": "HomeButton", "name": "HomeButton"},
         # Fades in with the colour of the painting menu's button that opened it.
         {"template": "Fading", "name": "Fading", "components": [{"type": "Fading", "etoGlavnaya": True}]},

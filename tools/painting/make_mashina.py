@@ -118,30 +118,30 @@ def scene():
     centre = car_art(pts)
     first = k.rgba(HEX[COLOURS[0]])
     wheels = [{"name": f"Koleso{i}", "pos": [x, y, 0], "components": [
-        {"type": "SpriteRenderer", "sprite": ART_NAME + "koleso", "sortingOrder": 12}]}
+        {"type": "SpriteView", "sprite": ART_NAME + "koleso", "drawOrder": 12}]}
         for i, (x, y) in enumerate(WHEELS)]
     car = {"name": "Mashina", "pos": CAR_POS, "components": [
-        {"type": "LineRenderer", "positions": [[x, y, 0] for x, y in pts], "positionCount": len(pts),
+        {"type": "Polyline", "positions": [[x, y, 0] for x, y in pts], "pointCount": len(pts),
          "startColor": first, "endColor": first, "startWidth": LINE_WIDTH, "endWidth": LINE_WIDTH,
-         "useWorldSpace": False},
-        {"type": "AudioSource", "clip": "audio:sfx/marker"},
-        {"type": "BoxCollider2D", "size": [8.4, 3.9], "isTrigger": True},
+         "worldPoints": False},
+        {"type": "SoundPlayer", "clip": "audio:sfx/marker"},
+        {"type": "BoxShape", "size": [8.4, 3.9], "isZone": True},
         {"type": "KrasimMashinu", "massivCvetov": [k.rgba(HEX[c]) for c in COLOURS]},
-        {"type": "EventTrigger", "onClick": [{"target": "/Mashina", "method": "NajaliMashinku"}]}],
+        {"type": "TouchBindings", "whenTapped": [{"target": "/Mashina", "method": "NajaliMashinku"}]}],
         "children": [
             {"name": "Kuzov", "pos": [centre[0], centre[1], 0], "components": [
-                {"type": "SpriteRenderer", "sprite": ART_NAME + "kuzov", "sortingOrder": 10}]},
+                {"type": "SpriteView", "sprite": ART_NAME + "kuzov", "drawOrder": 10}]},
             {"name": "Okna", "pos": [centre[0], centre[1], 0], "components": [
-                {"type": "SpriteRenderer", "sprite": ART_NAME + "okna", "sortingOrder": 11}]},
+                {"type": "SpriteView", "sprite": ART_NAME + "okna", "drawOrder": 11}]},
         ] + wheels}
     objects = [
-        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
+        {"name": "Main Camera", "tag": "PrimaryCamera", "pos": [0, 0, -10], "components": [
             {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#DFF4FF"},
             # The whole 16 x 10 layout in view on every shape: half-height 5 from 16:10 to 21:9, 6 at 4:3.
             {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}]},
-        {"name": "Fon", "components": [{"type": "SpriteRenderer", "sprite": ART_NAME + "fon", "sortingOrder": -10}]},
+        {"name": "Fon", "components": [{"type": "SpriteView", "sprite": ART_NAME + "fon", "drawOrder": -10}]},
         {"name": "Podskazka", "components": [
-            {"type": "AudioSource", "clip": "audio:voice/painting/mashina_info", "playOnAwake": True}]},
+            {"type": "SoundPlayer", "clip": "audio:voice/painting/mashina_info", "playOnWake": True}]},
         car,
         {"template": "HomeButton", "name": "HomeButton"},
         {"template": "Fading", "name": "Fading", "components": [{"type": "Fading", "etoGlavnaya": True}]},

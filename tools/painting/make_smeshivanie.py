@@ -85,7 +85,7 @@ def region_object(pic, reg, dy):
         "name": reg.name,
         "pos": [round(cx / 100, 3), round(-(cy + dy) / 100, 3)],
         "components": [
-            {"type": "SpriteRenderer", "sprite": ART_NAME + base, "color": START, "sortingOrder": reg.order},
+            {"type": "SpriteView", "sprite": ART_NAME + base, "color": START, "drawOrder": reg.order},
             {"type": "Outline", "color": HEX[reg.result], "width": 0.1},
             k.collider_for(reg, cx, cy, w, h),
             {"type": "RaskrasMenyaColormix", "kistColor1": reg.paint1, "kistColor2": reg.paint2,
@@ -101,7 +101,7 @@ def decor_object(pic, dec, dy):
     base = f"{pic}_{dec.name}"
     write(base, x1 - x0, y1 - y0, body)
     return {"name": dec.name, "pos": [round((x0 + x1) / 200, 3), round(-((y0 + y1) / 2 + dy) / 100, 3)],
-            "components": [{"type": "SpriteRenderer", "sprite": ART_NAME + base, "sortingOrder": dec.order}]}
+            "components": [{"type": "SpriteView", "sprite": ART_NAME + base, "drawOrder": dec.order}]}
 
 
 def smile(x, y, w):
@@ -266,7 +266,7 @@ def scene():
             assert r.paint1 in paints and r.paint2 in paints, (obj_name, r.name)
         paints_used.update(paints)
         children = [{"name": "List", "components": [
-            {"type": "SpriteRenderer", "sprite": ART_NAME + "list", "sortingOrder": 2}]}]
+            {"type": "SpriteView", "sprite": ART_NAME + "list", "drawOrder": 2}]}]
         children += [region_object(art, r, dy) for r in regions]
         children += [decor_object(art, d, dy) for d in decor]
         pictures.append({"name": obj_name, "active": i == 0, "pos": [0, 0, 0],
@@ -281,8 +281,8 @@ def scene():
                 mixes.append(m)
         formula_art(art, mixes)
         formulas.append({"name": f"Formula_{obj_name}", "active": i == 0, "pos": [0, 0 if i == 0 else -2, 0],
-                         "components": [{"type": "SpriteRenderer", "sprite": f"{ART_NAME}formula_{art}",
-                                         "sortingOrder": 20}]})
+                         "components": [{"type": "SpriteView", "sprite": f"{ART_NAME}formula_{art}",
+                                         "drawOrder": 20}]})
 
     for c in paints_used:
         brush_art(c)
@@ -294,30 +294,30 @@ def scene():
     sprites = [ART_NAME + f"kist_{VOICE[c]}" if c in paints_used else None for c in order]
 
     slots = [{"name": f"Kist{i}", "pos": [0, -6, 0], "components": [
-        {"type": "SpriteRenderer", "sortingOrder": 30},
-        {"type": "BoxCollider2D", "size": BRUSH_COLLIDER, "isTrigger": True},
-        {"type": "Button", "onClick": [{"target": "/KistiController", "method": "NajaliKist", "arg": i}]}]}
+        {"type": "SpriteView", "drawOrder": 30},
+        {"type": "BoxShape", "size": BRUSH_COLLIDER, "isZone": True},
+        {"type": "Button", "whenTapped": [{"target": "/KistiController", "method": "NajaliKist", "arg": i}]}]}
         for i in range(SLOTS)]
 
     def button(name, sprite, pos, radius, method, pin=None):
-        comps = [{"type": "SpriteRenderer", "sprite": f"art:painting/{sprite}", "sortingOrder": 40},
-                 {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
-                 {"type": "Button", "onClick": [{"target": "/KistiController", "method": method}]}]
+        comps = [{"type": "SpriteView", "sprite": f"art:painting/{sprite}", "drawOrder": 40},
+                 {"type": "CircleShape", "radius": radius, "isZone": True},
+                 {"type": "Button", "whenTapped": [{"target": "/KistiController", "method": method}]}]
         if pin:
             comps.append({"type": "ScreenRelativePosition", "screenEdge": pin[0], "xOffset": pin[1],
                           "yOffset": pin[2], "localPosition": False, "useSafeArea": True})
         return {"name": name, "pos": pos, "components": comps}
 
     objects = [
-        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
+        {"name": "Main Camera", "tag": "PrimaryCamera", "pos": [0, 0, -10], "components": [
             {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFF8E7"},
             # The whole 16 x 10 layout in view on every shape: half-height 5 from 16:10 to 21:9, 6 at 4:3.
             {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}]},
-        {"name": "Fon", "components": [{"type": "SpriteRenderer", "sprite": ART_NAME + "fon", "sortingOrder": -10}]},
+        {"name": "Fon", "components": [{"type": "SpriteView", "sprite": ART_NAME + "fon", "drawOrder": -10}]},
         {"name": "Informacia", "components": [
-            {"type": "AudioSource", "clip": "audio:voice/painting/smeshivanie_info", "playOnAwake": True}]},
+            {"type": "SoundPlayer", "clip": "audio:voice/painting/smeshivanie_info", "playOnWake": True}]},
         {"name": "KistiController", "components": [
-            {"type": "AudioSource"},
+            {"type": "SoundPlayer"},
             {"type": "ColormixKistiController",
              "eaysyType": "easeOutBack",
              "aplodismenti": "audio:sfx/applause",

@@ -23,7 +23,7 @@ FIT_LAYOUT = {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}
 
 
 def camera(bg="#DFF4FF"):
-    return {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
+    return {"name": "Main Camera", "tag": "PrimaryCamera", "pos": [0, 0, -10], "components": [
         {"type": "Camera", "orthographicSize": 5, "backgroundColor": bg}, dict(FIT_LAYOUT)]}
 
 
@@ -35,7 +35,7 @@ def fading(main, color=None):
 
 
 def sprite_obj(name, art, pos, order, scale=None, extra=None, children=None, tag=None, active=True):
-    o = {"name": name, "pos": pos, "components": [{"type": "SpriteRenderer", "sprite": "art:" + art, "sortingOrder": order}]}
+    o = {"name": name, "pos": pos, "components": [{"type": "SpriteView", "sprite": "art:" + art, "drawOrder": order}]}
     if scale is not None:
         o["scale"] = scale
     if tag:
@@ -51,7 +51,7 @@ def sprite_obj(name, art, pos, order, scale=None, extra=None, children=None, tag
 
 def text_obj(name, text, pos, size, color="#FFFFFF", order=20, active=True, extra=None):
     o = {"name": name, "pos": pos, "components": [
-        {"type": "Text", "text": text, "fontSize": size, "color": color, "outlineColor": OUTLINE, "sortingOrder": order}]}
+        {"type": "Text", "text": text, "fontSize": size, "color": color, "outlineColor": OUTLINE, "drawOrder": order}]}
     if not active:
         o["active"] = False
     if extra:
@@ -60,8 +60,8 @@ def text_obj(name, text, pos, size, color="#FFFFFF", order=20, active=True, extr
 
 
 def scene_button(scene, fade_color, radius, clip="audio:sfx/tap", ui=False):
-    comps = [{"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
-             {"type": "AudioSource", "clip": clip},
+    comps = [{"type": "CircleShape", "radius": radius, "isZone": True},
+             {"type": "SoundPlayer", "clip": clip},
              {"type": "Menu_Button", "sceneName": scene, "UIelement": ui},
              {"type": "SceneManagement", "fadeColor": fade_color}]
     if ui:
@@ -92,8 +92,8 @@ def rate_buttons():
     """The star asks the gate, then the system's rating dialog; the heart opens the rate window."""
     def button(name, art, pos, target, method):
         return sprite_obj(name, "parent/" + art, pos, 40, extra=[
-            {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
-            {"type": "Button", "onClick": [{"target": target, "method": method}]}])
+            {"type": "CircleShape", "radius": 0.8, "isZone": True},
+            {"type": "Button", "whenTapped": [{"target": target, "method": method}]}])
     return [button("KnopkaOcenit", "knopka_zvezda", [0, 0, 0], "/MainMenu", "NajaliOcenit"),
             button("KnopkaNravitsya", "knopka_serdce", [0, -1.85, 0], "/GlavnoeMenu", "PokazatOcenit")]
 
@@ -101,10 +101,10 @@ def rate_buttons():
 def more_apps_button():
     """Waits 2 units above its place (off the screen) and slides in on every second visit."""
     return sprite_obj("KnopkaDrugieIgri", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
-        {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
-        {"type": "AudioSource", "clip": "audio:sfx/tap"},
+        {"type": "CircleShape", "radius": 0.8, "isZone": True},
+        {"type": "SoundPlayer", "clip": "audio:sfx/tap"},
         {"type": "MoreAppsBtn"},
-        {"type": "Button", "onClick": [{"target": "/MestoDrugieIgri/KnopkaDrugieIgri", "method": "NajaliNashiIgri"}]}],
+        {"type": "Button", "whenTapped": [{"target": "/MestoDrugieIgri/KnopkaDrugieIgri", "method": "NajaliNashiIgri"}]}],
         # Behind the button's own picture; round a saved game icon, which is drawn smaller.
         children=[sprite_obj("Ramka", "parent/knopka_ramka", [0, 0, 0], 39)])
 
@@ -124,17 +124,17 @@ def main_menu():
         {"name": "RemoteSettingProvider", "components": [{"type": "RemoteSettingProvider"}]},
         {"name": "FonovayaMusica", "components": [
             # Silent until the music player sets the menu volume: with music stored off it stays silent.
-            {"type": "AudioSource", "clip": "audio:music/fon", "loop": True, "playOnAwake": True, "volume": 0},
+            {"type": "SoundPlayer", "clip": "audio:music/fon", "loop": True, "playOnWake": True, "volume": 0},
             {"type": "FonovayaMusica"}]},
         camera(),
         fading(True),
         sprite_obj("Fon", "menus/fon", [0, 0, 0], -100),
-        {"name": "Zemlya", "pos": [0, -4.95, 0], "components": [{"type": "BoxCollider2D", "size": [30, 0.4]}]},
+        {"name": "Zemlya", "pos": [0, -4.95, 0], "components": [{"type": "BoxShape", "size": [30, 0.4]}]},
         text_obj("Nadpis1", rainbow("Радуга"), [-2.9, 3.75, 0], 1.4, active=False),
         text_obj("Nadpis2", "цветов", [3.0, 3.75, 0], 1.4, color="#FFF8E7", active=False),
         text_obj("Veselo", "весело!", [2.6, 2.3, 0], 1.1, color="#FFD600", order=21, extra=[
-            {"type": "Rigidbody2D", "bodyType": "Static", "gravityScale": 1, "freezeRotation": False},
-            {"type": "BoxCollider2D", "size": [3.0, 0.9]}]),
+            {"type": "PhysicsBody", "bodyType": "Static", "gravityFactor": 1, "noSpin": False},
+            {"type": "BoxShape", "size": [3.0, 0.9]}]),
         sprite_obj("Xomyak", "menus/xomyak", [-10, 4, 0], 30, scale=0.8,
                    extra=[{"type": "Animator", "controller": "anim:menus/xomyak"}]),
         {"name": "Knopki", "pos": [18, 0, 0], "children": [
@@ -147,16 +147,16 @@ def main_menu():
                        [{"type": "Animator", "controller": "anim:menus/glavnaya_knopka", "enabled": False}]),
         ]},
         sprite_obj("KnopkaMusic", "menus/knopka_music", [-6.7, other_start_y, 0], 40, extra=[
-            {"type": "CircleCollider2D", "radius": 0.85, "isTrigger": True},
+            {"type": "CircleShape", "radius": 0.85, "isZone": True},
             {"type": "MusicOnOff", "palkaOff": "/KnopkaMusic/PalkaOff"},
-            {"type": "Button", "onClick": [{"target": "/KnopkaMusic", "method": "NajaliKnopku"}]},
+            {"type": "Button", "whenTapped": [{"target": "/KnopkaMusic", "method": "NajaliKnopku"}]},
             pinned("LEFT", 1.3, other_start_y)],
             children=[sprite_obj("PalkaOff", "menus/palka_off", [0, 0, 0], 41)]),
         sprite_obj("KnopkaJelti", "menus/knopka_jelti", [6.7, other_start_y, 0], 40, extra=[
-            {"type": "CircleCollider2D", "radius": 0.85, "isTrigger": True},
+            {"type": "CircleShape", "radius": 0.85, "isZone": True},
             {"type": "MenuJelti"},
             {"type": "SceneManagement", "fadeColor": "#FFD600"},
-            {"type": "Button", "onClick": [{"target": "/KnopkaJelti", "method": "NajaliNaJeltovo"}]},
+            {"type": "Button", "whenTapped": [{"target": "/KnopkaJelti", "method": "NajaliNaJeltovo"}]},
             pinned("RIGHT", -1.3, other_start_y)]),
         # Places kept for the rate and more-games buttons that the parent area brings.
         {"name": "MestoOcenit", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
@@ -165,7 +165,7 @@ def main_menu():
          "children": [more_apps_button()]},
         ugolok_knopka(),
         {"name": "GlavnoeMenu", "components": [
-            {"type": "AudioSource", "clip": "audio:voice/raduga"},
+            {"type": "SoundPlayer", "clip": "audio:voice/raduga"},
             {"type": "GlavnoeMenu", "m_perviZapusk": True, "veseloRB": "/Veselo",
              "nadpis1": "/Nadpis1", "nadpis2": "/Nadpis2", "xomyak": "/Xomyak", "Knopki": "/Knopki",
              "glavnayaKnopka": "/Knopki/GlavnayaKnopka", "knopkaMenuIgr": "/Knopki/KnopkaMenuIgr",
@@ -196,9 +196,9 @@ def domiki():
     for i, c in enumerate(COLORS):
         label_col = c["hex"]
         houses.append(sprite_obj(f"Stage_{i + 1}", f"houses/house_{ROOM[i]}", [HOUSE_GAP * i, 0, 0], 5, extra=[
-            {"type": "BoxCollider2D", "size": [3.6, 4.5], "isTrigger": True},
+            {"type": "BoxShape", "size": [3.6, 4.5], "isZone": True},
             # The house says its colour when tapped.
-            {"type": "AudioSource", "clip": f"audio:voice/{c['voice']}"},
+            {"type": "SoundPlayer", "clip": f"audio:voice/{c['voice']}"},
             {"type": "Menu_Button", "sceneName": ROOM[i]},
             {"type": "SceneManagement", "fadeColor": c["hex"]}],
             children=[text_obj("Nazvanie", c["ru"], [0, -2.75, 0], label_size(c["ru"]), color=label_col, order=6)]))
@@ -211,9 +211,9 @@ def domiki():
             {"type": "SliderManager", "firstStage": "/Slider/Stage_1", "lastStage": f"/Slider/Stage_{len(COLORS)}",
              "centerPoint": "/Center"}], "children": houses},
         sprite_obj("PrevArrow", "menus/strelka_levo", [-6.8, ARROW_Y, 0], 50, scale=0.9, tag="PrevArrow", extra=[
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("LEFT", 1.2, ARROW_Y)]),
+            {"type": "CircleShape", "radius": 0.9, "isZone": True}, pinned("LEFT", 1.2, ARROW_Y)]),
         sprite_obj("NextArrow", "menus/strelka_pravo", [6.8, ARROW_Y, 0], 50, scale=0.9, tag="NextArrow", extra=[
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, pinned("RIGHT", -1.2, ARROW_Y)]),
+            {"type": "CircleShape", "radius": 0.9, "isZone": True}, pinned("RIGHT", -1.2, ARROW_Y)]),
         {"template": "HomeButton", "name": "HomeButton"},
         {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
     ]
@@ -242,9 +242,9 @@ def menu_igr():
             # first start, and slides in on every later one.
             {"name": "MestoBolsheIgr", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
              "children": [sprite_obj("KnopkaBolsheIgr", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
-                 {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True},
+                 {"type": "CircleShape", "radius": 0.8, "isZone": True},
                  {"type": "knopka_bolsheIgr"},
-                 {"type": "Button", "onClick": [{"target": "/ParentControl", "method": "PokazatParentControl",
+                 {"type": "Button", "whenTapped": [{"target": "/ParentControl", "method": "PokazatParentControl",
                                                  "arg": {"object": "/MestoBolsheIgr/KnopkaBolsheIgr"}}]}])]},
             {"template": "ParentControl", "name": "ParentControl"}]
     write("MenuIgr", objs)
@@ -313,16 +313,16 @@ def ourgames():
         {"type": "MoreAppsScrollController", "itemTemplate": "template:MoreAppsStroka",
          "scroolContent": "/Canvas/Spisok/Content", "scrollView": "/Canvas/Spisok", "visotaStroki": ROW_H},
         {"type": "ItemLoader", "AndroidApps": ["template:MoreAppsRaduga"]}]}
-    canvas = {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [
+    canvas = {"name": "Canvas", "components": [{"type": "Canvas", "drawOrder": 10}], "children": [
         ui_text("Zagolovok", "Наши игры", [0, 430], 84, color="#FB8C00", outline=OUTLINE),
         {"name": "Spisok", "pos": [0, -50], "components": [
             {"type": "Image", "color": [1, 1, 1, 0.35], "size": [1200, 780]},
-            {"type": "ScrollRect", "content": "/Canvas/Spisok/Content", "horizontal": False, "vertical": True}],
+            {"type": "Scroller", "content": "/Canvas/Spisok/Content", "horizontal": False, "vertical": True}],
          "children": [{"name": "Content", "components": [
              {"type": "Image", "color": [1, 1, 1, 0], "size": [1160, 780]}]}]},
         {"name": "Zakrit", "pos": [700, 420], "components": [
             {"type": "Image", "sprite": "art:parent/zakrit", "size": [130, 130]},
-            {"type": "Button", "onClick": [{"target": "/Stranica", "method": "NajaliZakrit"}]}]}]}
+            {"type": "Button", "whenTapped": [{"target": "/Stranica", "method": "NajaliZakrit"}]}]}]}
     # A calm backdrop wider and taller than any screen shape shows.
     objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "parent/fon_stranica", [0, 0, 0], -100), canvas, page,
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
@@ -339,23 +339,23 @@ def ugolok_knopka():
     """Small and high on the left edge, away from the big buttons a child aims at; the gate comes first."""
     return sprite_obj("KnopkaUgolok", "ugolok/knopka_ugolok", [-6.9, 2.1, 0], 40, scale=0.8, extra=[
         # The picture stays small; the touch area keeps a finger's size for the grown-up.
-        {"type": "CircleCollider2D", "radius": 0.95, "isTrigger": True},
+        {"type": "CircleShape", "radius": 0.95, "isZone": True},
         {"type": "UgolokKnopka"},
-        {"type": "Button", "onClick": [{"target": "/KnopkaUgolok", "method": "NajaliUgolok"}]},
+        {"type": "Button", "whenTapped": [{"target": "/KnopkaUgolok", "method": "NajaliUgolok"}]},
         pinned("LEFT", 1.1, 2.1)])
 
 
 def ugolok_text(name, text, pos, size, align="Center", color=UGOLOK_TEXT):
     return {"name": name, "pos": pos, "components": [
         {"type": "Text", "text": text, "fontSize": size, "color": color, "align": align, "bold": False,
-         "sortingOrder": 20}]}
+         "drawOrder": 20}]}
 
 
 def ugolok_button(name, text, pos, target, method):
     """A wide, calm button for the grown-up: the picture 3.4 x 0.9, the touch area a finger high."""
     return sprite_obj(name, "ugolok/knopka_sbrosit", pos, 15, extra=[
-        {"type": "BoxCollider2D", "size": [3.6, 1.5], "isTrigger": True},
-        {"type": "Button", "onClick": [{"target": target, "method": method}]}],
+        {"type": "BoxShape", "size": [3.6, 1.5], "isZone": True},
+        {"type": "Button", "whenTapped": [{"target": target, "method": method}]}],
         children=[ugolok_text("Nadpis", text, [0, 0, 0], 0.36)])
 
 
@@ -378,13 +378,13 @@ def level_row(name, label, kind, sample, y):
     def knopka(n, art, x, method):
         # A 1.5-unit picture with a touch circle a little larger.
         return sprite_obj(n, "ugolok/" + art, [x, 0, 0], 15, extra=[
-            {"type": "CircleCollider2D", "radius": 0.78, "isTrigger": True},
-            {"type": "Button", "onClick": [{"target": here, "method": method}]}])
+            {"type": "CircleShape", "radius": 0.78, "isZone": True},
+            {"type": "Button", "whenTapped": [{"target": here, "method": method}]}])
     comps = [{"type": "UgolokGromkost", "vid": kind, "chislo": here + "/Chislo",
               "massivStupeney": [f"{here}/Stupeni/Stupen{i}" for i in range(5)]}]
     if sample:
         # Soft, so a change is heard without a start.
-        comps = [{"type": "AudioSource", "clip": sample, "volume": 0.8}] + comps
+        comps = [{"type": "SoundPlayer", "clip": sample, "volume": 0.8}] + comps
         comps[1]["obrazec"] = here
     return {"name": name, "pos": [0, y, 0], "components": comps, "children": [
         ugolok_text("Nazvanie", label, [LEVEL_LABEL_X, 0, 0], 0.5),
@@ -397,13 +397,13 @@ def level_row(name, label, kind, sample, y):
 def tap_pick_row():
     here = "/StranicaNastroek/Kasanie"
     return {"name": "Kasanie", "pos": [0, SWITCH_Y, 0], "components": [
-        {"type": "AudioSource", "clip": "audio:sfx/tap", "volume": 0.8},
+        {"type": "SoundPlayer", "clip": "audio:sfx/tap", "volume": 0.8},
         {"type": "UgolokKasanie", "dorojka": here + "/Pereklyuchatel", "polzunok": here + "/Pereklyuchatel/Polzunok",
          "nadpis": here + "/Sostoyanie", "aus": here}], "children": [
         ugolok_text("Nazvanie", "Выбор касанием", [LEVEL_LABEL_X, 0, 0], 0.5),
         sprite_obj("Pereklyuchatel", "ugolok/pereklyuchatel", [-1.95, 0, 0], 15, extra=[
-            {"type": "BoxCollider2D", "size": [2.0, 1.5], "isTrigger": True},
-            {"type": "Button", "onClick": [{"target": here, "method": "Pereklyuchit"}]}],
+            {"type": "BoxShape", "size": [2.0, 1.5], "isZone": True},
+            {"type": "Button", "whenTapped": [{"target": here, "method": "Pereklyuchit"}]}],
             children=[sprite_obj("Polzunok", "ugolok/polzunok", [0.45, 0, 0], 16)]),
         ugolok_text("Sostoyanie", "", [0.6, 0, 0], 0.42),
         ugolok_text("Poyasnenie", "Первое касание поднимает фигурку, второе опускает её туда, где коснулись",
@@ -442,9 +442,9 @@ def ugolok():
                  "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/StranicaUspehov/Sovet",
                  "stranicaUspehov": "/StranicaUspehov", "stranicaNastroek": "/StranicaNastroek"}]},
             sprite_obj("Zakrit", "parent/zakrit", [6.9, 4.1, 0], 50, scale=0.8, extra=[
-                {"type": "CircleCollider2D", "radius": 0.95, "isTrigger": True},
+                {"type": "CircleShape", "radius": 0.95, "isZone": True},
                 {"type": "SceneManagement"},
-                {"type": "Button", "onClick": [{"target": "/Zakrit", "method": "OpenScene", "arg": "Main"}]},
+                {"type": "Button", "whenTapped": [{"target": "/Zakrit", "method": "OpenScene", "arg": "Main"}]},
                 pinned("RIGHT", -1.1, 4.1)]),
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("Ugolok", objs)

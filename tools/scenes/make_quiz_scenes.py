@@ -36,13 +36,13 @@ def write(folder, name, data):
 
 
 def camera(bg):
-    return {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10], "components": [
+    return {"name": "Main Camera", "tag": "PrimaryCamera", "pos": [0, 0, -10], "components": [
         {"type": "Camera", "orthographicSize": 5, "backgroundColor": bg}, {"type": "CameraScale"}]}
 
 
 def common(fon, bg):
     return [camera(bg), {"template": "Fading", "name": "Fading"},
-            {"name": "Fon", "components": [{"type": "SpriteRenderer", "sprite": fon, "sortingOrder": -100}]},
+            {"name": "Fon", "components": [{"type": "SpriteView", "sprite": fon, "drawOrder": -100}]},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "MenuIgr"}]}]
 
 
@@ -50,25 +50,25 @@ def buttons():
     """Home at the top left of every screen; replay waits out of sight until the finale."""
     return [
         {"name": "KnopkaDomoy", "pos": [-6.9, 3.9], "components": [
-            {"type": "SpriteRenderer", "sprite": "art:quiz/shariki/knopka_domoy", "sortingOrder": 80},
+            {"type": "SpriteView", "sprite": "art:quiz/shariki/knopka_domoy", "drawOrder": 80},
             # buttons take taps only: nothing of the game's physics rests on them
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True},
+            {"type": "CircleShape", "radius": 0.9, "isZone": True},
             {"type": "SceneManagement"},
-            {"type": "Button", "onClick": [{"target": "/KnopkaDomoy", "method": "OpenScene", "arg": "Main"}]},
+            {"type": "Button", "whenTapped": [{"target": "/KnopkaDomoy", "method": "OpenScene", "arg": "Main"}]},
             {"type": "ScreenRelativePosition", "screenEdge": "LEFT", "xOffset": 1.1, "yOffset": 3.9,
              "localPosition": False, "useSafeArea": True}]},
         {"name": "KnopkaObnovit", "active": False, "pos": [9.5, -6.5], "components": [
-            {"type": "SpriteRenderer", "sprite": "art:quiz/shariki/knopka_obnovit", "sortingOrder": 80},
-            {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True},
+            {"type": "SpriteView", "sprite": "art:quiz/shariki/knopka_obnovit", "drawOrder": 80},
+            {"type": "CircleShape", "radius": 0.9, "isZone": True},
             {"type": "SceneManagement"},
-            {"type": "Button", "onClick": [{"target": "/KnopkaObnovit", "method": "OpenActiveScene"}]},
-            {"type": "AudioSource", "clip": "audio:sfx/applause", "volume": 0.6, "playOnAwake": True}]},
+            {"type": "Button", "whenTapped": [{"target": "/KnopkaObnovit", "method": "OpenActiveScene"}]},
+            {"type": "SoundPlayer", "clip": "audio:sfx/applause", "volume": 0.6, "playOnWake": True}]},
     ]
 
 
 def label():
     return {"name": "Nadpis", "pos": [0, 3.45], "scale": 0, "components": [
-        {"type": "Text", "text": "", "fontSize": 1.3, "bold": True, "outlineColor": OUTLINE, "sortingOrder": 60}]}
+        {"type": "Text", "text": "", "fontSize": 1.3, "bold": True, "outlineColor": OUTLINE, "drawOrder": 60}]}
 
 
 # ---- fruit and objects -----------------------------------------------------------------------
@@ -84,14 +84,14 @@ def frames(objects_game):
         script = {"type": "RamkaFrukta", "kartinka": path + "/Kartinka", "igraPredmeti": objects_game}
         script["pc" if objects_game else "fc"] = "/Igra"
         out.append({"name": f"Ramka{i}", "pos": [x, FRAME_Y], "components": [
-            {"type": "SpriteRenderer", "sprite": "art:quiz/frukti/ramka", "sortingOrder": 10},
-            {"type": "BoxCollider2D", "size": [2.9, 2.9]},
-            {"type": "AudioSource", "clip": "audio:sfx/pop_in"},
+            {"type": "SpriteView", "sprite": "art:quiz/frukti/ramka", "drawOrder": 10},
+            {"type": "BoxShape", "size": [2.9, 2.9]},
+            {"type": "SoundPlayer", "clip": "audio:sfx/pop_in"},
             script], "children": [
             {"name": "Podlojka", "components": [
-                {"type": "SpriteRenderer", "sprite": "art:quiz/frukti/podlojka", "sortingOrder": 5}]},
+                {"type": "SpriteView", "sprite": "art:quiz/frukti/podlojka", "drawOrder": 5}]},
             {"name": "Kartinka", "scale": 0, "components": [
-                {"type": "SpriteRenderer", "sprite": None, "sortingOrder": 12}]}]})
+                {"type": "SpriteView", "sprite": None, "drawOrder": 12}]}]})
     return {"name": "Ramki", "children": out}
 
 
@@ -122,8 +122,8 @@ def frame_scene(objects_game):
                "naidifruktiClip": "audio:voice/naidi_frukt", "cvetaClip": "audio:voice/cveta"}
         name, fon, bg = "Frukti", "art:quiz/frukti/fon", "#FFF3E0"
     objs = common(fon, bg) + [
-        {"name": "Igra", "components": [{"type": "AudioSource"}, ctl]},
-        {"name": "KnopkaZvuk", "components": [{"type": "AudioSource", "clip": "audio:sfx/tap"}]},
+        {"name": "Igra", "components": [{"type": "SoundPlayer"}, ctl]},
+        {"name": "KnopkaZvuk", "components": [{"type": "SoundPlayer", "clip": "audio:sfx/tap"}]},
         frames(objects_game), label()] + buttons()
     write(SCENES, name, {"objects": objs})
 
@@ -134,12 +134,12 @@ SLOT_X = [-4.8, 0, 4.8]
 
 
 def picture_template(name, sprite, order=0):
-    return {"name": name, "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}]}
+    return {"name": name, "components": [{"type": "SpriteView", "sprite": sprite, "drawOrder": order}]}
 
 
 def info_voice(clip):
     # The layout is the question; this says so once as the scene opens.
-    return {"name": "Informacia", "components": [{"type": "AudioSource", "clip": clip, "playOnAwake": True}]}
+    return {"name": "Informacia", "components": [{"type": "SoundPlayer", "clip": clip, "playOnWake": True}]}
 
 
 def cveti():
@@ -152,14 +152,14 @@ def cveti():
     # A flower is drawn under the vases (its stem goes behind the vase's front) and above them
     # while it is carried (lifted by 2).
     flowers = [{"name": f"Cvetok{i}", "pos": [x, 1.5], "components": [
-        {"type": "SortingGroup", "sortingOrder": 10},
-        {"type": "BoxCollider2D", "size": [1.9, 3.2]},
+        {"type": "DrawGroup", "drawOrder": 10},
+        {"type": "BoxShape", "size": [1.9, 3.2]},
         {"type": "Animator", "controller": "anim:quiz/cveti/cvetok"},
         {"type": "Cvetok"}]} for i, x in enumerate(SLOT_X)]
     vases = [{"name": f"Vaza{i}", "pos": [x, -3.0], "components": [
-        {"type": "SortingGroup", "sortingOrder": 11},
-        {"type": "BoxCollider2D", "size": [2.2, 2.5]},
-        {"type": "AudioSource", "clip": "audio:sfx/ding", "volume": 0.7},
+        {"type": "DrawGroup", "drawOrder": 11},
+        {"type": "BoxShape", "size": [2.2, 2.5]},
+        {"type": "SoundPlayer", "clip": "audio:sfx/ding", "volume": 0.7},
         {"type": "Vaz", "CC": "/Igra", "informaciaAus": "/Informacia"}]} for i, x in enumerate(SLOT_X)]
     ctl = {"type": "CvetokController", "massivVaz": [f"/Vazi/Vaza{i}" for i in range(3)],
            "massivCvetochek": [f"/Cveti/Cvetok{i}" for i in range(3)], "massivVazICvetov": table,
@@ -167,7 +167,7 @@ def cveti():
            "knopkaDomoy": "/KnopkaDomoy", "pravilnieClipi": PRAISE, "massivClipovCvetov": NAMES,
            "popClip": "audio:sfx/pop_in"}
     objs = common("art:quiz/cveti/fon", "#F1F8E9") + [
-        {"name": "Igra", "components": [{"type": "AudioSource"}, ctl]},
+        {"name": "Igra", "components": [{"type": "SoundPlayer"}, ctl]},
         info_voice("audio:voice/pomogi_cvetochkam"),
         {"name": "Vazi", "children": vases}, {"name": "Cveti", "children": flowers}] + buttons()
     write(SCENES, "Cveti", {"objects": objs})
@@ -180,21 +180,21 @@ def ptici():
         write(TEMPLATES, f"Ptichka_{f}", picture_template("Ptichka", f"art:quiz/ptici/ptichka_{f}"))
         table.append({"ptichkaPrefab": f"template:Ptichka_{f}", "color": c, "domColor": BY_NAME[c]["hex"]})
     birds = [{"name": f"Ptichka{i}", "pos": [x, 2.0], "scale": 0, "components": [
-        {"type": "SortingGroup", "sortingOrder": 20},
-        {"type": "BoxCollider2D", "size": [2.0, 1.8]},
+        {"type": "DrawGroup", "drawOrder": 20},
+        {"type": "BoxShape", "size": [2.0, 1.8]},
         {"type": "Ptichka"}]} for i, x in enumerate(SLOT_X)]
     houses = []
     for i, x in enumerate(SLOT_X):
         path = f"/Domiki/Domik{i}"
         houses.append({"name": f"Domik{i}", "pos": [x, -1.9], "scale": 0, "components": [
-            {"type": "SpriteRenderer", "sprite": "art:quiz/ptici/domik", "sortingOrder": 5},
-            {"type": "BoxCollider2D", "size": [3.0, 3.8]},
-            {"type": "AudioSource", "clip": "audio:sfx/chirik"},
+            {"type": "SpriteView", "sprite": "art:quiz/ptici/domik", "drawOrder": 5},
+            {"type": "BoxShape", "size": [3.0, 3.8]},
+            {"type": "SoundPlayer", "clip": "audio:sfx/chirik"},
             {"type": "Domik", "spriteRenderer": path, "PC": "/Igra", "informaciaAus": "/Informacia",
              "glaza": path + "/Glaza"}], "children": [
             # Over the entrance; its point is where an accepted bird flies.
             {"name": "Glaza", "active": False, "pos": [0, -0.2], "components": [
-                {"type": "SpriteRenderer", "sprite": "art:quiz/ptici/glaza", "sortingOrder": 6}]}]})
+                {"type": "SpriteView", "sprite": "art:quiz/ptici/glaza", "drawOrder": 6}]}]})
     ctl = {"type": "PtichkaController", "massivPrefabs": table,
            "massivPtichek": [f"/Ptichki/Ptichka{i}" for i in range(3)],
            "massivDomikov": [f"/Domiki/Domik{i}" for i in range(3)], "ptichkaScale": [[1, 1, 1]] * 3,
@@ -202,7 +202,7 @@ def ptici():
            "knopkaDomoy": "/KnopkaDomoy", "pravilnieClipi": PRAISE, "popClip": "audio:sfx/pop_in",
            "massivClipovCvetov": NAMES}
     objs = common("art:quiz/ptici/fon", "#E1F5FE") + [
-        {"name": "Igra", "components": [{"type": "AudioSource"}, ctl]},
+        {"name": "Igra", "components": [{"type": "SoundPlayer"}, ctl]},
         info_voice("audio:voice/pomogi_ptichkam"),
         {"name": "Domiki", "children": houses}, {"name": "Ptichki", "children": birds}] + buttons() + [
         # Offered after the finale; rating itself goes through the parental gate.

@@ -36,13 +36,13 @@
 // text, else its interface image. Keys are [time, value] pairs in rising time; numbers blend
 // linearly between keys unless "interp" is "step"; sprite and active always step. Before the first
 // key the first value holds, after the last the last.
-// Events call the method by name on the scripts of the animated object (as sendMessage does), with
+// Events call the method by name on the scripts of the animated object (as callScripts does), with
 // the optional "arg" (number, true/false or text, or {"object": "Child/Path"}: that object under
 // the animated one, looked up when the event fires), when the clip's time passes "time".
 // A state's "clip" names a clip of this file, or else a clip file assets/anim/CLIP.json whose
 // whole content is one clip object as above.
 //
-// Triggers: a trigger stays set until a transition takes it (or resetTrigger). Each animation step
+// Triggers: a trigger stays set until a transition takes it (or clearTrigger). Each animation step
 // takes at most one transition: the first in file order whose "from" is the current state or "*".
 // Taking a transition to the state already playing starts it again from its beginning.
 //

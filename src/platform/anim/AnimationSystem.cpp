@@ -1,7 +1,7 @@
 #include "platform/anim/AnimationSystem.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 
 namespace raduga {
 
@@ -16,7 +16,7 @@ void AnimationSystem::step(float dt) {
     list_.clear();
     for (Animator* a : live_.compacted()) list_.emplace_back(a);
     for (auto& r : list_)
-        if (Animator* a = r.get(); a && a->isActiveAndEnabled()) a->advance(dt);
+        if (Animator* a = r.get(); a && a->isLive()) a->advance(dt);
 }
 
 }  // namespace raduga

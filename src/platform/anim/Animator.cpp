@@ -5,7 +5,7 @@
 
 #include "platform/anim/AnimController.h"
 #include "platform/anim/AnimationSystem.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderers.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kEps = 1e-5f;
 
-void applyKey(GameObject& o, const AnimCurve& c, const AnimKey& k) {
+void applyKey(Node& o, const AnimCurve& c, const AnimKey& k) {
     Transform& tr = o.transform();
     switch (c.prop) {
         case AnimProp::Position: {
@@ -44,7 +44,7 @@ void applyKey(GameObject& o, const AnimCurve& c, const AnimKey& k) {
         case AnimProp::Color:
         case AnimProp::Alpha: {
             Color* col = nullptr;
-            if (auto* s = o.get<SpriteRenderer>())
+            if (auto* s = o.get<SpriteView>())
                 col = &s->color;
             else if (auto* t = o.get<Text>())
                 col = &t->color;
@@ -58,29 +58,29 @@ void applyKey(GameObject& o, const AnimCurve& c, const AnimKey& k) {
             break;
         }
         case AnimProp::Sprite:
-            if (auto* s = o.get<SpriteRenderer>())
+            if (auto* s = o.get<SpriteView>())
                 s->sprite = k.sprite;
             else if (auto* i = o.get<Image>())
                 i->sprite = k.sprite;
             break;
         case AnimProp::Active:
-            if (o.activeSelf() != k.on) o.setActive(k.on);
+            if (o.liveSelf() != k.on) o.setLive(k.on);
             break;
     }
 }
 
 }  // namespace
 
-void Animator::setTrigger(std::string_view name) {
-    if (tracing()) trace("trigger", gameObject(), {{"name", std::string(name)}});
-    if (!isTriggerSet(name)) triggers_.emplace_back(name);
+void Animator::fire(std::string_view name) {
+    if (tracing()) trace("trigger", node(), {{"name", std::string(name)}});
+    if (!triggerWaiting(name)) triggers_.emplace_back(name);
 }
 
-void Animator::resetTrigger(std::string_view name) {
+void Animator::clearTrigger(std::string_view name) {
     triggers_.erase(std::remove(triggers_.begin(), triggers_.end(), name), triggers_.end());
 }
 
-bool Animator::isTriggerSet(std::string_view name) const {
+bool Animator::triggerWaiting(std::string_view name) const {
     return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
 
@@ -106,7 +106,7 @@ void Animator::sample() {
     float t = std::min(stateTime_, clip->length);
     for (const auto& c : clip->curves) {
         // Looked up each time: children come and go, and handles must not outlive them.
-        GameObject* target = c.path.empty() ? gameObject() : gameObject()->find(c.path);
+        Node* target = c.path.empty() ? node() : node()->find(c.path);
         // A key lands on the frame whose time reaches it, float noise notwithstanding.
         if (target) applyKey(*target, c, c.sample(t + kEps));
     }
@@ -116,17 +116,17 @@ bool Animator::fireEvents(float from, float to) {
     const AnimState* st = controller->state(state_);
     const AnimClip* clip = st ? controller->clipOf(*st) : nullptr;
     if (!clip) return true;
-    ObjRef self = gameObject();
+    ObjRef self = node();
     unsigned gen = generation_;
     for (const auto& ev : clip->events) {
         bool due = (from < 0 ? ev.time >= -kEps : ev.time > from + kEps) && ev.time <= to + kEps;
         if (!due) continue;
         if (ev.objectPath.empty())
-            self->sendMessage(ev.method, ev.arg);
+            self->callScripts(ev.method, ev.arg);
         else  // a child that is gone hands over an empty reference
-            self->sendMessage(ev.method, Arg(ObjRef(self->find(ev.objectPath))));
+            self->callScripts(ev.method, Arg(ObjRef(self->find(ev.objectPath))));
         // The handler may have destroyed the object at once, switched state or switched us off.
-        if (!self || gen != generation_ || !isActiveAndEnabled()) return false;
+        if (!self || gen != generation_ || !isLive()) return false;
     }
     return true;
 }
@@ -139,8 +139,8 @@ void Animator::advance(float dt) {
         enter(controller->defaultState);
     }
     for (const auto& tr : controller->transitions) {
-        if ((tr.from != "*" && tr.from != state_) || !isTriggerSet(tr.trigger)) continue;
-        resetTrigger(tr.trigger);
+        if ((tr.from != "*" && tr.from != state_) || !triggerWaiting(tr.trigger)) continue;
+        clearTrigger(tr.trigger);
         enter(tr.to);
         break;
     }
@@ -180,9 +180,9 @@ void Animator::advance(float dt) {
 }
 
 void Animator::onEffectiveEnableChanged(bool nowOn) {
-    gameObject()->world().host().animation().switched(*this, nowOn);
+    node()->world().host().animation().switched(*this, nowOn);
     // The first switch-on is the object waking, not news worth a trace line.
-    if (everOn_ && tracing() && !gameObject()->destroyPending()) trace("animator", gameObject(), {{"enabled", nowOn}});
+    if (everOn_ && tracing() && !node()->destroyPending()) trace("animator", node(), {{"enabled", nowOn}});
     if (nowOn) everOn_ = true;
 }
 

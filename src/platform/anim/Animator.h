@@ -25,11 +25,11 @@ public:
 
     /// Sets a trigger; the controller takes the first transition from the current state (or from
     /// any state) that waits for it, on the next animation step.
-    void setTrigger(std::string_view name);
-    void resetTrigger(std::string_view name);
+    void fire(std::string_view name);
+    void clearTrigger(std::string_view name);
     /// Jumps to a state by name at once.
     void play(std::string_view state);
-    bool isTriggerSet(std::string_view name) const;
+    bool triggerWaiting(std::string_view name) const;
     const std::string& currentState() const { return state_; }
     float stateTime() const { return stateTime_; }
     /// Playback speed (1 normal).

@@ -1,6 +1,6 @@
 #include "platform/core/Component.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 
 namespace raduga {
 
@@ -12,10 +12,10 @@ void Component::setEnabled(bool on) {
     refreshEffective();
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isLive() const { return enabled_ && owner_ && owner_->liveInTree(); }
 
 void Component::refreshEffective() {
-    bool now = isActiveAndEnabled() && owner_->awakened_ && readyToEnable();
+    bool now = isLive() && owner_->awakened_ && readyToEnable();
     if (now == effectiveOn_) return;
     effectiveOn_ = now;
     onEffectiveEnableChanged(now);

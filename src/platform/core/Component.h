@@ -7,7 +7,7 @@
 
 namespace raduga {
 
-class GameObject;
+class Node;
 class Transform;
 struct TypeInfo;
 template <class T>
@@ -20,7 +20,7 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    GameObject* gameObject() const { return owner_; }
+    Node* node() const { return owner_; }
     Transform& transform() const;
     /// The registered type (name, fields, methods); set when the component is attached.
     const TypeInfo* typeInfo() const { return type_; }
@@ -30,7 +30,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     /// Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isLive() const;
 
     /// Calls a method registered under `method`; false when there is none (only scripts have them).
     virtual bool call(std::string_view /*method*/, const Arg& /*arg*/ = {}) { return false; }
@@ -38,7 +38,7 @@ public:
 protected:
     /// Called when the enabled flag or the hierarchy activity changes the effective state.
     virtual void onEffectiveEnableChanged(bool /*nowOn*/) {}
-    /// False while a script has not woken yet: it is enabled only after its awake.
+    /// False while a script has not woken yet: it is enabled only after its wake.
     virtual bool readyToEnable() const { return true; }
 
 private:
@@ -46,13 +46,13 @@ private:
     virtual void onAttach() {}
     virtual void onObjectWake() {}     ///< the object woke (again: a component added later wakes then)
     virtual void onObjectDestroy() {}  ///< the object is being destroyed
-    friend class GameObject;
+    friend class Node;
     friend class World;
     template <class T>
     friend class LiveList;
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
     std::uint32_t liveSlot_ = kNoSlot;  // place in its system's list of live components
-    GameObject* owner_ = nullptr;
+    Node* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool effectiveOn_ = false;

@@ -4,7 +4,7 @@
 
 namespace raduga {
 
-class GameObject;
+class Node;
 
 /// Names an object by slot and generation. Cheap to copy; safe to keep across frames.
 struct ObjRef {
@@ -12,11 +12,11 @@ struct ObjRef {
     std::uint32_t gen = 0;  // 0 never names a live object
 
     ObjRef() = default;
-    ObjRef(const GameObject* obj);  // NOLINT(google-explicit-constructor): handles convert from objects freely
+    ObjRef(const Node* obj);  // NOLINT(google-explicit-constructor): handles convert from objects freely
 
     /// The object, or nullptr once it has been destroyed (or when the handle is empty).
-    GameObject* get() const;
-    GameObject* operator->() const { return get(); }
+    Node* get() const;
+    Node* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjRef& o) const { return index == o.index && gen == o.gen; }
 };

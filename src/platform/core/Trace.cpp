@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 
 namespace raduga {
 
-void Trace::emit(const char* ev, const GameObject* obj, nlohmann::json extra) {
+void Trace::emit(const char* ev, const Node* obj, nlohmann::json extra) {
     if (!on()) return;
     nlohmann::json line = nlohmann::json::object();
     // Milliseconds are enough and keep traces stable across float noise.

@@ -6,7 +6,7 @@
 
 namespace raduga {
 
-class GameObject;
+class Node;
 
 class Trace {
 public:
@@ -18,7 +18,7 @@ public:
     /// builds a copy only to throw it away, and the trace tells what the game did.
     void mute(bool on) { muted_ += on ? 1 : -1; }
     /// {"t":..., "ev": ev, "obj": path, ...extra}
-    void emit(const char* ev, const GameObject* obj = nullptr, nlohmann::json extra = nlohmann::json::object());
+    void emit(const char* ev, const Node* obj = nullptr, nlohmann::json extra = nlohmann::json::object());
 
 private:
     std::function<double()> clock_;
@@ -27,7 +27,7 @@ private:
 };
 
 /// The running game's trace (defined with the face, which alone keeps the ambient runtime).
-void trace(const char* ev, const GameObject* obj = nullptr, nlohmann::json extra = nlohmann::json::object());
+void trace(const char* ev, const Node* obj = nullptr, nlohmann::json extra = nlohmann::json::object());
 bool tracing();
 
 }  // namespace raduga

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 
 namespace raduga {
 
@@ -42,7 +42,7 @@ void Transform::touched() { ++version_; }
 
 unsigned Transform::version() const {
     unsigned v = version_;
-    for (GameObject* p = owner_->parent(); p; p = p->parent()) v += p->transform().version_;
+    for (Node* p = owner_->parent(); p; p = p->parent()) v += p->transform().version_;
     return v;
 }
 
@@ -81,23 +81,23 @@ Affine2 Transform::localMatrixAt(Vec3 scale) const {
 
 Affine2 Transform::worldMatrix() const {
     Affine2 m = localMatrix();
-    for (GameObject* p = owner_->parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+    for (Node* p = owner_->parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
     return m;
 }
 
 Vec3 Transform::position() const {
-    GameObject* p = owner_->parent();
+    Node* p = owner_->parent();
     return p ? p->transform().worldMatrix().apply(localPos_) : localPos_;
 }
 
 void Transform::setPosition(Vec3 w) {
-    GameObject* p = owner_->parent();
+    Node* p = owner_->parent();
     setLocalPosition(p ? p->transform().worldMatrix().inverse().apply(w) : w);
 }
 
 float Transform::rotationZ() const {
     float r = localEuler_.z;
-    for (GameObject* p = owner_->parent(); p; p = p->parent()) r += p->transform().localEuler_.z;
+    for (Node* p = owner_->parent(); p; p = p->parent()) r += p->transform().localEuler_.z;
     return r;
 }
 
@@ -106,9 +106,9 @@ void Transform::setRotationZ(float deg) {
     setLocalRotationZ(deg - parentRot);
 }
 
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::worldScale() const {
     Vec3 s = localScale_;
-    for (GameObject* p = owner_->parent(); p; p = p->parent()) {
+    for (Node* p = owner_->parent(); p; p = p->parent()) {
         Vec3 ps = p->transform().localScale_;
         s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
     }

@@ -4,7 +4,7 @@
 
 namespace raduga {
 
-class GameObject;
+class Node;
 
 /// 2D affine map (column-major 2x2 plus translation); z travels alongside unrotated.
 struct Affine2 {
@@ -17,7 +17,7 @@ struct Affine2 {
 
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(Node* owner) : owner_(owner) {}
 
     // Local values, relative to the parent. Rotation is Euler degrees; x and y tilt the sprite
     // about those axes (drawn as a foreshortening), z turns it in the plane.
@@ -35,23 +35,23 @@ public:
     void setPosition(Vec3 p);
     float rotationZ() const;  ///< world z rotation in degrees
     void setRotationZ(float deg);
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
 
     Affine2 localMatrix() const { return localMatrixAt(localScale_); }
     /// The local matrix it would have at another scale.
     Affine2 localMatrixAt(Vec3 scale) const;
     Affine2 worldMatrix() const;
-    Vec3 transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
-    Vec3 inverseTransformPoint(Vec3 world) const { return worldMatrix().inverse().apply(world); }
+    Vec3 localToWorld(Vec3 local) const { return worldMatrix().apply(local); }
+    Vec3 worldToLocal(Vec3 world) const { return worldMatrix().inverse().apply(world); }
 
-    GameObject* gameObject() const { return owner_; }
+    Node* node() const { return owner_; }
 
     /// Bumped on every change of this transform or an ancestor's; physics uses it to follow moves.
     unsigned version() const;
 
 private:
     void touched();
-    GameObject* owner_;
+    Node* owner_;
     Vec3 localPos_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};

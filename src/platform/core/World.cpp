@@ -11,7 +11,7 @@ World::~World() {
     for (auto& s : slots_) s.obj.reset();
 }
 
-GameObject* World::create(std::string name, GameObject* parent) {
+Node* World::create(std::string name, Node* parent) {
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -22,8 +22,8 @@ GameObject* World::create(std::string name, GameObject* parent) {
     }
     Slot& slot = slots_[index];
     ++slot.gen;
-    slot.obj = std::make_unique<GameObject>(*this, std::move(name));
-    GameObject* obj = slot.obj.get();
+    slot.obj = std::make_unique<Node>(*this, std::move(name));
+    Node* obj = slot.obj.get();
     obj->self_.index = index;
     obj->self_.gen = slot.gen;
     ++live_;
@@ -33,7 +33,7 @@ GameObject* World::create(std::string name, GameObject* parent) {
     } else {
         addSibling(roots_, obj);
     }
-    obj->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    obj->liveInTree_ = parent ? parent->liveInTree_ : true;
     if (batchDepth_ > 0)
         batch_.push_back(obj->self_);
     else
@@ -48,12 +48,12 @@ void World::endBatch() {
     std::vector<ObjRef> batch;
     batch.swap(batch_);
     for (ObjRef r : batch)
-        if (GameObject* o = resolve(r)) wake(*o);
+        if (Node* o = resolve(r)) wake(*o);
 }
 
-void World::wake(GameObject& obj) {
+void World::wake(Node& obj) {
     // Also for an object that woke before: scripts added to it while it was hidden wake now.
-    if (!obj.activeInHierarchy_ || obj.destroyPending_) return;
+    if (!obj.liveInTree_ || obj.destroyPending_) return;
     obj.awakened_ = true;
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
         obj.components_[i]->onObjectWake();
@@ -61,21 +61,21 @@ void World::wake(GameObject& obj) {
     for (std::size_t i = 0; i < obj.components_.size(); ++i) obj.components_[i]->refreshEffective();
 }
 
-void World::onActivityChanged(GameObject& obj) {
+void World::onActivityChanged(Node& obj) {
     if (batchDepth_ > 0) return;
     // Objects shown for the first time wake now, parents before children.
-    std::vector<GameObject*> stack{&obj};
+    std::vector<Node*> stack{&obj};
     while (!stack.empty()) {
-        GameObject* o = stack.back();
+        Node* o = stack.back();
         stack.pop_back();
-        if (!o->activeInHierarchy_) continue;
+        if (!o->liveInTree_) continue;
         wake(*o);
         const auto& kids = o->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
 }
 
-void World::reparent(GameObject& obj, GameObject* newParent) {
+void World::reparent(Node& obj, Node* newParent) {
     ++hierarchyVersion_;
     removeSibling(obj);
     obj.parent_ = newParent;
@@ -83,7 +83,7 @@ void World::reparent(GameObject& obj, GameObject* newParent) {
     if (newParent) obj.persistent_ = false;  // only roots survive loads on their own
 }
 
-void World::destroy(GameObject* obj, float delaySeconds) {
+void World::destroy(Node* obj, float delaySeconds) {
     if (!obj) return;
     double due = rt_.time() + static_cast<double>(delaySeconds);
     if (delaySeconds <= 0) obj->destroyPending_ = true;
@@ -98,15 +98,15 @@ void World::flushDestroyed(double now) {
     due.assign(it, pending_.end());
     pending_.erase(it, pending_.end());
     for (const Pending& p : due)
-        if (GameObject* o = resolve(p.ref)) destroyTree(o);
+        if (Node* o = resolve(p.ref)) destroyTree(o);
 }
 
-void World::destroyImmediate(GameObject* obj) {
+void World::destroyNow(Node* obj) {
     if (obj && resolve(obj->handle()) == obj) destroyTree(obj);
 }
 
-void World::destroyTree(GameObject* obj) {
-    // Children go first, so a parent's onDestroy still sees a consistent (empty) subtree.
+void World::destroyTree(Node* obj) {
+    // Children go first, so a parent's onRemoved still sees a consistent (empty) subtree.
     while (!obj->children_.empty()) destroyTree(obj->children_.back());
     obj->destroyPending_ = true;
     for (std::size_t i = 0; i < obj->components_.size(); ++i) {
@@ -121,18 +121,18 @@ void World::destroyTree(GameObject* obj) {
     rt_.objectDestroyed(*obj);
     removeSibling(*obj);
     Slot& slot = slots_[obj->self_.index];
-    std::unique_ptr<GameObject> dead = std::move(slot.obj);
+    std::unique_ptr<Node> dead = std::move(slot.obj);
     free_.push_back(obj->self_.index);
     --live_;
     dead.reset();
 }
 
-void World::addSibling(std::vector<GameObject*>& list, GameObject* obj) {
+void World::addSibling(std::vector<Node*>& list, Node* obj) {
     slots_[obj->self_.index].siblingPos = static_cast<std::uint32_t>(list.size());
     list.push_back(obj);
 }
 
-void World::removeSibling(GameObject& obj) {
+void World::removeSibling(Node& obj) {
     auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
     std::size_t pos = slots_[obj.self_.index].siblingPos;
     if (pos >= list.size() || list[pos] != &obj) return;
@@ -145,9 +145,9 @@ void World::removeSibling(GameObject& obj) {
     while (!list.empty() && !list.back()) list.pop_back();
 }
 
-void World::closeGaps(std::vector<GameObject*>& list, bool& gaps) const {
+void World::closeGaps(std::vector<Node*>& list, bool& gaps) const {
     std::size_t out = 0;
-    for (GameObject* o : list)
+    for (Node* o : list)
         if (o) {
             slots_[o->self_.index].siblingPos = static_cast<std::uint32_t>(out);
             list[out++] = o;
@@ -156,24 +156,24 @@ void World::closeGaps(std::vector<GameObject*>& list, bool& gaps) const {
     gaps = false;
 }
 
-GameObject* World::findPath(std::string_view path) const {
+Node* World::findPath(std::string_view path) const {
     if (path.empty() || path[0] != '/') return nullptr;
     path.remove_prefix(1);
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    for (GameObject* r : roots()) {
+    for (Node* r : roots()) {
         if (r->name() != rootName || r->destroyPending()) continue;
         if (slash == std::string_view::npos) return r;
-        if (GameObject* found = r->find(path.substr(slash + 1))) return found;
+        if (Node* found = r->find(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
 
-void World::forEach(const std::function<void(GameObject&)>& fn) const {
+void World::forEach(const std::function<void(Node&)>& fn) const {
     const auto& top = roots();
-    std::vector<GameObject*> stack(top.rbegin(), top.rend());
+    std::vector<Node*> stack(top.rbegin(), top.rend());
     while (!stack.empty()) {
-        GameObject* o = stack.back();
+        Node* o = stack.back();
         stack.pop_back();
         fn(*o);
         const auto& kids = o->children();
@@ -181,23 +181,23 @@ void World::forEach(const std::function<void(GameObject&)>& fn) const {
     }
 }
 
-GameObject* World::findByName(std::string_view name) const {
-    GameObject* found = nullptr;
-    forEach([&](GameObject& o) {
+Node* World::findByName(std::string_view name) const {
+    Node* found = nullptr;
+    forEach([&](Node& o) {
         if (!found && o.name() == name && !o.destroyPending()) found = &o;
     });
     return found;
 }
 
-std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    forEach([&](GameObject& o) {
-        if (o.tag() == tag && o.activeInHierarchy() && !o.destroyPending()) out.push_back(&o);
+std::vector<Node*> World::findTagged(std::string_view tag) const {
+    std::vector<Node*> out;
+    forEach([&](Node& o) {
+        if (o.tag() == tag && o.liveInTree() && !o.destroyPending()) out.push_back(&o);
     });
     return out;
 }
 
-void World::markPersistent(GameObject* obj) {
+void World::markPersistent(Node* obj) {
     if (!obj) return;
     while (obj->parent_) obj = obj->parent_;  // the whole root survives, as its child cannot alone
     obj->persistent_ = true;
@@ -206,10 +206,10 @@ void World::markPersistent(GameObject* obj) {
 void World::clearScene() {
     rt_.compactScripts();  // a load between frames must not grow the script list without bound
     std::vector<ObjRef> doomed;
-    for (GameObject* r : roots())
+    for (Node* r : roots())
         if (!r->persistent_) doomed.push_back(r->handle());
     for (ObjRef r : doomed)
-        if (GameObject* o = resolve(r)) destroyTree(o);
+        if (Node* o = resolve(r)) destroyTree(o);
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return !resolve(p.ref); }),
                    pending_.end());
 }

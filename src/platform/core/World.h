@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 
 namespace raduga {
 
@@ -16,7 +16,7 @@ class Sequencer;
 class Scheduler;
 class Rng;
 class AnimationSystem;
-class AudioSystem;
+class SoundSystem;
 class EffectsSystem;
 
 /// What a world and its objects may ask of the game that runs them. The runtime implements it and
@@ -33,11 +33,11 @@ public:
     virtual Rng& random() = 0;  ///< the game's seeded numbers
     // The systems that keep lists of their live components.
     virtual AnimationSystem& animation() = 0;
-    virtual AudioSystem& audio() = 0;
+    virtual SoundSystem& audio() = 0;
     virtual EffectsSystem& effects() = 0;
     // Bookkeeping the world reports.
     virtual void scriptAttached(Script* s) = 0;
-    virtual void objectDestroyed(GameObject& obj) = 0;  ///< before the object's memory goes
+    virtual void objectDestroyed(Node& obj) = 0;  ///< before the object's memory goes
     virtual void compactScripts() = 0;
 
 protected:
@@ -53,38 +53,38 @@ public:
 
     /// A new object at the root (or under parent). Awake runs for its scripts when it joins:
     /// at once, unless the world is loading a batch (then after the batch, see beginBatch).
-    GameObject* create(std::string name, GameObject* parent = nullptr);
+    Node* create(std::string name, Node* parent = nullptr);
 
     /// Destroys at the end of the frame (or after delaySeconds of game time).
-    void destroy(GameObject* obj, float delaySeconds = 0);
+    void destroy(Node* obj, float delaySeconds = 0);
     /// Destroys now, children first; its handles read empty at once.
-    void destroyImmediate(GameObject* obj);
+    void destroyNow(Node* obj);
     /// Runs the destructions that are due; called at the end of each frame.
     void flushDestroyed(double now);
 
-    GameObject* resolve(ObjRef r) const {
+    Node* resolve(ObjRef r) const {
         if (r.index >= slots_.size()) return nullptr;
         const Slot& s = slots_[r.index];
         return (s.gen == r.gen && s.obj) ? s.obj.get() : nullptr;
     }
-    const std::vector<GameObject*>& roots() const {
+    const std::vector<Node*>& roots() const {
         if (rootGaps_) closeGaps(roots_, rootGaps_);
         return roots_;
     }
     /// Object by absolute path "/A/B" among the roots.
-    GameObject* findPath(std::string_view path) const;
+    Node* findPath(std::string_view path) const;
     /// First object with that name anywhere (active or not), depth first.
-    GameObject* findByName(std::string_view name) const;
-    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    Node* findByName(std::string_view name) const;
+    std::vector<Node*> findTagged(std::string_view tag) const;
     /// Every live object, depth first in sibling order.
-    void forEach(const std::function<void(GameObject&)>& fn) const;
+    void forEach(const std::function<void(Node&)>& fn) const;
 
-    void markPersistent(GameObject* obj);
+    void markPersistent(Node* obj);
     /// Destroys every object that is not persistent, at once (scene unload).
     void clearScene();
 
     // Batches: objects created inside one batch wake together once it ends, so a scene's scripts
-    // can find each other in awake.
+    // can find each other in wake.
     void beginBatch();
     void endBatch();
     bool inBatch() const { return batchDepth_ > 0; }
@@ -98,24 +98,24 @@ public:
     /// Bumped whenever an object changes parent: caches of "which ancestor has X" check it.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
-    // Called by GameObject.
-    void onActivityChanged(GameObject& obj);
-    void reparent(GameObject& obj, GameObject* newParent);
+    // Called by Node.
+    void onActivityChanged(Node& obj);
+    void reparent(Node& obj, Node* newParent);
 
 private:
-    void wake(GameObject& obj);
-    void destroyTree(GameObject* obj);
+    void wake(Node& obj);
+    void destroyTree(Node* obj);
     struct Slot {
-        std::unique_ptr<GameObject> obj;
+        std::unique_ptr<Node> obj;
         std::uint32_t gen = 0;
         mutable std::uint32_t siblingPos = 0;  ///< the object's place in its parent's (or the roots') list
     };
     // Sibling lists (children and roots): a removal leaves a hole and marks the list, and the next
     // read closes the gaps and renumbers the places, so destroying many siblings takes linear time
     // rather than a search and a shift each. The last entry is never a hole.
-    void addSibling(std::vector<GameObject*>& list, GameObject* obj);
-    void removeSibling(GameObject& obj);
-    void closeGaps(std::vector<GameObject*>& list, bool& gaps) const;
+    void addSibling(std::vector<Node*>& list, Node* obj);
+    void removeSibling(Node& obj);
+    void closeGaps(std::vector<Node*>& list, bool& gaps) const;
     struct Pending {
         ObjRef ref;
         double due;
@@ -124,14 +124,14 @@ private:
     WorldHost& rt_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
-    mutable std::vector<GameObject*> roots_;
+    mutable std::vector<Node*> roots_;
     mutable bool rootGaps_ = false;
     std::vector<Pending> pending_;
     std::vector<ObjRef> batch_;
     int batchDepth_ = 0;
     std::size_t live_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
-    friend class GameObject;
+    friend class Node;
     friend struct ObjRef;
 };
 

@@ -5,21 +5,21 @@
 namespace raduga {
 
 namespace {
-bool finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+bool finished(FingerPhase p) { return p == FingerPhase::Up || p == FingerPhase::Lost; }
 }  // namespace
 
 void Input::process(const std::function<void(const InputEvent&)>& route) {
     back_ = false;
     // Touches that ended last frame are gone; the rest hold still until an event moves them.
-    std::erase_if(touches_, [](const Touch& t) { return finished(t.phase); });
-    for (Touch& t : touches_) {
-        t.phase = TouchPhase::Stationary;
-        t.deltaPosition = {};
+    std::erase_if(touches_, [](const FingerState& t) { return finished(t.phase); });
+    for (FingerState& t : touches_) {
+        t.phase = FingerPhase::Still;
+        t.moved = {};
     }
-    // A tap shorter than a frame still shows Began, then Ended a frame later, so polling sees both.
+    // A tap shorter than a frame still shows Down, then Up a frame later, so polling sees both.
     for (int finger : endNextFrame_)
-        for (Touch& t : touches_)
-            if (t.fingerId == finger) t.phase = TouchPhase::Ended;
+        for (FingerState& t : touches_)
+            if (t.finger == finger) t.phase = FingerPhase::Up;
     endNextFrame_.clear();
 
     // Handlers may queue more input; that waits for the next frame.
@@ -33,40 +33,40 @@ void Input::process(const std::function<void(const InputEvent&)>& route) {
 
 void Input::apply(const InputEvent& e) {
     auto it = std::find_if(touches_.begin(), touches_.end(),
-                           [&](const Touch& t) { return t.fingerId == e.finger && !finished(t.phase); });
+                           [&](const FingerState& t) { return t.finger == e.finger && !finished(t.phase); });
     switch (e.kind) {
         case InputEvent::Kind::Back:
             back_ = true;
             return;
         case InputEvent::Kind::Press:
             if (it != touches_.end()) return;  // a second press of a finger that is down changes nothing
-            touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
+            touches_.push_back({e.finger, e.position, {}, FingerPhase::Down});
             return;
         case InputEvent::Kind::Move:
             if (it == touches_.end()) return;
-            it->deltaPosition = it->deltaPosition + (e.position - it->position);
+            it->moved = it->moved + (e.position - it->position);
             it->position = e.position;
-            if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+            if (it->phase != FingerPhase::Down) it->phase = FingerPhase::Moving;
             return;
         case InputEvent::Kind::Release:
         case InputEvent::Kind::Cancel: {
             if (it == touches_.end()) return;  // a release without a press
             bool cancel = e.kind == InputEvent::Kind::Cancel;
             if (!cancel && (e.position.x != 0 || e.position.y != 0)) {
-                it->deltaPosition = it->deltaPosition + (e.position - it->position);
+                it->moved = it->moved + (e.position - it->position);
                 it->position = e.position;
             }
-            if (it->phase == TouchPhase::Began && !cancel) {
+            if (it->phase == FingerPhase::Down && !cancel) {
                 endNextFrame_.push_back(e.finger);
                 return;
             }
-            it->phase = cancel ? TouchPhase::Canceled : TouchPhase::Ended;
+            it->phase = cancel ? FingerPhase::Lost : FingerPhase::Up;
             return;
         }
     }
 }
 
-Touch Input::touch(int i) const {
+FingerState Input::touch(int i) const {
     if (i < 0 || i >= static_cast<int>(touches_.size())) return {};
     return touches_[static_cast<std::size_t>(i)];
 }

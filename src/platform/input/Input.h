@@ -15,13 +15,13 @@ struct InputEvent {
     Vec2 position;   ///< screen pixels, origin bottom-left
 };
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class FingerPhase { Down, Moving, Still, Up, Lost };
 
-struct Touch {
-    int fingerId = 0;
+struct FingerState {
+    int finger = 0;
     Vec2 position;
-    Vec2 deltaPosition;
-    TouchPhase phase = TouchPhase::Began;
+    Vec2 moved;
+    FingerPhase phase = FingerPhase::Down;
 };
 
 class Input {
@@ -30,8 +30,8 @@ public:
     void queue(const InputEvent& e) { queued_.push_back(e); }
 
     // Polling, for scripts (the face: over the running game).
-    static int touchCount();
-    static Touch getTouch(int i);
+    static int fingerCount();
+    static FingerState finger(int i);
     /// The back key went down in this frame.
     static bool backPressed();
     /// The first touch is dragging an object (it moved past the drag threshold on a draggable one).
@@ -45,15 +45,15 @@ public:
     void process(const std::function<void(const InputEvent&)>& route);
 
     /// This runtime's touches, oldest first (finger 0, the mouse, counts as a touch).
-    const std::vector<Touch>& touches() const { return touches_; }
+    const std::vector<FingerState>& touches() const { return touches_; }
     /// The i-th touch, or a default one when there is none.
-    Touch touch(int i) const;
+    FingerState touch(int i) const;
     bool backDown() const { return back_; }
 
 private:
     void apply(const InputEvent& e);
     std::vector<InputEvent> queued_;
-    std::vector<Touch> touches_;
+    std::vector<FingerState> touches_;
     std::vector<int> endNextFrame_;  ///< fingers pressed and lifted within one frame: Ended shows next frame
     bool back_ = false;
 };

@@ -5,7 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
@@ -15,9 +15,9 @@
 namespace raduga {
 
 namespace {
-bool alive(const GameObject* o) { return o && !o->destroyPending(); }
+bool alive(const Node* o) { return o && !o->destroyPending(); }
 
-bool within(const GameObject* o, const GameObject* root) {
+bool within(const Node* o, const Node* root) {
     for (; o; o = o->parent())
         if (o == root) return true;
     return false;
@@ -31,18 +31,18 @@ struct Looks {
     bool operator==(const Looks&) const = default;
 };
 
-Looks looksOf(GameObject& o) {
+Looks looksOf(Node& o) {
     Looks l{o.transform().position(), o.transform().rotationZ(), {}};
-    for (SpriteRenderer* r : o.getAllInChildren<SpriteRenderer>(true)) l.orders.push_back(r->sortingOrder);
-    for (SortingGroup* g : o.getAllInChildren<SortingGroup>(true)) l.orders.push_back(g->sortingOrder);
+    for (SpriteView* r : o.getAllBelow<SpriteView>(true)) l.orders.push_back(r->drawOrder);
+    for (DrawGroup* g : o.getAllBelow<DrawGroup>(true)) l.orders.push_back(g->drawOrder);
     return l;
 }
 
 /// Enabled cameras on active objects, highest depth first (the one drawn last sees the press first).
 std::vector<Camera*> cameras(World& w) {
     std::vector<Camera*> out;
-    w.forEach([&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.destroyPending()) return;
+    w.forEach([&](Node& o) {
+        if (!o.liveInTree() || o.destroyPending()) return;
         for (Camera* c : o.getAll<Camera>())
             if (c->enabled()) out.push_back(c);
     });
@@ -57,29 +57,28 @@ PointerRouter::~PointerRouter() = default;
 
 bool PointerRouter::dragging() const { return dragging_ && alive(dragTarget_.get()); }
 
-GameObject* PointerRouter::dragObject() const { return dragging() ? dragTarget_.get() : nullptr; }
+Node* PointerRouter::dragObject() const { return dragging() ? dragTarget_.get() : nullptr; }
 
-std::vector<PointerRouter::Hit> PointerRouter::raycastAll(Vec2 screen) const {
+std::vector<PointerRouter::Hit> PointerRouter::hitsAt(Vec2 screen) const {
     std::vector<Hit> hits;
     World& w = world_;
 
     // Interface first: canvases by sorting order, and inside one the later element is drawn on top.
     struct CanvasHits {
         int order;
-        std::vector<GameObject*> objs;  // in drawing order
+        std::vector<Node*> objs;  // in drawing order
     };
     std::vector<CanvasHits> canvases;
-    w.forEach([&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.destroyPending()) return;
+    w.forEach([&](Node& o) {
+        if (!o.liveInTree() || o.destroyPending()) return;
         Canvas* c = o.get<Canvas>();
         if (!c || !c->enabled()) return;
         // Nested canvases are drawn with their outer one; their elements are found through it.
-        if (o.parent() && o.parent()->getInParent<Canvas>()) return;
-        CanvasHits ch{c->sortingOrder, {}};
-        for (Image* img : o.getAllInChildren<Image>())
-            if (img->raycastTarget && img->isActiveAndEnabled() && !img->gameObject()->destroyPending() &&
-                img->containsScreenPoint(screen))
-                ch.objs.push_back(img->gameObject());
+        if (o.parent() && o.parent()->getAbove<Canvas>()) return;
+        CanvasHits ch{c->drawOrder, {}};
+        for (Image* img : o.getAllBelow<Image>())
+            if (img->takesTaps && img->isLive() && !img->node()->destroyPending() && img->containsScreenPoint(screen))
+                ch.objs.push_back(img->node());
         if (!ch.objs.empty()) canvases.push_back(std::move(ch));
     });
     std::stable_sort(canvases.begin(), canvases.end(),
@@ -99,10 +98,10 @@ std::vector<PointerRouter::Hit> PointerRouter::raycastAll(Vec2 screen) const {
     std::vector<Camera*> cams = cameras(w);
     if (cams.empty()) cams.push_back(fallbackCamera_.get());
     for (Camera* cam : cams) {
-        std::vector<Collider2D*> cols = physics_.overlapPointAll(cam->screenToWorld(screen).xy());
+        std::vector<BodyShape*> cols = physics_.shapesAt(cam->screenToWorld(screen).xy());
         if (cols.empty()) continue;
-        for (Collider2D* c : cols) {
-            GameObject* o = c->gameObject();
+        for (BodyShape* c : cols) {
+            Node* o = c->node();
             bool seen = std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == o; });
             if (!seen) hits.push_back({o, cam});
         }
@@ -111,12 +110,12 @@ std::vector<PointerRouter::Hit> PointerRouter::raycastAll(Vec2 screen) const {
     return hits;
 }
 
-Vec2 PointerRouter::screenPointOf(GameObject& obj) const {
+Vec2 PointerRouter::screenPointOf(Node& obj) const {
     if (Image* img = obj.get<Image>(); img && img->canvas()) return img->screenCenter();
     Camera* cam = Camera::mainOf(world_);
     if (!cam) cam = fallbackCamera_.get();
-    Collider2D* col = obj.get<Collider2D>();
-    if (!col) col = obj.getInChildren<Collider2D>(true);
+    BodyShape* col = obj.get<BodyShape>();
+    if (!col) col = obj.getBelow<BodyShape>(true);
     return cam->worldToScreen(col ? col->worldCenter() : obj.transform().position());
 }
 
@@ -138,13 +137,13 @@ constexpr Route route(PointerKind kind, PointerKind group) {
 
 using PK = PointerKind;
 constexpr Route kRoutes[] = {
-    route<IPointerDownHandler, &IPointerDownHandler::onPointerDown>(PK::Down, PK::Down),
-    route<IPointerUpHandler, &IPointerUpHandler::onPointerUp>(PK::Up, PK::Down),
-    route<IPointerClickHandler, &IPointerClickHandler::onPointerClick>(PK::Click, PK::Click),
-    route<IBeginDragHandler, &IBeginDragHandler::onBeginDrag>(PK::BeginDrag, PK::Drag),
-    route<IDragHandler, &IDragHandler::onDrag>(PK::Drag, PK::Drag),
-    route<IEndDragHandler, &IEndDragHandler::onEndDrag>(PK::EndDrag, PK::Drag),
-    route<IDropHandler, &IDropHandler::onDrop>(PK::Drop, PK::Drop),
+    route<PressHandler, &PressHandler::onPress>(PK::Press, PK::Press),
+    route<ReleaseHandler, &ReleaseHandler::onRelease>(PK::Release, PK::Press),
+    route<TapHandler, &TapHandler::onTap>(PK::Tap, PK::Tap),
+    route<DragStartHandler, &DragStartHandler::onDragStart>(PK::DragStart, PK::DragMove),
+    route<DragHandler, &DragHandler::onDragMove>(PK::DragMove, PK::DragMove),
+    route<DragEndHandler, &DragEndHandler::onDragEnd>(PK::DragEnd, PK::DragMove),
+    route<DropHandler, &DropHandler::onDropHere>(PK::Drop, PK::Drop),
 };
 
 const Route& routeOf(PointerKind k) {
@@ -159,53 +158,53 @@ PointerKind groupOf(PointerKind k) { return routeOf(k).group; }
 /// scene bindings, has some for this kind.
 bool takes(Component& c, const Route& r) {
     if (!r.takes(c)) return false;
-    auto* b = dynamic_cast<IPointerBindings*>(&c);
+    auto* b = dynamic_cast<PointerListener*>(&c);
     return !b || b->listens(r.kind);
 }
 }  // namespace
 
-bool PointerRouter::handles(GameObject& o, PointerKind k) {
+bool PointerRouter::handles(Node& o, PointerKind k) {
     PointerKind group = groupOf(k);
     for (auto& up : o.components()) {
         Component* c = up.get();
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isLive()) continue;
         for (const Route& r : kRoutes)
             if (r.group == group && takes(*c, r)) return true;
     }
     return false;
 }
 
-bool PointerRouter::onlyWatchesDrags(GameObject& o) {
+bool PointerRouter::onlyWatchesDrags(Node& o) {
     for (auto& up : o.components()) {
         Component* c = up.get();
-        if (!c->isActiveAndEnabled() || dynamic_cast<IPointerBindings*>(c)) continue;
+        if (!c->isLive() || dynamic_cast<PointerListener*>(c)) continue;
         for (const Route& r : kRoutes)
-            if (r.group == PointerKind::Drag && r.takes(*c)) return false;
+            if (r.group == PointerKind::DragMove && r.takes(*c)) return false;
     }
     return true;
 }
 
-GameObject* PointerRouter::findHandler(GameObject* hit, PointerKind k) {
-    for (GameObject* o = hit; o; o = o->parent())
+Node* PointerRouter::findHandler(Node* hit, PointerKind k) {
+    for (Node* o = hit; o; o = o->parent())
         if (handles(*o, k)) return o;
     return nullptr;
 }
 
 void PointerRouter::deliver(ObjRef target, PointerKind k, PointerEvent& e) {
-    GameObject* o = target.get();
+    Node* o = target.get();
     if (!alive(o)) return;
     const Route& r = routeOf(k);
     // By index, re-checking the object after each call: a handler may add components or destroy it.
     for (std::size_t i = 0; i < o->components().size(); ++i) {
         Component* c = o->components()[i].get();
-        if (!c->isActiveAndEnabled() || !takes(*c, r)) continue;
+        if (!c->isLive() || !takes(*c, r)) continue;
         r.call(*c, e);
         if (!alive(target.get())) return;
     }
 }
 
 Camera* PointerRouter::pressCamera() const {
-    if (GameObject* o = camera_.get())
+    if (Node* o = camera_.get())
         if (Camera* c = o->get<Camera>()) return c;
     Camera* m = Camera::mainOf(world_);
     return m ? m : fallbackCamera_.get();
@@ -213,13 +212,13 @@ Camera* PointerRouter::pressCamera() const {
 
 PointerEvent PointerRouter::event() const {
     PointerEvent e;
-    e.pointerId = finger_;
+    e.finger = finger_;
     e.position = pos_;
-    e.pressPosition = pressPos_;
+    e.pressAt = pressPos_;
     e.delta = delta_;
     e.pressCamera = pressCamera();
     e.dragging = dragging_;
-    e.pointerDrag = dragging_ ? dragTarget_.get() : nullptr;
+    e.dragged = dragging_ ? dragTarget_.get() : nullptr;
     return e;
 }
 
@@ -230,38 +229,38 @@ void PointerRouter::reset() {
     camera_ = downTarget_ = clickTarget_ = dragTarget_ = dragAlso_ = ObjRef{};
 }
 
-GameObject* PointerRouter::heldObject() const {
-    GameObject* o = held_.get();
+Node* PointerRouter::heldObject() const {
+    Node* o = held_.get();
     return alive(o) ? o : nullptr;
 }
 
 // Only pieces a script carries: a scroll view or a trigger that watches drags is no piece.
-bool PointerRouter::tapPickable(GameObject& o) const {
+bool PointerRouter::tapPickable(Node& o) const {
     for (auto& up : o.components()) {
         Component* c = up.get();
-        if (!c->isActiveAndEnabled() || !dynamic_cast<Script*>(c)) continue;
-        if (dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IDragHandler*>(c)) return true;
+        if (!c->isLive() || !dynamic_cast<Script*>(c)) continue;
+        if (dynamic_cast<DragStartHandler*>(c) || dynamic_cast<DragHandler*>(c)) return true;
     }
     return false;
 }
 
 PointerEvent PointerRouter::heldEvent(Vec2 at) const {
     PointerEvent e;
-    e.pointerId = 0;
+    e.finger = 0;
     e.position = at;
-    e.pressPosition = heldAt_;
+    e.pressAt = heldAt_;
     e.delta = at - heldPos_;
     Camera* cam = nullptr;
-    if (GameObject* c = heldCamera_.get()) cam = c->get<Camera>();
+    if (Node* c = heldCamera_.get()) cam = c->get<Camera>();
     if (!cam) cam = Camera::mainOf(world_);
     e.pressCamera = cam ? cam : fallbackCamera_.get();
     e.dragging = true;
-    e.pointerDrag = held_.get();
+    e.dragged = held_.get();
     return e;
 }
 
 void PointerRouter::pick(ObjRef piece) {
-    GameObject* o = piece.get();
+    Node* o = piece.get();
     if (!alive(o)) return;
     Looks before = looksOf(*o);
     held_ = piece;
@@ -270,9 +269,9 @@ void PointerRouter::pick(ObjRef piece) {
     heldSince_ = -1;
     Vec2 up = pressPos_ + Vec2{0, kTapPickRise};
     PointerEvent b = heldEvent(pressPos_);
-    deliver(piece, PointerKind::BeginDrag, b);
+    deliver(piece, PointerKind::DragStart, b);
     PointerEvent d = heldEvent(up);
-    deliver(piece, PointerKind::Drag, d);
+    deliver(piece, PointerKind::DragMove, d);
     heldPos_ = up;
     // A piece that may not move now (worn already, a target itself) shows nothing: it is not held,
     // so the next tap goes where it lands.
@@ -283,7 +282,7 @@ void PointerRouter::letGo() {
     ObjRef piece = held_;
     PointerEvent end = heldEvent(heldPos_);
     held_ = heldCamera_ = ObjRef{};
-    deliver(piece, PointerKind::EndDrag, end);
+    deliver(piece, PointerKind::DragEnd, end);
 }
 
 void PointerRouter::tick(double now) {
@@ -303,7 +302,7 @@ void PointerRouter::tick(double now) {
     auto sway = static_cast<float>(std::sin(t * kSwayHz * 2 * 3.14159265358979));
     Vec2 at = heldAt_ + Vec2{kTapPickSway * sway, kTapPickRise};
     PointerEvent d = heldEvent(at);
-    deliver(held_, PointerKind::Drag, d);
+    deliver(held_, PointerKind::DragMove, d);
     heldPos_ = at;
 }
 
@@ -328,24 +327,24 @@ void PointerRouter::route(const InputEvent& in) {
             dragging_ = true;
             delta_ = pos_ - heldPos_;
             PointerEvent d = event();
-            deliver(dragTarget_, PointerKind::Drag, d);
+            deliver(dragTarget_, PointerKind::DragMove, d);
             return;
         }
         clickEligible_ = true;
-        std::vector<Hit> hits = raycastAll(in.position);
-        GameObject* hit = hits.empty() ? nullptr : hits.front().object;
+        std::vector<Hit> hits = hitsAt(in.position);
+        Node* hit = hits.empty() ? nullptr : hits.front().object;
         for (const Hit& h : hits)
             if (h.camera) {
-                camera_ = h.camera->gameObject();
+                camera_ = h.camera->node();
                 break;
             }
-        downTarget_ = findHandler(hit, PointerKind::Down);
-        clickTarget_ = findHandler(hit, PointerKind::Click);
-        dragTarget_ = findHandler(hit, PointerKind::Drag);
-        if (GameObject* d = dragTarget_.get(); d && onlyWatchesDrags(*d))
-            dragAlso_ = findHandler(d->parent(), PointerKind::Drag);
+        downTarget_ = findHandler(hit, PointerKind::Press);
+        clickTarget_ = findHandler(hit, PointerKind::Tap);
+        dragTarget_ = findHandler(hit, PointerKind::DragMove);
+        if (Node* d = dragTarget_.get(); d && onlyWatchesDrags(*d))
+            dragAlso_ = findHandler(d->parent(), PointerKind::DragMove);
         PointerEvent e = event();
-        deliver(downTarget_, PointerKind::Down, e);
+        deliver(downTarget_, PointerKind::Press, e);
         return;
     }
     if (!down_ || in.finger != finger_) return;  // a release without a press, or another finger
@@ -360,16 +359,16 @@ void PointerRouter::route(const InputEvent& in) {
             dragging_ = true;
             for (ObjRef t : {dragTarget_, dragAlso_}) {
                 PointerEvent b = event();
-                deliver(t, PointerKind::BeginDrag, b);
+                deliver(t, PointerKind::DragStart, b);
             }
             for (ObjRef t : {dragTarget_, dragAlso_}) {
                 PointerEvent d = event();
-                deliver(t, PointerKind::Drag, d);
+                deliver(t, PointerKind::DragMove, d);
             }
         } else if (dragging_ && (delta_.x != 0 || delta_.y != 0)) {
             for (ObjRef t : {dragTarget_, dragAlso_}) {
                 PointerEvent d = event();
-                deliver(t, PointerKind::Drag, d);
+                deliver(t, PointerKind::DragMove, d);
             }
         }
         return;
@@ -388,32 +387,32 @@ void PointerRouter::route(const InputEvent& in) {
     // Hit-test before any handler runs (as handles: a handler may destroy what lies under the finger).
     std::vector<ObjRef> under;
     if (!cancel)
-        for (const Hit& h : raycastAll(pos_)) under.push_back(h.object);
+        for (const Hit& h : hitsAt(pos_)) under.push_back(h.object);
     PointerEvent e = event();
-    deliver(down, PointerKind::Up, e);
+    deliver(down, PointerKind::Release, e);
     if (!cancel) {
         if (eligible && click.get() && !under.empty()) {
-            if (findHandler(under.front().get(), PointerKind::Click) == click.get()) {
+            if (findHandler(under.front().get(), PointerKind::Tap) == click.get()) {
                 PointerEvent c = event();
-                deliver(click, PointerKind::Click, c);
+                deliver(click, PointerKind::Tap, c);
             }
         }
         if (wasDragging) {
             // What blocks a tap blocks a drop: the topmost thing under the finger (outside the piece)
             // takes it, or one of its own parts beneath it; a card or a window over a receiver keeps it.
-            GameObject* top = nullptr;
+            Node* top = nullptr;
             for (ObjRef h : under) {
-                GameObject* o = h.get();
-                GameObject* dragged = drag.get();
+                Node* o = h.get();
+                Node* dragged = drag.get();
                 if (!dragged) break;  // the piece is gone: nothing to hand over
                 if (!alive(o) || within(o, dragged)) continue;
                 if (!top)
                     top = o;
                 else if (!within(o, top))
                     break;
-                if (GameObject* receiver = findHandler(o, PointerKind::Drop)) {
+                if (Node* receiver = findHandler(o, PointerKind::Drop)) {
                     PointerEvent d = event();
-                    d.pointerDrag = dragged;
+                    d.dragged = dragged;
                     deliver(receiver, PointerKind::Drop, d);
                     break;
                 }
@@ -423,8 +422,8 @@ void PointerRouter::route(const InputEvent& in) {
     if (wasDragging)
         for (ObjRef t : {drag, dragAlso}) {
             PointerEvent end = event();
-            end.pointerDrag = drag.get();
-            deliver(t, PointerKind::EndDrag, end);
+            end.dragged = drag.get();
+            deliver(t, PointerKind::DragEnd, end);
         }
     bool tap = !cancel && !wasDragging && eligible && !click.get() && !dragAlso.get();
     ObjRef camera = camera_;
@@ -436,7 +435,7 @@ void PointerRouter::route(const InputEvent& in) {
     }
 }
 
-void PointerRouter::onObjectDestroyed(GameObject& obj) {
+void PointerRouter::onObjectDestroyed(Node& obj) {
     // Handles already read empty once the object is gone; a destroyed camera just falls back.
     if (camera_ == obj.handle()) camera_ = {};
 }

@@ -3,14 +3,14 @@
 //
 // Only the first finger down drives pointer events; others are ignored until it lifts. Handlers are
 // searched from the hit object up through its parents, one search per kind of event:
-//   press   -> IPointerDownHandler gets onPointerDown, later onPointerUp
-//   release -> click to the IPointerClickHandler found at the press,
+//   press   -> PressHandler gets onPress, later onRelease
+//   release -> click to the TapHandler found at the press,
 //              when the release lands on the same handler and the pointer never went past the drag
 //              threshold
-//   moving past kDragThreshold -> IBeginDragHandler, then IDragHandler on every move, and on release
-//              IDropHandler on the topmost drop receiver under the pointer outside the dragged
+//   moving past kDragThreshold -> DragStartHandler, then DragHandler on every move, and on release
+//              DropHandler on the topmost drop receiver under the pointer outside the dragged
 //              object's subtree, unless something that is not its parent lies above it (a card, a
-//              window: what blocks a tap blocks a drop), then IEndDragHandler on the dragged object
+//              window: what blocks a tap blocks a drop), then DragEndHandler on the dragged object
 //   cancel  -> pointer up and end-drag only (no click, no drop)
 // Tap to pick: a tap (no click handler found, the drag handler a script's) on a carried piece gives it
 // begin-drag with the pointer held a little above the tap, then a drag every frame that sways it
@@ -18,7 +18,7 @@
 // drags it, and the release drops it and ends the drag exactly as a drag released there would. Five
 // seconds without a press end the drag where it is held (no drop). The switch is the preference
 // kTapPickKey (1 on, the default; 0 off), read at every tap.
-// Buttons and event triggers are handlers like any script; a trigger (IPointerBindings) takes only
+// Buttons and event triggers are handlers like any script; a trigger (PointerListener) takes only
 // the kinds it has bindings for. An object whose only drag handlers are such bindings passes the drag on to the next
 // drag handler above it as well (a scroll view's content with a drag binding still scrolls the view). Events whose
 // target was destroyed are dropped; components that are disabled get nothing.
@@ -34,7 +34,7 @@ struct PointerEvent;
 enum class PointerKind;
 class World;
 class PhysicsWorld;
-class GameObject;
+class Node;
 class Camera;
 
 class PointerRouter {
@@ -47,7 +47,7 @@ public:
     void route(const InputEvent& e);
     /// Once a frame after input, with the game time: the held piece's sway and its time-out.
     void tick(double now);
-    void onObjectDestroyed(GameObject& obj);
+    void onObjectDestroyed(Node& obj);
 
     /// The preference that turns tap to pick on (1, the default) or off (0).
     static constexpr const char* kTapPickKey = "tapPickOn";
@@ -61,7 +61,7 @@ public:
         tapPickCtx_ = ctx;
     }
     /// The piece picked by a tap and waiting for the next press, or nullptr.
-    GameObject* heldObject() const;
+    Node* heldObject() const;
 
     /// Pixels the pointer must travel from the press before a drag begins (and a click is off).
     static constexpr float kDragThreshold = 10.f;
@@ -71,29 +71,29 @@ public:
     /// A drag is in progress and its object is still alive.
     bool dragging() const;
     /// The object being dragged, or nullptr.
-    GameObject* dragObject() const;
+    Node* dragObject() const;
 
     struct Hit {
-        GameObject* object;
+        Node* object;
         Camera* camera;  ///< the camera the world hit was seen through; nullptr for interface hits
     };
     /// Everything under a screen point, topmost first: interface images (canvases by sorting order),
     /// then world colliders by sorting group and sorting order of their renderers.
-    std::vector<Hit> raycastAll(Vec2 screen) const;
+    std::vector<Hit> hitsAt(Vec2 screen) const;
     /// Where a finger would touch the object: its interface image's centre, else its collider's
     /// centre, else its position, in screen pixels.
-    Vec2 screenPointOf(GameObject& obj) const;
+    Vec2 screenPointOf(Node& obj) const;
 
 private:
-    static bool handles(GameObject& o, PointerKind k);
-    static GameObject* findHandler(GameObject* hit, PointerKind k);
-    static bool onlyWatchesDrags(GameObject& o);
+    static bool handles(Node& o, PointerKind k);
+    static Node* findHandler(Node* hit, PointerKind k);
+    static bool onlyWatchesDrags(Node& o);
     void deliver(ObjRef target, PointerKind k, PointerEvent& e);
     PointerEvent event() const;
     Camera* pressCamera() const;
     void reset();
     bool tapPickOn() const { return !tapPickOn_ || tapPickOn_(tapPickCtx_); }
-    bool tapPickable(GameObject& o) const;
+    bool tapPickable(Node& o) const;
     void pick(ObjRef piece);
     void letGo();
     PointerEvent heldEvent(Vec2 at) const;

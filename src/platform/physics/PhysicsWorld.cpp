@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/World.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/physics/Physics.h"
 #include "platform/script/Script.h"
 
 namespace raduga {
@@ -112,33 +112,33 @@ struct Pose {
 
 enum class ColKind { Box, Circle, Polygon, Other };
 
-ColKind kindOf(const Collider2D& c) {
-    if (dynamic_cast<const BoxCollider2D*>(&c)) return ColKind::Box;
-    if (dynamic_cast<const CircleCollider2D*>(&c)) return ColKind::Circle;
-    if (dynamic_cast<const PolygonCollider2D*>(&c)) return ColKind::Polygon;
+ColKind kindOf(const BodyShape& c) {
+    if (dynamic_cast<const BoxShape*>(&c)) return ColKind::Box;
+    if (dynamic_cast<const CircleShape*>(&c)) return ColKind::Circle;
+    if (dynamic_cast<const PolygonShape*>(&c)) return ColKind::Polygon;
     return ColKind::Other;
 }
 
 /// The fields a shape is made of, besides the transforms; a change among them re-derives it.
-bool sameParams(ColKind kind, const Collider2D& c, std::vector<float>& stored, bool update) {
+bool sameParams(ColKind kind, const BodyShape& c, std::vector<float>& stored, bool update) {
     float buf[5];
     const float* src = buf;
     std::size_t n = 0;
     switch (kind) {
         case ColKind::Box: {
-            auto& b = static_cast<const BoxCollider2D&>(c);
+            auto& b = static_cast<const BoxShape&>(c);
             buf[0] = b.size.x, buf[1] = b.size.y, buf[2] = b.offset.x, buf[3] = b.offset.y;
             n = 4;
             break;
         }
         case ColKind::Circle: {
-            auto& b = static_cast<const CircleCollider2D&>(c);
+            auto& b = static_cast<const CircleShape&>(c);
             buf[0] = b.radius, buf[1] = b.offset.x, buf[2] = b.offset.y;
             n = 3;
             break;
         }
         case ColKind::Polygon: {
-            auto& p = static_cast<const PolygonCollider2D&>(c);
+            auto& p = static_cast<const PolygonShape&>(c);
             static_assert(sizeof(Vec2) == 2 * sizeof(float));
             buf[0] = p.offset.x, buf[1] = p.offset.y;
             if (!update && stored.size() != 2 + 2 * p.points.size()) return false;
@@ -175,16 +175,16 @@ bool sameAffine(const Affine2& x, const Affine2& y) {
            std::fabs(x.d - y.d) < kShapeEps && std::fabs(x.tx - y.tx) < kShapeEps && std::fabs(x.ty - y.ty) < kShapeEps;
 }
 
-Pose poseOf(const GameObject& o) { return {o.transform().position().xy(), o.transform().rotationZ()}; }
+Pose poseOf(const Node& o) { return {o.transform().position().xy(), o.transform().rotationZ()}; }
 
 bool samePose(const Pose& a, const Pose& b) {
     return std::fabs(a.pos.x - b.pos.x) < kPoseEps && std::fabs(a.pos.y - b.pos.y) < kPoseEps &&
            std::fabs(a.rotDeg - b.rotDeg) < kPoseEps;
 }
 
-ShapeSig shapeIn(const Collider2D& c, const Pose& body) {
+ShapeSig shapeIn(const BodyShape& c, const Pose& body) {
     ShapeSig s;
-    s.trigger = c.isTrigger();
+    s.trigger = c.isZone();
     Affine2 world = c.transform().worldMatrix();
     float cr = std::cos(-body.rotDeg * kDegToRad), sr = std::sin(-body.rotDeg * kDegToRad);
     auto toBody = [&](Vec2 local) {
@@ -192,7 +192,7 @@ ShapeSig shapeIn(const Collider2D& c, const Pose& body) {
         Vec2 d{w.x - body.pos.x, w.y - body.pos.y};
         return Vec2{cr * d.x - sr * d.y, sr * d.x + cr * d.y};
     };
-    if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
+    if (auto* circle = dynamic_cast<const CircleShape*>(&c)) {
         s.circle = true;
         s.centre = toBody(circle->offset);
         float sx = std::sqrt(world.a * world.a + world.b * world.b),
@@ -235,7 +235,7 @@ b2BodyType b2type(BodyType t) {
 struct PhysicsWorld::Impl {
     struct Body {
         ObjRef owner;
-        Rigidbody2D* rb = nullptr;  // nullptr: the static body of one collider
+        PhysicsBody* rb = nullptr;  // nullptr: the static body of one collider
         b2Body* body = nullptr;
         Pose synced;                 // the owner's pose when body and transform last agreed
         unsigned syncedVersion = 0;  // the owner's transform version then (with the hierarchy's)
@@ -261,41 +261,41 @@ struct PhysicsWorld::Impl {
     };
     /// Each collider's body, found once and kept until a body comes or goes or a parent changes.
     struct Link {
-        Rigidbody2D* rb = nullptr;
+        PhysicsBody* rb = nullptr;
         std::uint64_t bodies = 0, hierarchy = 0;
         bool known = false;
         ColKind kind = ColKind::Other;
     };
     struct Pair {
-        Collider2D* a;
-        Collider2D* b;
+        BodyShape* a;
+        BodyShape* b;
         ObjRef ao, bo;
     };
     // Pairs go by the order their colliders first came on, so events come in the same order every run.
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
-    std::unordered_map<const Collider2D*, std::uint64_t> serial;
+    std::unordered_map<const BodyShape*, std::uint64_t> serial;
     std::uint64_t nextSerial = 1;
-    PairKey key(const Collider2D* a, const Collider2D* b) const {
+    PairKey key(const BodyShape* a, const BodyShape* b) const {
         std::uint64_t sa = serial.at(a), sb = serial.at(b);
         return sa < sb ? PairKey{sa, sb} : PairKey{sb, sa};
     }
-    Pair pair(Collider2D* a, Collider2D* b) const {
+    Pair pair(BodyShape* a, BodyShape* b) const {
         if (serial.at(a) > serial.at(b)) std::swap(a, b);
-        return {a, b, a->gameObject(), b->gameObject()};
+        return {a, b, a->node(), b->node()};
     }
 
-    b2World world{b2Vec2(0, Physics2D::kGravity)};
-    std::unordered_map<const void*, Body> bodies;  // by Rigidbody2D*, or by the Collider2D* of a static body
-    std::unordered_map<Collider2D*, Col> cols;
-    std::unordered_map<const Collider2D*, Link> links;
+    b2World world{b2Vec2(0, Physics::kGravity)};
+    std::unordered_map<const void*, Body> bodies;  // by PhysicsBody*, or by the BodyShape* of a static body
+    std::unordered_map<BodyShape*, Col> cols;
+    std::unordered_map<const BodyShape*, Link> links;
     std::uint64_t bodiesVersion = 1;  // bumped when a rigid body comes on or goes off
     std::uint64_t scannedHierarchy = ~std::uint64_t{0};
-    std::vector<Rigidbody2D*> rigidbodies;
+    std::vector<PhysicsBody*> rigidbodies;
     std::map<PairKey, Pair> pairs;
 
     Impl() { world.SetAllowSleeping(false); }
 
-    void dropCol(Collider2D* c) {
+    void dropCol(BodyShape* c) {
         auto it = cols.find(c);
         if (it == cols.end()) return;
         auto b = bodies.find(it->second.bodyKey);
@@ -315,7 +315,7 @@ struct PhysicsWorld::Impl {
         bodies.erase(it);
     }
 
-    Body& ensureBody(const void* k, GameObject& owner, Rigidbody2D* rb) {
+    Body& ensureBody(const void* k, Node& owner, PhysicsBody* rb) {
         auto it = bodies.find(k);
         if (it != bodies.end()) return it->second;
         Body b;
@@ -342,7 +342,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 // ---- component hooks ----
 
-void PhysicsWorld::colliderSwitched(Collider2D& c, bool on) {
+void PhysicsWorld::colliderSwitched(BodyShape& c, bool on) {
     auto it = std::find(active_.begin(), active_.end(), &c);
     if (on) {
         if (it == active_.end()) active_.push_back(&c);
@@ -357,7 +357,7 @@ void PhysicsWorld::colliderSwitched(Collider2D& c, bool on) {
     endContactsOf(c);
 }
 
-void PhysicsWorld::bodySwitched(Rigidbody2D& rb, bool on) {
+void PhysicsWorld::bodySwitched(PhysicsBody& rb, bool on) {
     auto& list = impl_->rigidbodies;
     ++impl_->bodiesVersion;
     auto it = std::find(list.begin(), list.end(), &rb);
@@ -374,21 +374,21 @@ void PhysicsWorld::bodySwitched(Rigidbody2D& rb, bool on) {
     impl_->dropBody(&rb);
 }
 
-void PhysicsWorld::bodyTypeChanged(Rigidbody2D& rb) {
+void PhysicsWorld::bodyTypeChanged(PhysicsBody& rb) {
     if (auto b = impl_->bodies.find(&rb); b != impl_->bodies.end()) {
         b->second.body->SetType(b2type(rb.bodyType()));
         b->second.massDirty = true;
     }
 }
 
-void PhysicsWorld::velocityChanged(Rigidbody2D& rb) {
+void PhysicsWorld::velocityChanged(PhysicsBody& rb) {
     if (auto b = impl_->bodies.find(&rb); b != impl_->bodies.end()) {
         b->second.body->SetLinearVelocity(v(rb.pendingVel_));
         b->second.body->SetAngularVelocity(rb.pendingAngVel_ * kDegToRad);
     }
 }
 
-bool PhysicsWorld::readVelocity(const Rigidbody2D& rb, float& vx, float& vy, float& angDeg) const {
+bool PhysicsWorld::readVelocity(const PhysicsBody& rb, float& vx, float& vy, float& angDeg) const {
     auto b = impl_->bodies.find(&rb);
     if (b == impl_->bodies.end()) return false;
     const Impl::Body& body = b->second;
@@ -399,8 +399,8 @@ bool PhysicsWorld::readVelocity(const Rigidbody2D& rb, float& vx, float& vy, flo
     return true;
 }
 
-std::vector<Collider2D*> PhysicsWorld::contactsOf(const Collider2D& c) const {
-    std::vector<Collider2D*> out;
+std::vector<BodyShape*> PhysicsWorld::contactsOf(const BodyShape& c) const {
+    std::vector<BodyShape*> out;
     for (auto& [k, p] : impl_->pairs) {
         if (p.a == &c)
             out.push_back(p.b);
@@ -410,18 +410,18 @@ std::vector<Collider2D*> PhysicsWorld::contactsOf(const Collider2D& c) const {
     return out;
 }
 
-void PhysicsWorld::onObjectDestroyed(GameObject& obj) {
+void PhysicsWorld::onObjectDestroyed(Node& obj) {
     // Components were switched off already; this catches any record left keyed by them.
     for (auto& comp : obj.components()) {
         Component* c = comp.get();
-        if (auto* col = dynamic_cast<Collider2D*>(c)) {
+        if (auto* col = dynamic_cast<BodyShape*>(c)) {
             std::erase(active_, col);
             impl_->dropCol(col);
             if (impl_->bodies.count(col)) impl_->dropBody(col);
             endContactsOf(*col);
             impl_->serial.erase(col);
             impl_->links.erase(col);
-        } else if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
+        } else if (auto* rb = dynamic_cast<PhysicsBody*>(c)) {
             std::erase(impl_->rigidbodies, rb);
             impl_->dropBody(rb);
             ++impl_->bodiesVersion;
@@ -434,31 +434,31 @@ void PhysicsWorld::onObjectDestroyed(GameObject& obj) {
 namespace {
 enum class ContactKind { Enter, Stay, Exit };
 
-bool alive(const GameObject* o) { return o && !o->destroyPending(); }
+bool alive(const Node* o) { return o && !o->destroyPending(); }
 
 /// o is root or lies below it.
-bool partOf(const GameObject* o, const GameObject* root) {
+bool partOf(const Node* o, const Node* root) {
     for (; o; o = o->parent())
         if (o == root) return true;
     return false;
 }
 
 /// Calls the object's scripts; stops when either object goes.
-void deliver(ObjRef self, ObjRef otherObj, Collider2D* other, ContactKind k) {
-    GameObject* o = self.get();
+void deliver(ObjRef self, ObjRef otherObj, BodyShape* other, ContactKind k) {
+    Node* o = self.get();
     if (!alive(o) || !otherObj.get()) return;
     for (std::size_t i = 0; i < o->components().size(); ++i) {
         auto* s = dynamic_cast<Script*>(o->components()[i].get());
-        if (!s || !s->isActiveAndEnabled()) continue;
+        if (!s || !s->isLive()) continue;
         switch (k) {
             case ContactKind::Enter:
-                s->onTriggerEnter2D(*other);
+                s->onZoneEnter(*other);
                 break;
             case ContactKind::Stay:
-                s->onTriggerStay2D(*other);
+                s->onZoneStay(*other);
                 break;
             case ContactKind::Exit:
-                s->onTriggerExit2D(*other);
+                s->onZoneExit(*other);
                 break;
         }
         if (!alive(self.get()) || !otherObj.get()) return;
@@ -466,7 +466,7 @@ void deliver(ObjRef self, ObjRef otherObj, Collider2D* other, ContactKind k) {
 }
 }  // namespace
 
-void PhysicsWorld::endContactsOf(Collider2D& c) {
+void PhysicsWorld::endContactsOf(BodyShape& c) {
     std::vector<Impl::Pair> ended;
     for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();) {
         if (it->second.a == &c || it->second.b == &c) {
@@ -495,21 +495,21 @@ void PhysicsWorld::fixedStep(float dt) {
 /// Bodies for every enabled rigid body, fixtures for every enabled collider.
 void PhysicsWorld::syncShapes() {
     Impl& m = *impl_;
-    for (Rigidbody2D* rb : m.rigidbodies) m.ensureBody(rb, *rb->gameObject(), rb);
-    for (Collider2D* c : active_) {
-        GameObject* obj = c->gameObject();
+    for (PhysicsBody* rb : m.rigidbodies) m.ensureBody(rb, *rb->node(), rb);
+    for (BodyShape* c : active_) {
+        Node* obj = c->node();
         if (obj->destroyPending()) continue;
         const std::uint64_t hierarchy = obj->world().hierarchyVersion();
         Impl::Link& link = m.links[c];
         if (!link.known || link.bodies != m.bodiesVersion || link.hierarchy != hierarchy) {
             if (!link.known) link.kind = kindOf(*c);
-            link.rb = c->attachedRigidbody();
+            link.rb = c->ownerBody();
             if (link.rb && !std::count(m.rigidbodies.begin(), m.rigidbodies.end(), link.rb)) link.rb = nullptr;
             link.bodies = m.bodiesVersion;
             link.hierarchy = hierarchy;
             link.known = true;
         }
-        Rigidbody2D* rb = link.rb;
+        PhysicsBody* rb = link.rb;
         const void* k = rb ? static_cast<const void*>(rb) : static_cast<const void*>(c);
         if (rb && m.bodies.count(c)) m.dropBody(c);  // it had a static body of its own until now
         auto ci = m.cols.find(c);
@@ -517,12 +517,12 @@ void PhysicsWorld::syncShapes() {
             m.dropCol(c);
             ci = m.cols.end();
         }
-        Impl::Body& body = m.ensureBody(k, rb ? *rb->gameObject() : *c->gameObject(), rb);
-        GameObject* owner = body.owner.get();
+        Impl::Body& body = m.ensureBody(k, rb ? *rb->node() : *c->node(), rb);
+        Node* owner = body.owner.get();
         const unsigned colVersion = c->transform().version(), ownerVersion = owner->transform().version();
         if (ci != m.cols.end()) {
             Impl::Col& old = ci->second;
-            bool sameInputs = old.sig.trigger == c->isTrigger() && sameParams(link.kind, *c, old.params, false);
+            bool sameInputs = old.sig.trigger == c->isZone() && sameParams(link.kind, *c, old.params, false);
             if (sameInputs && old.colVersion == colVersion && old.ownerVersion == ownerVersion &&
                 old.hierarchy == hierarchy)
                 continue;  // nothing it is made of has changed
@@ -589,7 +589,7 @@ void PhysicsWorld::syncShapes() {
 void PhysicsWorld::pushPoses(float dt) {
     Impl& m = *impl_;
     for (auto& [k, b] : m.bodies) {
-        GameObject* owner = b.owner.get();
+        Node* owner = b.owner.get();
         if (!owner) continue;
         const unsigned version = owner->transform().version();
         const std::uint64_t hierarchy = owner->world().hierarchyVersion();
@@ -603,15 +603,15 @@ void PhysicsWorld::pushPoses(float dt) {
             b.syncedHierarchy = hierarchy;
         }
         b.moving = false;
-        if (Rigidbody2D* rb = b.rb) {
+        if (PhysicsBody* rb = b.rb) {
             if (b.body->GetType() != b2type(rb->bodyType())) {
                 b.body->SetType(b2type(rb->bodyType()));
                 b.massDirty = true;
             }
-            b.body->SetGravityScale(rb->gravityScale);
-            b.body->SetLinearDamping(rb->linearDrag);
-            b.body->SetAngularDamping(rb->angularDrag);
-            b.body->SetFixedRotation(rb->freezeRotation);
+            b.body->SetGravityScale(rb->gravityFactor);
+            b.body->SetLinearDamping(rb->damping);
+            b.body->SetAngularDamping(rb->spinDamping);
+            b.body->SetFixedRotation(rb->noSpin);
             if (b.body->GetType() == b2_dynamicBody && (b.massDirty || b.appliedMass != rb->mass)) {
                 b.body->ResetMassData();
                 b2MassData md;
@@ -644,8 +644,8 @@ void PhysicsWorld::pushPoses(float dt) {
 void PhysicsWorld::pullPoses() {
     Impl& m = *impl_;
     for (auto& [k, b] : m.bodies) {
-        Rigidbody2D* rb = b.rb;
-        GameObject* owner = b.owner.get();
+        PhysicsBody* rb = b.rb;
+        Node* owner = b.owner.get();
         if (!rb || !owner) continue;
         if (b.moving) {
             // Arrive exactly, and go on with the velocity the script set.
@@ -688,7 +688,7 @@ void PhysicsWorld::deliverContacts() {
         b.lastXf = xf;
         b.placed = true;
     }
-    const std::uint64_t hierarchy = active_.empty() ? 0 : active_.front()->gameObject()->world().hierarchyVersion();
+    const std::uint64_t hierarchy = active_.empty() ? 0 : active_.front()->node()->world().hierarchyVersion();
     const bool everything = hierarchy != m.scannedHierarchy;  // a new parent can make or undo "parts of one thing"
     m.scannedHierarchy = hierarchy;
     auto dirty = [&](const Impl::Col& col) {
@@ -708,11 +708,11 @@ void PhysicsWorld::deliverContacts() {
             q.found.clear();
             m.world.QueryAABB(&q, f->GetAABB(0));
             for (b2Fixture* g : q.found) {
-                auto* other = reinterpret_cast<Collider2D*>(g->GetUserData().pointer);
+                auto* other = reinterpret_cast<BodyShape*>(g->GetUserData().pointer);
                 if (other == c || g->GetBody() == f->GetBody()) continue;
-                if (partOf(c->gameObject(), other->gameObject()) || partOf(other->gameObject(), c->gameObject()))
+                if (partOf(c->node(), other->node()) || partOf(other->node(), c->node()))
                     continue;  // parts of one thing (a gnome and its mouth zone) do not touch each other
-                if (!c->isTrigger() && !other->isTrigger()) continue;
+                if (!c->isZone() && !other->isZone()) continue;
                 auto k = m.key(c, other);
                 if (now.count(k)) continue;
                 if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
@@ -749,50 +749,48 @@ void PhysicsWorld::deliverContacts() {
 
 // ---- rigid body ----
 
-void Rigidbody2D::setBodyType(BodyType t) {
+void PhysicsBody::setBodyType(BodyType t) {
     if (type_ == t) return;
     type_ = t;
-    if (gameObject()) gameObject()->world().host().physics().bodyTypeChanged(*this);
+    if (node()) node()->world().host().physics().bodyTypeChanged(*this);
 }
 
-Vec2 Rigidbody2D::velocity() const {
+Vec2 PhysicsBody::velocity() const {
     float x, y, a;
-    if (gameObject() && gameObject()->world().host().physics().readVelocity(*this, x, y, a)) return {x, y};
+    if (node() && node()->world().host().physics().readVelocity(*this, x, y, a)) return {x, y};
     return pendingVel_;
 }
 
-void Rigidbody2D::setVelocity(Vec2 vel) {
+void PhysicsBody::setVelocity(Vec2 vel) {
     pendingVel_ = vel;
     float x, y, a;
-    if (gameObject() && gameObject()->world().host().physics().readVelocity(*this, x, y, a)) pendingAngVel_ = a;
-    if (gameObject()) gameObject()->world().host().physics().velocityChanged(*this);
+    if (node() && node()->world().host().physics().readVelocity(*this, x, y, a)) pendingAngVel_ = a;
+    if (node()) node()->world().host().physics().velocityChanged(*this);
 }
 
-float Rigidbody2D::angularVelocity() const {
+float PhysicsBody::angularVelocity() const {
     float x, y, a;
-    if (gameObject() && gameObject()->world().host().physics().readVelocity(*this, x, y, a)) return a;
+    if (node() && node()->world().host().physics().readVelocity(*this, x, y, a)) return a;
     return pendingAngVel_;
 }
 
-void Rigidbody2D::setAngularVelocity(float degPerSec) {
+void PhysicsBody::setAngularVelocity(float degPerSec) {
     float x, y, a;
-    if (gameObject() && gameObject()->world().host().physics().readVelocity(*this, x, y, a)) pendingVel_ = {x, y};
+    if (node() && node()->world().host().physics().readVelocity(*this, x, y, a)) pendingVel_ = {x, y};
     pendingAngVel_ = degPerSec;
-    if (gameObject()) gameObject()->world().host().physics().velocityChanged(*this);
+    if (node()) node()->world().host().physics().velocityChanged(*this);
 }
 
-void Rigidbody2D::movePosition(Vec2 p) {
+void PhysicsBody::moveTo(Vec2 p) {
     hasMove_ = true;
     movePos_ = p;
 }
 
-void Rigidbody2D::moveRotation(float deg) {
+void PhysicsBody::turnTo(float deg) {
     hasMoveRot_ = true;
     moveRot_ = deg;
 }
 
-void Rigidbody2D::onEffectiveEnableChanged(bool nowOn) {
-    gameObject()->world().host().physics().bodySwitched(*this, nowOn);
-}
+void PhysicsBody::onEffectiveEnableChanged(bool nowOn) { node()->world().host().physics().bodySwitched(*this, nowOn); }
 
 }  // namespace raduga

@@ -18,9 +18,9 @@
 #include "platform/core/Math.h"
 
 namespace raduga {
-class GameObject;
-class Collider2D;
-class Rigidbody2D;
+class Node;
+class BodyShape;
+class PhysicsBody;
 
 class PhysicsWorld {
 public:
@@ -31,21 +31,21 @@ public:
 
     /// Moves bodies after their transforms, steps, writes dynamic bodies back, delivers contacts.
     void fixedStep(float dt);
-    void onObjectDestroyed(GameObject& obj);
+    void onObjectDestroyed(Node& obj);
 
     /// Enabled colliders on active objects, in the order they came on.
-    const std::vector<Collider2D*>& colliders() const { return active_; }
-    /// Every enabled collider at a world point, topmost first (the order Physics2D promises).
-    std::vector<Collider2D*> overlapPointAll(Vec2 world) const;
+    const std::vector<BodyShape*>& colliders() const { return active_; }
+    /// Every enabled collider at a world point, topmost first (the order Physics promises).
+    std::vector<BodyShape*> shapesAt(Vec2 world) const;
     /// Colliders the given one is in trigger contact with now.
-    std::vector<Collider2D*> contactsOf(const Collider2D& c) const;
+    std::vector<BodyShape*> contactsOf(const BodyShape& c) const;
 
     // Called by the components.
-    void colliderSwitched(Collider2D& c, bool on);
-    void bodySwitched(Rigidbody2D& rb, bool on);
-    void bodyTypeChanged(Rigidbody2D& rb);
-    void velocityChanged(Rigidbody2D& rb);
-    bool readVelocity(const Rigidbody2D& rb, float& vx, float& vy, float& angDeg) const;
+    void colliderSwitched(BodyShape& c, bool on);
+    void bodySwitched(PhysicsBody& rb, bool on);
+    void bodyTypeChanged(PhysicsBody& rb);
+    void velocityChanged(PhysicsBody& rb);
+    bool readVelocity(const PhysicsBody& rb, float& vx, float& vy, float& angDeg) const;
 
 private:
     // The phases of one step, in order.
@@ -54,8 +54,8 @@ private:
     void pullPoses();
     void deliverContacts();
     struct Impl;
-    void endContactsOf(Collider2D& c);
+    void endContactsOf(BodyShape& c);
     std::unique_ptr<Impl> impl_;
-    std::vector<Collider2D*> active_;
+    std::vector<BodyShape*> active_;
 };
 }  // namespace raduga

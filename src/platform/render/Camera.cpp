@@ -1,6 +1,6 @@
 #include "platform/render/Camera.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 #include "platform/core/World.h"
 #include "platform/script/TypeBuilder.h"
 
@@ -8,10 +8,10 @@ namespace raduga {
 
 namespace {
 // A camera not yet attached (the pointer router's stand-in when a scene has none) sits at the origin.
-Vec3 cameraPosition(const Camera& c) { return c.gameObject() ? c.gameObject()->transform().position() : Vec3{}; }
+Vec3 cameraPosition(const Camera& c) { return c.node() ? c.node()->transform().position() : Vec3{}; }
 // The screen of the game that runs the camera's object (or the world a stand-in camera serves).
 Vec2 screenSize(const Camera& c) {
-    const World* w = c.gameObject() ? &c.gameObject()->world() : c.detachedWorld();
+    const World* w = c.node() ? &c.node()->world() : c.detachedWorld();
     if (!w) return {1600, 1000};
     return w->host().screenSize();
 }
@@ -41,12 +41,12 @@ Vec2 Camera::worldToScreen(Vec3 world) const {
 Camera* Camera::mainOf(const World& world) {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    world.forEach([&](GameObject& o) {
-        if (tagged || !o.activeInHierarchy() || o.destroyPending()) return;
+    world.forEach([&](Node& o) {
+        if (tagged || !o.liveInTree() || o.destroyPending()) return;
         for (Camera* c : o.getAll<Camera>()) {
             if (!c->enabled()) continue;
             if (!first) first = c;
-            if (o.compareTag("MainCamera")) {
+            if (o.hasTag("PrimaryCamera")) {
                 tagged = c;
                 return;
             }

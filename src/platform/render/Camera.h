@@ -22,7 +22,7 @@ public:
     Vec3 screenToWorld(Vec2 screen, float z = 0) const;
     Vec2 worldToScreen(Vec3 world) const;
 
-    /// The camera that draws the world: the one tagged "MainCamera", else the first enabled one.
+    /// The camera that draws the world: the one tagged "PrimaryCamera", else the first enabled one.
     static Camera* main();
     /// The same, among the objects of `world`.
     static Camera* mainOf(const World& world);

@@ -13,29 +13,29 @@ template <class T>
 class TypeBuilder;
 class Rng;
 
-class LineRenderer : public Component {
+class Polyline : public Component {
 public:
-    std::vector<Vec3> positions;  ///< only the first positionCount are drawn
-    int positionCount = 0;
+    std::vector<Vec3> positions;  ///< only the first pointCount are drawn
+    int pointCount = 0;
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
     float startWidth = 0.1f, endWidth = 0.1f;
-    int sortingOrder = 0;
-    bool useWorldSpace = true;  ///< false: points are local to the object
-    void setPositionCount(int n);
+    int drawOrder = 0;
+    bool worldPoints = true;  ///< false: points are local to the object
+    void setPointCount(int n);
     void setPosition(int i, Vec3 p);
     Vec3 getPosition(int i) const;
-    static void reflect(TypeBuilder<LineRenderer>& t);
+    static void reflect(TypeBuilder<Polyline>& t);
 };
 
 /// Leaves a fading ribbon behind the moving object.
-class TrailRenderer : public Component {
+class TrailLine : public Component {
 public:
     float time = 0.5f;  ///< seconds a point lives
     float startWidth = 0.2f, endWidth = 0.f;
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
     bool emitting = true;
-    int sortingOrder = 0;
-    float minVertexDistance = 0.05f;  ///< world units the object moves before a new point
+    int drawOrder = 0;
+    float pointSpacing = 0.05f;  ///< world units the object moves before a new point
     struct Point {
         Vec3 pos;
         double born;
@@ -43,7 +43,7 @@ public:
     std::vector<Point> points;  ///< oldest first
     void clear() { points.clear(); }
     void advance(double now);
-    static void reflect(TypeBuilder<TrailRenderer>& t);
+    static void reflect(TypeBuilder<TrailLine>& t);
 
 protected:
     void onEffectiveEnableChanged(bool nowOn) override;
@@ -51,24 +51,24 @@ protected:
 
 /// Particles on the game clock. Each play draws one seed from the game's seeded random numbers and
 /// emits from its own generator after that, so a run with a seed repeats exactly.
-class ParticleSystem : public Component {
+class Sparks : public Component {
 public:
-    ParticleSystem();
-    ~ParticleSystem() override;
+    Sparks();
+    ~Sparks() override;
     // Scene settings.
     Color startColor{1, 1, 1, 1};
-    float startLifetime = 1.0f;
-    float startSpeed = 3.0f;
-    float startSize = 0.2f;
+    float lifetime = 1.0f;
+    float launchSpeed = 3.0f;
+    float dotSize = 0.2f;
     float gravity = 2.0f;                        ///< world units per second squared, downwards
     static constexpr int kMaxParticles = 10000;  ///< live particles of one system at most
-    int burstCount = 30;                         ///< particles emitted at once on play
-    float rateOverTime = 0;                      ///< continuous emission while playing
+    int burst = 30;                              ///< particles emitted at once on play
+    float perSecond = 0;                         ///< continuous emission while playing
     float duration = 1.0f;                       ///< seconds of emission
     bool looping = false;
-    bool playOnAwake = false;
+    bool playOnWake = false;
     const Sprite* sprite = nullptr;  ///< nullptr: round dots
-    int sortingOrder = 0;
+    int drawOrder = 0;
 
     void play();
     void stop();  ///< stops emitting; live particles fade out
@@ -83,7 +83,7 @@ public:
     };
     std::vector<Particle> particles;
     void advance(float dt);
-    static void reflect(TypeBuilder<ParticleSystem>& t);
+    static void reflect(TypeBuilder<Sparks>& t);
 
 protected:
     void onEffectiveEnableChanged(bool nowOn) override;

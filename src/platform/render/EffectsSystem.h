@@ -4,19 +4,19 @@
 
 namespace raduga {
 class World;
-class ParticleSystem;
-class TrailRenderer;
+class Sparks;
+class TrailLine;
 class EffectsSystem {
 public:
     explicit EffectsSystem(World& w) : world_(w) {}
     void step(float dt, double now);
     // Called by the components as they come on and go off.
-    void switched(ParticleSystem& p, bool on);
-    void switched(TrailRenderer& t, bool on);
+    void switched(Sparks& p, bool on);
+    void switched(TrailLine& t, bool on);
 
 private:
     [[maybe_unused]] World& world_;
-    LiveList<ParticleSystem> particles_;
-    LiveList<TrailRenderer> trails_;
+    LiveList<Sparks> particles_;
+    LiveList<TrailLine> trails_;
 };
 }  // namespace raduga

@@ -2,27 +2,27 @@
 
 #include "platform/script/TypeBuilder.h"
 
-RADUGA_ENUM(raduga::MaskInteraction, "None", "VisibleInsideMask", "VisibleOutsideMask");
+RADUGA_ENUM(raduga::MaskRule, "None", "InsideMask", "OutsideMask");
 
 namespace raduga {
 
-void SpriteRenderer::reflect(TypeBuilder<SpriteRenderer>& t) {
-    t.field("sprite", &SpriteRenderer::sprite);
-    t.field("color", &SpriteRenderer::color);
-    t.field("sortingOrder", &SpriteRenderer::sortingOrder);
-    t.field("flipX", &SpriteRenderer::flipX);
-    t.field("flipY", &SpriteRenderer::flipY);
-    t.field("maskInteraction", &SpriteRenderer::maskInteraction);
-    t.field("size", &SpriteRenderer::size);
-    t.field("castShadows", &SpriteRenderer::castShadows);
-    t.field("receiveShadows", &SpriteRenderer::receiveShadows);
+void SpriteView::reflect(TypeBuilder<SpriteView>& t) {
+    t.field("sprite", &SpriteView::sprite);
+    t.field("color", &SpriteView::color);
+    t.field("drawOrder", &SpriteView::drawOrder);
+    t.field("mirrorX", &SpriteView::mirrorX);
+    t.field("mirrorY", &SpriteView::mirrorY);
+    t.field("maskRule", &SpriteView::maskRule);
+    t.field("size", &SpriteView::size);
+    t.field("castsShadow", &SpriteView::castsShadow);
+    t.field("takesShadow", &SpriteView::takesShadow);
 }
 
-void SortingGroup::reflect(TypeBuilder<SortingGroup>& t) { t.field("sortingOrder", &SortingGroup::sortingOrder); }
+void DrawGroup::reflect(TypeBuilder<DrawGroup>& t) { t.field("drawOrder", &DrawGroup::drawOrder); }
 
-void SpriteMask::reflect(TypeBuilder<SpriteMask>& t) {
-    t.field("sprite", &SpriteMask::sprite);
-    t.field("size", &SpriteMask::size);
+void Cutout::reflect(TypeBuilder<Cutout>& t) {
+    t.field("sprite", &Cutout::sprite);
+    t.field("size", &Cutout::size);
 }
 
 void Outline::reflect(TypeBuilder<Outline>& t) {

@@ -10,36 +10,36 @@ namespace raduga {
 template <class T>
 class TypeBuilder;
 
-enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+enum class MaskRule { None, InsideMask, OutsideMask };
 
-class SpriteRenderer : public Component {
+class SpriteView : public Component {
 public:
     const Sprite* sprite = nullptr;
     Color color{1, 1, 1, 1};
-    int sortingOrder = 0;
-    bool flipX = false, flipY = false;
-    MaskInteraction maskInteraction = MaskInteraction::None;
+    int drawOrder = 0;
+    bool mirrorX = false, mirrorY = false;
+    MaskRule maskRule = MaskRule::None;
     /// Drawn size in world units; zero means the sprite's own size.
     Vec2 size{0, 0};
     Vec2 drawSize() const { return size.x > 0 ? size : (sprite ? sprite->size : Vec2{1, 1}); }
     /// Shadow flags a scene may ask for; the flat 2D renderer draws no shadows.
-    bool castShadows = false, receiveShadows = false;
-    static void reflect(TypeBuilder<SpriteRenderer>& t);
+    bool castsShadow = false, takesShadow = false;
+    static void reflect(TypeBuilder<SpriteView>& t);
 };
 
 /// Children are sorted as one unit at this order.
-class SortingGroup : public Component {
+class DrawGroup : public Component {
 public:
-    int sortingOrder = 0;
-    static void reflect(TypeBuilder<SortingGroup>& t);
+    int drawOrder = 0;
+    static void reflect(TypeBuilder<DrawGroup>& t);
 };
 
 /// Shapes which sprites with a mask interaction are shown inside or outside of.
-class SpriteMask : public Component {
+class Cutout : public Component {
 public:
     const Sprite* sprite = nullptr;
     Vec2 size{0, 0};
-    static void reflect(TypeBuilder<SpriteMask>& t);
+    static void reflect(TypeBuilder<Cutout>& t);
 };
 
 /// Colour outline drawn around the object's sprite; fading the outline colour's alpha hides it.

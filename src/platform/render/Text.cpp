@@ -45,7 +45,7 @@ void push(std::vector<Text::Span>& out, std::string_view piece, Color c) {
 
 std::vector<Text::Span> Text::spans() const {
     std::vector<Span> out;
-    if (!richText) {
+    if (!markup) {
         push(out, text, color);
         return out;
     }
@@ -91,8 +91,8 @@ void Text::reflect(TypeBuilder<Text>& t) {
     t.field("fontSize", &Text::fontSize);
     t.field("bold", &Text::bold);
     t.field("align", &Text::align);
-    t.field("richText", &Text::richText);
-    t.field("sortingOrder", &Text::sortingOrder);
+    t.field("markup", &Text::markup);
+    t.field("drawOrder", &Text::drawOrder);
     t.field("outlineColor", &Text::outlineColor);
 }
 

@@ -23,15 +23,15 @@ public:
     float fontSize = 0.8f;  ///< line height in world units (interface: canvas units)
     bool bold = true;
     TextAlign align = TextAlign::Center;
-    bool richText = true;
-    int sortingOrder = 0;
+    bool markup = true;
+    int drawOrder = 0;
     Color outlineColor{0, 0, 0, 0};  ///< alpha 0: no outline
 
     struct Span {
         std::string text;
         Color color;
     };
-    /// The text cut into runs of one colour, colour tags applied (they nest); plain when richText is off.
+    /// The text cut into runs of one colour, colour tags applied (they nest); plain when markup is off.
     std::vector<Span> spans() const;
     static void reflect(TypeBuilder<Text>& t);
 };

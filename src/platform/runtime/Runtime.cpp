@@ -3,14 +3,14 @@
 #include <stdexcept>
 
 #include "platform/anim/AnimationSystem.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/EffectsSystem.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/script/Script.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
@@ -41,10 +41,10 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
     sequences_.onError = [this](const std::string& line) { services_->log->error(line); };
     registerAssetLoaders();
     assets_ = std::make_unique<Assets>(opts_.assetRoot);
-    scenes_ = std::make_unique<SceneManager>(world_, *assets_, *services_, *trace_);
+    scenes_ = std::make_unique<SceneSwitcher>(world_, *assets_, *services_, *trace_);
     tweens_ = std::make_unique<TweenEngine>(frame_);
     animation_ = std::make_unique<AnimationSystem>(world_);
-    audio_ = std::make_unique<AudioSystem>(world_);
+    audio_ = std::make_unique<SoundSystem>(world_);
     // The grown-up's levels hold from the first sound of the run.
     if (const PrefsFile* p = services_->prefs.get()) audio_->applyStored(*p);
     effects_ = std::make_unique<EffectsSystem>(world_);
@@ -61,10 +61,10 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
 
 Runtime::~Runtime() {
     trace_->setSink({});  // tearing down is no event, and the sink's owner may be gone already
-    // Objects go first, with their scripts' onDestroy, while every subsystem still exists.
+    // Objects go first, with their scripts' onRemoved, while every subsystem still exists.
     sequences_.stopAll();
     world_.clearScene();
-    for (GameObject* r : std::vector<GameObject*>(world_.roots())) world_.destroyImmediate(r);
+    for (Node* r : std::vector<Node*>(world_.roots())) world_.destroyNow(r);
     sequences_.stopAll();
     g_current = previous_;
     World::setCurrent(previousWorld_);
@@ -92,7 +92,7 @@ void Runtime::compactScripts() {
     scripts_.resize(out);
 }
 
-void Runtime::objectDestroyed(GameObject& obj) {
+void Runtime::objectDestroyed(Node& obj) {
     for (auto& c : obj.components()) {
         sequences_.stopAllOf(c.get());
         scheduler_->cancelAll(c.get());
@@ -109,7 +109,7 @@ void Runtime::forScripts(const std::function<void(Script&)>& fn) {
     std::size_t n = scripts_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Script* s = scripts_[i];
-        if (s && s->isActiveAndEnabled() && s->awoken_) fn(*s);
+        if (s && s->isLive() && s->awoken_) fn(*s);
     }
 }
 
@@ -133,7 +133,7 @@ void Runtime::frame(float dt) {
     while (fixedAccum_ + 1e-6 >= static_cast<double>(kFixedStep)) {
         fixedAccum_ -= static_cast<double>(kFixedStep);
         forScripts([](Script& s) {
-            if (s.started_) s.fixedUpdate();
+            if (s.started_) s.physicsUpdate();
         });
         physics_->fixedStep(kFixedStep);
     }
@@ -153,7 +153,7 @@ void Runtime::frame(float dt) {
     audio_->step(dt);
     effects_->step(dt, time_);
     // 10. end of frame
-    sequences_.stepEndOfFrame();
+    sequences_.stepFrameEnd();
     // 11. deferred destruction
     world_.flushDestroyed(time_);
     compactScripts();

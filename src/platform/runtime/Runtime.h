@@ -4,7 +4,7 @@
 // Order within a frame (kept everywhere; tests pin it):
 //   1. start() of scripts that have not started yet
 //   2. input: queued pointer events are routed (press, click, drags, drop), polling state updated
-//   3. physics: fixed steps of 0.02 s as the elapsed time needs; each step runs fixedUpdate(),
+//   3. physics: fixed steps of 0.02 s as the elapsed time needs; each step runs physicsUpdate(),
 //      moves bodies after their transforms, steps Box2D and delivers contact events
 //   4. update() of scripts
 //   5. sequences whose waits are due (and next-frame waits)
@@ -29,12 +29,12 @@ namespace raduga {
 
 class Script;
 class Assets;
-class SceneManager;
+class SceneSwitcher;
 class Scheduler;
 class Trace;
 class TweenEngine;
 class AnimationSystem;
-class AudioSystem;
+class SoundSystem;
 class EffectsSystem;
 class PhysicsWorld;
 class Input;
@@ -63,7 +63,7 @@ public:
     void frame(float dt);
 
     double time() const override { return time_; }
-    float deltaTime() const { return dt_; }
+    float frameDelta() const { return dt_; }
     std::uint64_t frameCount() const override { return frame_; }
     static constexpr float kFixedStep = 0.02f;
 
@@ -71,12 +71,12 @@ public:
     Sequencer& sequences() override { return sequences_; }
     Scheduler& scheduler() override { return *scheduler_; }
     Assets& assets() { return *assets_; }
-    SceneManager& scenes() { return *scenes_; }
+    SceneSwitcher& scenes() { return *scenes_; }
     Trace& trace() { return *trace_; }
     Services& services() { return *services_; }
     TweenEngine& tweens() { return *tweens_; }
     AnimationSystem& animation() override { return *animation_; }
-    AudioSystem& audio() override { return *audio_; }
+    SoundSystem& audio() override { return *audio_; }
     EffectsSystem& effects() override { return *effects_; }
     PhysicsWorld& physics() override { return *physics_; }
     Input& input() { return *input_; }
@@ -88,7 +88,7 @@ public:
 
     // Script bookkeeping (called by the world).
     void scriptAttached(Script* s) override;
-    void objectDestroyed(GameObject& obj) override;  // before the object's memory goes
+    void objectDestroyed(Node& obj) override;  // before the object's memory goes
     void compactScripts() override;
 
 private:
@@ -100,10 +100,10 @@ private:
     Sequencer sequences_{time_, frame_};
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Assets> assets_;
-    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<SceneSwitcher> scenes_;
     std::unique_ptr<TweenEngine> tweens_;
     std::unique_ptr<AnimationSystem> animation_;
-    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<SoundSystem> audio_;
     std::unique_ptr<EffectsSystem> effects_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Input> input_;

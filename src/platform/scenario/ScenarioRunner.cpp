@@ -14,7 +14,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/script/Registry.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
@@ -108,12 +108,12 @@ Vec2 ScenarioRunner::worldToScreen(Vec2 world) const {
     return {world.x * ppu + rt_.options().screenWidth / 2, world.y * ppu + h / 2};
 }
 
-Vec2 ScenarioRunner::screenPointOf(GameObject& obj) const {
+Vec2 ScenarioRunner::screenPointOf(Node& obj) const {
     if (pointOf) return pointOf(obj);
     return rt_.pointer().screenPointOf(obj);
 }
 
-GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) const {
+Node* ScenarioRunner::select(const std::string& sel, std::string& err) const {
     if (sel.empty()) {
         err = "empty selector";
         return nullptr;
@@ -136,7 +136,7 @@ GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) con
         head = sel.substr(0, dot);
         chain = sel.substr(dot + 1);
     }
-    GameObject* obj = nullptr;
+    Node* obj = nullptr;
     if (head[0] == '/') {
         obj = rt_.world().findPath(head);
         if (!obj) {
@@ -152,7 +152,7 @@ GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) con
         }
         if (n < 0) n = 0;
         int seen = 0;
-        rt_.world().forEach([&](GameObject& o) {
+        rt_.world().forEach([&](Node& o) {
             if (obj || o.destroyPending()) return;
             for (auto& c : o.components())
                 if (c->typeInfo() && c->typeInfo()->name == type) {
@@ -210,20 +210,20 @@ GameObject* ScenarioRunner::select(const std::string& sel, std::string& err) con
     return obj;
 }
 
-void ScenarioRunner::dump(GameObject& obj) {
+void ScenarioRunner::dump(Node& obj) {
     json d = json::object();
-    d["active"] = obj.activeSelf();
-    d["activeInHierarchy"] = obj.activeInHierarchy();
+    d["active"] = obj.liveSelf();
+    d["liveInTree"] = obj.liveInTree();
     Vec3 p = obj.transform().position(), l = obj.transform().localPosition(), s = obj.transform().localScale();
     d["pos"] = {p.x, p.y, p.z};
     d["local"] = {l.x, l.y, l.z};
     d["rot"] = obj.transform().localRotationZ();
     d["scale"] = {s.x, s.y, s.z};
     d["tag"] = obj.tag();
-    if (auto* sr = obj.get<SpriteRenderer>()) {
+    if (auto* sr = obj.get<SpriteView>()) {
         d["color"] = {sr->color.r, sr->color.g, sr->color.b, sr->color.a};
         d["sprite"] = sr->sprite ? json("art:" + sr->sprite->name) : json();
-        d["sortingOrder"] = sr->sortingOrder;
+        d["drawOrder"] = sr->drawOrder;
     } else if (auto* img = obj.get<Image>()) {
         d["color"] = {img->color.r, img->color.g, img->color.b, img->color.a};
         d["sprite"] = img->sprite ? json("art:" + img->sprite->name) : json();
@@ -337,7 +337,7 @@ struct ScenarioRunner::Commands {
     }
     static bool tap(ScenarioRunner& r, const Line& l, std::string& err) {
         if (!l.arity(2, err)) return false;
-        GameObject* o = r.select(l.w[1], err);
+        Node* o = r.select(l.w[1], err);
         if (!o) return false;
         tapAt(r, r.screenPointOf(*o));
         return true;
@@ -353,7 +353,7 @@ struct ScenarioRunner::Commands {
         const bool fling = !l.w.empty() && l.w.back() == "fling";
         const std::vector<std::string> w(l.w.begin(), l.w.end() - (fling ? 1 : 0));
         if (w.size() < 4 || w[2] != "to") return l.fail(err);
-        GameObject* from = r.select(w[1], err);
+        Node* from = r.select(w[1], err);
         if (!from) return false;
         Vec2 a = r.screenPointOf(*from), b;
         std::size_t next;
@@ -362,7 +362,7 @@ struct ScenarioRunner::Commands {
             if (!point(r, l, 3, b, err)) return false;
             next = 5;
         } else {
-            GameObject* to = r.select(w[3], err);
+            Node* to = r.select(w[3], err);
             if (!to) return false;
             b = r.screenPointOf(*to);
             next = 4;
@@ -446,7 +446,7 @@ struct ScenarioRunner::Commands {
     }
     static bool prefDelete(ScenarioRunner& r, const Line& l, std::string& err) {
         if (!l.arity(3, err)) return false;
-        r.rt_.services().prefs->deleteKey(l.w[2]);
+        r.rt_.services().prefs->remove(l.w[2]);
         return true;
     }
     static bool clock(ScenarioRunner& r, const Line& l, std::string& err) {
@@ -473,7 +473,7 @@ struct ScenarioRunner::Commands {
     }
     static bool dump(ScenarioRunner& r, const Line& l, std::string& err) {
         if (!l.arity(2, err)) return false;
-        GameObject* o = r.select(l.w[1], err);
+        Node* o = r.select(l.w[1], err);
         if (!o) return false;
         r.dump(*o);
         return true;

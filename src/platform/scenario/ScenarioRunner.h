@@ -14,7 +14,7 @@
 
 namespace raduga {
 
-class GameObject;
+class Node;
 class Runtime;
 
 class ScenarioRunner {
@@ -24,7 +24,7 @@ public:
     /// Renders the current frame to a PNG; supplied by the desktop backend when it is built in.
     std::function<bool(Runtime&, const std::string& path, std::string& err)> screenshot;
     /// Where taps land on an object, in screen pixels; unset: where the pointer router says a finger would.
-    std::function<Vec2(GameObject&)> pointOf;
+    std::function<Vec2(Node&)> pointOf;
 
     /// Runs every line; false with `error()` set ("file:line: message") on the first bad one.
     bool run(std::istream& in, const std::string& name);
@@ -32,9 +32,9 @@ public:
     bool quit() const { return quit_; }
 
     /// Resolves a selector; nullptr and a message when it names nothing.
-    GameObject* select(const std::string& sel, std::string& err) const;
+    Node* select(const std::string& sel, std::string& err) const;
     /// Screen point of an object: its interface image's centre, else its collider's centre, else its position.
-    Vec2 screenPointOf(GameObject& obj) const;
+    Vec2 screenPointOf(Node& obj) const;
     Vec2 worldToScreen(Vec2 world) const;
 
     void runFrames(int n);
@@ -55,7 +55,7 @@ public:
 private:
     struct Commands;
     bool line(const std::string& text, std::string& err);
-    void dump(GameObject& obj);
+    void dump(Node& obj);
     Runtime& rt_;
     float dt_;
     std::string error_;

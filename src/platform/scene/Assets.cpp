@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/anim/AnimController.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
 #include "platform/services/Files.h"
@@ -26,12 +26,12 @@ void registerAssetLoaders() {
         }
         return s;
     });
-    Assets::setLoader<AudioClip>(
-        [](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<AudioClip> {
-            auto c = std::make_unique<AudioClip>();
+    Assets::setLoader<SoundClip>(
+        [](Assets& a, const std::string& name, std::string& err) -> std::unique_ptr<SoundClip> {
+            auto c = std::make_unique<SoundClip>();
             c->name = name;
             c->path = a.pathFor("audio", name, ".ogg");
-            if (!AudioClip::lengthOf(c->path, c->length)) {
+            if (!SoundClip::lengthOf(c->path, c->length)) {
                 err = "audio:" + name + ": cannot read " + c->path;
                 return nullptr;
             }
@@ -99,7 +99,7 @@ const T* Assets::get(const std::string& name) {
 }
 
 template const Sprite* Assets::get<Sprite>(const std::string&);
-template const AudioClip* Assets::get<AudioClip>(const std::string&);
+template const SoundClip* Assets::get<SoundClip>(const std::string&);
 template const Template* Assets::get<Template>(const std::string&);
 template const AnimController* Assets::get<AnimController>(const std::string&);
 

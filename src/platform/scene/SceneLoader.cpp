@@ -39,7 +39,7 @@ public:
     Build(World& world, Assets& assets, std::string file, LoadError& err)
         : world_(world), assets_(assets), file_(std::move(file)), err_(err) {}
 
-    void resolveObject(const std::string& path, std::function<std::string(GameObject&)> fix) override {
+    void resolveObject(const std::string& path, std::function<std::string(Node&)> fix) override {
         fixups_.push_back({path, std::move(fix), curObject_, curField_, templateRoot_});
     }
     Assets& assets() override { return assets_; }
@@ -52,7 +52,7 @@ public:
     }
 
     /// Builds one object entry (and its children). `templateRoot`: references resolve inside it.
-    GameObject* object(const json& j, GameObject* parent, const std::string& parentPath) {
+    Node* object(const json& j, Node* parent, const std::string& parentPath) {
         if (!j.is_object()) {
             fail(parentPath, "", "an object entry must be a JSON object");
             return nullptr;
@@ -62,7 +62,7 @@ public:
             return nullptr;
         }
         std::string name = j.value("name", std::string());
-        GameObject* obj = nullptr;
+        Node* obj = nullptr;
         std::string path;
         if (j.contains("template")) {
             if (!j["template"].is_string()) {
@@ -82,7 +82,7 @@ public:
             }
             // The template's own references resolve inside the copy.
             std::string savedFile = file_;
-            GameObject* savedRoot = templateRoot_;
+            Node* savedRoot = templateRoot_;
             bool savedMode = templateMode_;
             file_ = t->path;
             templateRoot_ = nullptr;
@@ -114,7 +114,7 @@ public:
         return obj;
     }
 
-    bool apply(const json& j, GameObject* obj, const std::string& path, bool overriding) {
+    bool apply(const json& j, Node* obj, const std::string& path, bool overriding) {
         static const char* known[] = {"name",  "tag",        "active",   "pos",     "rot",
                                       "scale", "components", "children", "template"};
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -181,12 +181,12 @@ public:
         }
         if (j.contains("active")) {
             if (!j["active"].is_boolean()) return fail(path, "active", "expected true or false");
-            obj->setActive(j["active"].get<bool>());
+            obj->setLive(j["active"].get<bool>());
         }
         return true;
     }
 
-    bool component(const json& c, GameObject* obj, const std::string& path, bool overriding) {
+    bool component(const json& c, Node* obj, const std::string& path, bool overriding) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             return fail(path, "components", "each component needs a \"type\"");
         std::string type = c["type"].get<std::string>();
@@ -213,12 +213,12 @@ public:
         return true;
     }
 
-    bool resolve(const std::vector<GameObject*>& sceneRoots) {
+    bool resolve(const std::vector<Node*>& sceneRoots) {
         // Roots by name, once: a scan of every root for every reference made loading quadratic.
-        std::unordered_map<std::string, std::vector<GameObject*>> byName;
-        for (GameObject* r : sceneRoots) byName[r->name()].push_back(r);
+        std::unordered_map<std::string, std::vector<Node*>> byName;
+        for (Node* r : sceneRoots) byName[r->name()].push_back(r);
         for (auto& f : fixups_) {
-            GameObject* target = nullptr;
+            Node* target = nullptr;
             if (f.templateRoot) {  // inside a template: "/" is the copy's root
                 if (f.path == "/" || f.path == ".")
                     target = f.templateRoot;
@@ -228,7 +228,7 @@ public:
                 auto slash = f.path.find('/', 1);
                 std::string root = f.path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
                 if (auto it = byName.find(root); it != byName.end())
-                    for (GameObject* r : it->second) {
+                    for (Node* r : it->second) {
                         target = slash == std::string::npos ? r : r->find(f.path.substr(slash + 1));
                         if (target) break;
                     }
@@ -242,19 +242,19 @@ public:
 
     void undo() {
         for (auto it = made_.rbegin(); it != made_.rend(); ++it)
-            if (GameObject* o = it->get()) world_.destroyImmediate(o);
+            if (Node* o = it->get()) world_.destroyNow(o);
     }
 
     bool failed() const { return failed_; }
-    GameObject* templateRoot_ = nullptr;
+    Node* templateRoot_ = nullptr;
     bool templateMode_ = false;
 
 private:
     struct Fixup {
         std::string path;
-        std::function<std::string(GameObject&)> fix;
+        std::function<std::string(Node&)> fix;
         std::string object, field;
-        GameObject* templateRoot;
+        Node* templateRoot;
     };
     World& world_;
     Assets& assets_;
@@ -271,7 +271,7 @@ private:
 
 /// The one walk of a scene file: every root object and its children, then the references between
 /// them. Loading keeps what it builds; a check undoes it.
-bool buildScene(Build& b, const std::string& file, const json& data, std::vector<GameObject*>& roots, LoadError& err) {
+bool buildScene(Build& b, const std::string& file, const json& data, std::vector<Node*>& roots, LoadError& err) {
     roots.clear();
     if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
         err = {file, "", "objects", "a scene file is a JSON object with an \"objects\" array"};
@@ -279,7 +279,7 @@ bool buildScene(Build& b, const std::string& file, const json& data, std::vector
     }
     for (const json& o : data["objects"]) {
         b.templateRoot_ = nullptr;
-        GameObject* r = b.object(o, nullptr, "");
+        Node* r = b.object(o, nullptr, "");
         if (!r) return false;
         roots.push_back(r);
     }
@@ -287,16 +287,15 @@ bool buildScene(Build& b, const std::string& file, const json& data, std::vector
 }
 
 /// The one walk of a template: its object under `parent`, then its references.
-GameObject* buildTemplate(Build& b, const json& data, GameObject* parent) {
+Node* buildTemplate(Build& b, const json& data, Node* parent) {
     b.templateMode_ = true;
-    GameObject* root = b.object(data, parent, parent ? parent->path() : "");
+    Node* root = b.object(data, parent, parent ? parent->path() : "");
     return root && b.resolve({}) ? root : nullptr;
 }
 
 }  // namespace
 
-bool SceneLoader::loadScene(const std::string& file, const json& data, std::vector<GameObject*>& roots,
-                            LoadError& err) {
+bool SceneLoader::loadScene(const std::string& file, const json& data, std::vector<Node*>& roots, LoadError& err) {
     World& w = world_;
     w.beginBatch();
     Build b(world_, assets_, file, err);
@@ -309,11 +308,11 @@ bool SceneLoader::loadScene(const std::string& file, const json& data, std::vect
     return ok;
 }
 
-GameObject* SceneLoader::instantiate(const Template& t, GameObject* parent, LoadError& err) {
+Node* SceneLoader::spawn(const Template& t, Node* parent, LoadError& err) {
     World& w = world_;
     w.beginBatch();
     Build b(world_, assets_, t.path, err);
-    GameObject* root = buildTemplate(b, t.data, parent);
+    Node* root = buildTemplate(b, t.data, parent);
     if (!root) b.undo();
     w.endBatch();
     return root;
@@ -324,17 +323,17 @@ bool SceneLoader::check(const std::string& file, const json& data, bool isTempla
 }
 
 bool SceneLoader::preview(const std::string& file, const json& data,
-                          const std::function<void(const std::vector<GameObject*>&)>& walk, LoadError& err) {
+                          const std::function<void(const std::vector<Node*>&)>& walk, LoadError& err) {
     return copy(file, data, false, &walk, err);
 }
 
 bool SceneLoader::copy(const std::string& file, const json& data, bool isTemplate,
-                       const std::function<void(const std::vector<GameObject*>&)>* walk, LoadError& err) {
+                       const std::function<void(const std::vector<Node*>&)>* walk, LoadError& err) {
     World& w = world_;
     if (trace_) trace_->mute(true);  // the copy is thrown away: its spawns and destroys are nothing the game did
     w.beginBatch();
     Build b(world_, assets_, file, err);
-    std::vector<GameObject*> roots;
+    std::vector<Node*> roots;
     bool ok = isTemplate ? buildTemplate(b, data, nullptr) != nullptr : buildScene(b, file, data, roots, err);
     if (ok && walk) (*walk)(roots);
     b.undo();  // a check keeps nothing

@@ -9,7 +9,7 @@
 namespace raduga {
 
 class Assets;
-class GameObject;
+class Node;
 class Trace;
 class World;
 struct Template;
@@ -27,20 +27,19 @@ public:
     template <class Game>
     explicit SceneLoader(Game& game) : SceneLoader(game.world(), game.assets(), &game.trace()) {}
     /// Creates the scene's objects at the root; on error creates nothing and fills `err`.
-    bool loadScene(const std::string& file, const nlohmann::json& data, std::vector<GameObject*>& roots,
-                   LoadError& err);
+    bool loadScene(const std::string& file, const nlohmann::json& data, std::vector<Node*>& roots, LoadError& err);
     /// One object (and its children) from a template; nullptr and `err` on failure.
-    GameObject* instantiate(const Template& t, GameObject* parent, LoadError& err);
+    Node* spawn(const Template& t, Node* parent, LoadError& err);
     /// Checks a file without keeping anything (lint).
     bool check(const std::string& file, const nlohmann::json& data, bool isTemplate, LoadError& err);
     /// Builds the scene like a check, shows its roots to `walk` (not woken, nothing ran), then
     /// removes them; false, without a call, when the scene does not build.
     bool preview(const std::string& file, const nlohmann::json& data,
-                 const std::function<void(const std::vector<GameObject*>&)>& walk, LoadError& err);
+                 const std::function<void(const std::vector<Node*>&)>& walk, LoadError& err);
 
 private:
     bool copy(const std::string& file, const nlohmann::json& data, bool isTemplate,
-              const std::function<void(const std::vector<GameObject*>&)>* walk, LoadError& err);
+              const std::function<void(const std::vector<Node*>&)>* walk, LoadError& err);
     World& world_;
     Assets& assets_;
     Trace* trace_;

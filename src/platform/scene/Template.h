@@ -7,7 +7,7 @@
 
 namespace raduga {
 
-class GameObject;
+class Node;
 
 struct Template {  // NOLINT(bugprone-exception-escape): json moves without throwing
     static constexpr const char* kPrefix = "template";

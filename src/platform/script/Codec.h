@@ -13,9 +13,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/Node.h"
 
 namespace raduga {
 
@@ -27,7 +27,7 @@ class LoadContext {
 public:
     virtual ~LoadContext() = default;
     /// Schedules `fix` with the object at `path` (nullptr never reaches it: a dangling path is an error).
-    virtual void resolveObject(const std::string& path, std::function<std::string(GameObject&)> fix) = 0;
+    virtual void resolveObject(const std::string& path, std::function<std::string(Node&)> fix) = 0;
     virtual Assets& assets() = 0;
 };
 
@@ -143,7 +143,7 @@ struct Codec<ObjRef> {
         }
         if (!j.is_string()) return "expected an object path";
         ObjRef* dst = &v;
-        ctx.resolveObject(j.get<std::string>(), [dst](GameObject& o) {
+        ctx.resolveObject(j.get<std::string>(), [dst](Node& o) {
             *dst = ObjRef(&o);
             return std::string();
         });
@@ -163,7 +163,7 @@ struct Codec<Ref<T>> {
         }
         if (!j.is_string()) return "expected an object path";
         Ref<T>* dst = &v;
-        ctx.resolveObject(j.get<std::string>(), [dst](GameObject& o) {
+        ctx.resolveObject(j.get<std::string>(), [dst](Node& o) {
             T* c = o.get<T>();
             if (!c) return "object " + o.path() + " has no " + componentTypeName(typeid(T));
             *dst = Ref<T>(c);
@@ -171,9 +171,7 @@ struct Codec<Ref<T>> {
         });
         return {};
     }
-    static nlohmann::json write(const Ref<T>& v) {
-        return v ? nlohmann::json(v->gameObject()->path()) : nlohmann::json();
-    }
+    static nlohmann::json write(const Ref<T>& v) { return v ? nlohmann::json(v->node()->path()) : nlohmann::json(); }
 };
 
 /// Assets: a type with `static constexpr const char* kPrefix` ("art", "audio", ...) and a `name` member,

@@ -118,7 +118,7 @@ std::string readAssetRef(const nlohmann::json& j, const char* prefix, std::strin
 }
 
 // With the registry, which knows how to make each type.
-Component* GameObject::addByType(const TypeInfo& type) {
+Component* Node::addByType(const TypeInfo& type) {
     std::unique_ptr<Component> c = type.create();
     Component* raw = c.get();
     attach(std::move(c), &type);

@@ -8,22 +8,22 @@
 
 namespace raduga {
 
-WorldHost& Script::worldHost() const { return gameObject()->world().host(); }
+WorldHost& Script::worldHost() const { return node()->world().host(); }
 
 void Script::onAttach() { worldHost().scriptAttached(this); }
 
 void Script::onObjectWake() {
     if (awoken_) return;
     awoken_ = true;
-    awake();
+    wake();
 }
 
 void Script::onObjectDestroy() {
-    if (awoken_) onDestroy();
+    if (awoken_) onRemoved();
 }
 
 SequenceId Script::startSequence(Sequence seq, std::string name) {
-    if (!gameObject() || gameObject()->destroyPending()) return 0;
+    if (!node() || node()->destroyPending()) return 0;
     return worldHost().sequences().start(std::move(seq), this, std::move(name));
 }
 
@@ -37,24 +37,24 @@ void Script::stopSequence(SequenceId id) { worldHost().sequences().stop(id); }
 void Script::stopSequence(std::string_view name) { worldHost().sequences().stopNamed(this, name); }
 void Script::stopAllSequences() { worldHost().sequences().stopAllOf(this); }
 
-void Script::invoke(std::string_view method, float delaySeconds) {
+void Script::callLater(std::string_view method, float delaySeconds) {
     WorldHost& rt = worldHost();
     rt.scheduler().add(this, std::string(method), rt.time() + static_cast<double>(delaySeconds), 0);
 }
 
-void Script::invokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
+void Script::callEvery(std::string_view method, float delaySeconds, float repeatSeconds) {
     WorldHost& rt = worldHost();
     rt.scheduler().add(this, std::string(method), rt.time() + static_cast<double>(delaySeconds), repeatSeconds);
 }
 
-void Script::cancelInvoke(std::string_view method) { worldHost().scheduler().cancel(this, method); }
-void Script::cancelInvoke() { worldHost().scheduler().cancelAll(this); }
-bool Script::isInvoking(std::string_view method) const { return worldHost().scheduler().pending(this, method); }
+void Script::cancelCalls(std::string_view method) { worldHost().scheduler().cancel(this, method); }
+void Script::cancelCalls() { worldHost().scheduler().cancelAll(this); }
+bool Script::callPending(std::string_view method) const { return worldHost().scheduler().pending(this, method); }
 
 bool Script::call(std::string_view method, const Arg& arg) {
     const MethodInfo* m = typeInfo() ? typeInfo()->method(method) : nullptr;
     if (!m) return false;
-    if (tracing()) trace("call", gameObject(), {{"name", std::string(method)}, {"script", typeInfo()->name}});
+    if (tracing()) trace("call", node(), {{"name", std::string(method)}, {"script", typeInfo()->name}});
     if (m->isSequence())
         startSequence(m->start(*this, arg), std::string(method));
     else
@@ -64,9 +64,9 @@ bool Script::call(std::string_view method, const Arg& arg) {
 
 void Script::onEffectiveEnableChanged(bool nowOn) {
     if (nowOn)
-        onEnable();
+        onSwitchOn();
     else
-        onDisable();
+        onSwitchOff();
 }
 
 }  // namespace raduga

@@ -4,31 +4,31 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 #include "platform/time/Sequence.h"
 
 namespace raduga {
 
-class Collider2D;
+class BodyShape;
 class WorldHost;
 struct PointerEvent;
 
 class Script : public Component {
 public:
-    // Life cycle. awake: when the object is first active (components looked up "on creation").
-    // start: once, before the script's first update. onDestroy: when the object goes.
-    virtual void awake() {}
+    // Life cycle. wake: when the object is first active (components looked up "on creation").
+    // start: once, before the script's first update. onRemoved: when the object goes.
+    virtual void wake() {}
     virtual void start() {}
     virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void onEnable() {}
-    virtual void onDisable() {}
-    virtual void onDestroy() {}
+    virtual void physicsUpdate() {}
+    virtual void onSwitchOn() {}
+    virtual void onSwitchOff() {}
+    virtual void onRemoved() {}
 
     // Contacts between trigger colliders, delivered after each physics step to both objects.
-    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void onTriggerStay2D(Collider2D& /*other*/) {}
-    virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void onZoneEnter(BodyShape& /*other*/) {}
+    virtual void onZoneStay(BodyShape& /*other*/) {}
+    virtual void onZoneExit(BodyShape& /*other*/) {}
 
     // Timed sequences: run at once up to their first wait, then frame by frame; end with the object.
     SequenceId startSequence(Sequence seq, std::string name = {});
@@ -40,11 +40,11 @@ public:
     void stopAllSequences();
 
     // Scheduled calls of a registered method by name.
-    void invoke(std::string_view method, float delaySeconds);
-    void invokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds);
-    void cancelInvoke(std::string_view method);
-    void cancelInvoke();
-    bool isInvoking(std::string_view method) const;
+    void callLater(std::string_view method, float delaySeconds);
+    void callEvery(std::string_view method, float delaySeconds, float repeatSeconds);
+    void cancelCalls(std::string_view method);
+    void cancelCalls();
+    bool callPending(std::string_view method) const;
 
     /// Calls a registered method of this script by name; false when it has none.
     bool call(std::string_view method, const Arg& arg = {}) override;
@@ -52,7 +52,7 @@ public:
 private:
     friend class World;
     friend class Runtime;
-    friend class GameObject;
+    friend class Node;
     /// The game that runs this script: the one that owns its object.
     WorldHost& worldHost() const;
     void onAttach() override;
@@ -69,52 +69,52 @@ protected:
 
 // Pointer interfaces: a script implements the ones it wants; routing finds them by type.
 struct PointerEvent {
-    int pointerId = 0;
+    int finger = 0;
     Vec2 position;                        ///< screen pixels, origin bottom-left
-    Vec2 pressPosition;                   ///< where the press began
+    Vec2 pressAt;                         ///< where the press began
     Vec2 delta;                           ///< movement since the last event, pixels
     class Camera* pressCamera = nullptr;  ///< the camera through which the press was registered
-    GameObject* pointerDrag = nullptr;    ///< the object being dragged, during drop
+    Node* dragged = nullptr;              ///< the object being dragged, during drop
     bool dragging = false;
 };
 
-struct IPointerDownHandler {
-    virtual ~IPointerDownHandler() = default;
-    virtual void onPointerDown(PointerEvent& e) = 0;
+struct PressHandler {
+    virtual ~PressHandler() = default;
+    virtual void onPress(PointerEvent& e) = 0;
 };
-struct IPointerUpHandler {
-    virtual ~IPointerUpHandler() = default;
-    virtual void onPointerUp(PointerEvent& e) = 0;
+struct ReleaseHandler {
+    virtual ~ReleaseHandler() = default;
+    virtual void onRelease(PointerEvent& e) = 0;
 };
-struct IPointerClickHandler {
-    virtual ~IPointerClickHandler() = default;
-    virtual void onPointerClick(PointerEvent& e) = 0;
+struct TapHandler {
+    virtual ~TapHandler() = default;
+    virtual void onTap(PointerEvent& e) = 0;
 };
-struct IBeginDragHandler {
-    virtual ~IBeginDragHandler() = default;
-    virtual void onBeginDrag(PointerEvent& e) = 0;
+struct DragStartHandler {
+    virtual ~DragStartHandler() = default;
+    virtual void onDragStart(PointerEvent& e) = 0;
 };
-struct IDragHandler {
-    virtual ~IDragHandler() = default;
-    virtual void onDrag(PointerEvent& e) = 0;
+struct DragHandler {
+    virtual ~DragHandler() = default;
+    virtual void onDragMove(PointerEvent& e) = 0;
 };
-struct IEndDragHandler {
-    virtual ~IEndDragHandler() = default;
-    virtual void onEndDrag(PointerEvent& e) = 0;
+struct DragEndHandler {
+    virtual ~DragEndHandler() = default;
+    virtual void onDragEnd(PointerEvent& e) = 0;
 };
-struct IDropHandler {
-    virtual ~IDropHandler() = default;
-    virtual void onDrop(PointerEvent& e) = 0;
+struct DropHandler {
+    virtual ~DropHandler() = default;
+    virtual void onDropHere(PointerEvent& e) = 0;
 };
 
 /// The pointer events, one per handler interface above.
-enum class PointerKind { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
+enum class PointerKind { Press, Release, Tap, DragStart, DragMove, DragEnd, Drop };
 
 /// Implemented by a component whose pointer handlers are bindings a scene sets: it takes only the
 /// kinds it has bindings for, and its drag handlers only watch (the drag goes on to the next drag
 /// handler above it as well).
-struct IPointerBindings {
-    virtual ~IPointerBindings() = default;
+struct PointerListener {
+    virtual ~PointerListener() = default;
     virtual bool listens(PointerKind k) const = 0;
 };
 

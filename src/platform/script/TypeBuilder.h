@@ -53,9 +53,9 @@ struct ArgOf<ObjRef> {
     }
 };
 template <>
-struct ArgOf<GameObject*> {
+struct ArgOf<Node*> {
     static constexpr ArgKind kind = ArgKind::Object;
-    static GameObject* get(const Arg& a) { return ArgOf<ObjRef>::get(a).get(); }
+    static Node* get(const Arg& a) { return ArgOf<ObjRef>::get(a).get(); }
 };
 template <class A>
 using Plain = std::remove_cvref_t<A>;

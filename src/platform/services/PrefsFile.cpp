@@ -86,7 +86,7 @@ bool PrefsFile::acceptable(const std::string& key, const std::string* text) cons
     return false;
 }
 
-bool PrefsFile::hasKey(const std::string& key) const { return values_.count(key) > 0 || kept_.contains(key); }
+bool PrefsFile::has(const std::string& key) const { return values_.count(key) > 0 || kept_.contains(key); }
 
 int PrefsFile::getInt(const std::string& key, int def) const {
     auto it = values_.find(key);
@@ -142,7 +142,7 @@ void PrefsFile::setFloat(const std::string& key, float value) {
     if (onChange) onChange(key, nlohmann::json(d).dump(), written);
 }
 
-void PrefsFile::deleteKey(const std::string& key) {
+void PrefsFile::remove(const std::string& key) {
     if (values_.erase(key) + kept_.erase(key) == 0) return;
     bool written = save();
     if (onChange) onChange(key, "null", written);

@@ -17,7 +17,7 @@ public:
     /// they are and written back; an out-of-range integer reads as the default, with an error line.
     explicit PrefsFile(std::string path, std::function<void(const std::string&)> onError = {});
 
-    bool hasKey(const std::string& key) const;
+    bool has(const std::string& key) const;
     int getInt(const std::string& key, int def = 0) const;
     std::string getString(const std::string& key, const std::string& def = {}) const;
     /// A number as the file holds it (an integer reads as its value; one past float range as infinite):
@@ -28,7 +28,7 @@ public:
     void setString(const std::string& key, const std::string& value);
     /// A number that is not finite is refused with an error line (JSON cannot hold it).
     void setFloat(const std::string& key, float value);
-    void deleteKey(const std::string& key);
+    void remove(const std::string& key);
     void deleteAll();
 
     /// Observer for the trace: key, value as JSON text ("null" on delete), and whether the file

@@ -7,7 +7,7 @@
 namespace raduga {
 
 void Scheduler::add(Component* owner, std::string method, double due, float repeat) {
-    items_.push_back({owner, ObjRef(owner->gameObject()), std::move(method), due, repeat, nextSeq_++});
+    items_.push_back({owner, ObjRef(owner->node()), std::move(method), due, repeat, nextSeq_++});
 }
 
 void Scheduler::cancel(const Component* owner, std::string_view method) {

@@ -1,6 +1,6 @@
 #pragma once
 // Timed sequences as C++20 coroutines: `co_await wait(3.0f)`, `co_await nextFrame()`,
-// `co_await endOfFrame()`, `co_await otherSequence()`. Owned by the Sequencer once started.
+// `co_await frameEnd()`, `co_await otherSequence()`. Owned by the Sequencer once started.
 #include <coroutine>
 #include <cstdint>
 #include <utility>
@@ -12,7 +12,7 @@ using SequenceId = std::uint64_t;
 class Sequence {
 public:
     struct promise_type {
-        enum class Wake { Now, Time, Frame, EndOfFrame, Child };
+        enum class Wake { Now, Time, Frame, FrameEnd, Child };
         Wake wake = Wake::Now;
         double due = 0;                        // game time for Wake::Time
         std::uint64_t frame = 0;               // frame number for Wake::Frame
@@ -78,7 +78,7 @@ struct WaitNextFrame {
     void await_resume() const noexcept {}
 };
 /// Resumes at the end of this frame, after animation and before deferred destruction.
-struct WaitEndOfFrame {
+struct WaitFrameEnd {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
     void await_resume() const noexcept {}
@@ -90,6 +90,6 @@ inline Sequence::promise_type::ChildAwaiter Sequence::promise_type::await_transf
 
 inline WaitSeconds wait(float seconds) { return {seconds}; }
 inline WaitNextFrame nextFrame() { return {}; }
-inline WaitEndOfFrame endOfFrame() { return {}; }
+inline WaitFrameEnd frameEnd() { return {}; }
 
 }  // namespace raduga

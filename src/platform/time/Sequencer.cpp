@@ -18,8 +18,8 @@ void WaitNextFrame::await_suspend(Sequence::Handle h) const {
     p.frame = p.sequencer->frameCount() + 1;
 }
 
-void WaitEndOfFrame::await_suspend(Sequence::Handle h) const {
-    h.promise().wake = Sequence::promise_type::Wake::EndOfFrame;
+void WaitFrameEnd::await_suspend(Sequence::Handle h) const {
+    h.promise().wake = Sequence::promise_type::Wake::FrameEnd;
 }
 
 bool Sequence::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> self) {
@@ -61,7 +61,7 @@ SequenceId Sequencer::adopt(Sequence s, Component* owner, std::string name, Sequ
     item->id = next_++;
     item->h = h;
     item->owner = owner;
-    item->ownerObj = owner ? ObjRef(owner->gameObject()) : ObjRef();
+    item->ownerObj = owner ? ObjRef(owner->node()) : ObjRef();
     item->name = std::move(name);
     item->parent = parent;
     h.promise().id = item->id;
@@ -160,11 +160,11 @@ void Sequencer::stepFrame(double now, std::uint64_t frame) {
     for (SequenceId id : due) resume(id);
 }
 
-void Sequencer::stepEndOfFrame() {
+void Sequencer::stepFrameEnd() {
     std::vector<SequenceId> due;
     for (auto& it : items_)
         if (!it->stopped && !it->running && !it->h.done() &&
-            it->h.promise().wake == Sequence::promise_type::Wake::EndOfFrame)
+            it->h.promise().wake == Sequence::promise_type::Wake::FrameEnd)
             due.push_back(it->id);
     for (SequenceId id : due) resume(id);
 }

@@ -32,7 +32,7 @@ public:
 
     /// Frame steps: due waits and next-frame waits; then, later in the frame, end-of-frame waits.
     void stepFrame(double now, std::uint64_t frame);
-    void stepEndOfFrame();
+    void stepFrameEnd();
 
     // Used by the awaiters.
     double now() const { return now_; }

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens of one property of one object over a duration: what scripts call.
-//   Tween::move(obj, {1, 2, 0}, 0.5f).setEase(Ease::OutBack).setOnComplete(this, "MojnoNajat");
+//   Tween::move(obj, {1, 2, 0}, 0.5f).curve(Ease::OutBack).then(this, "MojnoNajat");
 // A tween starts moving after its delay and reads its start value then. Linear and once unless told.
 // Tweens run on inactive objects too, and end quietly (no completion call) with their object.
 #include <cstdint>
@@ -15,7 +15,7 @@
 namespace raduga {
 
 class Component;
-class GameObject;
+class Node;
 
 using TweenId = std::uint64_t;
 
@@ -25,51 +25,51 @@ public:
     TweenRef() = default;
     explicit TweenRef(TweenId id) : id_(id) {}
     TweenId id() const { return id_; }
-    TweenRef& setEase(Ease e);
-    TweenRef& setDelay(float seconds);
+    TweenRef& curve(Ease e);
+    TweenRef& after(float seconds);
     /// Goes to the target and back `cycles` times, ending where it began; -1 runs until cancelled,
     /// 0 plays once. The way back runs the ease curve in reverse.
-    TweenRef& setLoopPingPong(int cycles = -1);
+    TweenRef& pingPong(int cycles = -1);
     /// Plays from the start value to the target `cycles` times; -1 endless, 0 once.
-    TweenRef& setLoopRestart(int cycles = -1);
-    TweenRef& setOnComplete(std::function<void()> fn);
+    TweenRef& repeat(int cycles = -1);
+    TweenRef& then(std::function<void()> fn);
     /// Calls the method by name on the object of `owner` when done.
-    TweenRef& setOnComplete(Component* owner, std::string method);
-    TweenRef& setDestroyOnComplete(bool on = true);
+    TweenRef& then(Component* owner, std::string method);
+    TweenRef& thenDestroy(bool on = true);
     /// Starts from this value instead of the one read when the tween starts moving
     /// (single-number properties use x; a colour takes r, g, b and keeps its alpha).
-    TweenRef& setFrom(Vec3 from);
+    TweenRef& from(Vec3 from);
 
 private:
     TweenId id_ = 0;
 };
 
 struct Tween {
-    static TweenRef move(GameObject* o, Vec3 to, float seconds);  ///< world position
-    static TweenRef moveLocal(GameObject* o, Vec3 to, float seconds);
-    static TweenRef moveX(GameObject* o, float to, float seconds);
-    static TweenRef moveY(GameObject* o, float to, float seconds);
-    static TweenRef moveLocalX(GameObject* o, float to, float seconds);
-    static TweenRef moveLocalY(GameObject* o, float to, float seconds);
-    static TweenRef scale(GameObject* o, Vec3 to, float seconds);  ///< local scale
+    static TweenRef move(Node* o, Vec3 to, float seconds);  ///< world position
+    static TweenRef moveInParent(Node* o, Vec3 to, float seconds);
+    static TweenRef moveX(Node* o, float to, float seconds);
+    static TweenRef moveY(Node* o, float to, float seconds);
+    static TweenRef moveInParentX(Node* o, float to, float seconds);
+    static TweenRef moveInParentY(Node* o, float to, float seconds);
+    static TweenRef scale(Node* o, Vec3 to, float seconds);  ///< local scale
     /// Local z rotation to a value, straight through the degrees between (350 to 0 turns back 350).
-    static TweenRef rotateZ(GameObject* o, float toDegrees, float seconds);
+    static TweenRef spinTo(Node* o, float toDegrees, float seconds);
     /// Turns by `degrees` about `axis` (x, y or z) from the current rotation.
-    static TweenRef rotateAround(GameObject* o, Vec3 axis, float degrees, float seconds);
+    static TweenRef orbit(Node* o, Vec3 axis, float degrees, float seconds);
     /// Colour of the object's sprite renderer, text or interface image (whichever it has).
-    static TweenRef color(GameObject* o, Color to, float seconds);
-    static TweenRef alpha(GameObject* o, float to, float seconds);
+    static TweenRef color(Node* o, Color to, float seconds);
+    static TweenRef alpha(Node* o, float to, float seconds);
     /// Alpha of the object's outline effect colour.
-    static TweenRef outlineAlpha(GameObject* o, float to, float seconds);
+    static TweenRef outlineAlpha(Node* o, float to, float seconds);
     /// A plain number from `from` to `to`, handed to `onUpdate` every frame; ends with its owner object.
-    static TweenRef value(GameObject* owner, float from, float to, float seconds, std::function<void(float)> onUpdate);
+    static TweenRef value(Node* owner, float from, float to, float seconds, std::function<void(float)> onUpdate);
 
     /// Ends every tween of the object (no completion calls).
-    static void cancel(GameObject* o);
+    static void cancel(Node* o);
     static void cancel(TweenId id);
     static void pause(TweenId id);
     static void resume(TweenId id);
-    static bool isTweening(GameObject* o);
+    static bool busy(Node* o);
     static bool exists(TweenId id);
 };
 

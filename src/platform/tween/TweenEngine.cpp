@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderers.h"
@@ -15,15 +15,15 @@ static_assert(sizeof(TweenHot) <= 64, "the step reads one cache line per tween")
 
 namespace {
 
-Color* colorOf(GameObject& o) {
-    if (auto* s = o.get<SpriteRenderer>()) return &s->color;
+Color* colorOf(Node& o) {
+    if (auto* s = o.get<SpriteView>()) return &s->color;
     if (auto* t = o.get<Text>()) return &t->color;
     if (auto* i = o.get<Image>()) return &i->color;
     return nullptr;
 }
 
 // What ObjRef::get does, inlined: the step resolves a handle for every tween it moves.
-GameObject* live(ObjRef r) {
+Node* live(ObjRef r) {
     World* w = World::current();
     return (r.gen == 0 || !w) ? nullptr : w->resolve(r);
 }
@@ -34,22 +34,22 @@ const char* tweenPropName(TweenProp p) {
     switch (p) {
         case TweenProp::Move:
             return "move";
-        case TweenProp::MoveLocal:
-            return "moveLocal";
+        case TweenProp::MoveInParent:
+            return "moveInParent";
         case TweenProp::MoveX:
             return "moveX";
         case TweenProp::MoveY:
             return "moveY";
-        case TweenProp::MoveLocalX:
-            return "moveLocalX";
-        case TweenProp::MoveLocalY:
-            return "moveLocalY";
+        case TweenProp::MoveInParentX:
+            return "moveInParentX";
+        case TweenProp::MoveInParentY:
+            return "moveInParentY";
         case TweenProp::Scale:
             return "scale";
-        case TweenProp::RotateZ:
-            return "rotateZ";
-        case TweenProp::RotateAround:
-            return "rotateAround";
+        case TweenProp::SpinTo:
+            return "spinTo";
+        case TweenProp::Orbit:
+            return "orbit";
         case TweenProp::Color:
             return "color";
         case TweenProp::Alpha:
@@ -65,7 +65,7 @@ const char* tweenPropName(TweenProp p) {
 TweenEngine::TweenEngine(const std::uint64_t& frameCount) : frameCount_(frameCount) {}
 TweenEngine::~TweenEngine() = default;
 
-TweenId TweenEngine::start(TweenProp prop, GameObject* obj, const float (&to)[4], float seconds) {
+TweenId TweenEngine::start(TweenProp prop, Node* obj, const float (&to)[4], float seconds) {
     if (!obj) return 0;
     Table& dst = stepping_ ? pending_ : active_;
     TweenHot& h = dst.hot.emplace_back();
@@ -100,7 +100,7 @@ void TweenEngine::cancel(TweenId id) {
     if (TweenParts p = find(id)) p.hot->dead = true;
 }
 
-void TweenEngine::cancelAll(const GameObject* obj) {
+void TweenEngine::cancelAll(const Node* obj) {
     if (!obj) return;
     auto it = byObject_.find(keyOf(obj));
     if (it == byObject_.end()) return;
@@ -127,7 +127,7 @@ void TweenEngine::resume(TweenId id) {
     if (TweenParts p = find(id)) p.hot->paused = false;
 }
 
-bool TweenEngine::isTweening(const GameObject* obj) const {
+bool TweenEngine::busy(const Node* obj) const {
     if (!obj) return false;
     auto it = byObject_.find(keyOf(obj));
     if (it == byObject_.end()) return false;
@@ -137,7 +137,7 @@ bool TweenEngine::isTweening(const GameObject* obj) const {
     return false;
 }
 
-bool TweenEngine::scaleTarget(const GameObject* obj, Vec3& out) const {
+bool TweenEngine::scaleTarget(const Node* obj, Vec3& out) const {
     if (!obj) return false;
     auto it = byObject_.find(keyOf(obj));
     if (it == byObject_.end()) return false;
@@ -171,7 +171,7 @@ void TweenEngine::reserve(std::size_t n) {
     }
 }
 
-void TweenEngine::onObjectDestroyed(GameObject& obj) {
+void TweenEngine::onObjectDestroyed(Node& obj) {
     // Its tweens read as ended from now on, as its handle reads empty; the step marks and sweeps
     // them. Nothing is searched here, so destroying many tweened objects costs a lookup each.
     byObject_.erase(keyOf(&obj));
@@ -230,7 +230,7 @@ void TweenEngine::step(float dt) {
     pending_.clear();
 }
 
-bool TweenEngine::beginAfterDelay(std::size_t i, GameObject& o, float& dt) {
+bool TweenEngine::beginAfterDelay(std::size_t i, Node& o, float& dt) {
     TweenHot& h = active_.hot[i];
     TweenCold& c = active_.cold[i];
     c.waited += dt;
@@ -242,7 +242,7 @@ bool TweenEngine::beginAfterDelay(std::size_t i, GameObject& o, float& dt) {
 
 void TweenEngine::advance(std::size_t i, float dt) {
     TweenHot& e = active_.hot[i];
-    GameObject* o = live(e.target);
+    Node* o = live(e.target);
     if (!o) {  // the object went without telling us: stop quietly
         e.dead = true;
         return;
@@ -268,7 +268,7 @@ void TweenEngine::advance(std::size_t i, float dt) {
     apply(e, i, *o, ease(e.ease, back ? 1 - t : t));
 }
 
-void TweenEngine::begin(TweenHot& e, TweenCold& c, GameObject& o) {
+void TweenEngine::begin(TweenHot& e, TweenCold& c, Node& o) {
     e.started = true;
     Transform& tr = o.transform();
     Vec3 v{};
@@ -277,7 +277,7 @@ void TweenEngine::begin(TweenHot& e, TweenCold& c, GameObject& o) {
         case TweenProp::Move:
             v = tr.position();
             break;
-        case TweenProp::MoveLocal:
+        case TweenProp::MoveInParent:
             v = tr.localPosition();
             break;
         case TweenProp::MoveX:
@@ -286,19 +286,19 @@ void TweenEngine::begin(TweenHot& e, TweenCold& c, GameObject& o) {
         case TweenProp::MoveY:
             f = tr.position().y;
             break;
-        case TweenProp::MoveLocalX:
+        case TweenProp::MoveInParentX:
             f = tr.localPosition().x;
             break;
-        case TweenProp::MoveLocalY:
+        case TweenProp::MoveInParentY:
             f = tr.localPosition().y;
             break;
         case TweenProp::Scale:
             v = tr.localScale();
             break;
-        case TweenProp::RotateZ:
+        case TweenProp::SpinTo:
             f = tr.localRotationZ();
             break;
-        case TweenProp::RotateAround:
+        case TweenProp::Orbit:
             v = tr.localEuler();
             break;
         case TweenProp::Color:
@@ -323,29 +323,29 @@ void TweenEngine::begin(TweenHot& e, TweenCold& c, GameObject& o) {
             }
         } else if (e.prop != TweenProp::Value) {
             e.from[0] = f;
-            if (e.prop == TweenProp::Move || e.prop == TweenProp::MoveLocal || e.prop == TweenProp::Scale ||
-                e.prop == TweenProp::RotateAround) {
+            if (e.prop == TweenProp::Move || e.prop == TweenProp::MoveInParent || e.prop == TweenProp::Scale ||
+                e.prop == TweenProp::Orbit) {
                 e.from[0] = v.x;
                 e.from[1] = v.y;
                 e.from[2] = v.z;
             }
         }
     } else if (e.prop == TweenProp::Color && c.color) {
-        e.from[3] = c.color->a;  // setFrom gives the colour; its alpha stays as it was
+        e.from[3] = c.color->a;  // from gives the colour; its alpha stays as it was
     }
-    if (e.prop == TweenProp::RotateAround)  // to holds the turn; the target is relative to the start
+    if (e.prop == TweenProp::Orbit)  // to holds the turn; the target is relative to the start
         for (int i = 0; i < 3; ++i) e.to[i] += e.from[i];
     if (tracing()) trace("tween", &o, {{"phase", "start"}, {"prop", tweenPropName(e.prop)}, {"id", c.id}});
 }
 
-void TweenEngine::apply(TweenHot& e, std::size_t at, GameObject& o, float p) {
+void TweenEngine::apply(TweenHot& e, std::size_t at, Node& o, float p) {
     Transform& tr = o.transform();
     auto lv = [&](int i) { return e.from[i] + (e.to[i] - e.from[i]) * p; };
     switch (e.prop) {
         case TweenProp::Move:
             tr.setPosition({lv(0), lv(1), lv(2)});
             break;
-        case TweenProp::MoveLocal:
+        case TweenProp::MoveInParent:
             tr.setLocalPosition({lv(0), lv(1), lv(2)});
             break;
         case TweenProp::MoveX: {
@@ -360,13 +360,13 @@ void TweenEngine::apply(TweenHot& e, std::size_t at, GameObject& o, float p) {
             tr.setPosition(q);
             break;
         }
-        case TweenProp::MoveLocalX: {
+        case TweenProp::MoveInParentX: {
             Vec3 q = tr.localPosition();
             q.x = lv(0);
             tr.setLocalPosition(q);
             break;
         }
-        case TweenProp::MoveLocalY: {
+        case TweenProp::MoveInParentY: {
             Vec3 q = tr.localPosition();
             q.y = lv(0);
             tr.setLocalPosition(q);
@@ -375,10 +375,10 @@ void TweenEngine::apply(TweenHot& e, std::size_t at, GameObject& o, float p) {
         case TweenProp::Scale:
             tr.setLocalScale({lv(0), lv(1), lv(2)});
             break;
-        case TweenProp::RotateZ:
+        case TweenProp::SpinTo:
             tr.setLocalRotationZ(lv(0));
             break;
-        case TweenProp::RotateAround:
+        case TweenProp::Orbit:
             tr.setLocalEuler({lv(0), lv(1), lv(2)});
             break;
         case TweenProp::Color:
@@ -394,13 +394,13 @@ void TweenEngine::apply(TweenHot& e, std::size_t at, GameObject& o, float p) {
     }
 }
 
-void TweenEngine::finish(TweenHot& e, std::size_t i, GameObject& o) {
+void TweenEngine::finish(TweenHot& e, std::size_t i, Node& o) {
     ObjRef self = &o;
     // Ping-pong ends where it began; the others on the target.
     apply(e, i, o, e.loop == TweenLoop::PingPong ? 0.f : 1.f);
     e.dead = true;
-    GameObject* alive = self.get();  // a value tween's last update may have destroyed it at once
-    if (!alive) return;              // then it stops quietly, like any tween of a destroyed object
+    Node* alive = self.get();  // a value tween's last update may have destroyed it at once
+    if (!alive) return;        // then it stops quietly, like any tween of a destroyed object
     TweenCold& c = active_.cold[i];
     if (tracing()) trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", c.id}});
     bool destroyAfter = c.destroyOnComplete;
@@ -411,10 +411,10 @@ void TweenEngine::finish(TweenHot& e, std::size_t i, GameObject& o) {
         std::string method = std::move(c.calls->method);
         if (fn) fn();
         if (!method.empty())
-            if (GameObject* m = mt.get()) m->sendMessage(method);
+            if (Node* m = mt.get()) m->callScripts(method);
     }
     if (destroyAfter)
-        if (GameObject* g = self.get()) g->world().destroy(g);
+        if (Node* g = self.get()) g->world().destroy(g);
 }
 
 }  // namespace raduga

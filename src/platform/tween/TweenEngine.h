@@ -20,18 +20,18 @@
 
 namespace raduga {
 
-class GameObject;
+class Node;
 
 enum class TweenProp : std::uint8_t {
     Move,
-    MoveLocal,
+    MoveInParent,
     MoveX,
     MoveY,
-    MoveLocalX,
-    MoveLocalY,
+    MoveInParentX,
+    MoveInParentY,
     Scale,
-    RotateZ,
-    RotateAround,
+    SpinTo,
+    Orbit,
     Color,
     Alpha,
     OutlineAlpha,
@@ -94,21 +94,21 @@ public:
     TweenEngine& operator=(const TweenEngine&) = delete;
 
     void step(float dt);
-    void onObjectDestroyed(GameObject& obj);
+    void onObjectDestroyed(Node& obj);
     void clear();
 
     /// Starts a tween of `prop` on `obj` towards `to` (one value in to[0] for single-number properties).
-    TweenId start(TweenProp prop, GameObject* obj, const float (&to)[4], float seconds);
+    TweenId start(TweenProp prop, Node* obj, const float (&to)[4], float seconds);
     /// The tween while it runs (empty once done or cancelled).
     TweenParts find(TweenId id);
     void cancel(TweenId id);
-    void cancelAll(const GameObject* obj);
+    void cancelAll(const Node* obj);
     void pause(TweenId id);
     void resume(TweenId id);
-    bool isTweening(const GameObject* obj) const;
+    bool busy(const Node* obj) const;
     /// The local scale the object's latest running scale tween comes to rest at (a ping-pong at
     /// the scale it started from); false when none runs. What a picture growing in is drawn at next.
-    bool scaleTarget(const GameObject* obj, Vec3& out) const;
+    bool scaleTarget(const Node* obj, Vec3& out) const;
     bool exists(TweenId id) { return static_cast<bool>(find(id)); }
     /// Tweens running now (including delayed and paused ones).
     std::size_t count() const;
@@ -127,10 +127,10 @@ private:
         }
     };
     void advance(std::size_t i, float dt);
-    bool beginAfterDelay(std::size_t i, GameObject& o, float& dt);
-    void begin(TweenHot& h, TweenCold& c, GameObject& o);
-    void apply(TweenHot& h, std::size_t at, GameObject& o, float p);
-    void finish(TweenHot& h, std::size_t i, GameObject& o);
+    bool beginAfterDelay(std::size_t i, Node& o, float& dt);
+    void begin(TweenHot& h, TweenCold& c, Node& o);
+    void apply(TweenHot& h, std::size_t at, Node& o, float p);
+    void finish(TweenHot& h, std::size_t i, Node& o);
     static std::uint64_t keyOf(ObjRef r) { return (std::uint64_t{r.index} << 32) | r.gen; }
     void unlink(ObjRef target, TweenId id);
     static TweenParts findIn(Table& t, TweenId id);

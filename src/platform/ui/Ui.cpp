@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Node.h"
 #include "platform/core/World.h"
 #include "platform/script/Registry.h"
 
@@ -11,8 +11,8 @@ namespace raduga {
 namespace {
 // The screen of the game that runs the component's object.
 Vec2 screenSize(const Component& c) {
-    if (!c.gameObject()) return {1600, 1000};
-    return c.gameObject()->world().host().screenSize();
+    if (!c.node()) return {1600, 1000};
+    return c.node()->world().host().screenSize();
 }
 
 // Pixels per canvas unit: the reference screen scaled to fit inside the real one.
@@ -42,15 +42,15 @@ Vec2 Canvas::canvasToScreen(Vec2 canvas) const {
 }
 
 void Canvas::reflect(TypeBuilder<Canvas>& t) {
-    t.field("sortingOrder", &Canvas::sortingOrder).field("referenceSize", &Canvas::referenceSize);
+    t.field("drawOrder", &Canvas::drawOrder).field("referenceSize", &Canvas::referenceSize);
 }
 
-Canvas* Image::canvas() const { return gameObject() ? gameObject()->getInParent<Canvas>() : nullptr; }
+Canvas* Image::canvas() const { return node() ? node()->getAbove<Canvas>() : nullptr; }
 
 bool Image::containsScreenPoint(Vec2 screen) const {
     Canvas* c = canvas();
     if (!c) return false;
-    Vec3 onCanvas = c->gameObject()->transform().transformPoint(Vec3(c->screenToCanvas(screen)));
+    Vec3 onCanvas = c->node()->transform().localToWorld(Vec3(c->screenToCanvas(screen)));
     Affine2 m = transform().worldMatrix();
     if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // scaled to nothing: nothing to hit
     Vec3 local = m.inverse().apply(onCanvas);
@@ -60,7 +60,7 @@ bool Image::containsScreenPoint(Vec2 screen) const {
 Vec2 Image::screenCenter() const {
     Canvas* c = canvas();
     if (!c) return screenSize(*this) * 0.5f;
-    Vec3 local = c->gameObject()->transform().inverseTransformPoint(transform().position());
+    Vec3 local = c->node()->transform().worldToLocal(transform().position());
     return c->canvasToScreen(local.xy());
 }
 
@@ -68,11 +68,11 @@ void Image::reflect(TypeBuilder<Image>& t) {
     t.field("sprite", &Image::sprite)
         .field("color", &Image::color)
         .field("size", &Image::size)
-        .field("raycastTarget", &Image::raycastTarget);
+        .field("takesTaps", &Image::takesTaps);
 }
 
 void Binding::fire() const {
-    if (GameObject* o = target.get(); o && !method.empty()) o->sendMessage(method, arg);
+    if (Node* o = target.get(); o && !method.empty()) o->callScripts(method, arg);
 }
 
 void Binding::fireAll(const std::vector<Binding>& list) {
@@ -98,7 +98,7 @@ std::string Codec<Binding>::read(const nlohmann::json& j, Binding& v, LoadContex
             v.arg = a->get<std::string>();
         else if (a->is_object() && a->size() == 1 && a->contains("object") && (*a)["object"].is_string()) {
             Binding* dst = &v;
-            ctx.resolveObject((*a)["object"].get<std::string>(), [dst](GameObject& o) {
+            ctx.resolveObject((*a)["object"].get<std::string>(), [dst](Node& o) {
                 dst->arg = ObjRef(&o);
                 return std::string();
             });
@@ -109,7 +109,7 @@ std::string Codec<Binding>::read(const nlohmann::json& j, Binding& v, LoadContex
     auto t = j.find("target");
     if (t == j.end() || !t->is_string()) return "a binding needs a target object path";
     Binding* dst = &v;
-    ctx.resolveObject(t->get<std::string>(), [dst](GameObject& o) {
+    ctx.resolveObject(t->get<std::string>(), [dst](Node& o) {
         for (auto& c : o.components())
             if (c->typeInfo() && c->typeInfo()->isScript && c->typeInfo()->method(dst->method)) {
                 dst->target = ObjRef(&o);
@@ -136,57 +136,57 @@ nlohmann::json Codec<Binding>::write(const Binding& v) {
 
 void Button::click() {
     if (!interactable) return;
-    Binding::fireAll(onClick);
+    Binding::fireAll(whenTapped);
 }
 
 void Button::reflect(TypeBuilder<Button>& t) {
-    t.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+    t.field("interactable", &Button::interactable).field("whenTapped", &Button::whenTapped);
 }
 
-const std::vector<Binding>* EventTrigger::bindings(PointerKind k) const {
+const std::vector<Binding>* TouchBindings::bindings(PointerKind k) const {
     switch (k) {
-        case PointerKind::Down:
-            return &onDown;
-        case PointerKind::Up:
-            return &onUp;
-        case PointerKind::Click:
-            return &onClick;
-        case PointerKind::BeginDrag:
-            return &onBeginDrag;
-        case PointerKind::Drag:
-            return &onDrag;
-        case PointerKind::EndDrag:
-            return &onEndDrag;
+        case PointerKind::Press:
+            return &whenPressed;
+        case PointerKind::Release:
+            return &whenReleased;
+        case PointerKind::Tap:
+            return &whenTapped;
+        case PointerKind::DragStart:
+            return &whenDragStarts;
+        case PointerKind::DragMove:
+            return &whenDragged;
+        case PointerKind::DragEnd:
+            return &whenDragEnds;
         case PointerKind::Drop:
             break;
     }
     return nullptr;
 }
 
-bool EventTrigger::listens(PointerKind k) const {
+bool TouchBindings::listens(PointerKind k) const {
     const std::vector<Binding>* b = bindings(k);
     return b && !b->empty();
 }
 
-void EventTrigger::fire(PointerKind k) {
+void TouchBindings::fire(PointerKind k) {
     if (const std::vector<Binding>* b = bindings(k)) Binding::fireAll(*b);
 }
 
-void EventTrigger::reflect(TypeBuilder<EventTrigger>& t) {
-    t.field("onClick", &EventTrigger::onClick)
-        .field("onDown", &EventTrigger::onDown)
-        .field("onUp", &EventTrigger::onUp)
-        .field("onBeginDrag", &EventTrigger::onBeginDrag)
-        .field("onDrag", &EventTrigger::onDrag)
-        .field("onEndDrag", &EventTrigger::onEndDrag);
+void TouchBindings::reflect(TypeBuilder<TouchBindings>& t) {
+    t.field("whenTapped", &TouchBindings::whenTapped)
+        .field("whenPressed", &TouchBindings::whenPressed)
+        .field("whenReleased", &TouchBindings::whenReleased)
+        .field("whenDragStarts", &TouchBindings::whenDragStarts)
+        .field("whenDragged", &TouchBindings::whenDragged)
+        .field("whenDragEnds", &TouchBindings::whenDragEnds);
 }
 
 // ---- scroll views ----
 
 void Scrollbar::setValue(float v) {
     value_ = clamp01(v);
-    if (GameObject* o = view_.get())
-        if (auto* view = o->get<ScrollRect>(); view && !view->dragging_) {
+    if (Node* o = view_.get())
+        if (auto* view = o->get<Scroller>(); view && !view->dragging_) {
             Vec2 n = view->normalized_;
             (vertical ? n.y : n.x) = value_;
             view->normalized_ = n;
@@ -200,50 +200,50 @@ void Scrollbar::reflect(TypeBuilder<Scrollbar>& t) {
     t.field("size", &Scrollbar::size).field("vertical", &Scrollbar::vertical);
 }
 
-Vec2 ScrollRect::range() const {
+Vec2 Scroller::range() const {
     Vec2 view = viewportSize;
-    if ((view.x <= 0 || view.y <= 0) && gameObject())
-        if (auto* img = gameObject()->get<Image>()) view = img->size;
+    if ((view.x <= 0 || view.y <= 0) && node())
+        if (auto* img = node()->get<Image>()) view = img->size;
     Vec2 whole = contentSize;
     if (whole.x <= 0 || whole.y <= 0)
-        if (GameObject* c = content.get())
+        if (Node* c = content.get())
             if (auto* img = c->get<Image>()) whole = img->size;
     return {std::max(0.f, whole.x - view.x), std::max(0.f, whole.y - view.y)};
 }
 
-void ScrollRect::link() {
-    if (Scrollbar* h = horizontalScrollbar.get()) {
-        h->view_ = gameObject();
+void Scroller::link() {
+    if (Scrollbar* h = barAcross.get()) {
+        h->view_ = node();
         h->vertical = false;
     }
-    if (Scrollbar* v = verticalScrollbar.get()) {
-        v->view_ = gameObject();
+    if (Scrollbar* v = barDown.get()) {
+        v->view_ = node();
         v->vertical = true;
     }
 }
 
-void ScrollRect::apply() {
+void Scroller::apply() {
     link();
-    GameObject* c = content.get();
-    if (!c || !gameObject()) return;
+    Node* c = content.get();
+    if (!c || !node()) return;
     Vec2 r = range();
     Vec3 onView{r.x * (0.5f - normalized_.x), r.y * (0.5f - normalized_.y), 0};
-    Vec3 world = transform().transformPoint(onView);
+    Vec3 world = transform().localToWorld(onView);
     Vec3 old = c->transform().position();
     c->transform().setPosition({horizontal ? world.x : old.x, vertical ? world.y : old.y, old.z});
-    if (Scrollbar* h = horizontalScrollbar.get()) h->value_ = normalized_.x;
-    if (Scrollbar* v = verticalScrollbar.get()) v->value_ = normalized_.y;
+    if (Scrollbar* h = barAcross.get()) h->value_ = normalized_.x;
+    if (Scrollbar* v = barDown.get()) v->value_ = normalized_.y;
 }
 
-void ScrollRect::setNormalizedPosition(Vec2 n) {
+void Scroller::setFraction(Vec2 n) {
     normalized_ = {clamp01(n.x), clamp01(n.y)};
     apply();
 }
 
-void ScrollRect::onBeginDrag(PointerEvent&) { dragging_ = true; }
+void Scroller::onDragStart(PointerEvent&) { dragging_ = true; }
 
-void ScrollRect::onDrag(PointerEvent& e) {
-    Canvas* canvas = gameObject()->getInParent<Canvas>();
+void Scroller::onDragMove(PointerEvent& e) {
+    Canvas* canvas = node()->getAbove<Canvas>();
     float upp = canvas ? canvas->unitsPerPixel() : 1.f;
     Vec2 r = range();
     Vec2 n = normalized_;
@@ -254,36 +254,36 @@ void ScrollRect::onDrag(PointerEvent& e) {
     apply();
 }
 
-void ScrollRect::onEndDrag(PointerEvent&) { dragging_ = false; }
+void Scroller::onDragEnd(PointerEvent&) { dragging_ = false; }
 
-void ScrollRect::onEffectiveEnableChanged(bool nowOn) {
+void Scroller::onEffectiveEnableChanged(bool nowOn) {
     if (!nowOn) {
         dragging_ = false;
         return;
     }
     link();
     // Start from where the scene put the content.
-    if (GameObject* c = content.get()) {
-        Vec3 onView = transform().inverseTransformPoint(c->transform().position());
+    if (Node* c = content.get()) {
+        Vec3 onView = transform().worldToLocal(c->transform().position());
         Vec2 r = range();
         if (r.x > 0) normalized_.x = clamp01(0.5f - onView.x / r.x);
         if (r.y > 0) normalized_.y = clamp01(0.5f - onView.y / r.y);
     }
-    if (Scrollbar* h = horizontalScrollbar.get()) h->value_ = normalized_.x;
-    if (Scrollbar* v = verticalScrollbar.get()) v->value_ = normalized_.y;
+    if (Scrollbar* h = barAcross.get()) h->value_ = normalized_.x;
+    if (Scrollbar* v = barDown.get()) v->value_ = normalized_.y;
 }
 
-void ScrollRect::reflect(TypeBuilder<ScrollRect>& t) {
-    t.field("content", &ScrollRect::content)
-        .field("horizontal", &ScrollRect::horizontal)
-        .field("vertical", &ScrollRect::vertical)
-        .field("viewportSize", &ScrollRect::viewportSize)
-        .field("contentSize", &ScrollRect::contentSize)
-        .field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
-        .field("verticalScrollbar", &ScrollRect::verticalScrollbar);
+void Scroller::reflect(TypeBuilder<Scroller>& t) {
+    t.field("content", &Scroller::content)
+        .field("horizontal", &Scroller::horizontal)
+        .field("vertical", &Scroller::vertical)
+        .field("viewportSize", &Scroller::viewportSize)
+        .field("contentSize", &Scroller::contentSize)
+        .field("barAcross", &Scroller::barAcross)
+        .field("barDown", &Scroller::barDown);
     t.property<Vec2>(
-        "normalizedPosition", [](const ScrollRect& r) { return r.normalizedPosition(); },
-        [](ScrollRect& r, Vec2 n) {
+        "fraction", [](const Scroller& r) { return r.fraction(); },
+        [](Scroller& r, Vec2 n) {
             r.normalized_ = {clamp01(n.x), clamp01(n.y)};
         });
 }

@@ -20,7 +20,7 @@ class TypeBuilder;
 
 class Canvas : public Component {
 public:
-    int sortingOrder = 0;  ///< canvases draw (and are hit) in rising order, all above the world
+    int drawOrder = 0;  ///< canvases draw (and are hit) in rising order, all above the world
     Vec2 referenceSize{1600, 1000};
     /// Canvas units per screen pixel for the current screen.
     float unitsPerPixel() const;
@@ -34,8 +34,8 @@ class Image : public Component {
 public:
     const Sprite* sprite = nullptr;
     Color color{1, 1, 1, 1};
-    Vec2 size{100, 100};        ///< canvas units
-    bool raycastTarget = true;  ///< takes taps (a fade image that lets taps through sets false)
+    Vec2 size{100, 100};    ///< canvas units
+    bool takesTaps = true;  ///< takes taps (a fade image that lets taps through sets false)
     /// The rectangle is `size` centred on the object, in the object's own frame, which nests in the
     /// Canvas object's frame, whose units are canvas units. nullptr / false when not under a canvas.
     Canvas* canvas() const;
@@ -66,45 +66,45 @@ struct Codec<Binding> {
 };
 
 /// A tappable interface element (on an object with an Image) or world object (with a collider).
-class Button : public Component, public IPointerClickHandler {
+class Button : public Component, public TapHandler {
 public:
     bool interactable = true;
-    std::vector<Binding> onClick;
+    std::vector<Binding> whenTapped;
     void click();  ///< fires the bindings in order
-    void onPointerClick(PointerEvent&) override { click(); }
+    void onTap(PointerEvent&) override { click(); }
     static void reflect(TypeBuilder<Button>& t);
 };
 
 /// Every pointer interface, each passing its event on to `fire`: a component whose handlers are
-/// bindings named like the events (onDrag...) implements the interfaces through this.
-struct PointerBindingHandlers : IPointerDownHandler,
-                                IPointerUpHandler,
-                                IPointerClickHandler,
-                                IBeginDragHandler,
-                                IDragHandler,
-                                IEndDragHandler,
-                                IPointerBindings {
+/// bindings named like the events (onDragMove...) implements the interfaces through this.
+struct PointerBindingHandlers : PressHandler,
+                                ReleaseHandler,
+                                TapHandler,
+                                DragStartHandler,
+                                DragHandler,
+                                DragEndHandler,
+                                PointerListener {
     virtual void fire(PointerKind k) = 0;
-    void onPointerDown(PointerEvent&) override { fire(PointerKind::Down); }
-    void onPointerUp(PointerEvent&) override { fire(PointerKind::Up); }
-    void onPointerClick(PointerEvent&) override { fire(PointerKind::Click); }
-    void onBeginDrag(PointerEvent&) override { fire(PointerKind::BeginDrag); }
-    void onDrag(PointerEvent&) override { fire(PointerKind::Drag); }
-    void onEndDrag(PointerEvent&) override { fire(PointerKind::EndDrag); }
+    void onPress(PointerEvent&) override { fire(PointerKind::Press); }
+    void onRelease(PointerEvent&) override { fire(PointerKind::Release); }
+    void onTap(PointerEvent&) override { fire(PointerKind::Tap); }
+    void onDragStart(PointerEvent&) override { fire(PointerKind::DragStart); }
+    void onDragMove(PointerEvent&) override { fire(PointerKind::DragMove); }
+    void onDragEnd(PointerEvent&) override { fire(PointerKind::DragEnd); }
 };
 
-/// Drag bindings (onBeginDrag, onDrag, onEndDrag) only watch: when the object has no other drag
+/// Drag bindings (onDragStart, onDragMove, onDragEnd) only watch: when the object has no other drag
 /// handler, the drag also goes on to the next drag handler above it (a scroll view over its content).
 /// Tap bindings for world objects: the scene binds a click or a press on the collider to handlers.
-class EventTrigger : public Component, public PointerBindingHandlers {
+class TouchBindings : public Component, public PointerBindingHandlers {
 public:
-    std::vector<Binding> onClick;
-    std::vector<Binding> onDown;
-    std::vector<Binding> onUp;
-    std::vector<Binding> onBeginDrag;
-    std::vector<Binding> onDrag;
-    std::vector<Binding> onEndDrag;
-    static void reflect(TypeBuilder<EventTrigger>& t);
+    std::vector<Binding> whenTapped;
+    std::vector<Binding> whenPressed;
+    std::vector<Binding> whenReleased;
+    std::vector<Binding> whenDragStarts;
+    std::vector<Binding> whenDragged;
+    std::vector<Binding> whenDragEnds;
+    static void reflect(TypeBuilder<TouchBindings>& t);
 
     void fire(PointerKind k) override;
     bool listens(PointerKind k) const override;
@@ -113,7 +113,7 @@ private:
     const std::vector<Binding>* bindings(PointerKind k) const;
 };
 
-class ScrollRect;
+class Scroller;
 
 /// A bar whose value runs from 0 to 1; linked to a scroll view, setting it scrolls the view.
 class Scrollbar : public Component {
@@ -125,7 +125,7 @@ public:
     static void reflect(TypeBuilder<Scrollbar>& t);
 
 private:
-    friend class ScrollRect;
+    friend class Scroller;
     float value_ = 0;
     ObjRef view_;  ///< the scroll view that drives and follows it
 };
@@ -133,24 +133,24 @@ private:
 /// A scroll view: a finger dragging on it moves its content within the viewport, clamped at the ends.
 /// The content is centred on its object; normalized position 0 shows its left (bottom) end, 1 its
 /// right (top) end, as with the linked scrollbars' values.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Scroller : public Component, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     ObjRef content;
     bool horizontal = true;
     bool vertical = false;
     Vec2 viewportSize{0, 0};  ///< canvas units; zero: the size of this object's Image
     Vec2 contentSize{0, 0};   ///< canvas units; zero: the size of the content's Image
-    Ref<Scrollbar> horizontalScrollbar;
-    Ref<Scrollbar> verticalScrollbar;
+    Ref<Scrollbar> barAcross;
+    Ref<Scrollbar> barDown;
 
-    Vec2 normalizedPosition() const { return normalized_; }
-    void setNormalizedPosition(Vec2 n);
+    Vec2 fraction() const { return normalized_; }
+    void setFraction(Vec2 n);
     bool dragging() const { return dragging_; }
 
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    static void reflect(TypeBuilder<ScrollRect>& t);
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    static void reflect(TypeBuilder<Scroller>& t);
 
 protected:
     void onEffectiveEnableChanged(bool nowOn) override;

@@ -2,21 +2,21 @@
 
 namespace raduga {
 
-void Cvetok::awake() {
-    sg = gameObject()->get<SortingGroup>();
-    anim = gameObject()->get<Animator>();
+void Cvetok::wake() {
+    sg = node()->get<DrawGroup>();
+    anim = node()->get<Animator>();
 }
 
-void Cvetok::onBeginDrag(PointerEvent& e) {
-    if (!droped) drag_.nachalo(*gameObject(), sg.get(), startPos, e);
+void Cvetok::onDragStart(PointerEvent& e) {
+    if (!droped) drag_.nachalo(*node(), sg.get(), startPos, e);
 }
 
-void Cvetok::onDrag(PointerEvent& e) {
-    if (!droped) drag_.dvijenie(*gameObject(), e);
+void Cvetok::onDragMove(PointerEvent& e) {
+    if (!droped) drag_.dvijenie(*node(), e);
 }
 
-void Cvetok::onEndDrag(PointerEvent&) {
-    if (!droped) drag_.konec(*gameObject(), sg.get(), startPos);
+void Cvetok::onDragEnd(PointerEvent&) {
+    if (!droped) drag_.konec(*node(), sg.get(), startPos);
 }
 
 void Cvetok::Prinyat() {
@@ -25,7 +25,7 @@ void Cvetok::Prinyat() {
 }
 
 void Cvetok::RotateCvetok() {
-    if (Animator* a = anim.get()) a->setTrigger("rotate");
+    if (Animator* a = anim.get()) a->fire("rotate");
 }
 
 void Cvetok::reflect(TypeBuilder<Cvetok>& t) {

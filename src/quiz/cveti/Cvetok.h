@@ -7,19 +7,19 @@
 
 namespace raduga {
 
-class Cvetok : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Cvetok : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     MyColors color = MyColors::NOCOLOR;
     quiz::PervyiOtvet pervyiOtvet;  ///< this flower's first drop on a vase, for the parent's corner
     bool droped = false;            ///< in its vase: drags are ignored
-    Ref<SortingGroup> sg;
+    Ref<DrawGroup> sg;
     Vec3 startPos{0, 0, 0};  ///< world position when the current drag began
     Ref<Animator> anim;      ///< trigger "rotate": the turn in the vase
 
-    void awake() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
+    void wake() override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
 
     void RotateCvetok();
     /// Its vase took it: `droped`, and the sorting lift of the drag ends.

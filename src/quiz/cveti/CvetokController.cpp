@@ -15,7 +15,7 @@ constexpr float kPoslePohvali = 0.7f;
 }  // namespace
 
 void CvetokController::start() {
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
     tekIndex = 0;
     Shuffle(massivVazICvetov);
     Shuffle(massivCvetochek);
@@ -34,8 +34,8 @@ void CvetokController::start() {
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-void CvetokController::igrat(const AudioClip* c) {
-    if (AudioSource* a = aus.get()) {
+void CvetokController::igrat(const SoundClip* c) {
+    if (SoundPlayer* a = aus.get()) {
         a->clip = c;
         a->play();
     }
@@ -49,23 +49,22 @@ Sequence CvetokController::NovayaRazdacha() {
         if (n >= massivVazICvetov.size() || i >= massivVaz.size() || i >= massivCvetochek.size()) break;
         const VazaICvetok& e = massivVazICvetov[n];
         if (Cvetok* c = massivCvetochek[i].get()) {
-            quiz::SozdatKartinku(e.cvetokPrefab, c->gameObject());
+            quiz::SozdatKartinku(e.cvetokPrefab, c->node());
             c->droped = false;
             c->color = e.color;
         }
         if (Vaz* v = massivVaz[i].get()) {
-            quiz::SozdatKartinku(e.vazPrefab, v->gameObject());
+            quiz::SozdatKartinku(e.vazPrefab, v->node());
             v->droped = false;
             v->color = e.color;
-            Tween::move(v->gameObject(), vazStartPos[i], kVyezd).setEase(Ease::OutBack);
+            Tween::move(v->node(), vazStartPos[i], kVyezd).curve(Ease::OutBack);
         }
-        if (AudioSource* a = aus.get()) a->playOneShot(popClip);
+        if (SoundPlayer* a = aus.get()) a->playOver(popClip);
         co_await wait(kVyezd);
     }
     for (std::size_t j = 0; j < quiz::kTroe && j < massivCvetochek.size(); ++j) {
-        if (Cvetok* c = massivCvetochek[j].get())
-            Tween::move(c->gameObject(), cvetStartPos[j], kVyezd).setEase(Ease::OutBack);
-        if (AudioSource* a = aus.get()) a->playOneShot(popClip);
+        if (Cvetok* c = massivCvetochek[j].get()) Tween::move(c->node(), cvetStartPos[j], kVyezd).curve(Ease::OutBack);
+        if (SoundPlayer* a = aus.get()) a->playOver(popClip);
         co_await wait(kVyezd);
     }
     co_await wait(kPosleVyezda);
@@ -97,13 +96,13 @@ Sequence CvetokController::ZakonchitRazdachu() {
     for (std::size_t k = 0; k < quiz::kTroe; ++k) {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
-                Tween::move(c->gameObject(), cvetHidePos, kUhod);
-                quiz::UbratKartinku(c->gameObject(), kUhod);
+                Tween::move(c->node(), cvetHidePos, kUhod);
+                quiz::UbratKartinku(c->node(), kUhod);
             }
         if (k < massivVaz.size())
             if (Vaz* v = massivVaz[k].get()) {
-                Tween::move(v->gameObject(), vazHidePos, kUhod);
-                quiz::UbratKartinku(v->gameObject(), kUhod);
+                Tween::move(v->node(), vazHidePos, kUhod);
+                quiz::UbratKartinku(v->node(), kUhod);
             }
     }
     co_await wait(kUhod);

@@ -30,13 +30,13 @@ public:
     std::vector<Ref<Vaz>> massivVaz;            ///< three
     std::vector<Ref<Cvetok>> massivCvetochek;   ///< three
     std::vector<VazaICvetok> massivVazICvetov;  ///< a multiple of three, distinct colours
-    std::vector<const AudioClip*> massivClipovTiUmnica;
-    const AudioClip* vsepravilno = nullptr;
+    std::vector<const SoundClip*> massivClipovTiUmnica;
+    const SoundClip* vsepravilno = nullptr;
     ObjRef knopkaObnovit;
     ObjRef knopkaDomoy;
-    std::vector<const AudioClip*> pravilnieClipi;
-    std::vector<const AudioClip*> massivClipovCvetov;  ///< by MyColors value
-    const AudioClip* popClip = nullptr;                ///< each slot sliding in
+    std::vector<const SoundClip*> pravilnieClipi;
+    std::vector<const SoundClip*> massivClipovCvetov;  ///< by MyColors value
+    const SoundClip* popClip = nullptr;                ///< each slot sliding in
 
     // State.
     Vec3 cvetHidePos{0, 7, 0};  ///< flower slots between deals, above the screen
@@ -45,7 +45,7 @@ public:
     std::vector<Vec3> vazStartPos = std::vector<Vec3>(3);
     int tekIndex = 0;  ///< the current deal's first entry; advances by 3
     int kolichestvoPravilnix = 0;
-    Ref<AudioSource> aus;  ///< the voice
+    Ref<SoundPlayer> aus;  ///< the voice
 
     void start() override;
 
@@ -64,7 +64,7 @@ public:
     static void reflect(TypeBuilder<CvetokController>& t);
 
 private:
-    void igrat(const AudioClip* c);
+    void igrat(const SoundClip* c);
 };
 
 }  // namespace raduga

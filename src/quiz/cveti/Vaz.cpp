@@ -10,20 +10,20 @@ constexpr Vec3 kNadVazoy{0, 2, 0};  // the flower's place above the vase's centr
 constexpr float kPolet = 0.4f;
 }  // namespace
 
-void Vaz::awake() { aus = gameObject()->get<AudioSource>(); }
+void Vaz::wake() { aus = node()->get<SoundPlayer>(); }
 
-void Vaz::onDrop(PointerEvent& e) {
-    if (droped || !e.pointerDrag) return;
-    Cvetok* cvetok = e.pointerDrag->get<Cvetok>();
+void Vaz::onDropHere(PointerEvent& e) {
+    if (droped || !e.dragged) return;
+    Cvetok* cvetok = e.dragged->get<Cvetok>();
     if (cvetok && !cvetok->droped) cvetok->pervyiOtvet.otvet(cvetok->color, cvetok->color == color);
     if (!cvetok || cvetok->color != color) return;  // its drag end sends it back
 
-    if (AudioSource* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
-    if (AudioSource* a = aus.get()) a->play();
+    if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
+    if (SoundPlayer* a = aus.get()) a->play();
 
     droped = true;
     cvetok->Prinyat();
-    Tween::move(cvetok->gameObject(), transform().position() + kNadVazoy, kPolet);
+    Tween::move(cvetok->node(), transform().position() + kNadVazoy, kPolet);
     cvetok->RotateCvetok();
     if (CvetokController* c = CC.get()) c->ProveritFinish(color);
 }

@@ -7,18 +7,18 @@ namespace raduga {
 
 class CvetokController;
 
-class Vaz : public Script, public IDropHandler {
+class Vaz : public Script, public DropHandler {
 public:
     MyColors color = MyColors::NOCOLOR;
     bool droped = false;  ///< holds its flower: further drops are ignored
     // Scene-set.
     Ref<CvetokController> CC;
-    Ref<AudioSource> informaciaAus;  ///< the scene's information voice, cut off by the first flower in
+    Ref<SoundPlayer> informaciaAus;  ///< the scene's information voice, cut off by the first flower in
     // Looked up on creation.
-    Ref<AudioSource> aus;  ///< a flower going in
+    Ref<SoundPlayer> aus;  ///< a flower going in
 
-    void awake() override;
-    void onDrop(PointerEvent& e) override;
+    void wake() override;
+    void onDropHere(PointerEvent& e) override;
 
     static void reflect(TypeBuilder<Vaz>& t);
 };

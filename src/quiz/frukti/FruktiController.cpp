@@ -3,7 +3,7 @@
 namespace raduga {
 
 void FruktiController::start() {
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
     Shuffle(massivFruktov);
     tekIndex = 0;
     for (const FruktiISprite& e : massivFruktov)

@@ -38,8 +38,8 @@ public:
 
     // Scene-set.
     std::vector<FruktiISprite> massivFruktov;  ///< one deal each, distinct colours
-    const AudioClip* naidifruktiClip = nullptr;
-    const AudioClip* cvetaClip = nullptr;
+    const SoundClip* naidifruktiClip = nullptr;
+    const SoundClip* cvetaClip = nullptr;
 
     // State.
     std::vector<CvetISprite> spriteList;  ///< every fruit picture of the scene once, filled at the start
@@ -56,8 +56,8 @@ private:
     friend RamkiIgra;
     static constexpr bool kOtvetPrerivaetZadachu = false;
     std::vector<FruktiISprite>& razdachi() { return massivFruktov; }
-    const AudioClip* zadachaClip() const { return naidifruktiClip; }
-    const AudioClip* posleCvetaClip() const { return cvetaClip; }
+    const SoundClip* zadachaClip() const { return naidifruktiClip; }
+    const SoundClip* posleCvetaClip() const { return cvetaClip; }
 };
 
 }  // namespace raduga

@@ -5,13 +5,13 @@
 
 namespace raduga {
 
-void RamkaFrukta::awake() {
-    if (GameObject* k = kartinka.get()) kartinkaSR = k->get<SpriteRenderer>();
-    ramkaSR = gameObject()->get<SpriteRenderer>();
-    aus = gameObject()->get<AudioSource>();
+void RamkaFrukta::wake() {
+    if (Node* k = kartinka.get()) kartinkaSR = k->get<SpriteView>();
+    ramkaSR = node()->get<SpriteView>();
+    aus = node()->get<SoundPlayer>();
 }
 
-void RamkaFrukta::onPointerClick(PointerEvent&) {
+void RamkaFrukta::onTap(PointerEvent&) {
     if (igraPredmeti) {
         if (PredmetiController* c = pc.get()) c->NajaliNaRamku(this);
     } else if (FruktiController* c = fc.get()) {
@@ -20,12 +20,12 @@ void RamkaFrukta::onPointerClick(PointerEvent&) {
 }
 
 void RamkaFrukta::PlayPop(float delay) {
-    if (AudioSource* a = aus.get()) a->playDelayed(delay);
+    if (SoundPlayer* a = aus.get()) a->playAfter(delay);
 }
 
 void RamkaFrukta::Polojit(MyColors cvet, const Sprite* s) {
     myColor = cvet;
-    if (SpriteRenderer* r = kartinkaSR.get()) r->sprite = s;
+    if (SpriteView* r = kartinkaSR.get()) r->sprite = s;
 }
 
 void RamkaFrukta::reflect(TypeBuilder<RamkaFrukta>& t) {

@@ -9,7 +9,7 @@ namespace raduga {
 class FruktiController;
 class PredmetiController;
 
-class RamkaFrukta : public Script, public IPointerClickHandler {
+class RamkaFrukta : public Script, public TapHandler {
 public:
     // Dealt by the controller.
     MyColors myColor = MyColors::NOCOLOR;
@@ -19,12 +19,12 @@ public:
     Ref<PredmetiController> pc;
     bool igraPredmeti = false;  ///< true in the objects game: taps go to `pc`
     // Looked up on creation.
-    Ref<SpriteRenderer> kartinkaSR;
-    Ref<SpriteRenderer> ramkaSR;
-    Ref<AudioSource> aus;  ///< the pop-in sound
+    Ref<SpriteView> kartinkaSR;
+    Ref<SpriteView> ramkaSR;
+    Ref<SoundPlayer> aus;  ///< the pop-in sound
 
-    void awake() override;
-    void onPointerClick(PointerEvent& e) override;
+    void wake() override;
+    void onTap(PointerEvent& e) override;
 
     void PlayPop(float delay);
     /// Deals a picture of that colour into the frame.

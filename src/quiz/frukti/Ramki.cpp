@@ -20,8 +20,7 @@ void PokazatKartinki(const std::vector<Ref<RamkaFrukta>>& ramki) {
         RamkaFrukta* r = ramki[i].get();
         if (!r) continue;
         const float zaderjka = kShag * static_cast<float>(i);
-        if (GameObject* k = r->kartinka.get())
-            Tween::scale(k, kEdinica, kRost).setEase(Ease::OutBack).setDelay(zaderjka);
+        if (Node* k = r->kartinka.get()) Tween::scale(k, kEdinica, kRost).curve(Ease::OutBack).after(zaderjka);
         r->PlayPop(zaderjka);
     }
 }
@@ -29,34 +28,34 @@ void PokazatKartinki(const std::vector<Ref<RamkaFrukta>>& ramki) {
 void UbratKartinki(const std::vector<Ref<RamkaFrukta>>& ramki) {
     for (std::size_t i = 0; i < ramki.size(); ++i)
         if (RamkaFrukta* r = ramki[i].get(); r && r->kartinka)
-            Tween::scale(r->kartinka.get(), kNol, kRost).setEase(Ease::InBack).setDelay(kShag * static_cast<float>(i));
+            Tween::scale(r->kartinka.get(), kNol, kRost).curve(Ease::InBack).after(kShag * static_cast<float>(i));
 }
 
 void PokazatNadpis(Text* t, const std::string& text, Color cvet, std::optional<Color>& obvodkaSceny) {
     if (!t) return;
-    Tween::scale(t->gameObject(), kEdinica, kRostNadpisi).setEase(Ease::OutBack);
+    Tween::scale(t->node(), kEdinica, kRostNadpisi).curve(Ease::OutBack);
     t->text = text;
     OkrasitNadpis(*t, cvet, obvodkaSceny);
 }
 
 void UbratNadpis(Text* t) {
-    if (t) Tween::scale(t->gameObject(), kNol, kUhodNadpisi).setEase(Ease::InBack);
+    if (t) Tween::scale(t->node(), kNol, kUhodNadpisi).curve(Ease::InBack);
 }
 
-void PrinyatNajatie(RamkaFrukta& r, AudioSource* buttonAus) {
+void PrinyatNajatie(RamkaFrukta& r, SoundPlayer* buttonAus) {
     if (buttonAus) buttonAus->play();
-    if (SpriteRenderer* s = r.ramkaSR.get()) s->color = kJeltaya;
+    if (SpriteView* s = r.ramkaSR.get()) s->color = kJeltaya;
     // From full size: a picture tapped while it is still growing in would otherwise bounce back to
     // the part-grown scale it had at the tap and stay that small.
-    if (GameObject* k = r.kartinka.get()) {
+    if (Node* k = r.kartinka.get()) {
         Tween::cancel(k);
-        Tween::scale(k, kPodskok, kPodskokVremya).setLoopPingPong(1).setFrom(kEdinica);
+        Tween::scale(k, kPodskok, kPodskokVremya).pingPong(1).from(kEdinica);
     }
 }
 
-const AudioClip* Otvetit(RamkaFrukta& r, bool pravilno, const std::vector<const AudioClip*>& pravilnieClipi,
-                         const std::vector<const AudioClip*>& nePravilnieClipi) {
-    if (SpriteRenderer* s = r.ramkaSR.get()) s->color = pravilno ? kZelenaya : kKrasnaya;
+const SoundClip* Otvetit(RamkaFrukta& r, bool pravilno, const std::vector<const SoundClip*>& pravilnieClipi,
+                         const std::vector<const SoundClip*>& nePravilnieClipi) {
+    if (SpriteView* s = r.ramkaSR.get()) s->color = pravilno ? kZelenaya : kKrasnaya;
     return SluchainiElement(pravilno ? pravilnieClipi : nePravilnieClipi);
 }
 

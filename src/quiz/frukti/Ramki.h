@@ -28,9 +28,9 @@ void PokazatNadpis(Text* t, const std::string& text, Color cvet, std::optional<C
 void UbratNadpis(Text* t);
 
 /// The tap is taken: press sound, the frame turns yellow and its picture bounces (0.8 and back in 0.4 s).
-void PrinyatNajatie(RamkaFrukta& r, AudioSource* buttonAus);
+void PrinyatNajatie(RamkaFrukta& r, SoundPlayer* buttonAus);
 /// The answer: the frame turns green or red; the clip to say, picked at random.
-const AudioClip* Otvetit(RamkaFrukta& r, bool pravilno, const std::vector<const AudioClip*>& pravilnieClipi,
-                         const std::vector<const AudioClip*>& nePravilnieClipi);
+const SoundClip* Otvetit(RamkaFrukta& r, bool pravilno, const std::vector<const SoundClip*>& pravilnieClipi,
+                         const std::vector<const SoundClip*>& nePravilnieClipi);
 
 }  // namespace raduga::quiz

@@ -24,19 +24,19 @@ public:
     // Scene-set.
     Ref<Text> nazvanieCveta;
     std::vector<Ref<RamkaFrukta>> massivRamok;
-    std::vector<const AudioClip*> pravilnieClipi;
-    std::vector<const AudioClip*> nePravilnieClipi;
-    Ref<AudioSource> buttonAus;  ///< a frame's press sound
-    std::vector<const AudioClip*> massivClipovTiUmnica;
-    const AudioClip* vsepravilno = nullptr;
+    std::vector<const SoundClip*> pravilnieClipi;
+    std::vector<const SoundClip*> nePravilnieClipi;
+    Ref<SoundPlayer> buttonAus;  ///< a frame's press sound
+    std::vector<const SoundClip*> massivClipovTiUmnica;
+    const SoundClip* vsepravilno = nullptr;
     ObjRef knopkaObnovit;
     ObjRef knopkaDomoy;
-    std::vector<const AudioClip*> massivClipovCvetov;  ///< by MyColors value
+    std::vector<const SoundClip*> massivClipovCvetov;  ///< by MyColors value
 
     // State.
     int tekIndex = 0;
     bool ujeNajali = false;  ///< a tap is being judged or a solved deal cleared: taps are ignored
-    Ref<AudioSource> aus;    ///< the voice
+    Ref<SoundPlayer> aus;    ///< the voice
 
     template <class T>
     static void Shuffle(std::vector<T>& a) {
@@ -54,10 +54,10 @@ public:
         // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
         const auto* e = tekushii();
         const int cvet = e ? toIndex(e->myColor) : -1;
-        const AudioClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
+        const SoundClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
                                          ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
                                          : nullptr;
-        const AudioClip* zadacha = igra().zadachaClip();
+        const SoundClip* zadacha = igra().zadachaClip();
         igrat(zadacha);
         co_await wait(zadacha ? zadacha->length : 0.f);
         igrat(imyaCveta);
@@ -75,7 +75,7 @@ public:
         const auto* e = tekushii();
         if (!ramka || !e) co_return;
         const bool pravilno = ramka->myColor == e->myColor;
-        const AudioClip* otvet = Otvetit(*ramka.get(), pravilno, pravilnieClipi, nePravilnieClipi);
+        const SoundClip* otvet = Otvetit(*ramka.get(), pravilno, pravilnieClipi, nePravilnieClipi);
         igrat(otvet);
         co_await wait(otvet ? otvet->length : 0.f);
 
@@ -130,8 +130,8 @@ protected:
         if (tekIndex < 0 || tekIndex >= static_cast<int>(v.size())) return static_cast<Razdacha*>(nullptr);
         return &v[static_cast<std::size_t>(tekIndex)];
     }
-    void igrat(const AudioClip* c) {
-        if (AudioSource* a = aus.get()) {
+    void igrat(const SoundClip* c) {
+        if (SoundPlayer* a = aus.get()) {
             a->clip = c;
             a->play();
         }

@@ -3,7 +3,7 @@
 namespace raduga {
 
 void PredmetiController::start() {
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
     Shuffle(massivPredmetov);
     tekIndex = 0;
     startSequence(NovayaRazdacha(), "NovayaRazdacha");

@@ -31,8 +31,8 @@ public:
 
     // Scene-set.
     std::vector<PredmetiiISprite> massivPredmetov;  ///< one deal each, distinct colours
-    const AudioClip* naidiKartinkiClip = nullptr;
-    const AudioClip* cvetClip = nullptr;
+    const SoundClip* naidiKartinkiClip = nullptr;
+    const SoundClip* cvetClip = nullptr;
 
     void start() override;
 
@@ -44,8 +44,8 @@ private:
     friend RamkiIgra;
     static constexpr bool kOtvetPrerivaetZadachu = true;  // the task is started and stopped by its name
     std::vector<PredmetiiISprite>& razdachi() { return massivPredmetov; }
-    const AudioClip* zadachaClip() const { return naidiKartinkiClip; }
-    const AudioClip* posleCvetaClip() const { return cvetClip; }
+    const SoundClip* zadachaClip() const { return naidiKartinkiClip; }
+    const SoundClip* posleCvetaClip() const { return cvetClip; }
 };
 
 }  // namespace raduga

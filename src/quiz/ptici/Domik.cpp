@@ -10,35 +10,35 @@ constexpr Vec3 kNol{0, 0, 0};
 constexpr float kPolet = 0.3f;  // into the entrance, shrinking away on the way
 }  // namespace
 
-void Domik::awake() { aus = gameObject()->get<AudioSource>(); }
+void Domik::wake() { aus = node()->get<SoundPlayer>(); }
 
-void Domik::onDrop(PointerEvent& e) {
-    if (droped || !e.pointerDrag) return;
-    Ptichka* ptichka = e.pointerDrag->get<Ptichka>();
+void Domik::onDropHere(PointerEvent& e) {
+    if (droped || !e.dragged) return;
+    Ptichka* ptichka = e.dragged->get<Ptichka>();
     if (ptichka && !ptichka->droped) ptichka->pervyiOtvet.otvet(ptichka->color, ptichka->color == color);
     if (!ptichka || ptichka->color != color) return;  // its drag end sends it back
 
-    if (AudioSource* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
+    if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
 
     droped = true;
     ptichka->Prinyat();
-    GameObject* slot = ptichka->gameObject();
+    Node* slot = ptichka->node();
     const Vec3 vhod = glaza ? glaza->transform().position() : transform().position();
     Tween::move(slot, vhod, kPolet);
-    Tween::scale(slot, kNol, kPolet).setOnComplete(this, "PokazatGlaza");
+    Tween::scale(slot, kNol, kPolet).then(this, "PokazatGlaza");
 
-    if (AudioSource* a = aus.get()) a->play();
+    if (SoundPlayer* a = aus.get()) a->play();
     if (PtichkaController* c = PC.get()) c->ProveritFinish(color);
 }
 
 void Domik::SetColor(Color c) {
-    if (SpriteRenderer* r = spriteRenderer.get()) r->color = c;
+    if (SpriteView* r = spriteRenderer.get()) r->color = c;
     droped = false;
-    if (GameObject* g = glaza.get()) g->setActive(false);
+    if (Node* g = glaza.get()) g->setLive(false);
 }
 
 void Domik::PokazatGlaza() {
-    if (GameObject* g = glaza.get()) g->setActive(true);
+    if (Node* g = glaza.get()) g->setLive(true);
 }
 
 void Domik::reflect(TypeBuilder<Domik>& t) {

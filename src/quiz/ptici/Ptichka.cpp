@@ -2,18 +2,18 @@
 
 namespace raduga {
 
-void Ptichka::awake() { sg = gameObject()->get<SortingGroup>(); }
+void Ptichka::wake() { sg = node()->get<DrawGroup>(); }
 
-void Ptichka::onBeginDrag(PointerEvent& e) {
-    if (!droped) drag_.nachalo(*gameObject(), sg.get(), startPos, e);
+void Ptichka::onDragStart(PointerEvent& e) {
+    if (!droped) drag_.nachalo(*node(), sg.get(), startPos, e);
 }
 
-void Ptichka::onDrag(PointerEvent& e) {
-    if (!droped) drag_.dvijenie(*gameObject(), e);
+void Ptichka::onDragMove(PointerEvent& e) {
+    if (!droped) drag_.dvijenie(*node(), e);
 }
 
-void Ptichka::onEndDrag(PointerEvent&) {
-    if (!droped) drag_.konec(*gameObject(), sg.get(), startPos);
+void Ptichka::onDragEnd(PointerEvent&) {
+    if (!droped) drag_.konec(*node(), sg.get(), startPos);
 }
 
 void Ptichka::Prinyat() {

@@ -7,18 +7,18 @@
 
 namespace raduga {
 
-class Ptichka : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Ptichka : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     MyColors color = MyColors::NOCOLOR;
     quiz::PervyiOtvet pervyiOtvet;  ///< this bird's first drop on a house, for the parent's corner
     bool droped = false;            ///< in its house: drags are ignored
     Vec3 startPos{0, 0, 0};         ///< world position when the current drag began
-    Ref<SortingGroup> sg;
+    Ref<DrawGroup> sg;
 
-    void awake() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
+    void wake() override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
 
     /// Its house took it: `droped`, and the sorting lift of the drag ends.
     void Prinyat();

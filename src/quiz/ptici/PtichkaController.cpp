@@ -19,7 +19,7 @@ constexpr float kDoSleduyushei = 1.5f;
 }  // namespace
 
 void PtichkaController::start() {
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
     Shuffle(massivPrefabs);
     for (std::size_t k = 0; k < quiz::kTroe && k < massivPtichek.size(); ++k)
         if (Ptichka* p = massivPtichek[k].get()) ptichkaStartPos[k] = p->transform().position();
@@ -28,8 +28,8 @@ void PtichkaController::start() {
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-void PtichkaController::igrat(const AudioClip* c) {
-    if (AudioSource* a = aus.get()) {
+void PtichkaController::igrat(const SoundClip* c) {
+    if (SoundPlayer* a = aus.get()) {
         a->clip = c;
         a->play();
     }
@@ -45,23 +45,22 @@ Sequence PtichkaController::NovayaRazdacha() {
         const PtichkaIDomik& e = massivPrefabs[n];
         if (Ptichka* p = massivPtichek[i].get()) {
             p->transform().setPosition(ptichkaStartPos[i]);
-            quiz::SozdatKartinku(e.ptichkaPrefab, p->gameObject());
+            quiz::SozdatKartinku(e.ptichkaPrefab, p->node());
             p->droped = false;
             p->color = e.color;
         }
         if (Domik* d = massivDomikov[i].get()) {
             d->color = e.color;
             d->SetColor(e.domColor);
-            Tween::scale(d->gameObject(), kEdinica, kRost).setEase(Ease::OutBack);
+            Tween::scale(d->node(), kEdinica, kRost).curve(Ease::OutBack);
         }
-        if (AudioSource* a = aus.get()) a->playOneShot(popClip);
+        if (SoundPlayer* a = aus.get()) a->playOver(popClip);
         co_await wait(kRost);
     }
     for (std::size_t j = 0; j < quiz::kTroe && j < massivPtichek.size(); ++j) {
         if (Ptichka* p = massivPtichek[j].get())
-            Tween::scale(p->gameObject(), j < ptichkaScale.size() ? ptichkaScale[j] : kEdinica, kRost)
-                .setEase(Ease::OutBack);
-        if (AudioSource* a = aus.get()) a->playOneShot(popClip);
+            Tween::scale(p->node(), j < ptichkaScale.size() ? ptichkaScale[j] : kEdinica, kRost).curve(Ease::OutBack);
+        if (SoundPlayer* a = aus.get()) a->playOver(popClip);
         co_await wait(kRost);
     }
     co_await wait(kPosleRosta);
@@ -93,11 +92,11 @@ Sequence PtichkaController::ZakonchitRazdachu() {
     for (std::size_t i = 0; i < quiz::kTroe; ++i) {
         if (i < massivDomikov.size())
             if (Domik* d = massivDomikov[i].get())
-                Tween::scale(d->gameObject(), kNol, kUhodDomika)
-                    .setEase(Ease::InBack)
-                    .setDelay(kUhodDomika * static_cast<float>(i));
+                Tween::scale(d->node(), kNol, kUhodDomika)
+                    .curve(Ease::InBack)
+                    .after(kUhodDomika * static_cast<float>(i));
         if (i < massivPtichek.size())
-            if (Ptichka* p = massivPtichek[i].get()) quiz::UbratKartinku(p->gameObject(), kUborkaPtichek);
+            if (Ptichka* p = massivPtichek[i].get()) quiz::UbratKartinku(p->node(), kUborkaPtichek);
     }
     co_await wait(kDoSleduyushei);
 

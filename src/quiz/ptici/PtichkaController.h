@@ -32,19 +32,19 @@ public:
     std::vector<Ref<Ptichka>> massivPtichek;   ///< three
     std::vector<Ref<Domik>> massivDomikov;     ///< three
     std::vector<Vec3> ptichkaScale;            ///< the scale bird slot k grows to
-    std::vector<const AudioClip*> massivClipovTiUmnica;
-    const AudioClip* vsepravilno = nullptr;
+    std::vector<const SoundClip*> massivClipovTiUmnica;
+    const SoundClip* vsepravilno = nullptr;
     ObjRef knopkaObnovit;
     ObjRef knopkaDomoy;
-    std::vector<const AudioClip*> pravilnieClipi;
-    const AudioClip* popClip = nullptr;                ///< each house and bird growing in
-    std::vector<const AudioClip*> massivClipovCvetov;  ///< by MyColors value
+    std::vector<const SoundClip*> pravilnieClipi;
+    const SoundClip* popClip = nullptr;                ///< each house and bird growing in
+    std::vector<const SoundClip*> massivClipovCvetov;  ///< by MyColors value
 
     // State.
     int tekIndex = 0;  ///< the current deal's first entry; advances by 3
     int kolichestvoPravilnix = 0;
     std::vector<Vec3> ptichkaStartPos = std::vector<Vec3>(3);
-    Ref<AudioSource> aus;  ///< the voice
+    Ref<SoundPlayer> aus;  ///< the voice
 
     void start() override;
 
@@ -65,7 +65,7 @@ public:
     static void reflect(TypeBuilder<PtichkaController>& t);
 
 private:
-    void igrat(const AudioClip* c);
+    void igrat(const SoundClip* c);
 };
 
 }  // namespace raduga

@@ -11,22 +11,22 @@ constexpr Vec3 kObnovitCel{1, 0, 0};
 }  // namespace
 
 Sequence ZakonchitIgru(FinalIgri f) {
-    if (GameObject* obnovit = f.knopkaObnovit.get()) {
-        obnovit->setActive(true);
-        Tween::move(obnovit, kObnovitCel, kPoezdka).setEase(Ease::OutBack);
+    if (Node* obnovit = f.knopkaObnovit.get()) {
+        obnovit->setLive(true);
+        Tween::move(obnovit, kObnovitCel, kPoezdka).curve(Ease::OutBack);
     }
-    if (GameObject* domoy = f.knopkaDomoy.get()) Tween::move(domoy, kDomoyCel, kPoezdka).setEase(Ease::OutBack);
+    if (Node* domoy = f.knopkaDomoy.get()) Tween::move(domoy, kDomoyCel, kPoezdka).curve(Ease::OutBack);
 
     co_await wait(kPoezdka);
 
-    const AudioClip* pohvala = SluchainiElement(f.massivClipovTiUmnica);
-    if (AudioSource* aus = f.aus.get()) {
+    const SoundClip* pohvala = SluchainiElement(f.massivClipovTiUmnica);
+    if (SoundPlayer* aus = f.aus.get()) {
         aus->clip = pohvala;
         aus->play();
     }
     co_await wait(pohvala ? pohvala->length : 0.f);
 
-    if (AudioSource* aus = f.aus.get()) {
+    if (SoundPlayer* aus = f.aus.get()) {
         aus->clip = f.vsepravilno;
         aus->play();
     }

@@ -11,9 +11,9 @@ namespace raduga::quiz {
 struct FinalIgri {
     ObjRef knopkaDomoy;
     ObjRef knopkaObnovit;
-    Ref<AudioSource> aus;  ///< the controller's voice source
-    std::vector<const AudioClip*> massivClipovTiUmnica;
-    const AudioClip* vsepravilno = nullptr;
+    Ref<SoundPlayer> aus;  ///< the controller's voice source
+    std::vector<const SoundClip*> massivClipovTiUmnica;
+    const SoundClip* vsepravilno = nullptr;
 };
 
 /// Buttons to (-1, 0, 0) and (1, 0, 0) over 1 s with ease-out-back, wait 1 s, a random final

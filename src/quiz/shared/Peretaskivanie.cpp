@@ -9,7 +9,7 @@ Vec3 TochkaUkazatelya(const PointerEvent& e) {
     return {w.x, w.y, 0};
 }
 
-void Peretaskivanie::nachalo(GameObject& slot, SortingGroup* sg, Vec3& startPos, const PointerEvent& e) {
+void Peretaskivanie::nachalo(Node& slot, DrawGroup* sg, Vec3& startPos, const PointerEvent& e) {
     // Caught again on its way back: the flight back would pull it out of the finger, the slot is
     // still lifted from the last drag, and home is still where that drag began (not the point in
     // mid-air where the finger caught it).
@@ -19,31 +19,31 @@ void Peretaskivanie::nachalo(GameObject& slot, SortingGroup* sg, Vec3& startPos,
     idet_ = true;
     if (!vPolete) {
         startPos = slot.transform().position();
-        if (sg) sg->sortingOrder += kPodyomPriPeretaskivanii;
+        if (sg) sg->drawOrder += kPodyomPriPeretaskivanii;
     }
     slot.transform().setPosition(TochkaUkazatelya(e));
 }
 
-void Peretaskivanie::dvijenie(GameObject& slot, const PointerEvent& e) const {
+void Peretaskivanie::dvijenie(Node& slot, const PointerEvent& e) const {
     if (idet_) slot.transform().setPosition(TochkaUkazatelya(e));
 }
 
-void Peretaskivanie::konec(GameObject& slot, SortingGroup* sg, Vec3 startPos) {
+void Peretaskivanie::konec(Node& slot, DrawGroup* sg, Vec3 startPos) {
     if (!idet_) return;
     idet_ = false;
     // Lowered once it is back: lowered at once, a flower flying home from a vase of another colour
     // would pass behind that vase.
-    Ref<SortingGroup> gruppa(sg);
+    Ref<DrawGroup> gruppa(sg);
     vozvrat_ = Tween::move(&slot, startPos, kVozvrat)
-                   .setEase(Ease::OutBack)
-                   .setOnComplete([gruppa] {
-                       if (SortingGroup* g = gruppa.get()) g->sortingOrder -= kPodyomPriPeretaskivanii;
+                   .curve(Ease::OutBack)
+                   .then([gruppa] {
+                       if (DrawGroup* g = gruppa.get()) g->drawOrder -= kPodyomPriPeretaskivanii;
                    })
                    .id();
 }
 
-void Peretaskivanie::prinyat(SortingGroup* sg) {
-    if (idet_ && sg) sg->sortingOrder -= kPodyomPriPeretaskivanii;
+void Peretaskivanie::prinyat(DrawGroup* sg) {
+    if (idet_ && sg) sg->drawOrder -= kPodyomPriPeretaskivanii;
     idet_ = false;
 }
 

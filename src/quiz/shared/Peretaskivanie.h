@@ -20,12 +20,12 @@ public:
     bool idet() const { return idet_; }
     /// Records `startPos`, lifts the slot's sorting group and puts the slot on the pointer (caught on
     /// its way back, it keeps the home and the lift of the drag before).
-    void nachalo(GameObject& slot, SortingGroup* sg, Vec3& startPos, const PointerEvent& e);
-    void dvijenie(GameObject& slot, const PointerEvent& e) const;
+    void nachalo(Node& slot, DrawGroup* sg, Vec3& startPos, const PointerEvent& e);
+    void dvijenie(Node& slot, const PointerEvent& e) const;
     /// Sends the slot back to `startPos`; the sorting group is lowered when it gets there.
-    void konec(GameObject& slot, SortingGroup* sg, Vec3 startPos);
+    void konec(Node& slot, DrawGroup* sg, Vec3 startPos);
     /// A target took the slot: the lift ends here and the slot stays where the target puts it.
-    void prinyat(SortingGroup* sg);
+    void prinyat(DrawGroup* sg);
 
 private:
     bool idet_ = false;

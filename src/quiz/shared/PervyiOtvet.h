@@ -13,14 +13,14 @@ class PervyiOtvet {
 public:
     /// The question is open from now: the next answer counts.
     void otkryt() {
-        nachalo_ = Time::time();
+        nachalo_ = Time::now();
         otkryt_ = true;
     }
     /// Writes the answer if it is the first since `otkryt`; later ones are ignored.
     void otvet(MyColors cvet, bool pravilno) {
         if (!otkryt_) return;
         otkryt_ = false;
-        ProgressRecord::zapisat(cvet, pravilno, std::max(0.f, Time::time() - nachalo_));
+        ProgressRecord::zapisat(cvet, pravilno, std::max(0.f, Time::now() - nachalo_));
     }
     bool otkryt() const { return otkryt_; }
 

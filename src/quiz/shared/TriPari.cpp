@@ -2,9 +2,9 @@
 
 namespace raduga::quiz {
 
-GameObject* SozdatKartinku(const Template* t, GameObject* slot) {
+Node* SozdatKartinku(const Template* t, Node* slot) {
     if (!t || !slot) return nullptr;
-    GameObject* o = Objects::instantiate(t, slot);
+    Node* o = Objects::spawn(t, slot);
     if (o) {
         o->transform().setLocalPosition({0, 0, 0});
         o->transform().setLocalEuler({0, 0, 0});
@@ -12,16 +12,16 @@ GameObject* SozdatKartinku(const Template* t, GameObject* slot) {
     return o;
 }
 
-void UbratKartinku(GameObject* slot, float delay) {
+void UbratKartinku(Node* slot, float delay) {
     if (slot && !slot->children().empty()) Objects::destroy(slot->children().front(), delay);
 }
 
-const AudioClip* ImyaCveta(const std::vector<const AudioClip*>& massivClipovCvetov, MyColors c) {
+const SoundClip* ImyaCveta(const std::vector<const SoundClip*>& massivClipovCvetov, MyColors c) {
     const int i = toIndex(c);
     if (i < 0 || i >= static_cast<int>(massivClipovCvetov.size())) return nullptr;
     return massivClipovCvetov[static_cast<std::size_t>(i)];
 }
 
-float DlinaTekushegoKlipa(const AudioSource* aus) { return aus && aus->clip ? aus->clip->length : 0.f; }
+float DlinaTekushegoKlipa(const SoundPlayer* aus) { return aus && aus->clip ? aus->clip->length : 0.f; }
 
 }  // namespace raduga::quiz

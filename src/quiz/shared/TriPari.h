@@ -14,12 +14,12 @@ inline constexpr float kDoImeniCveta = 0.2f;  ///< from a match to its colour's 
 inline constexpr float kPosleImeni = 0.1f;
 
 /// A copy of the template as the slot's child at its origin, unturned; nullptr without a template.
-GameObject* SozdatKartinku(const Template* t, GameObject* slot);
+Node* SozdatKartinku(const Template* t, Node* slot);
 /// Destroys the slot's picture (its first child) after `delay` seconds.
-void UbratKartinku(GameObject* slot, float delay);
+void UbratKartinku(Node* slot, float delay);
 /// The spoken name by the colour's value; nullptr when the table has none.
-const AudioClip* ImyaCveta(const std::vector<const AudioClip*>& massivClipovCvetov, MyColors c);
+const SoundClip* ImyaCveta(const std::vector<const SoundClip*>& massivClipovCvetov, MyColors c);
 /// Length of the clip the source holds now; 0 without one.
-float DlinaTekushegoKlipa(const AudioSource* aus);
+float DlinaTekushegoKlipa(const SoundPlayer* aus);
 
 }  // namespace raduga::quiz

@@ -4,28 +4,28 @@
 
 namespace raduga {
 
-void Sharik::awake() {
-    sr = gameObject()->get<SpriteRenderer>();
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+void Sharik::wake() {
+    sr = node()->get<SpriteView>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
-void Sharik::onPointerClick(PointerEvent&) {
+void Sharik::onTap(PointerEvent&) {
     if (SharikiController* c = sc.get()) c->NajaliNaSharik(this);
 }
 
 void Sharik::InitSharik(MyColors mc, Color c, const Sprite* s) {
     color = mc;
     sharColor = c;
-    if (SpriteRenderer* r = sr.get()) r->sprite = s;
+    if (SpriteView* r = sr.get()) r->sprite = s;
 }
 
 void Sharik::PlayError() {
-    if (Animator* a = anim.get()) a->setTrigger("error");
+    if (Animator* a = anim.get()) a->fire("error");
 }
 
 void Sharik::PlayPop(float delay) {
-    if (AudioSource* a = aus.get()) a->playDelayed(delay);
+    if (SoundPlayer* a = aus.get()) a->playAfter(delay);
 }
 
 void Sharik::reflect(TypeBuilder<Sharik>& t) {

@@ -7,7 +7,7 @@ namespace raduga {
 
 class SharikiController;
 
-class Sharik : public Script, public IPointerClickHandler {
+class Sharik : public Script, public TapHandler {
 public:
     // Dealt by the controller.
     MyColors color = MyColors::Beli;
@@ -15,12 +15,12 @@ public:
     // Scene-set.
     Ref<SharikiController> sc;
     // Own components, looked up on creation.
-    Ref<SpriteRenderer> sr;
+    Ref<SpriteView> sr;
     Ref<Animator> anim;
-    Ref<AudioSource> aus;  ///< holds the pop-in sound
+    Ref<SoundPlayer> aus;  ///< holds the pop-in sound
 
-    void awake() override;
-    void onPointerClick(PointerEvent& e) override;
+    void wake() override;
+    void onTap(PointerEvent& e) override;
 
     void InitSharik(MyColors mc, Color c, const Sprite* s);
     void PlayError();

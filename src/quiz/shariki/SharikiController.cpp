@@ -24,7 +24,7 @@ constexpr float kUmenshenieSharika = 0.3f;
 }  // namespace
 
 void SharikiController::start() {
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
     Shuffle(massivSpritov);
     tekIndex = 0;
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
@@ -35,8 +35,8 @@ const SharikISprite* SharikiController::tekushii() const {
     return &massivSpritov[static_cast<std::size_t>(tekIndex)];
 }
 
-void SharikiController::igrat(const AudioClip* c) {
-    if (AudioSource* a = aus.get()) {
+void SharikiController::igrat(const SoundClip* c) {
+    if (SoundPlayer* a = aus.get()) {
         a->clip = c;
         a->play();
     }
@@ -75,14 +75,14 @@ Sequence SharikiController::NovayaRazdacha() {
         Sharik* sh = massivSharikov[static_cast<std::size_t>(i)].get();
         if (!sh) continue;
         const float zaderjka = kShagPoyavleniya * static_cast<float>(i);
-        Tween::scale(sh->gameObject(), kEdinica, kRostSharika).setEase(Ease::OutBack).setDelay(zaderjka);
+        Tween::scale(sh->node(), kEdinica, kRostSharika).curve(Ease::OutBack).after(zaderjka);
         sh->PlayPop(zaderjka);
     }
 
     if (Text* t = colorText.get(); t && tekushii()) {
         t->text = tekushii()->colorText;
         quiz::OkrasitNadpis(*t, tekushii()->sharColor, obvodkaSceny_);
-        Tween::scale(t->gameObject(), kEdinica, kRostNadpisi).setEase(Ease::OutBack);
+        Tween::scale(t->node(), kEdinica, kRostNadpisi).curve(Ease::OutBack);
     }
 
     co_await wait(kDoNachalaIgri);
@@ -95,7 +95,7 @@ Sequence SharikiController::OzvuchitZadachu() {
     // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
     const SharikISprite* e = tekushii();
     const int cvet = e ? static_cast<int>(e->myColor) : -1;
-    const AudioClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
+    const SoundClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
                                      ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
                                      : nullptr;
 
@@ -113,19 +113,19 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
 
     pervyiOtvet_.otvet(e->myColor, sh->color == e->myColor);
     if (sh->color == e->myColor) {
-        if (GameObject* vzriv = sharikExplosion.get()) {
+        if (Node* vzriv = sharikExplosion.get()) {
             vzriv->transform().setPosition(sh->transform().position());
-            if (auto* ps = vzriv->get<ParticleSystem>()) {
+            if (auto* ps = vzriv->get<Sparks>()) {
                 ps->startColor = sh->sharColor;
                 ps->play();
             }
-            if (auto* zvuk = vzriv->get<AudioSource>()) zvuk->play();
+            if (auto* zvuk = vzriv->get<SoundPlayer>()) zvuk->play();
         }
-        sh->gameObject()->setActive(false);
+        sh->node()->setLive(false);
         ++kolichestvoSdelannix;
     } else {
         sh->PlayError();
-        if (AudioSource* a = aus.get()) a->playOneShot(errorClip);
+        if (SoundPlayer* a = aus.get()) a->playOver(errorClip);
     }
 
     if (kolichestvoSdelannix == kolichestvoPravilnix) {
@@ -145,16 +145,16 @@ Sequence SharikiController::ZakonchitRazdachu() {
         co_return;
     }
 
-    if (Text* t = colorText.get()) Tween::scale(t->gameObject(), kNol, kUmenshenieNadpisi).setEase(Ease::InBack);
+    if (Text* t = colorText.get()) Tween::scale(t->node(), kNol, kUmenshenieNadpisi).curve(Ease::InBack);
 
     for (std::size_t i = 0; i < massivSharikov.size(); ++i) {
         Sharik* sh = massivSharikov[i].get();
         if (!sh) continue;
-        if (sh->gameObject()->activeSelf()) {
+        if (sh->node()->liveSelf()) {
             co_await wait(kShagUmensheniya);
             // The balloon may have gone with its scene while we waited.
             if (Sharik* still = massivSharikov[i].get())
-                Tween::scale(still->gameObject(), kNol, kUmenshenieSharika).setEase(Ease::InBack);
+                Tween::scale(still->node(), kNol, kUmenshenieSharika).curve(Ease::InBack);
         } else {
             sh->transform().setLocalScale(kNol);
         }
@@ -163,7 +163,7 @@ Sequence SharikiController::ZakonchitRazdachu() {
     co_await wait(kShagUmensheniya * static_cast<float>(massivSharikov.size()));
 
     for (auto& r : massivSharikov)
-        if (Sharik* sh = r.get()) sh->gameObject()->setActive(true);
+        if (Sharik* sh = r.get()) sh->node()->setLive(true);
 
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }

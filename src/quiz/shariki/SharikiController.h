@@ -19,21 +19,21 @@ public:
     std::vector<Ref<Sharik>> massivSharikov;
     std::vector<SharikISprite> massivSpritov;  ///< one deal each, distinct colours, at least two
     Ref<Text> colorText;
-    std::vector<const AudioClip*> massivClipovTiUmnica;
-    const AudioClip* vsepravilno = nullptr;
+    std::vector<const SoundClip*> massivClipovTiUmnica;
+    const SoundClip* vsepravilno = nullptr;
     ObjRef knopkaObnovit;
     ObjRef knopkaDomoy;
-    std::vector<const AudioClip*> massivClipovCvetov;  ///< by MyColors value
-    const AudioClip* naidiClip = nullptr;
-    const AudioClip* sharikiClip = nullptr;
-    const AudioClip* errorClip = nullptr;
-    std::vector<const AudioClip*> pravilnieClipi;
+    std::vector<const SoundClip*> massivClipovCvetov;  ///< by MyColors value
+    const SoundClip* naidiClip = nullptr;
+    const SoundClip* sharikiClip = nullptr;
+    const SoundClip* errorClip = nullptr;
+    std::vector<const SoundClip*> pravilnieClipi;
 
     // State.
     int kolichestvoPravilnix = 0;
     int kolichestvoSdelannix = 0;
     int tekIndex = 0;
-    Ref<AudioSource> aus;      ///< the voice: every spoken clip and the error sound
+    Ref<SoundPlayer> aus;      ///< the voice: every spoken clip and the error sound
     bool idetRazdacha = true;  ///< laying out, clearing or finished: taps are ignored
 
     void start() override;
@@ -55,7 +55,7 @@ public:
 
 private:
     const SharikISprite* tekushii() const;
-    void igrat(const AudioClip* c);
+    void igrat(const SoundClip* c);
     quiz::PervyiOtvet pervyiOtvet_;      ///< the deal's first tap, for the parent's corner
     std::optional<Color> obvodkaSceny_;  ///< the label's outline as the scene set it
 };

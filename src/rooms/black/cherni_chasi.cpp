@@ -4,13 +4,13 @@
 
 namespace raduga {
 
-void cherni_chasi::start() { anim = gameObject()->get<Animator>(); }
+void cherni_chasi::start() { anim = node()->get<Animator>(); }
 
 void cherni_chasi::NajaliNaChasi() {
     if (!rooms::passGate(ujeNajali)) return;
-    if (AudioSource* k = kukushka.get()) k->playDelayed(2);
-    if (AudioSource* c = chasi.get()) c->play();
-    if (anim) anim->setTrigger("on");
+    if (SoundPlayer* k = kukushka.get()) k->playAfter(2);
+    if (SoundPlayer* c = chasi.get()) c->play();
+    if (anim) anim->fire("on");
 }
 
 void cherni_chasi::MojnoNajat() { ujeNajali = false; }

@@ -7,8 +7,8 @@ namespace raduga {
 
 class cherni_chasi : public Script {
 public:
-    Ref<AudioSource> chasi;
-    Ref<AudioSource> kukushka;
+    Ref<SoundPlayer> chasi;
+    Ref<SoundPlayer> kukushka;
 
     void start() override;
     void NajaliNaChasi();

@@ -10,23 +10,22 @@ constexpr float kFlower = 3;
 constexpr float kSmallFlower = 1;
 }  // namespace
 
-void cherni_gorshok::onTriggerEnter2D(Collider2D& other) {
+void cherni_gorshok::onZoneEnter(BodyShape& other) {
     if (!rooms::touchesNamed(other, kSliv)) return;
     if (UjePolivali) {
         Tween::resume(pauseID);
         return;
     }
     UjePolivali = true;
-    if (GameObject* c = cvetok.get())
-        pauseID = Tween::scale(c, {1, 1, 1}, kFlower).setOnComplete(this, "EstCvetok").id();
+    if (Node* c = cvetok.get()) pauseID = Tween::scale(c, {1, 1, 1}, kFlower).then(this, "EstCvetok").id();
 }
 
-void cherni_gorshok::onTriggerExit2D(Collider2D& other) {
+void cherni_gorshok::onZoneExit(BodyShape& other) {
     if (rooms::touchesNamed(other, kSliv)) Tween::pause(pauseID);
 }
 
 void cherni_gorshok::EstCvetok() {
-    if (GameObject* c = cvetochek.get()) pauseID = Tween::scale(c, {1, 1, 1}, kSmallFlower).id();
+    if (Node* c = cvetochek.get()) pauseID = Tween::scale(c, {1, 1, 1}, kSmallFlower).id();
 }
 
 void cherni_gorshok::reflect(TypeBuilder<cherni_gorshok>& t) {

@@ -10,8 +10,8 @@ public:
     ObjRef cvetok;
     ObjRef cvetochek;
 
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
+    void onZoneEnter(BodyShape& other) override;
+    void onZoneExit(BodyShape& other) override;
     void EstCvetok();
     static void reflect(TypeBuilder<cherni_gorshok>& t);
 

@@ -16,25 +16,25 @@ constexpr float kNightIn = 1;
 constexpr float kDayIn = 0.5f;
 constexpr float kBlindsUp = 0.3f;
 
-void scaleY(GameObject* o, float to, float seconds) {
+void scaleY(Node* o, float to, float seconds) {
     const Vec3 s = o->transform().localScale();
     Tween::scale(o, {s.x, to, s.z}, seconds);
 }
-void stopIfPlaying(AudioSource* a) {
+void stopIfPlaying(SoundPlayer* a) {
     if (a && a->isPlaying()) a->stop();
 }
 }  // namespace
 
 void cherni_lampa::start() {
-    aus = gameObject()->get<AudioSource>();
-    if (GameObject* v = viklyuchatel.get()) viklyuchatelY = v->transform().localPosition().y + kSwitchTravel;
+    aus = node()->get<SoundPlayer>();
+    if (Node* v = viklyuchatel.get()) viklyuchatelY = v->transform().localPosition().y + kSwitchTravel;
 }
 
-void cherni_lampa::onPointerClick(PointerEvent&) {
+void cherni_lampa::onTap(PointerEvent&) {
     if (!rooms::passGate(ujeNajali)) return;
     svetVklyuchen = !svetVklyuchen;
-    if (aus) aus->playOneShot(svetVklyuchen ? lampaOn : lampaOff);
-    if (GameObject* v = viklyuchatel.get()) Tween::moveLocalY(v, viklyuchatelY, kSwitchHalf).setLoopPingPong(1);
+    if (aus) aus->playOver(svetVklyuchen ? lampaOn : lampaOff);
+    if (Node* v = viklyuchatel.get()) Tween::moveInParentY(v, viklyuchatelY, kSwitchHalf).pingPong(1);
     startSequence("NajaliNaViklyuchatel");
 }
 
@@ -48,25 +48,25 @@ Sequence cherni_lampa::NajaliNaViklyuchatel() {
     co_await wait(kStep);
     if (!svetVklyuchen) {
         setAsleep(true);
-        if (Animator* g = gnomAnim.get()) g->setTrigger("spit");
-        if (AudioSource* a = gnomAus.get()) a->play();
+        if (Animator* g = gnomAnim.get()) g->fire("spit");
+        if (SoundPlayer* a = gnomAus.get()) a->play();
         co_await wait(kFallAsleep);
-        if (AudioSource* a = nachalaSna.get()) a->play();
-        if (GameObject* s = son.get()) Tween::alpha(s, 1, kNightIn);
-        if (GameObject* j = jalyuzi.get()) scaleY(j, kBlindsUp, kNightIn);
+        if (SoundPlayer* a = nachalaSna.get()) a->play();
+        if (Node* s = son.get()) Tween::alpha(s, 1, kNightIn);
+        if (Node* j = jalyuzi.get()) scaleY(j, kBlindsUp, kNightIn);
         co_await wait(kNightIn);
         if (cherni_mish* m = MishSPopkornom.get()) m->NachatSon();
         co_await wait(kStep);
     } else {
-        GameObject* s = son.get();
-        GameObject* j = jalyuzi.get();
+        Node* s = son.get();
+        Node* j = jalyuzi.get();
         if (s) Tween::cancel(s);
         if (j) Tween::cancel(j);
         if (s) Tween::alpha(s, 0, kDayIn);
         if (j) scaleY(j, 1, kDayIn);
         if (cherni_mish* m = MishSPopkornom.get()) m->ZakonchitSon();
         co_await wait(kDayIn);
-        if (Animator* g = gnomAnim.get()) g->setTrigger("nespit");
+        if (Animator* g = gnomAnim.get()) g->fire("nespit");
         stopIfPlaying(gnomAus.get());
         stopIfPlaying(nachalaSna.get());
         setAsleep(false);

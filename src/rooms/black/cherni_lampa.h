@@ -11,29 +11,29 @@ namespace raduga {
 class cherni_gnom;
 class cherni_mish;
 
-class cherni_lampa : public Script, public IPointerClickHandler {
+class cherni_lampa : public Script, public TapHandler {
 public:
     std::vector<ObjRef> massivOtklyuchit;
     ObjRef viklyuchatel;
     ObjRef son;
     ObjRef jalyuzi;
-    const AudioClip* lampaOn = nullptr;
-    const AudioClip* lampaOff = nullptr;
+    const SoundClip* lampaOn = nullptr;
+    const SoundClip* lampaOff = nullptr;
     Ref<Animator> gnomAnim;
-    Ref<AudioSource> gnomAus;
-    Ref<AudioSource> nachalaSna;
+    Ref<SoundPlayer> gnomAus;
+    Ref<SoundPlayer> nachalaSna;
     Ref<cherni_mish> MishSPopkornom;
     Ref<cherni_gnom> cherniGnom;
 
     void start() override;
-    void onPointerClick(PointerEvent& e) override;
+    void onTap(PointerEvent& e) override;
     Sequence NajaliNaViklyuchatel();
     static void reflect(TypeBuilder<cherni_lampa>& t);
 
 private:
     void setAsleep(bool asleep);
     bool svetVklyuchen = true;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     float viklyuchatelY = 0;
     bool ujeNajali = false;
 };

@@ -14,7 +14,7 @@ constexpr float kMunchVolume = 0.5f;
 
 void cherni_mish::start() {
     startPos = transform().position();
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void cherni_mish::NachatSon() {
@@ -26,7 +26,7 @@ Sequence cherni_mish::sleepScene() {
     rooms::setShown(telo, true);
     if (aus) aus->play();
     co_await wait(rooms::clipLength(aus));
-    Tween::move(gameObject(), finPos, kWalk);
+    Tween::move(node(), finPos, kWalk);
     co_await wait(kSitDown);
     rooms::setShown(popkorn, true);
     if (aus) {
@@ -39,7 +39,7 @@ Sequence cherni_mish::sleepScene() {
 
 void cherni_mish::ZakonchitSon() {
     stopSequence(kScene);
-    Tween::cancel(gameObject());
+    Tween::cancel(node());
     transform().setPosition(startPos);
     rooms::setShown(popkorn, false);
     if (aus) {

@@ -10,8 +10,8 @@ public:
     ObjRef telo;
     Vec3 finPos;
     ObjRef popkorn;
-    const AudioClip* popkornClip = nullptr;
-    const AudioClip* wowClip = nullptr;
+    const SoundClip* popkornClip = nullptr;
+    const SoundClip* wowClip = nullptr;
 
     void start() override;
     void NachatSon();
@@ -21,7 +21,7 @@ public:
 private:
     Sequence sleepScene();
     Vec3 startPos;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

@@ -5,14 +5,14 @@
 namespace raduga {
 
 void sini_gnom::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 // The voice comes later, from the clip (PlayZvuk); so does the end of the gate (MojnoNajat).
 void sini_gnom::NajaliGnoma() {
     if (!rooms::passGate(ujeNajali)) return;
-    if (anim) anim->setTrigger("on");
+    if (anim) anim->fire("on");
 }
 
 void sini_gnom::PlayZvuk() {

@@ -6,8 +6,8 @@
 namespace raduga {
 
 void sini_kaktus::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 void sini_kaktus::NajaliNaKaktus() {

@@ -19,7 +19,7 @@ public:
 private:
     bool ujeNajali = false;
     bool sleva = false;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     Animator* anim = nullptr;
 };
 

@@ -5,8 +5,8 @@
 namespace raduga {
 
 void sini_krisa::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void sini_krisa::NajaliKrisu() {

@@ -11,10 +11,10 @@ constexpr float kMouseGoesUp = 0.1f;
 
 void sini_lampa::NajaliNaLampu() {
     svetVklyucen = !svetVklyucen;
-    if (GameObject* s = svetLampi.get()) s->setActive(svetVklyucen);
-    if (AudioSource* a = (svetVklyucen ? lampaOn : lampaOff).get()) a->play();
+    if (Node* s = svetLampi.get()) s->setLive(svetVklyucen);
+    if (SoundPlayer* a = (svetVklyucen ? lampaOn : lampaOff).get()) a->play();
 
-    SpriteRenderer* t = temnotaSR.get();
+    SpriteView* t = temnotaSR.get();
     if (!t) return;
     const float alpha = novayaTemnota(t->color.a, svetVklyucen);
     t->color = t->color.withAlpha(alpha);

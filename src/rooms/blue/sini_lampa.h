@@ -9,10 +9,10 @@ class sini_mish;
 
 class sini_lampa : public Script {
 public:
-    Ref<SpriteRenderer> temnotaSR;  ///< the darkness over the room, shared by every lamp
+    Ref<SpriteView> temnotaSR;  ///< the darkness over the room, shared by every lamp
     ObjRef svetLampi;
-    Ref<AudioSource> lampaOn;
-    Ref<AudioSource> lampaOff;
+    Ref<SoundPlayer> lampaOn;
+    Ref<SoundPlayer> lampaOff;
     Ref<sini_mish> smish;
 
     void NajaliNaLampu();

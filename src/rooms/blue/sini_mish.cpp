@@ -4,13 +4,13 @@ namespace raduga {
 
 void sini_mish::start() {
     startY = transform().localPosition().y;
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
 }
 
-void sini_mish::go(float toY, const AudioClip* clip) {
+void sini_mish::go(float toY, const SoundClip* clip) {
     // A trip the other way still running would pull against this one.
-    Tween::cancel(gameObject());
-    Tween::moveLocalY(gameObject(), toY, clip ? clip->length : 0);
+    Tween::cancel(node());
+    Tween::moveInParentY(node(), toY, clip ? clip->length : 0);
     if (aus) {
         aus->clip = clip;
         aus->play();

@@ -8,8 +8,8 @@ namespace raduga {
 class sini_mish : public Script {
 public:
     float finY = 0;
-    const AudioClip* mishVniz = nullptr;
-    const AudioClip* mishVverx = nullptr;
+    const SoundClip* mishVniz = nullptr;
+    const SoundClip* mishVverx = nullptr;
     bool spustilsya = false;  ///< down, or on the way down
 
     void start() override;
@@ -18,9 +18,9 @@ public:
     static void reflect(TypeBuilder<sini_mish>& t);
 
 private:
-    void go(float toY, const AudioClip* clip);
+    void go(float toY, const SoundClip* clip);
     float startY = 0;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

@@ -12,57 +12,57 @@ constexpr int kPlaceAfterDrop = 0;
 }  // namespace
 
 void sini_trusi::start() {
-    sr = gameObject()->get<SpriteRenderer>();
-    aus = gameObject()->get<AudioSource>();
+    sr = node()->get<SpriteView>();
+    aus = node()->get<SoundPlayer>();
 }
 
-void sini_trusi::onBeginDrag(PointerEvent& e) {
+void sini_trusi::onDragStart(PointerEvent& e) {
     if (!etoTrusi) {
-        if (sr) sr->sortingOrder = kPlaceLifted;
+        if (sr) sr->drawOrder = kPlaceLifted;
         return;
     }
     vRuke = true;
     droped = false;
     mesto = {};
     // Caught while flying back: the flight ends here and where they are now is the new start.
-    Tween::cancel(gameObject());
+    Tween::cancel(node());
     startPos = transform().position();
-    lift.raise(gameObject(), rooms::LiftScope::Own);
+    lift.raise(node(), rooms::LiftScope::Own);
     globalMousePos = rooms::pointerToWorld(e);
     transform().setPosition(rooms::centreOnPointer(globalMousePos));
 }
 
-void sini_trusi::onDrag(PointerEvent& e) {
+void sini_trusi::onDragMove(PointerEvent& e) {
     if (!etoTrusi || !vRuke) return;
     globalMousePos = rooms::pointerToWorld(e);
     transform().setPosition(rooms::centreOnPointer(globalMousePos));
 }
 
-void sini_trusi::onEndDrag(PointerEvent&) {
+void sini_trusi::onDragEnd(PointerEvent&) {
     if (!etoTrusi || !vRuke) return;
     vRuke = false;
     if (droped) return;  // a place has just taken them
-    rooms::flyHome(gameObject(), startPos, {kFlyBack, Ease::Linear, false}).setOnComplete(this, "VernutSortingOrder");
+    rooms::flyHome(node(), startPos, {kFlyBack, Ease::Linear, false}).then(this, "VernutSortingOrder");
     if (aus) aus->play();
 }
 
-void sini_trusi::VernutSortingOrder() { lift.lower(gameObject(), rooms::LiftScope::Own); }
+void sini_trusi::VernutSortingOrder() { lift.lower(node(), rooms::LiftScope::Own); }
 
-void sini_trusi::onDrop(PointerEvent& e) {
+void sini_trusi::onDropHere(PointerEvent& e) {
     // A pair hanging on a place lies on top of it: a drop on the pair is a drop on its place.
     if (etoTrusi) {
-        if (GameObject* m = mesto.get())
-            if (auto* place = m->get<sini_trusi>(); place && place != this) place->onDrop(e);
+        if (Node* m = mesto.get())
+            if (auto* place = m->get<sini_trusi>(); place && place != this) place->onDropHere(e);
         return;
     }
-    if (!e.pointerDrag) return;
-    sini_trusi* pair = e.pointerDrag->get<sini_trusi>();
+    if (!e.dragged) return;
+    sini_trusi* pair = e.dragged->get<sini_trusi>();
     if (!pair || !pair->etoTrusi || !pair->vRuke) return;
     pair->droped = true;
-    pair->mesto = gameObject();
+    pair->mesto = node();
     pair->transform().setPosition(transform().position());
     pair->VernutSortingOrder();
-    if (sr) sr->sortingOrder = kPlaceAfterDrop;
+    if (sr) sr->drawOrder = kPlaceAfterDrop;
     if (aus) aus->play();
 }
 

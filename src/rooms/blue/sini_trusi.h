@@ -7,27 +7,27 @@
 namespace raduga {
 
 class sini_trusi : public Script,
-                   public IBeginDragHandler,
-                   public IDragHandler,
-                   public IEndDragHandler,
-                   public IDropHandler {
+                   public DragStartHandler,
+                   public DragHandler,
+                   public DragEndHandler,
+                   public DropHandler {
 public:
     bool etoTrusi = false;  ///< false: a place
     bool droped = false;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    void onDrop(PointerEvent& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    void onDropHere(PointerEvent& e) override;
     void VernutSortingOrder();
     static void reflect(TypeBuilder<sini_trusi>& t);
 
 private:
     Vec3 startPos;
-    SpriteRenderer* sr = nullptr;
+    SpriteView* sr = nullptr;
     Vec3 globalMousePos;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool vRuke = false;  // this pair's drag was taken up
     ObjRef mesto;        // the place this pair hangs on, if any
     rooms::SortingLift lift;

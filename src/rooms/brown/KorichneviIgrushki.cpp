@@ -14,54 +14,54 @@ constexpr float kSpyTuneDelay = 0.8f;
 }  // namespace
 
 void KorichneviIgrushki::start() {
-    sr = gameObject()->get<SpriteRenderer>();
-    aus = gameObject()->get<AudioSource>();
+    sr = node()->get<SpriteView>();
+    aus = node()->get<SoundPlayer>();
     startPos = transform().position();
 }
 
-void KorichneviIgrushki::onBeginDrag(PointerEvent& e) {
+void KorichneviIgrushki::onDragStart(PointerEvent& e) {
     if (etoTen || droped) return;
     vRuke = true;
     // Caught on its way home: that flight stops here.
-    Tween::cancel(gameObject());
-    lift.raise(gameObject(), rooms::LiftScope::Own);
+    Tween::cancel(node());
+    lift.raise(node(), rooms::LiftScope::Own);
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
     if (etoMorkovka)
-        if (Animator* x = xomyakAnim.get()) x->setTrigger("on");
+        if (Animator* x = xomyakAnim.get()) x->fire("on");
     if (etoSamolet && !ujeBilMish) mouseComes();
 }
 
 void KorichneviIgrushki::mouseComes() {
     ujeBilMish = true;
-    GameObject* m = mishSparashutom.get();
+    Node* m = mishSparashutom.get();
     if (!m) return;
-    m->setActive(true);
-    if (Animator* a = m->get<Animator>()) a->setTrigger("on");
-    if (GameObject* f = mishFinish.get()) Tween::move(m, f->transform().position(), kMouseFlight);
-    if (AudioSource* a = mishAus.get()) a->play();
-    if (AudioSource* a = shpionAus.get()) a->playDelayed(kSpyTuneDelay);
+    m->setLive(true);
+    if (Animator* a = m->get<Animator>()) a->fire("on");
+    if (Node* f = mishFinish.get()) Tween::move(m, f->transform().position(), kMouseFlight);
+    if (SoundPlayer* a = mishAus.get()) a->play();
+    if (SoundPlayer* a = shpionAus.get()) a->playAfter(kSpyTuneDelay);
 }
 
-void KorichneviIgrushki::onDrag(PointerEvent& e) {
+void KorichneviIgrushki::onDragMove(PointerEvent& e) {
     if (etoTen || droped || !vRuke) return;
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
 }
 
-void KorichneviIgrushki::onEndDrag(PointerEvent&) {
+void KorichneviIgrushki::onDragEnd(PointerEvent&) {
     if (etoTen || !vRuke) return;  // a matched toy ignored this drag, its order included
     vRuke = false;
-    lift.lower(gameObject(), rooms::LiftScope::Own);
+    lift.lower(node(), rooms::LiftScope::Own);
     if (droped) {  // the shadow has just taken it
         if (etoMorkovka) transform().setLocalRotationZ(0);
         return;
     }
     if (aus) aus->play();
-    rooms::flyHome(gameObject(), startPos, {kFlyBack, Ease::OutBack, false});
+    rooms::flyHome(node(), startPos, {kFlyBack, Ease::OutBack, false});
     if (etoMorkovka)
-        if (Animator* x = xomyakAnim.get()) x->setTrigger("off");
+        if (Animator* x = xomyakAnim.get()) x->fire("off");
 }
 
-void KorichneviIgrushki::onDrop(PointerEvent& e) {
+void KorichneviIgrushki::onDropHere(PointerEvent& e) {
     if (droped) return;
     KorichneviIgrushki* toy = rooms::droppedPiece(*this, e);
     // A matched toy never leaves its shadow, even if a drag on it reaches here.

@@ -10,10 +10,10 @@ namespace raduga {
 class korich_gnom;
 
 class KorichneviIgrushki : public Script,
-                           public IBeginDragHandler,
-                           public IDragHandler,
-                           public IEndDragHandler,
-                           public IDropHandler {
+                           public DragStartHandler,
+                           public DragHandler,
+                           public DragEndHandler,
+                           public DropHandler {
 public:
     bool etoTen = false;
     bool droped = false;
@@ -23,15 +23,15 @@ public:
     bool etoSamolet = false;
     ObjRef mishSparashutom;  ///< hidden until the plane's first flight; has its own controller
     ObjRef mishFinish;       ///< where the parachute mouse lands
-    Ref<AudioSource> mishAus;
-    Ref<AudioSource> shpionAus;
+    Ref<SoundPlayer> mishAus;
+    Ref<SoundPlayer> shpionAus;
     Ref<korich_gnom> gnom_script;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    void onDrop(PointerEvent& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    void onDropHere(PointerEvent& e) override;
 
     /// Where the toy stood before its first frame.
     Vec3 home() const { return startPos; }
@@ -40,8 +40,8 @@ public:
 private:
     void mouseComes();
 
-    SpriteRenderer* sr = nullptr;
-    AudioSource* aus = nullptr;  // a toy: the failed drop; a shadow: the match
+    SpriteView* sr = nullptr;
+    SoundPlayer* aus = nullptr;  // a toy: the failed drop; a shadow: the match
     Vec3 startPos;
     bool ujeBilMish = false;
     bool vRuke = false;  // this drag was taken up (the toy was free when it began)

@@ -9,8 +9,8 @@ constexpr int kAllToys = 11;
 }
 
 void korich_gnom::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 // The gate is cleared by the end of either clip, through MojnoNajat.
@@ -18,9 +18,9 @@ void korich_gnom::NajaliGnomika() {
     if (!rooms::passGate(ujeNajali)) return;
     if (cheshet) {
         if (aus) aus->play();
-        if (anim) anim->setTrigger("cheshet");
+        if (anim) anim->fire("cheshet");
     } else if (anim) {
-        anim->setTrigger("kachaet");
+        anim->fire("kachaet");
     }
     cheshet = !cheshet;
 }
@@ -28,7 +28,7 @@ void korich_gnom::NajaliGnomika() {
 void korich_gnom::MojnoNajat() { ujeNajali = false; }
 
 void korich_gnom::PostaviliIgrushku() {
-    if (++kolichestvoIgrushek == kAllToys && aus) aus->playOneShot(aplodismenti);
+    if (++kolichestvoIgrushek == kAllToys && aus) aus->playOver(aplodismenti);
 }
 
 void korich_gnom::reflect(TypeBuilder<korich_gnom>& t) {

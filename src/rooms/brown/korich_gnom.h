@@ -7,7 +7,7 @@ namespace raduga {
 
 class korich_gnom : public Script {
 public:
-    const AudioClip* aplodismenti = nullptr;
+    const SoundClip* aplodismenti = nullptr;
 
     void start() override;
     void NajaliGnomika();
@@ -17,7 +17,7 @@ public:
 
 private:
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
     bool cheshet = false;
     int kolichestvoIgrushek = 0;

@@ -9,13 +9,13 @@ namespace raduga::rooms {
 /// A gnome's mouth zone: food and spoons react to it.
 inline constexpr std::string_view kRotGnoma = "RotGnoma";
 
-inline bool touchesTag(const Collider2D& other, std::string_view tag) {
-    const GameObject* o = other.gameObject();
-    return o && o->compareTag(tag);
+inline bool touchesTag(const BodyShape& other, std::string_view tag) {
+    const Node* o = other.node();
+    return o && o->hasTag(tag);
 }
 
-inline bool touchesNamed(const Collider2D& other, std::string_view name) {
-    const GameObject* o = other.gameObject();
+inline bool touchesNamed(const BodyShape& other, std::string_view name) {
+    const Node* o = other.node();
     return o && o->name() == name;
 }
 

@@ -2,18 +2,18 @@
 
 namespace raduga::rooms {
 
-TweenRef flyHome(GameObject* o, Vec3 startPos, const ReturnHome& how) {
+TweenRef flyHome(Node* o, Vec3 startPos, const ReturnHome& how) {
     if (!o) return {};
     Tween::cancel(o);
-    if (how.straighten) Tween::rotateZ(o, 0, how.seconds);
+    if (how.straighten) Tween::spinTo(o, 0, how.seconds);
     TweenRef move = Tween::move(o, startPos, how.seconds);
-    if (how.ease != Ease::Linear) move.setEase(how.ease);
+    if (how.ease != Ease::Linear) move.curve(how.ease);
     return move;
 }
 
 void returnAndRestore(Script& s, Vec3 startPos) {
-    flyHome(s.gameObject(), startPos, {});
-    s.invoke("VernutSortOrder", 0.5f);
+    flyHome(s.node(), startPos, {});
+    s.callLater("VernutSortOrder", 0.5f);
 }
 
 }  // namespace raduga::rooms

@@ -12,7 +12,7 @@ struct ReturnHome {
 
 /// Cancels every tween still running on the object, then tweens it back to startPos (world).
 /// Returns the position tween, for a completion call.
-TweenRef flyHome(GameObject* o, Vec3 startPos, const ReturnHome& how = {});
+TweenRef flyHome(Node* o, Vec3 startPos, const ReturnHome& how = {});
 
 /// The common drag end: fly home in 0.5 s, straightened, and call "VernutSortOrder" on the script
 /// 0.5 s after the release, which lowers the order and undoes what the room's object did.

@@ -9,8 +9,8 @@ namespace raduga::rooms {
 /// or that script is itself a target. Whether the piece fits is the room's own rule.
 template <class T>
 T* droppedPiece(const T& target, const PointerEvent& e) {
-    if (!target.etoTen || !e.pointerDrag) return nullptr;
-    T* piece = e.pointerDrag->get<T>();
+    if (!target.etoTen || !e.dragged) return nullptr;
+    T* piece = e.dragged->get<T>();
     if (!piece || piece == &target || piece->etoTen) return nullptr;
     return piece;
 }

@@ -10,7 +10,7 @@ Vec3 pupilOffset(Vec3 start, Vec3 target, float factor, float limit) {
 }
 
 void placePupil(const ObjRef& pupil, Vec3 start, Vec3 target, float factor, float limit) {
-    if (GameObject* o = pupil.get()) o->transform().setPosition(start + pupilOffset(start, target, factor, limit));
+    if (Node* o = pupil.get()) o->transform().setPosition(start + pupilOffset(start, target, factor, limit));
 }
 
 void PupilFollower::record(const std::vector<ObjRef>& pupils, Space space) {
@@ -18,7 +18,7 @@ void PupilFollower::record(const std::vector<ObjRef>& pupils, Space space) {
     pupils_ = pupils;
     starts_.clear();
     for (const ObjRef& p : pupils_) {
-        GameObject* o = p.get();
+        Node* o = p.get();
         starts_.push_back(!o                       ? Vec3{}
                           : space_ == Space::World ? o->transform().position()
                                                    : o->transform().localPosition());
@@ -27,7 +27,7 @@ void PupilFollower::record(const std::vector<ObjRef>& pupils, Space space) {
 
 void PupilFollower::follow(Vec3 target, float factor, float limit) const {
     for (std::size_t i = 0; i < pupils_.size(); ++i) {
-        GameObject* o = pupils_[i].get();
+        Node* o = pupils_[i].get();
         if (!o) continue;
         Vec3 p = starts_[i] + pupilOffset(starts_[i], target, factor, limit);
         if (space_ == Space::World)

@@ -5,12 +5,12 @@
 namespace raduga::rooms {
 
 inline void setShown(const ObjRef& o, bool on) {
-    if (GameObject* g = o.get()) g->setActive(on);
+    if (Node* g = o.get()) g->setLive(on);
 }
 
 inline bool isShown(const ObjRef& o) {
-    const GameObject* g = o.get();
-    return g && g->activeSelf();
+    const Node* g = o.get();
+    return g && g->liveSelf();
 }
 
 }  // namespace raduga::rooms

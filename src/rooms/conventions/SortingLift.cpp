@@ -2,24 +2,24 @@
 
 namespace raduga::rooms {
 
-int shiftSorting(GameObject* o, int delta, LiftScope scope) {
+int shiftSorting(Node* o, int delta, LiftScope scope) {
     if (!o) return 0;
     if (scope == LiftScope::Own) {
-        SpriteRenderer* sr = o->get<SpriteRenderer>();
+        SpriteView* sr = o->get<SpriteView>();
         if (!sr) return 0;
-        sr->sortingOrder += delta;
+        sr->drawOrder += delta;
         return 1;
     }
     // Looked up anew each time: the object's own renderers always count, whatever its own
     // activity; below it only the active descendants do.
     int n = 0;
-    for (SpriteRenderer* sr : o->getAll<SpriteRenderer>()) {
-        sr->sortingOrder += delta;
+    for (SpriteView* sr : o->getAll<SpriteView>()) {
+        sr->drawOrder += delta;
         ++n;
     }
-    for (GameObject* ch : o->children())
-        for (SpriteRenderer* sr : ch->getAllInChildren<SpriteRenderer>()) {
-            sr->sortingOrder += delta;
+    for (Node* ch : o->children())
+        for (SpriteView* sr : ch->getAllBelow<SpriteView>()) {
+            sr->drawOrder += delta;
             ++n;
         }
     return n;

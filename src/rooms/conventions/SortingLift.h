@@ -12,17 +12,17 @@ enum class LiftScope {
 };
 
 /// Adds delta to the sorting order of the renderers in scope; returns how many it changed.
-int shiftSorting(GameObject* o, int delta, LiftScope scope);
+int shiftSorting(Node* o, int delta, LiftScope scope);
 
 /// Raised once, lowered once: a second lower (a drop and then a drag end, say) changes nothing.
 struct SortingLift {
     bool lifted = false;
-    void raise(GameObject* o, LiftScope scope) {
+    void raise(Node* o, LiftScope scope) {
         if (lifted) return;
         shiftSorting(o, kSortingLift, scope);
         lifted = true;
     }
-    void lower(GameObject* o, LiftScope scope) {
+    void lower(Node* o, LiftScope scope) {
         if (!lifted) return;
         shiftSorting(o, -kSortingLift, scope);
         lifted = false;

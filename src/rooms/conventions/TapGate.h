@@ -14,13 +14,13 @@ inline bool passGate(bool& ujeNajali) {
 }
 
 /// The commonest reaction: a named trigger on the own controller and the own sound from its start.
-void fireAndPlay(Animator* anim, AudioSource* aus, std::string_view trigger = "on");
+void fireAndPlay(Animator* anim, SoundPlayer* aus, std::string_view trigger = "on");
 
 /// Seconds the source's clip lasts at its pitch; 0 without a clip.
-float clipLength(const AudioSource* aus);
+float clipLength(const SoundPlayer* aus);
 
 /// Clears the flag through `method` (usually "MojnoNajat") once the own clip has played out,
 /// measured now, when the tap is accepted.
-void clearAfterClip(Script& s, const AudioSource* aus, std::string_view method = "MojnoNajat");
+void clearAfterClip(Script& s, const SoundPlayer* aus, std::string_view method = "MojnoNajat");
 
 }  // namespace raduga::rooms

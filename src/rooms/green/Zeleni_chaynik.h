@@ -5,19 +5,19 @@
 
 namespace raduga {
 
-class Zeleni_chaynik : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Zeleni_chaynik : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
     void VernutSortOrder();
     static void reflect(TypeBuilder<Zeleni_chaynik>& t);
 
 private:
     Vec3 offset;
     Vec3 startPos;
-    SpriteRenderer* sr = nullptr;
+    SpriteView* sr = nullptr;
     rooms::SortingLift lift;
 };
 

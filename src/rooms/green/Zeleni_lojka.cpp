@@ -13,43 +13,43 @@ constexpr float kTilt = 20;
 constexpr float kTurn = 0.5f;
 
 void fire(Animator* a, std::string_view trigger) {
-    if (a) a->setTrigger(trigger);
+    if (a) a->fire(trigger);
 }
-Animator* birdOf(const Collider2D& c) { return c.gameObject()->get<Animator>(); }
+Animator* birdOf(const BodyShape& c) { return c.node()->get<Animator>(); }
 }  // namespace
 
 void Zeleni_lojka::start() {
     startPos = transform().position();
-    sr = gameObject()->get<SpriteRenderer>();
+    sr = node()->get<SpriteView>();
 }
 
 bool Zeleni_lojka::full() const {
-    const GameObject* eda = m_eda.get();
-    return eda && eda->activeSelf();
+    const Node* eda = m_eda.get();
+    return eda && eda->liveSelf();
 }
 
 // The spoon stays where it is until the finger moves.
-void Zeleni_lojka::onBeginDrag(PointerEvent&) {
-    lift.raise(gameObject(), rooms::LiftScope::Own);
-    Tween::rotateZ(gameObject(), kTilt, kTurn);
-    if (Collider2D* c = col2d.get()) c->setEnabled(false);
+void Zeleni_lojka::onDragStart(PointerEvent&) {
+    lift.raise(node(), rooms::LiftScope::Own);
+    Tween::spinTo(node(), kTilt, kTurn);
+    if (BodyShape* c = col2d.get()) c->setEnabled(false);
 }
 
-void Zeleni_lojka::onDrag(PointerEvent& e) {
+void Zeleni_lojka::onDragMove(PointerEvent& e) {
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
 }
 
-void Zeleni_lojka::onEndDrag(PointerEvent&) { rooms::returnAndRestore(*this, startPos); }
+void Zeleni_lojka::onDragEnd(PointerEvent&) { rooms::returnAndRestore(*this, startPos); }
 
 void Zeleni_lojka::VernutSortOrder() {
-    lift.lower(gameObject(), rooms::LiftScope::Own);
-    if (GameObject* eda = m_eda.get()) eda->setActive(false);
-    if (Collider2D* c = col2d.get()) c->setEnabled(true);
+    lift.lower(node(), rooms::LiftScope::Own);
+    if (Node* eda = m_eda.get()) eda->setLive(false);
+    if (BodyShape* c = col2d.get()) c->setEnabled(true);
 }
 
-void Zeleni_lojka::onTriggerEnter2D(Collider2D& other) {
+void Zeleni_lojka::onZoneEnter(BodyShape& other) {
     if (rooms::touchesTag(other, kKasha)) {
-        if (GameObject* eda = m_eda.get(); eda && !eda->activeSelf()) eda->setActive(true);
+        if (Node* eda = m_eda.get(); eda && !eda->liveSelf()) eda->setLive(true);
     } else if (rooms::touchesTag(other, kPtichka)) {
         if (full()) fire(birdOf(other), "otkrit");
     } else if (rooms::touchesTag(other, rooms::kRotGnoma)) {
@@ -58,7 +58,7 @@ void Zeleni_lojka::onTriggerEnter2D(Collider2D& other) {
 }
 
 // Closing needs no porridge: a mouth opened by a full spoon closes when it leaves.
-void Zeleni_lojka::onTriggerExit2D(Collider2D& other) {
+void Zeleni_lojka::onZoneExit(BodyShape& other) {
     if (rooms::touchesTag(other, kPtichka))
         fire(birdOf(other), "zakrit");
     else if (rooms::touchesTag(other, rooms::kRotGnoma))

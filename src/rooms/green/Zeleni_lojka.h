@@ -6,25 +6,25 @@
 
 namespace raduga {
 
-class Zeleni_lojka : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Zeleni_lojka : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     ObjRef m_eda;
-    Ref<Collider2D> col2d;
+    Ref<BodyShape> col2d;
     Ref<Animator> gnomAnim;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    void onZoneEnter(BodyShape& other) override;
+    void onZoneExit(BodyShape& other) override;
     void VernutSortOrder();
     static void reflect(TypeBuilder<Zeleni_lojka>& t);
 
 private:
     bool full() const;
     Vec3 startPos;
-    SpriteRenderer* sr = nullptr;
+    SpriteView* sr = nullptr;
     rooms::SortingLift lift;
 };
 

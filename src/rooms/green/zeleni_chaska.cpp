@@ -9,16 +9,16 @@ constexpr std::string_view kSpout = "chaynik";
 constexpr float kPour = 30;
 constexpr float kTurn = 0.5f;
 
-void tipTeapot(const Collider2D& spout, float angle) {
-    if (GameObject* teapot = spout.gameObject()->parent()) Tween::rotateZ(teapot, angle, kTurn);
+void tipTeapot(const BodyShape& spout, float angle) {
+    if (Node* teapot = spout.node()->parent()) Tween::spinTo(teapot, angle, kTurn);
 }
 }  // namespace
 
-void zeleni_chaska::onTriggerEnter2D(Collider2D& other) {
+void zeleni_chaska::onZoneEnter(BodyShape& other) {
     if (rooms::touchesTag(other, kSpout)) tipTeapot(other, kPour);
 }
 
-void zeleni_chaska::onTriggerExit2D(Collider2D& other) {
+void zeleni_chaska::onZoneExit(BodyShape& other) {
     if (rooms::touchesTag(other, kSpout)) tipTeapot(other, 0);
 }
 

@@ -6,8 +6,8 @@ namespace raduga {
 
 class zeleni_chaska : public Script {
 public:
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
+    void onZoneEnter(BodyShape& other) override;
+    void onZoneExit(BodyShape& other) override;
     static void reflect(TypeBuilder<zeleni_chaska>& t);
 };
 

@@ -5,8 +5,8 @@
 namespace raduga {
 
 void zeleni_cvetok::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void zeleni_cvetok::NajaliCvetok() {

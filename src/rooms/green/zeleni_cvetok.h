@@ -13,7 +13,7 @@ public:
 
 private:
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
 };
 

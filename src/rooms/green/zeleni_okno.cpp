@@ -2,18 +2,18 @@
 
 namespace raduga {
 
-void zeleni_okno::start() { aus = gameObject()->get<AudioSource>(); }
+void zeleni_okno::start() { aus = node()->get<SoundPlayer>(); }
 
 void zeleni_okno::PlayDraznilku() {
     if (aus) aus->play();
 }
 
-void zeleni_okno::EnableMask(int maskInteraction) {
+void zeleni_okno::EnableMask(int maskRule) {
     // The number comes from a clip file: a mode the renderer does not know changes nothing.
-    if (maskInteraction < 0 || maskInteraction > static_cast<int>(MaskInteraction::VisibleOutsideMask)) return;
-    const auto m = static_cast<MaskInteraction>(maskInteraction);
-    for (const Ref<SpriteRenderer>& part : lyagushka)
-        if (SpriteRenderer* r = part.get()) r->maskInteraction = m;
+    if (maskRule < 0 || maskRule > static_cast<int>(MaskRule::OutsideMask)) return;
+    const auto m = static_cast<MaskRule>(maskRule);
+    for (const Ref<SpriteView>& part : lyagushka)
+        if (SpriteView* r = part.get()) r->maskRule = m;
 }
 
 void zeleni_okno::reflect(TypeBuilder<zeleni_okno>& t) {

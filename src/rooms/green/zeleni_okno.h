@@ -9,16 +9,16 @@ namespace raduga {
 
 class zeleni_okno : public Script {
 public:
-    std::vector<Ref<SpriteRenderer>> lyagushka;
+    std::vector<Ref<SpriteView>> lyagushka;
 
     void start() override;
     void PlayDraznilku();
-    /// maskInteraction: 0 none, 1 visible inside the mask, 2 visible outside it; others are ignored.
-    void EnableMask(int maskInteraction);
+    /// maskRule: 0 none, 1 visible inside the mask, 2 visible outside it; others are ignored.
+    void EnableMask(int maskRule);
     static void reflect(TypeBuilder<zeleni_okno>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

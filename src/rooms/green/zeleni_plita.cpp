@@ -9,11 +9,11 @@ constexpr float kStep = 0.1f;
 constexpr float kBubbles = 1.4f;
 
 void turn(const ObjRef& knob, float degrees) {
-    if (GameObject* k = knob.get()) Tween::rotateZ(k, degrees, kStep);
+    if (Node* k = knob.get()) Tween::spinTo(k, degrees, kStep);
 }
 }  // namespace
 
-void zeleni_plita::start() { aus = gameObject()->get<AudioSource>(); }
+void zeleni_plita::start() { aus = node()->get<SoundPlayer>(); }
 
 void zeleni_plita::NajaliDuxovku() {
     if (!rooms::passGate(ujeNajali)) return;
@@ -31,7 +31,7 @@ Sequence zeleni_plita::VklyuchitDuxovku() {
     co_await wait(kStep);
     const bool on = duxovkaVklyuchen == -1;
     if (on && aus) aus->play();
-    if (SpriteRenderer* glow = duxovka.get()) glow->setEnabled(on);
+    if (SpriteView* glow = duxovka.get()) glow->setEnabled(on);
     duxovkaVklyuchen = on ? 0 : -1;
     co_await wait(kStep);
     ujeNajali = false;
@@ -40,13 +40,13 @@ Sequence zeleni_plita::VklyuchitDuxovku() {
 void zeleni_plita::NajaliNaKashu() {
     kashaVklyuchena = !kashaVklyuchena;
     Animator* pot = kashaAnim.get();
-    AudioSource* bubbles = kashaAus.get();
+    SoundPlayer* bubbles = kashaAus.get();
     if (kashaVklyuchena) {
         if (aus) aus->play();
-        if (pot) pot->setTrigger("on");
-        if (bubbles) bubbles->playDelayed(kBubbles);
+        if (pot) pot->fire("on");
+        if (bubbles) bubbles->playAfter(kBubbles);
     } else {
-        if (pot) pot->setTrigger("off");
+        if (pot) pot->fire("off");
         if (bubbles) bubbles->stop();
     }
 }

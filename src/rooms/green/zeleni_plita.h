@@ -8,9 +8,9 @@ namespace raduga {
 class zeleni_plita : public Script {
 public:
     ObjRef vik1, vik2, vik3;
-    Ref<SpriteRenderer> duxovka;
+    Ref<SpriteView> duxovka;
     Ref<Animator> kashaAnim;
-    Ref<AudioSource> kashaAus;
+    Ref<SoundPlayer> kashaAus;
 
     void start() override;
     void NajaliDuxovku();
@@ -19,7 +19,7 @@ public:
     static void reflect(TypeBuilder<zeleni_plita>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
     int duxovkaVklyuchen = -1;
     bool kashaVklyuchena = false;

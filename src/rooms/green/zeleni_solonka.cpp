@@ -12,33 +12,33 @@ constexpr float kTurn = 0.5f;
 
 void zeleni_solonka::start() {
     startPos = transform().position();
-    sr = gameObject()->get<SpriteRenderer>();
-    aus = gameObject()->get<AudioSource>();
+    sr = node()->get<SpriteView>();
+    aus = node()->get<SoundPlayer>();
 }
 
-void zeleni_solonka::onBeginDrag(PointerEvent& e) {
-    lift.raise(gameObject(), rooms::LiftScope::Own);
-    Tween::rotateZ(gameObject(), kUpsideDown, kTurn).setOnComplete(this, "VklyuchitSol");
+void zeleni_solonka::onDragStart(PointerEvent& e) {
+    lift.raise(node(), rooms::LiftScope::Own);
+    Tween::spinTo(node(), kUpsideDown, kTurn).then(this, "VklyuchitSol");
     transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
 }
 
-void zeleni_solonka::onDrag(PointerEvent& e) {
+void zeleni_solonka::onDragMove(PointerEvent& e) {
     transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
 }
 
 // Cancelling the turn cancels its pending salt too.
-void zeleni_solonka::onEndDrag(PointerEvent&) {
+void zeleni_solonka::onDragEnd(PointerEvent&) {
     rooms::returnAndRestore(*this, startPos);
-    if (GameObject* s = sol.get()) s->setActive(false);
+    if (Node* s = sol.get()) s->setLive(false);
     if (aus) aus->stop();
 }
 
 void zeleni_solonka::VklyuchitSol() {
-    if (GameObject* s = sol.get()) s->setActive(true);
+    if (Node* s = sol.get()) s->setLive(true);
     if (aus) aus->play();
 }
 
-void zeleni_solonka::VernutSortOrder() { lift.lower(gameObject(), rooms::LiftScope::Own); }
+void zeleni_solonka::VernutSortOrder() { lift.lower(node(), rooms::LiftScope::Own); }
 
 void zeleni_solonka::reflect(TypeBuilder<zeleni_solonka>& t) {
     t.field("sol", &zeleni_solonka::sol).field("offset", &zeleni_solonka::offset);

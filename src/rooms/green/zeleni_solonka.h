@@ -5,23 +5,23 @@
 
 namespace raduga {
 
-class zeleni_solonka : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class zeleni_solonka : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     ObjRef sol;
     Vec3 offset;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
     void VklyuchitSol();
     void VernutSortOrder();
     static void reflect(TypeBuilder<zeleni_solonka>& t);
 
 private:
     Vec3 startPos;
-    SpriteRenderer* sr = nullptr;
-    AudioSource* aus = nullptr;
+    SpriteView* sr = nullptr;
+    SoundPlayer* aus = nullptr;
     rooms::SortingLift lift;
 };
 

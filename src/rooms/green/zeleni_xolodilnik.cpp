@@ -9,11 +9,11 @@ constexpr float kSettle = 1;
 }  // namespace
 
 void zeleni_xolodilnik::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
-void zeleni_xolodilnik::playClip(const AudioClip* c, bool looping) {
+void zeleni_xolodilnik::playClip(const SoundClip* c, bool looping) {
     if (!aus) return;
     aus->loop = looping;
     aus->clip = c;
@@ -28,13 +28,13 @@ void zeleni_xolodilnik::NajaliNaXolodilnik() {
 Sequence zeleni_xolodilnik::OtkritXolodilnik() {
     if (!otkrit) {
         playClip(xotkrivaem, false);
-        if (anim) anim->setTrigger("otkrit");
+        if (anim) anim->fire("otkrit");
         co_await wait(xotkrivaem ? xotkrivaem->length : 0);
         playClip(xrabotaet, true);  // hums while the door is open
     } else {
         if (aus) aus->stop();
         playClip(xzakrivaem, false);
-        if (anim) anim->setTrigger("zakrit");
+        if (anim) anim->fire("zakrit");
     }
     otkrit = !otkrit;
     co_await wait(kSettle);

@@ -6,9 +6,9 @@ namespace raduga {
 
 class zeleni_xolodilnik : public Script {
 public:
-    const AudioClip* xotkrivaem = nullptr;
-    const AudioClip* xzakrivaem = nullptr;
-    const AudioClip* xrabotaet = nullptr;
+    const SoundClip* xotkrivaem = nullptr;
+    const SoundClip* xzakrivaem = nullptr;
+    const SoundClip* xrabotaet = nullptr;
 
     void start() override;
     void NajaliNaXolodilnik();
@@ -16,8 +16,8 @@ public:
     static void reflect(TypeBuilder<zeleni_xolodilnik>& t);
 
 private:
-    void playClip(const AudioClip* c, bool looping);
-    AudioSource* aus = nullptr;
+    void playClip(const SoundClip* c, bool looping);
+    SoundPlayer* aus = nullptr;
     Animator* anim = nullptr;
     bool ujeNajali = false;
     bool otkrit = false;

@@ -20,17 +20,17 @@ static constexpr Seri_gnomik::Tune kSkripka{"skripka", "sherlok", "skripkafinish
 static constexpr Seri_gnomik::Tune kSaksofon{"saksofon", "koleso", "saksofonfinish", "OtklyuchitSaksofon"};
 
 void Seri_gnomik::fire(const Ref<Animator>& a, const char* trigger) const {
-    if (Animator* x = a.get()) x->setTrigger(trigger);
+    if (Animator* x = a.get()) x->fire(trigger);
 }
 
 void Seri_gnomik::igrat(const ObjRef& instrument, const Tune& tune) {
     if (!rooms::passGate(ujeNajali)) return;
-    GameObject* i = instrument.get();
-    AudioSource* aus = i ? i->get<AudioSource>() : nullptr;
+    Node* i = instrument.get();
+    SoundPlayer* aus = i ? i->get<SoundPlayer>() : nullptr;
     fire(gnomikAnim, tune.gnomStart);
     if (aus) aus->play();
     fire(xomyakAnim, tune.xomyakStart);
-    invoke(tune.konec, rooms::clipLength(aus));
+    callLater(tune.konec, rooms::clipLength(aus));
 }
 
 void Seri_gnomik::zakonchit(const Tune& tune) {

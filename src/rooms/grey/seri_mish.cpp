@@ -10,31 +10,31 @@ constexpr Vec3 kOut{1, 1, 0};
 constexpr Vec3 kIn{0.5f, 0.5f, 0};
 }  // namespace
 
-void seri_mish::start() { aus = gameObject()->get<AudioSource>(); }
+void seri_mish::start() { aus = node()->get<SoundPlayer>(); }
 
 void seri_mish::NajaliNaNorku() {
     if (!rooms::passGate(ujeNajali)) return;
     if (aus) aus->play();
-    if (GameObject* m = mish.get()) {
-        m->setActive(true);
+    if (Node* m = mish.get()) {
+        m->setLive(true);
         Tween::scale(m, kOut, kGrow);
     }
     // It shrinks during the sound's last 0.3 s.
-    invoke("VernutMish", rooms::clipLength(aus) - kGrow);
+    callLater("VernutMish", rooms::clipLength(aus) - kGrow);
 }
 
 void seri_mish::VernutMish() {
-    GameObject* m = mish.get();
+    Node* m = mish.get();
     if (!m) {
         MojbnoNajat();
         return;
     }
-    Tween::scale(m, kIn, kGrow).setOnComplete(this, "MojbnoNajat");
+    Tween::scale(m, kIn, kGrow).then(this, "MojbnoNajat");
 }
 
 void seri_mish::MojbnoNajat() {
     ujeNajali = false;
-    if (GameObject* m = mish.get()) m->setActive(false);
+    if (Node* m = mish.get()) m->setLive(false);
 }
 
 void seri_mish::reflect(TypeBuilder<seri_mish>& t) {

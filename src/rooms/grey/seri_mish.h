@@ -15,7 +15,7 @@ public:
     static void reflect(TypeBuilder<seri_mish>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
 };
 

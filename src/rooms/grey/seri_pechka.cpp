@@ -6,16 +6,16 @@ namespace {
 constexpr float kKettleAfter = 2;
 
 void show(const ObjRef& o, bool on) {
-    if (GameObject* g = o.get()) g->setActive(on);
+    if (Node* g = o.get()) g->setLive(on);
 }
 }  // namespace
 
 void seri_pechka::NajaliNaPechku() {
     vklyuchen = !vklyuchen;
     if (vklyuchen) {
-        invoke("VklyuchitChaynik", kKettleAfter);
+        callLater("VklyuchitChaynik", kKettleAfter);
     } else {
-        cancelInvoke("VklyuchitChaynik");
+        cancelCalls("VklyuchitChaynik");
         OtklyuchitChaynik();
     }
     show(ogonPechki, vklyuchen);

@@ -2,7 +2,7 @@
 
 namespace raduga {
 
-void goluboy_gnom::start() { anim = gameObject()->get<Animator>(); }
+void goluboy_gnom::start() { anim = node()->get<Animator>(); }
 
 // No gate: the controller decides whether a clip that is playing starts again.
 void goluboy_gnom::NajaliGnoma() { trigger("najali"); }

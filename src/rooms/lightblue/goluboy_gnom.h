@@ -15,7 +15,7 @@ public:
     void ZapustitAnim(std::string trigger);
     /// Other scripts fire triggers on his controller directly.
     void trigger(std::string_view name) const {
-        if (anim) anim->setTrigger(name);
+        if (anim) anim->fire(name);
     }
     static void reflect(TypeBuilder<goluboy_gnom>& t);
 

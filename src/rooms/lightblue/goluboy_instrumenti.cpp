@@ -22,51 +22,51 @@ float degrees0to360(float a) {
 }  // namespace
 
 void goluboy_instrumenti::start() {
-    sr = gameObject()->get<SpriteRenderer>();
+    sr = node()->get<SpriteView>();
     startPos = transform().position();
     startUgol = degrees0to360(transform().rotationZ());
 }
 
-void goluboy_instrumenti::onBeginDrag(PointerEvent& e) {
+void goluboy_instrumenti::onDragStart(PointerEvent& e) {
     if (etoTen || droped) return;
     vRuke = true;
     // Caught on its way home: that flight stops here, and the lift it still holds stays up.
-    Tween::cancel(gameObject());
-    lift.raise(gameObject(), rooms::LiftScope::Own);
+    Tween::cancel(node());
+    lift.raise(node(), rooms::LiftScope::Own);
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
-    if (nadoPerevernut) Tween::rotateZ(gameObject(), ugolPovorota, kTurn);
-    if (goluboy_ulitka* u = ulitka_script.get()) u->NacahatSlejku(gameObject());
+    if (nadoPerevernut) Tween::spinTo(node(), ugolPovorota, kTurn);
+    if (goluboy_ulitka* u = ulitka_script.get()) u->NacahatSlejku(node());
 }
 
-void goluboy_instrumenti::onDrag(PointerEvent& e) {
+void goluboy_instrumenti::onDragMove(PointerEvent& e) {
     if (etoTen || droped || !vRuke) return;
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
 }
 
-void goluboy_instrumenti::onEndDrag(PointerEvent&) {
+void goluboy_instrumenti::onDragEnd(PointerEvent&) {
     if (etoTen || !vRuke) return;  // a matched piece ignored this drag, its order included
     vRuke = false;
     if (droped) {  // the shadow has just taken it; it keeps its turned angle
-        lift.lower(gameObject(), rooms::LiftScope::Own);
+        lift.lower(node(), rooms::LiftScope::Own);
         return;
     }
-    if (AudioSource* a = aus.get()) a->play();
-    rooms::flyHome(gameObject(), startPos, {kFlyBack, Ease::OutBack, false}).setOnComplete(this, "VernuliNaMesto");
-    if (nadoPerevernut) Tween::rotateZ(gameObject(), startUgol, kTurn);
+    if (SoundPlayer* a = aus.get()) a->play();
+    rooms::flyHome(node(), startPos, {kFlyBack, Ease::OutBack, false}).then(this, "VernuliNaMesto");
+    if (nadoPerevernut) Tween::spinTo(node(), startUgol, kTurn);
 }
 
 void goluboy_instrumenti::VernuliNaMesto() {
-    lift.lower(gameObject(), rooms::LiftScope::Own);
+    lift.lower(node(), rooms::LiftScope::Own);
     if (goluboy_ulitka* u = ulitka_script.get()) u->VernutGlaza();
 }
 
-void goluboy_instrumenti::onDrop(PointerEvent& e) {
+void goluboy_instrumenti::onDropHere(PointerEvent& e) {
     if (droped) return;
     goluboy_instrumenti* piece = rooms::droppedPiece(*this, e);
     // A matched piece never leaves its shadow, even if a drag on it reaches here.
     if (!piece || piece->droped || piece->nomerIgrushki != nomerIgrushki) return;
 
-    if (AudioSource* a = aus.get()) a->play();
+    if (SoundPlayer* a = aus.get()) a->play();
     droped = true;
     piece->droped = true;
     piece->transform().setPosition(transform().position());

@@ -11,10 +11,10 @@ class goluboy_xomyak;
 class goluboy_gnom;
 
 class goluboy_instrumenti : public Script,
-                            public IBeginDragHandler,
-                            public IDragHandler,
-                            public IEndDragHandler,
-                            public IDropHandler {
+                            public DragStartHandler,
+                            public DragHandler,
+                            public DragEndHandler,
+                            public DropHandler {
 public:
     bool etoTen = false;
     bool droped = false;
@@ -23,15 +23,15 @@ public:
     float ugolPovorota = 0;
     bool ulitka = false;
     Ref<goluboy_ulitka> ulitka_script;
-    Ref<AudioSource> aus;  ///< a piece: the failed drop; a shadow: the match
+    Ref<SoundPlayer> aus;  ///< a piece: the failed drop; a shadow: the match
     Ref<goluboy_xomyak> xomyak_script;
     Ref<goluboy_gnom> gnom_script;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    void onDrop(PointerEvent& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    void onDropHere(PointerEvent& e) override;
     void VernuliNaMesto();
 
     /// Where the piece lies before its first frame, and its angle then (0 to 360).
@@ -42,7 +42,7 @@ public:
 private:
     Vec3 startPos;
     float startUgol = 0;
-    SpriteRenderer* sr = nullptr;
+    SpriteView* sr = nullptr;
     bool vRuke = false;  // this drag was taken up (the piece was free when it began)
     rooms::SortingLift lift;
 };

@@ -11,13 +11,12 @@ constexpr float kMouseFade = 0.5f;
 constexpr int kFiguresForTheMouse = 6;
 
 Vec3 worldPos(const ObjRef& o) {
-    GameObject* g = o.get();
+    Node* g = o.get();
     return g ? g->transform().position() : Vec3{};
 }
 
 void follow(const ObjRef& pupil, Vec3 start, Vec3 target, float factor, float limit) {
-    if (GameObject* p = pupil.get())
-        p->transform().setPosition(start + rooms::pupilOffset(start, target, factor, limit));
+    if (Node* p = pupil.get()) p->transform().setPosition(start + rooms::pupilOffset(start, target, factor, limit));
 }
 }  // namespace
 
@@ -27,34 +26,32 @@ void goluboy_ulitka::start() {
 }
 
 void goluboy_ulitka::update() {
-    GameObject* t = target.get();
+    Node* t = target.get();
     if (!sledim || !t) return;
     const Vec3 at = t->transform().position();
     follow(lZrachok, lZrachokStartPos, at, factor, limit);
     follow(pZrachok, pZrachokStartPos, at, factor, limit);
 }
 
-void goluboy_ulitka::NacahatSlejku(GameObject* t) {
+void goluboy_ulitka::NacahatSlejku(Node* t) {
     target = t;
     sledim = true;
 }
 
 void goluboy_ulitka::VernutGlaza() {
     sledim = false;
-    if (GameObject* p = lZrachok.get()) Tween::move(p, lZrachokStartPos, kEyesBack);
-    if (GameObject* p = pZrachok.get()) Tween::move(p, pZrachokStartPos, kEyesBack);
+    if (Node* p = lZrachok.get()) Tween::move(p, lZrachokStartPos, kEyesBack);
+    if (Node* p = pZrachok.get()) Tween::move(p, pZrachokStartPos, kEyesBack);
 }
 
 void goluboy_ulitka::PostaviliFiguru() {
     if (++postavili != kFiguresForTheMouse) return;
-    GameObject* m = mish.get();
+    Node* m = mish.get();
     if (!m) return;
-    m->setActive(true);
+    m->setLive(true);
     NacahatSlejku(m);
     // The mouse stays while it speaks, then fades, and the eyes come home.
-    Tween::alpha(m, 0, kMouseFade)
-        .setDelay(rooms::clipLength(m->get<AudioSource>()))
-        .setOnComplete(this, "VernutGlaza");
+    Tween::alpha(m, 0, kMouseFade).after(rooms::clipLength(m->get<SoundPlayer>())).then(this, "VernutGlaza");
 }
 
 void goluboy_ulitka::reflect(TypeBuilder<goluboy_ulitka>& t) {

@@ -14,7 +14,7 @@ public:
 
     void start() override;
     void update() override;
-    void NacahatSlejku(GameObject* target);
+    void NacahatSlejku(Node* target);
     void VernutGlaza();
     void PostaviliFiguru();
     static void reflect(TypeBuilder<goluboy_ulitka>& t);

@@ -9,21 +9,21 @@ constexpr float kVoiceDelay = 0.5f;
 }
 
 void goluboy_xomyak::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 // The gate is cleared by the "kaska" clip itself, through MojnoNajat.
 void goluboy_xomyak::NajaliXomyaka() {
     if (!rooms::passGate(ujeNajali)) return;
-    if (anim) anim->setTrigger("kaska");
-    if (aus) aus->playDelayed(kVoiceDelay);
+    if (anim) anim->fire("kaska");
+    if (aus) aus->playAfter(kVoiceDelay);
 }
 
 void goluboy_xomyak::MojnoNajat() { ujeNajali = false; }
 
 void goluboy_xomyak::Prijok() {
-    if (anim) anim->setTrigger("prigaet");
+    if (anim) anim->fire("prigaet");
 }
 
 void goluboy_xomyak::reflect(TypeBuilder<goluboy_xomyak>& t) {

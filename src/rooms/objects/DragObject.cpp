@@ -9,19 +9,18 @@
 namespace raduga {
 
 void DragObject::start() {
-    rb2d = gameObject()->get<Rigidbody2D>();
-    col2d = gameObject()->get<Collider2D>();
+    rb2d = node()->get<PhysicsBody>();
+    col2d = node()->get<BodyShape>();
 }
 
 // Half the toy's size in the world, so a carried toy stays whole on screen.
 Vec2 DragObject::extent() const {
-    Vec3 s = transform().lossyScale();
-    if (auto* c = gameObject()->get<CircleCollider2D>()) {
+    Vec3 s = transform().worldScale();
+    if (auto* c = node()->get<CircleShape>()) {
         float r = c->radius * std::max(std::fabs(s.x), std::fabs(s.y));
         return {r, r};
     }
-    if (auto* b = gameObject()->get<BoxCollider2D>())
-        return {b->size.x * std::fabs(s.x) / 2, b->size.y * std::fabs(s.y) / 2};
+    if (auto* b = node()->get<BoxShape>()) return {b->size.x * std::fabs(s.x) / 2, b->size.y * std::fabs(s.y) / 2};
     return {0, 0};
 }
 
@@ -29,30 +28,30 @@ Vec2 DragObject::extent() const {
 // Both ways it starts from rest, so no throw carries over.
 void DragObject::settle(bool carried) {
     if (!rb2d) return;
-    if (col2d) col2d->setTrigger(carried);
+    if (col2d) col2d->setZone(carried);
     rb2d->setBodyType(carried ? BodyType::Kinematic : BodyType::Dynamic);
     rb2d->setVelocity({0, 0});
     rb2d->setAngularVelocity(0);
 }
 
-void DragObject::onBeginDrag(PointerEvent& e) {
+void DragObject::onDragStart(PointerEvent& e) {
     dragging = true;
     settle(true);
     globalMousePos = rooms::pointerToWorld(e);
-    lift.raise(gameObject(), rooms::LiftScope::WithActiveDescendants);
+    lift.raise(node(), rooms::LiftScope::WithActiveDescendants);
 }
 
-void DragObject::onDrag(PointerEvent& e) { globalMousePos = rooms::pointerToWorld(e); }
+void DragObject::onDragMove(PointerEvent& e) { globalMousePos = rooms::pointerToWorld(e); }
 
-void DragObject::fixedUpdate() {
+void DragObject::physicsUpdate() {
     // Held inside the view: the walls stand at its edges, so a toy let go anywhere lands in the room.
-    if (dragging && rb2d) rb2d->movePosition(ViewRect::ofMainCamera().keepInside(globalMousePos.xy(), extent()));
+    if (dragging && rb2d) rb2d->moveTo(ViewRect::ofMainCamera().keepInside(globalMousePos.xy(), extent()));
 }
 
-void DragObject::onEndDrag(PointerEvent&) {
+void DragObject::onDragEnd(PointerEvent&) {
     dragging = false;
     settle(false);
-    lift.lower(gameObject(), rooms::LiftScope::WithActiveDescendants);
+    lift.lower(node(), rooms::LiftScope::WithActiveDescendants);
 }
 
 void DragObject::reflect(TypeBuilder<DragObject>& t) { t.field("dragging", &DragObject::dragging); }

@@ -5,22 +5,22 @@
 
 namespace raduga {
 
-class DragObject : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragObject : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     bool dragging = false;
 
     void start() override;
-    void fixedUpdate() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
+    void physicsUpdate() override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
     static void reflect(TypeBuilder<DragObject>& t);
 
 private:
     void settle(bool carried);
     Vec2 extent() const;
-    Rigidbody2D* rb2d = nullptr;
-    Collider2D* col2d = nullptr;
+    PhysicsBody* rb2d = nullptr;
+    BodyShape* col2d = nullptr;
     Vec3 globalMousePos;
     rooms::SortingLift lift;
 };

@@ -6,7 +6,7 @@ namespace raduga {
 
 void Pristavka::NajaliNaKnopku() {
     if (!rooms::passGate(ujeNajali)) return;  // never cleared: once a visit
-    if (GameObject* k = knopka.get()) k->setActive(true);
+    if (Node* k = knopka.get()) k->setLive(true);
 }
 
 void Pristavka::reflect(TypeBuilder<Pristavka>& t) {

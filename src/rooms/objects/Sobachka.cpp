@@ -7,9 +7,9 @@ constexpr float kWalk = 5;
 }
 
 void Sobachka::start() {
-    GameObject* t = targetTR.get();
+    Node* t = targetTR.get();
     if (!t) return;
-    Tween::move(gameObject(), t->transform().position(), kWalk).setLoopPingPong(-1);
+    Tween::move(node(), t->transform().position(), kWalk).pingPong(-1);
 }
 
 void Sobachka::reflect(TypeBuilder<Sobachka>& t) { t.field("targetTR", &Sobachka::targetTR); }

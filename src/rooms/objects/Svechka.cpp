@@ -2,12 +2,12 @@
 
 namespace raduga {
 
-void Svechka::awake() { anim = gameObject()->get<Animator>(); }
+void Svechka::wake() { anim = node()->get<Animator>(); }
 
 // Each switch flips on its own, so a scene that starts them alike keeps them alike.
 void Svechka::NajaliSvechku() {
-    if (SpriteRenderer* f = ogon.get()) f->setEnabled(!f->enabled());
-    if (SpriteRenderer* s = ten.get()) s->setEnabled(!s->enabled());
+    if (SpriteView* f = ogon.get()) f->setEnabled(!f->enabled());
+    if (SpriteView* s = ten.get()) s->setEnabled(!s->enabled());
     if (anim) anim->setEnabled(!anim->enabled());
 }
 

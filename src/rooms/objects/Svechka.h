@@ -6,10 +6,10 @@ namespace raduga {
 
 class Svechka : public Script {
 public:
-    Ref<SpriteRenderer> ogon;
-    Ref<SpriteRenderer> ten;
+    Ref<SpriteView> ogon;
+    Ref<SpriteView> ten;
 
-    void awake() override;
+    void wake() override;
     void NajaliSvechku();
     static void reflect(TypeBuilder<Svechka>& t);
 

@@ -13,7 +13,7 @@ constexpr float kSpinAfter = 0.3f;
 constexpr float kRollAfter = 0.6f;
 
 Banka* jarOf(const ObjRef& o) {
-    GameObject* g = o.get();
+    Node* g = o.get();
     return g ? g->get<Banka>() : nullptr;
 }
 void lock(const ObjRef& o, bool on) {
@@ -23,7 +23,7 @@ void lock(const ObjRef& o, bool on) {
 
 void Banka::start() {
     startX = transform().localPosition().x;
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void Banka::NajaliNaBanku() {
@@ -35,16 +35,16 @@ void Banka::NajaliNaBanku() {
 }
 
 Sequence Banka::PeremeshatBanki() {
-    GameObject* self = gameObject();
-    Tween::moveLocalY(self, transform().localPosition().y + kLift, kStep);
+    Node* self = node();
+    Tween::moveInParentY(self, transform().localPosition().y + kLift, kStep);
     co_await wait(kStep);
-    if (GameObject* n = sosedBanka.get()) {
+    if (Node* n = sosedBanka.get()) {
         const float mine = transform().localPosition().x, theirs = n->transform().localPosition().x;
-        Tween::moveLocalX(self, theirs, kStep);
-        Tween::moveLocalX(n, mine, kStep);
+        Tween::moveInParentX(self, theirs, kStep);
+        Tween::moveInParentX(n, mine, kStep);
     }
     co_await wait(kStep);
-    if (GameObject* n = sosedBanka.get()) Tween::moveLocalY(self, n->transform().localPosition().y, kStep);
+    if (Node* n = sosedBanka.get()) Tween::moveInParentY(self, n->transform().localPosition().y, kStep);
     co_await wait(kStep);
     ujeNajali = false;
     lock(sosedBanka, false);
@@ -56,11 +56,11 @@ void Banka::BankaUOranjevo() {
     mojnoNajat = false;
     const bool home = !ujeNajali;
     const float target = home ? kAside : startX;
-    Tween::moveLocalX(gameObject(), target, kSlide).setEase(Ease::OutBack);
-    if (GameObject* m = mish.get()) {
+    Tween::moveInParentX(node(), target, kSlide).curve(Ease::OutBack);
+    if (Node* m = mish.get()) {
         // It rolls the way it goes: clockwise to the left, back the other way.
-        Tween::rotateAround(m, {0, 0, home ? -1.0f : 1.0f}, 360, kSlide).setDelay(kSpinAfter);
-        Tween::moveX(m, target, kSlide).setDelay(kRollAfter);
+        Tween::orbit(m, {0, 0, home ? -1.0f : 1.0f}, 360, kSlide).after(kSpinAfter);
+        Tween::moveX(m, target, kSlide).after(kRollAfter);
     }
     if (aus) aus->play();
     rooms::clearAfterClip(*this, aus);

@@ -21,7 +21,7 @@ public:
 
 private:
     float startX = 0;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool mojnoNajat = true;
 };
 

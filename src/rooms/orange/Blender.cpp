@@ -12,41 +12,41 @@ constexpr int kInside = 5;
 }  // namespace
 
 void Blender::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
     fructPos = transform().position() - Vec3{0, kBelow, 0};
 }
 
-void Blender::onTriggerStay2D(Collider2D& other) {
+void Blender::onZoneStay(BodyShape& other) {
     if (ujeBilSok) return;
-    GameObject* fruit = other.gameObject();
+    Node* fruit = other.node();
     const auto* drag = fruit->get<DragObject>();
     if (!drag || drag->dragging) return;  // only a fruit that was let go in it
     ujeBilSok = true;
 
-    if (auto* rb = fruit->get<Rigidbody2D>()) {
+    if (auto* rb = fruit->get<PhysicsBody>()) {
         rb->setBodyType(BodyType::Kinematic);
         rb->setVelocity({0, 0});
         rb->setAngularVelocity(0);
     }
     other.setEnabled(false);
-    if (auto* sr = fruit->get<SpriteRenderer>()) sr->sortingOrder = kInside;
-    GameObject* juice = sok.get();
-    fruit->setParent(juice ? juice->parent() : gameObject(), true);
+    if (auto* sr = fruit->get<SpriteView>()) sr->drawOrder = kInside;
+    Node* juice = sok.get();
+    fruit->setParent(juice ? juice->parent() : node(), true);
     fruit->transform().setPosition(fructPos);
 
     if (juice) {
         const Vec3 s = juice->transform().localScale();
         Tween::scale(juice, {s.x, 1, s.z}, kBlend);
-        juice->setActive(true);
+        juice->setLive(true);
     }
-    Tween::alpha(fruit, 0, kBlend).setDestroyOnComplete();
+    Tween::alpha(fruit, 0, kBlend).thenDestroy();
     rooms::fireAndPlay(anim, aus, "on");
     rooms::clearAfterClip(*this, aus, "StopBlender");
 }
 
 void Blender::StopBlender() {
-    if (anim) anim->setTrigger("off");
+    if (anim) anim->fire("off");
     ujeBilSok = false;
     if (aus) aus->stop();
 }

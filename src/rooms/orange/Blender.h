@@ -10,13 +10,13 @@ public:
     ObjRef sok;
 
     void start() override;
-    void onTriggerStay2D(Collider2D& other) override;
+    void onZoneStay(BodyShape& other) override;
     void StopBlender();
     static void reflect(TypeBuilder<Blender>& t);
 
 private:
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeBilSok = false;
     Vec3 fructPos;
 };

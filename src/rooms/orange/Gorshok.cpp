@@ -11,12 +11,12 @@ constexpr std::size_t kEach = 3;
 constexpr float kWilt = 2;
 constexpr float kGrow = 3;
 
-GameObject* nth(const std::vector<ObjRef>& v, std::size_t i) { return i < v.size() ? v[i].get() : nullptr; }
+Node* nth(const std::vector<ObjRef>& v, std::size_t i) { return i < v.size() ? v[i].get() : nullptr; }
 }  // namespace
 
-bool Gorshok::watering(const Collider2D& other) const { return !zakonchili && rooms::touchesNamed(other, kSpout); }
+bool Gorshok::watering(const BodyShape& other) const { return !zakonchili && rooms::touchesNamed(other, kSpout); }
 
-void Gorshok::onTriggerEnter2D(Collider2D& other) {
+void Gorshok::onZoneEnter(BodyShape& other) {
     if (!watering(other)) return;
     if (UjePolivali) {
         for (TweenId id : pauseID) Tween::resume(id);
@@ -24,13 +24,13 @@ void Gorshok::onTriggerEnter2D(Collider2D& other) {
     }
     UjePolivali = true;
     for (std::size_t i = 0; i < kEach; ++i) {
-        if (GameObject* f = nth(cvetki, i)) pauseID[i] = Tween::scale(f, {0, 0, 0}, kWilt).id();
-        if (GameObject* o = nth(apelsini, i))
-            pauseID[kEach + i] = Tween::scale(o, {1, 1, 1}, kGrow).setOnComplete(this, "Zakonchit").id();
+        if (Node* f = nth(cvetki, i)) pauseID[i] = Tween::scale(f, {0, 0, 0}, kWilt).id();
+        if (Node* o = nth(apelsini, i))
+            pauseID[kEach + i] = Tween::scale(o, {1, 1, 1}, kGrow).then(this, "Zakonchit").id();
     }
 }
 
-void Gorshok::onTriggerExit2D(Collider2D& other) {
+void Gorshok::onZoneExit(BodyShape& other) {
     if (!watering(other)) return;
     for (TweenId id : pauseID) Tween::pause(id);
 }
@@ -38,7 +38,7 @@ void Gorshok::onTriggerExit2D(Collider2D& other) {
 void Gorshok::Zakonchit() {
     zakonchili = true;
     for (std::size_t i = 0; i < kEach; ++i)
-        if (GameObject* o = nth(apelsini, i))
+        if (Node* o = nth(apelsini, i))
             if (auto* d = o->get<DragObject>()) d->setEnabled(true);
 }
 

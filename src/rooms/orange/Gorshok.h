@@ -13,13 +13,13 @@ public:
     std::vector<ObjRef> cvetki;
     std::vector<ObjRef> apelsini;
 
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
+    void onZoneEnter(BodyShape& other) override;
+    void onZoneExit(BodyShape& other) override;
     void Zakonchit();
     static void reflect(TypeBuilder<Gorshok>& t);
 
 private:
-    bool watering(const Collider2D& other) const;
+    bool watering(const BodyShape& other) const;
     bool UjePolivali = false;
     bool zakonchili = false;
     std::array<TweenId, 6> pauseID{};  ///< the growth tweens: three flowers, then three oranges

@@ -15,78 +15,80 @@ constexpr float kRefill = 3;
 // glass's own collider is its other box.
 void SokPyet::start() {
     startPos = transform().position();
-    for (BoxCollider2D* b : gameObject()->getAll<BoxCollider2D>())
+    for (BoxShape* b : node()->getAll<BoxShape>())
         if (b != trubochka.get()) {
             bc2d = b;
             break;
         }
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void SokPyet::carried(bool on) {
     if (bc2d) bc2d->setEnabled(!on);
-    if (BoxCollider2D* straw = trubochka.get()) straw->setEnabled(on);
+    if (BoxShape* straw = trubochka.get()) straw->setEnabled(on);
 }
 
-void SokPyet::onBeginDrag(PointerEvent& e) {
+void SokPyet::onDragStart(PointerEvent& e) {
     // Caught on its way home: the flight stops, and the glass stays lifted until it is home.
-    Tween::cancel(gameObject());
+    Tween::cancel(node());
     transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
-    lift.raise(gameObject(), rooms::LiftScope::WithActiveDescendants);
+    lift.raise(node(), rooms::LiftScope::WithActiveDescendants);
     carried(true);
 }
 
-void SokPyet::onDrag(PointerEvent& e) { transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset)); }
+void SokPyet::onDragMove(PointerEvent& e) {
+    transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
+}
 
-void SokPyet::onEndDrag(PointerEvent&) {
-    Tween::move(gameObject(), startPos, kHome).setOnComplete(this, "VernutSortingOrder");
+void SokPyet::onDragEnd(PointerEvent&) {
+    Tween::move(node(), startPos, kHome).then(this, "VernutSortingOrder");
     carried(false);
 }
 
 void SokPyet::VernutSortingOrder() {
-    lift.lower(gameObject(), rooms::LiftScope::WithActiveDescendants);
-    if (vipiliVes) invoke("PopolnitSok", kRefill);
+    lift.lower(node(), rooms::LiftScope::WithActiveDescendants);
+    if (vipiliVes) callLater("PopolnitSok", kRefill);
 }
 
 void SokPyet::hands(int delta) {
-    for (const Ref<SpriteRenderer>& h : {lrukaSR, prukaSR})
-        if (SpriteRenderer* r = h.get()) r->sortingOrder += delta;
+    for (const Ref<SpriteView>& h : {lrukaSR, prukaSR})
+        if (SpriteView* r = h.get()) r->drawOrder += delta;
 }
 
-void SokPyet::onTriggerEnter2D(Collider2D& other) {
+void SokPyet::onZoneEnter(BodyShape& other) {
     if (!rooms::touchesTag(other, kMouth)) return;
     if (!vipiliVes) {
         if (nachaliPit) {
             if (anim) anim->setEnabled(true);
-            if (aus) aus->unPause();
+            if (aus) aus->resume();
         } else {
-            if (anim) anim->setTrigger("on");
+            if (anim) anim->fire("on");
             nachaliPit = true;
             if (aus) aus->play();
         }
-        if (Animator* g = gnomAnim.get()) g->setTrigger("on");
+        if (Animator* g = gnomAnim.get()) g->fire("on");
     }
     hands(rooms::kSortingLift);
 }
 
-void SokPyet::onTriggerExit2D(Collider2D& other) {
+void SokPyet::onZoneExit(BodyShape& other) {
     if (!rooms::touchesTag(other, kMouth)) return;
     if (anim) anim->setEnabled(false);
-    if (Animator* g = gnomAnim.get()) g->setTrigger("off");
+    if (Animator* g = gnomAnim.get()) g->fire("off");
     if (aus) aus->pause();
     hands(-rooms::kSortingLift);
 }
 
 void SokPyet::VipiliVesSok() {
     vipiliVes = true;
-    if (Animator* g = gnomAnim.get()) g->setTrigger("off");
+    if (Animator* g = gnomAnim.get()) g->fire("off");
 }
 
 void SokPyet::PopolnitSok() {
     if (anim) {
         anim->setEnabled(true);
-        anim->setTrigger("popolnit");
+        anim->fire("popolnit");
     }
     vipiliVes = false;
     nachaliPit = false;

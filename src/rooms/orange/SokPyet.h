@@ -6,18 +6,18 @@
 
 namespace raduga {
 
-class SokPyet : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class SokPyet : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
-    Ref<BoxCollider2D> trubochka;
+    Ref<BoxShape> trubochka;
     Ref<Animator> gnomAnim;
-    Ref<SpriteRenderer> lrukaSR, prukaSR;
+    Ref<SpriteView> lrukaSR, prukaSR;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    void onZoneEnter(BodyShape& other) override;
+    void onZoneExit(BodyShape& other) override;
     void VernutSortingOrder();
     void VipiliVesSok();
     void PopolnitSok();
@@ -28,9 +28,9 @@ private:
     void hands(int delta);
     Vec3 startPos;
     Vec3 offset;
-    BoxCollider2D* bc2d = nullptr;
+    BoxShape* bc2d = nullptr;
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool vipiliVes = false;
     bool nachaliPit = false;
     rooms::SortingLift lift;

@@ -4,20 +4,20 @@
 
 namespace raduga {
 
-void Vesi::start() { anim = gameObject()->get<Animator>(); }
+void Vesi::start() { anim = node()->get<Animator>(); }
 
-void Vesi::onTriggerEnter2D(Collider2D& other) {
-    const auto* fruit = other.gameObject()->get<DragObject>();
+void Vesi::onZoneEnter(BodyShape& other) {
+    const auto* fruit = other.node()->get<DragObject>();
     if (!fruit || fruit->dragging) return;
-    naVesax = Ref<Collider2D>(&other);  // the newest one counts
-    if (anim) anim->setTrigger("on");
+    naVesax = Ref<BodyShape>(&other);  // the newest one counts
+    if (anim) anim->fire("on");
     najata = true;
 }
 
-void Vesi::onTriggerExit2D(Collider2D& other) {
+void Vesi::onZoneExit(BodyShape& other) {
     if (!najata || naVesax.get() != &other) return;
     najata = false;
-    if (anim) anim->setTrigger("off");
+    if (anim) anim->fire("off");
     naVesax = {};
 }
 

@@ -7,14 +7,14 @@ namespace raduga {
 class Vesi : public Script {
 public:
     void start() override;
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
+    void onZoneEnter(BodyShape& other) override;
+    void onZoneExit(BodyShape& other) override;
     static void reflect(TypeBuilder<Vesi>& t);
 
 private:
     Animator* anim = nullptr;
     bool najata = false;
-    Ref<Collider2D> naVesax;
+    Ref<BodyShape> naVesax;
 };
 
 }  // namespace raduga

@@ -12,27 +12,27 @@ constexpr float kTurn = 0.5f;
 
 void leyka::start() {
     startPos = transform().position();
-    aus = gameObject()->get<AudioSource>();
-    sr = gameObject()->get<SpriteRenderer>();
+    aus = node()->get<SoundPlayer>();
+    sr = node()->get<SpriteView>();
 }
 
-void leyka::onBeginDrag(PointerEvent& e) {
-    lift.raise(gameObject(), rooms::LiftScope::Own);
-    Tween::rotateZ(gameObject(), kTip, kTurn);
-    if (ParticleSystem* water = ps.get()) water->play();
+void leyka::onDragStart(PointerEvent& e) {
+    lift.raise(node(), rooms::LiftScope::Own);
+    Tween::spinTo(node(), kTip, kTurn);
+    if (Sparks* water = ps.get()) water->play();
     if (aus) aus->play();
     offset = rooms::gripOffset(transform().position(), rooms::pointerToWorld(e));
 }
 
-void leyka::onDrag(PointerEvent& e) { transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset)); }
+void leyka::onDragMove(PointerEvent& e) { transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset)); }
 
-void leyka::onEndDrag(PointerEvent&) {
+void leyka::onDragEnd(PointerEvent&) {
     rooms::returnAndRestore(*this, startPos);
-    if (ParticleSystem* water = ps.get()) water->stop();
+    if (Sparks* water = ps.get()) water->stop();
     if (aus) aus->stop();
 }
 
-void leyka::VernutSortOrder() { lift.lower(gameObject(), rooms::LiftScope::Own); }
+void leyka::VernutSortOrder() { lift.lower(node(), rooms::LiftScope::Own); }
 
 void leyka::reflect(TypeBuilder<leyka>& t) {
     t.field("ps", &leyka::ps).field("offset", &leyka::offset);

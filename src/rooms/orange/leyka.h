@@ -6,22 +6,22 @@
 
 namespace raduga {
 
-class leyka : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class leyka : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
-    Ref<ParticleSystem> ps;
+    Ref<Sparks> ps;
     Vec3 offset;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
     void VernutSortOrder();
     static void reflect(TypeBuilder<leyka>& t);
 
 private:
     Vec3 startPos;
-    AudioSource* aus = nullptr;
-    SpriteRenderer* sr = nullptr;
+    SoundPlayer* aus = nullptr;
+    SpriteView* sr = nullptr;
     rooms::SortingLift lift;
 };
 

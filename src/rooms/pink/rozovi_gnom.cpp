@@ -5,8 +5,8 @@
 namespace raduga {
 
 void rozovi_gnom::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 void rozovi_gnom::NajaliGnoma() {

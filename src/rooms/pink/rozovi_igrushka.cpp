@@ -11,32 +11,31 @@ constexpr float kHome = 0.6f;
 
 void rozovi_igrushka::start() {
     startPos = transform().position();
-    sr = gameObject()->get<SpriteRenderer>();
+    sr = node()->get<SpriteView>();
 }
 
-void rozovi_igrushka::onBeginDrag(PointerEvent& e) {
+void rozovi_igrushka::onDragStart(PointerEvent& e) {
     // Caught on its way home: the flight stops and the lift it still has stays on.
     Tween::cancel(homeward);
-    lift.raise(gameObject(), rooms::LiftScope::Own);
+    lift.raise(node(), rooms::LiftScope::Own);
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
     if (rozovi_sobachka* dog = sobachka.get()) {
-        dog->target = gameObject();
+        dog->target = node();
         dog->NacahatSlejku();
     }
 }
 
-void rozovi_igrushka::onDrag(PointerEvent& e) {
+void rozovi_igrushka::onDragMove(PointerEvent& e) {
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
 }
 
-void rozovi_igrushka::onEndDrag(PointerEvent&) {
-    homeward =
-        Tween::move(gameObject(), startPos, kHome).setEase(Ease::OutBack).setOnComplete(this, "VernutSortOrder").id();
+void rozovi_igrushka::onDragEnd(PointerEvent&) {
+    homeward = Tween::move(node(), startPos, kHome).curve(Ease::OutBack).then(this, "VernutSortOrder").id();
 }
 
 void rozovi_igrushka::VernutSortOrder() {
     if (rozovi_sobachka* dog = sobachka.get()) dog->VernutGlaza();
-    lift.lower(gameObject(), rooms::LiftScope::Own);
+    lift.lower(node(), rooms::LiftScope::Own);
 }
 
 void rozovi_igrushka::reflect(TypeBuilder<rozovi_igrushka>& t) {

@@ -7,20 +7,20 @@ namespace raduga {
 
 class rozovi_sobachka;
 
-class rozovi_igrushka : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class rozovi_igrushka : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     Ref<rozovi_sobachka> sobachka;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
     void VernutSortOrder();
     static void reflect(TypeBuilder<rozovi_igrushka>& t);
 
 private:
     Vec3 startPos;
-    SpriteRenderer* sr = nullptr;
+    SpriteView* sr = nullptr;
     rooms::SortingLift lift;
     TweenId homeward = 0;
 };

@@ -15,36 +15,38 @@ constexpr float kTipAngle = 35;
 
 void rozovi_korm::start() {
     startPos = transform().position();
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
 }
 
 // Nothing shows at the press; only a box caught on its way home stops there, so the way home
 // does not pull it out of the hand.
-void rozovi_korm::onBeginDrag(PointerEvent&) { Tween::cancel(homeward); }
+void rozovi_korm::onDragStart(PointerEvent&) { Tween::cancel(homeward); }
 
-void rozovi_korm::onDrag(PointerEvent& e) { transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e))); }
+void rozovi_korm::onDragMove(PointerEvent& e) {
+    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+}
 
-void rozovi_korm::onEndDrag(PointerEvent&) { homeward = Tween::move(gameObject(), startPos, kHome).id(); }
+void rozovi_korm::onDragEnd(PointerEvent&) { homeward = Tween::move(node(), startPos, kHome).id(); }
 
-void rozovi_korm::onTriggerEnter2D(Collider2D& other) {
+void rozovi_korm::onZoneEnter(BodyShape& other) {
     if (rooms::touchesTag(other, kMestoKorma)) VklyuchitKorm();
 }
 
-void rozovi_korm::onTriggerExit2D(Collider2D& other) {
+void rozovi_korm::onZoneExit(BodyShape& other) {
     if (rooms::touchesTag(other, kMestoKorma)) OtklyuchitKorm();
 }
 
 void rozovi_korm::VklyuchitKorm() {
-    Tween::rotateZ(gameObject(), kTipAngle, kTip);
+    Tween::spinTo(node(), kTipAngle, kTip);
     rooms::setShown(korm, true);
-    if (Animator* a = ribkaAnim.get()) a->setTrigger("eda");
+    if (Animator* a = ribkaAnim.get()) a->fire("eda");
     if (aus) aus->play();
 }
 
 void rozovi_korm::OtklyuchitKorm() {
-    Tween::rotateZ(gameObject(), 0, kTip);
+    Tween::spinTo(node(), 0, kTip);
     rooms::setShown(korm, false);
-    if (Animator* a = ribkaAnim.get()) a->setTrigger("off");
+    if (Animator* a = ribkaAnim.get()) a->fire("off");
     if (aus) aus->stop();
 }
 

@@ -5,24 +5,24 @@
 
 namespace raduga {
 
-class rozovi_korm : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class rozovi_korm : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     ObjRef korm;
     Ref<Animator> ribkaAnim;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    void onZoneEnter(BodyShape& other) override;
+    void onZoneExit(BodyShape& other) override;
     void VklyuchitKorm();
     void OtklyuchitKorm();
     static void reflect(TypeBuilder<rozovi_korm>& t);
 
 private:
     Vec3 startPos;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     TweenId homeward = 0;
 };
 

@@ -5,8 +5,8 @@
 namespace raduga {
 
 void rozovi_kot::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 void rozovi_kot::NajaliKota() {
@@ -15,8 +15,8 @@ void rozovi_kot::NajaliKota() {
 }
 
 Sequence rozovi_kot::ObrabotatNajatie() {
-    if (aus) aus->playDelayed(1);
-    if (anim) anim->setTrigger("on");
+    if (aus) aus->playAfter(1);
+    if (anim) anim->fire("on");
     co_await wait(4);
     ujeNajali = false;
 }

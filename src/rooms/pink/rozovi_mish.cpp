@@ -12,7 +12,7 @@ constexpr float kRun = 0.5f;
 }  // namespace
 
 void rozovi_mish::start() {
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
     startPos = transform().position().xy();
 }
 
@@ -20,14 +20,14 @@ void rozovi_mish::NajaliNaMish() {
     if (!rooms::passGate(ujeNajali)) return;
     if (aus) aus->play();
     rooms::setShown(plash, true);
-    if (GameObject* t = targetPos.get()) Tween::move(gameObject(), t->transform().position(), kRun);
+    if (Node* t = targetPos.get()) Tween::move(node(), t->transform().position(), kRun);
     // A clip shorter than the run turns her round at once.
-    invoke("VernutMish", std::max(0.f, rooms::clipLength(aus) - kRun));
+    callLater("VernutMish", std::max(0.f, rooms::clipLength(aus) - kRun));
 }
 
 void rozovi_mish::VernutMish() {
     const Vec3 home{startPos.x, startPos.y, transform().position().z};
-    Tween::move(gameObject(), home, kRun).setOnComplete(this, "VklyuchitMasku");
+    Tween::move(node(), home, kRun).then(this, "VklyuchitMasku");
 }
 
 void rozovi_mish::VklyuchitMasku() {

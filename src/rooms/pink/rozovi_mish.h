@@ -17,7 +17,7 @@ public:
     static void reflect(TypeBuilder<rozovi_mish>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
     Vec2 startPos;
 };

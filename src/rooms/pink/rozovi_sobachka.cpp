@@ -12,26 +12,26 @@ constexpr float kFadeStep = 0.01f;
 constexpr float kSilent = kFadeStep / 2;
 
 Vec3 localOf(const ObjRef& o) {
-    const GameObject* g = o.get();
+    const Node* g = o.get();
     return g ? g->transform().localPosition() : Vec3{};
 }
 void setLocal(const ObjRef& o, Vec3 p) {
-    if (GameObject* g = o.get()) g->transform().setLocalPosition(p);
+    if (Node* g = o.get()) g->transform().setLocalPosition(p);
 }
 }  // namespace
 
 void rozovi_sobachka::start() {
     lZrachokLocalStartPos = localOf(lZrachok);
     pZrachoklocalStartPos = localOf(pZrachok);
-    if (GameObject* h = golova.get()) golovaY = h->transform().position().y;
+    if (Node* h = golova.get()) golovaY = h->transform().position().y;
 }
 
 // The target in the pupil's own frame, less its recorded local start: the pupil leans towards it.
 void rozovi_sobachka::followLocal(const ObjRef& pupil, Vec3 localStart) const {
-    GameObject* p = pupil.get();
-    const GameObject* t = target.get();
+    Node* p = pupil.get();
+    const Node* t = target.get();
     if (!p || !t) return;
-    const Vec3 seen = p->transform().inverseTransformPoint(t->transform().position());
+    const Vec3 seen = p->transform().worldToLocal(t->transform().position());
     p->transform().setLocalPosition(localStart + rooms::pupilOffset(localStart, seen, factor, limit));
 }
 
@@ -45,50 +45,50 @@ void rozovi_sobachka::NacahatSlejku() {
     if (animPlayed) return;
     if (Animator* h = xomyakAnim.get()) h->setEnabled(false);
     sledim = true;
-    if (AudioSource* a = sobachkaAus.get()) a->play();
-    if (GameObject* g = golova.get()) {
+    if (SoundPlayer* a = sobachkaAus.get()) a->play();
+    if (Node* g = golova.get()) {
         // A second toy picked up while he still bobs must not stack a second bob on the first.
         Tween::cancel(g);
-        Tween::moveY(g, golovaY - kBob, kBobTime).setLoopPingPong(-1);
+        Tween::moveY(g, golovaY - kBob, kBobTime).pingPong(-1);
     }
 }
 
 void rozovi_sobachka::VernutGlaza() {
-    if (AudioSource* a = sobachkaAus.get()) a->pause();
+    if (SoundPlayer* a = sobachkaAus.get()) a->pause();
     sledim = false;
     if (Animator* h = xomyakAnim.get()) h->setEnabled(true);
     setLocal(lZrachok, lZrachokLocalStartPos);
     setLocal(pZrachok, pZrachoklocalStartPos);
-    if (GameObject* g = golova.get()) Tween::cancel(g);
+    if (Node* g = golova.get()) Tween::cancel(g);
 }
 
 void rozovi_sobachka::SetAnimPlay(bool played) { animPlayed = played; }
 void rozovi_sobachka::SetAnimPlayFalse() { animPlayed = false; }
 
 void rozovi_sobachka::SobachkaSkulti() {
-    if (AudioSource* a = skulitAus.get()) a->play();
+    if (SoundPlayer* a = skulitAus.get()) a->play();
 }
 
 void rozovi_sobachka::PrekratitSkulit() {
-    if (AudioSource* a = skulitAus.get()) a->stop();
+    if (SoundPlayer* a = skulitAus.get()) a->stop();
 }
 
-Sequence rozovi_sobachka::PriglushitZvuk(AudioSource* source) {
+Sequence rozovi_sobachka::PriglushitZvuk(SoundPlayer* source) {
     if (!source) co_return;
     const float was = source->volume;
-    Ref<AudioSource> s(source);  // the source may go with its object between frames
+    Ref<SoundPlayer> s(source);  // the source may go with its object between frames
     while (s && s->volume > 0) {
         float v = s->volume - kFadeStep;
         s->setVolume(v < kSilent ? 0 : v);
-        co_await endOfFrame();
+        co_await frameEnd();
     }
     if (!s) co_return;
     s->stop();
     s->setVolume(was);
 }
 
-Sequence rozovi_sobachka::priglushitZvukOf(GameObject* holder) {
-    return PriglushitZvuk(holder ? holder->get<AudioSource>() : nullptr);
+Sequence rozovi_sobachka::priglushitZvukOf(Node* holder) {
+    return PriglushitZvuk(holder ? holder->get<SoundPlayer>() : nullptr);
 }
 
 void rozovi_sobachka::reflect(TypeBuilder<rozovi_sobachka>& t) {

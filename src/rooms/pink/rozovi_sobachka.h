@@ -14,8 +14,8 @@ public:
     ObjRef lZrachok, pZrachok;
     ObjRef target;
     Ref<Animator> xomyakAnim;
-    Ref<AudioSource> sobachkaAus;
-    Ref<AudioSource> skulitAus;
+    Ref<SoundPlayer> sobachkaAus;
+    Ref<SoundPlayer> skulitAus;
     ObjRef golova;
 
     void start() override;
@@ -28,12 +28,12 @@ public:
     void SobachkaSkulti();
     void PrekratitSkulit();
     /// Fades the source out by 0.01 a frame, stops it and gives it its volume back.
-    Sequence PriglushitZvuk(AudioSource* source);
+    Sequence PriglushitZvuk(SoundPlayer* source);
 
     static void reflect(TypeBuilder<rozovi_sobachka>& t);
 
 private:
-    Sequence priglushitZvukOf(GameObject* holder);
+    Sequence priglushitZvukOf(Node* holder);
     void followLocal(const ObjRef& pupil, Vec3 localStart) const;
     Vec3 lZrachokLocalStartPos, pZrachoklocalStartPos;
     bool animPlayed = false;

@@ -5,8 +5,8 @@
 namespace raduga {
 
 void FiolKot::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 // The purr clip opens the gate again at its end (MojnoNajat).
@@ -18,15 +18,15 @@ void FiolKot::NajaliKota() {
 // A purr still running is ended first; the cat then stays busy for the whole dark.
 void FiolKot::GlazaOn() {
     if (ujeNajali) {
-        if (anim) anim->setTrigger("off");
+        if (anim) anim->fire("off");
     } else {
         ujeNajali = true;
     }
-    if (anim) anim->setTrigger("glazaon");
+    if (anim) anim->fire("glazaon");
 }
 
 void FiolKot::GlazaOff() {
-    if (anim) anim->setTrigger("glazaoff");
+    if (anim) anim->fire("glazaoff");
     ujeNajali = false;
 }
 

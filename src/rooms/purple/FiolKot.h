@@ -15,7 +15,7 @@ public:
     static void reflect(TypeBuilder<FiolKot>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     Animator* anim = nullptr;
     bool ujeNajali = false;
 };

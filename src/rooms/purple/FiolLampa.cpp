@@ -5,25 +5,25 @@
 namespace raduga {
 
 void FiolLampa::start() {
-    sr = gameObject()->get<SpriteRenderer>();
-    aus = gameObject()->get<AudioSource>();
+    sr = node()->get<SpriteView>();
+    aus = node()->get<SoundPlayer>();
 }
 
 // No gate: every click switches, so two quick clicks bring the light straight back.
-void FiolLampa::onPointerClick(PointerEvent&) {
+void FiolLampa::onTap(PointerEvent&) {
     svetVklyuchen = !svetVklyuchen;
     for (const ObjRef& ten : massivTeney)
-        if (GameObject* t = ten.get()) t->setActive(svetVklyuchen);
-    if (GameObject* t = temnota.get()) t->setActive(!svetVklyuchen);
+        if (Node* t = ten.get()) t->setLive(svetVklyuchen);
+    if (Node* t = temnota.get()) t->setLive(!svetVklyuchen);
     FiolKot* kot = kotScript.get();
     if (svetVklyuchen) {
         if (kot) kot->GlazaOff();
         if (sr) sr->color = Color::white();
-        if (aus && lampaOn) aus->playOneShot(lampaOn);
+        if (aus && lampaOn) aus->playOver(lampaOn);
     } else {
         if (kot) kot->GlazaOn();
         if (sr) sr->color = temnayaLampa;
-        if (aus && lampaOff) aus->playOneShot(lampaOff);
+        if (aus && lampaOff) aus->playOver(lampaOff);
     }
 }
 

@@ -9,24 +9,24 @@ namespace raduga {
 
 class FiolKot;
 
-class FiolLampa : public Script, public IPointerClickHandler {
+class FiolLampa : public Script, public TapHandler {
 public:
     Color temnayaLampa{0.45f, 0.4f, 0.55f, 1};  ///< the lamp's tint while the light is off
-    const AudioClip* lampaOn = nullptr;
-    const AudioClip* lampaOff = nullptr;
+    const SoundClip* lampaOn = nullptr;
+    const SoundClip* lampaOff = nullptr;
     std::vector<ObjRef> massivTeney;  ///< shown while the light is on
     ObjRef temnota;                   ///< shown while the light is off
     Ref<FiolKot> kotScript;
 
     void start() override;
-    void onPointerClick(PointerEvent& e) override;
+    void onTap(PointerEvent& e) override;
     bool svetVklyuchenNow() const { return svetVklyuchen; }
     static void reflect(TypeBuilder<FiolLampa>& t);
 
 private:
     bool svetVklyuchen = true;
-    SpriteRenderer* sr = nullptr;
-    AudioSource* aus = nullptr;
+    SpriteView* sr = nullptr;
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

@@ -7,12 +7,12 @@ constexpr float kFade = 0.5f;
 constexpr float kLandscapeStays = 5;
 }  // namespace
 
-void fiol_krasim::start() { aus = gameObject()->get<AudioSource>(); }
+void fiol_krasim::start() { aus = node()->get<SoundPlayer>(); }
 
 void fiol_krasim::pokrasit(const ObjRef& part, bool& vklyuchen) {
     vklyuchen = true;
     if (aus) aus->play();
-    if (GameObject* o = part.get()) Tween::alpha(o, 1, kFade);
+    if (Node* o = part.get()) Tween::alpha(o, 1, kFade);
 }
 
 // Once the house is in, taps wait for the fade-out: the flags stay set until then.
@@ -23,13 +23,13 @@ void fiol_krasim::NajaliKartinku() {
         pokrasit(derevo, derevoVklyuchen);
     } else if (!domikVklyuchen) {
         pokrasit(domik, domikVklyuchen);
-        invoke("ViklyuchitSolnce", kLandscapeStays);
+        callLater("ViklyuchitSolnce", kLandscapeStays);
     }
 }
 
 void fiol_krasim::ViklyuchitSolnce() {
     for (const ObjRef* part : {&solnce, &derevo, &domik})
-        if (GameObject* o = part->get()) Tween::alpha(o, 0, kFade);
+        if (Node* o = part->get()) Tween::alpha(o, 0, kFade);
     solnceVklyuchen = derevoVklyuchen = domikVklyuchen = false;
 }
 

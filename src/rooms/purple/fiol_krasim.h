@@ -24,7 +24,7 @@ private:
     bool solnceVklyuchen = false, derevoVklyuchen = false, domikVklyuchen = false;
     bool malchikVklyuchen = false, maykaVklyuchen = false;
     bool kraskaKotaVklyuchen = false;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

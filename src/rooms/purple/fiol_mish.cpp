@@ -10,26 +10,26 @@ constexpr float kTrip = 0.5f;
 }  // namespace
 
 void fiol_mish::start() {
-    aus = gameObject()->get<AudioSource>();
-    sr = gameObject()->get<SpriteRenderer>();
+    aus = node()->get<SoundPlayer>();
+    sr = node()->get<SpriteView>();
     startX = transform().position().x;
 }
 
 void fiol_mish::NajaliNaMish() {
     if (!rooms::passGate(ujeNajali)) return;
     if (aus) aus->play();
-    if (sr) sr->maskInteraction = MaskInteraction::None;
-    Tween::moveX(gameObject(), transform().position().x - kOut, kTrip);
+    if (sr) sr->maskRule = MaskRule::None;
+    Tween::moveX(node(), transform().position().x - kOut, kTrip);
     // It stays out for the sound and is home when the sound ends; a clip shorter than the trip
     // sends it back at once.
     float stay = rooms::clipLength(aus) - kTrip;
-    invoke("VernutMish", stay > 0 ? stay : 0);
+    callLater("VernutMish", stay > 0 ? stay : 0);
 }
 
-void fiol_mish::VernutMish() { Tween::moveX(gameObject(), startX, kTrip).setOnComplete(this, "VklyuchitMasku"); }
+void fiol_mish::VernutMish() { Tween::moveX(node(), startX, kTrip).then(this, "VklyuchitMasku"); }
 
 void fiol_mish::VklyuchitMasku() {
-    if (sr) sr->maskInteraction = MaskInteraction::VisibleOutsideMask;
+    if (sr) sr->maskRule = MaskRule::OutsideMask;
     ujeNajali = false;
 }
 

@@ -15,8 +15,8 @@ public:
 
 private:
     bool ujeNajali = false;
-    AudioSource* aus = nullptr;
-    SpriteRenderer* sr = nullptr;
+    SoundPlayer* aus = nullptr;
+    SpriteView* sr = nullptr;
     float startX = 0;
 };
 

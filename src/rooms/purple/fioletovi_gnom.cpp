@@ -3,13 +3,13 @@
 namespace raduga {
 
 void fioletovi_gnom::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 // No gate: every tap starts the other dance.
 void fioletovi_gnom::NajaliGnom() {
-    if (anim) anim->setTrigger(cheshet ? "dv2" : "dv1");
+    if (anim) anim->fire(cheshet ? "dv2" : "dv1");
     cheshet = !cheshet;
 }
 

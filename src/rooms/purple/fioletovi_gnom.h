@@ -12,7 +12,7 @@ public:
     static void reflect(TypeBuilder<fioletovi_gnom>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     Animator* anim = nullptr;
     bool cheshet = false;  ///< the next tap plays the second dance
 };

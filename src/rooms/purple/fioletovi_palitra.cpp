@@ -5,23 +5,23 @@
 namespace raduga {
 
 void fioletovi_palitra::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void fioletovi_palitra::NajaliPalitru() {
     if (!rooms::passGate(ujeNajali)) return;
-    if (anim) anim->setTrigger("on");
+    if (anim) anim->fire("on");
 }
 
 void fioletovi_palitra::MojnoNajat() { ujeNajali = false; }
 
 void fioletovi_palitra::PlayPop() {
-    if (aus && pop) aus->playOneShot(pop);
+    if (aus && pop) aus->playOver(pop);
 }
 
 void fioletovi_palitra::PlayFoo() {
-    if (aus && foo) aus->playOneShot(foo);
+    if (aus && foo) aus->playOver(foo);
 }
 
 void fioletovi_palitra::reflect(TypeBuilder<fioletovi_palitra>& t) {

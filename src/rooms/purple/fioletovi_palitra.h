@@ -6,8 +6,8 @@ namespace raduga {
 
 class fioletovi_palitra : public Script {
 public:
-    const AudioClip* pop = nullptr;
-    const AudioClip* foo = nullptr;
+    const SoundClip* pop = nullptr;
+    const SoundClip* foo = nullptr;
 
     void start() override;
     void NajaliPalitru();
@@ -18,7 +18,7 @@ public:
 
 private:
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
 };
 

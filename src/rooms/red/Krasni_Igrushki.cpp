@@ -12,44 +12,44 @@ constexpr float kParrotEcho = 0.8f;
 }  // namespace
 
 void Krasni_Igrushki::start() {
-    sr = gameObject()->get<SpriteRenderer>();
-    aus = gameObject()->get<AudioSource>();
+    sr = node()->get<SpriteView>();
+    aus = node()->get<SoundPlayer>();
     startPos = transform().position();
-    homeParent = gameObject()->parent();
+    homeParent = node()->parent();
 }
 
-void Krasni_Igrushki::onBeginDrag(PointerEvent& e) {
+void Krasni_Igrushki::onDragStart(PointerEvent& e) {
     if (!movable()) return;
     // A piece caught while it still flies home must not be pulled back by that flight.
-    Tween::cancel(gameObject());
-    lift.raise(gameObject(), rooms::LiftScope::Own);
+    Tween::cancel(node());
+    lift.raise(node(), rooms::LiftScope::Own);
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
 }
 
-void Krasni_Igrushki::onDrag(PointerEvent& e) {
+void Krasni_Igrushki::onDragMove(PointerEvent& e) {
     if (!movable()) return;
     transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
 }
 
-void Krasni_Igrushki::onEndDrag(PointerEvent&) {
+void Krasni_Igrushki::onDragEnd(PointerEvent&) {
     if (!movable()) return;  // after a successful drop the target has taken it
-    lift.lower(gameObject(), rooms::LiftScope::Own);
-    Tween::move(gameObject(), startPos, kFlyBack).setEase(Ease::OutBack);
+    lift.lower(node(), rooms::LiftScope::Own);
+    Tween::move(node(), startPos, kFlyBack).curve(Ease::OutBack);
 }
 
 void Krasni_Igrushki::sendHome() {
     droped = false;
     // Off the target, back among the room's things where it began.
-    gameObject()->setParent(homeParent.get(), true);
-    Tween::cancel(gameObject());
-    Tween::move(gameObject(), startPos, kFlyBack).setEase(Ease::OutBack);
+    node()->setParent(homeParent.get(), true);
+    Tween::cancel(node());
+    Tween::move(node(), startPos, kFlyBack).curve(Ease::OutBack);
 }
 
-void Krasni_Igrushki::onDrop(PointerEvent& e) {
+void Krasni_Igrushki::onDropHere(PointerEvent& e) {
     // What the gnome wears lies on top of him: a drop on it is a drop on its wearer.
     if (!etoTen) {
-        if (!droped || !gameObject()->parent()) return;
-        if (auto* wearer = gameObject()->parent()->get<Krasni_Igrushki>(); wearer && wearer->etoTen) wearer->onDrop(e);
+        if (!droped || !node()->parent()) return;
+        if (auto* wearer = node()->parent()->get<Krasni_Igrushki>(); wearer && wearer->etoTen) wearer->onDropHere(e);
         return;
     }
     Krasni_Igrushki* piece = rooms::droppedPiece(*this, e);
@@ -60,14 +60,14 @@ void Krasni_Igrushki::onDrop(PointerEvent& e) {
     // What this target wears so far of that kind (never the targets themselves: a target that
     // sent itself home would leave the room's layout).
     std::vector<Krasni_Igrushki*> worn;
-    for (Krasni_Igrushki* k : gameObject()->getAllInChildren<Krasni_Igrushki>(true))
+    for (Krasni_Igrushki* k : node()->getAllBelow<Krasni_Igrushki>(true))
         if (k != piece && !k->etoTen && k->tipIgrushki == piece->tipIgrushki) worn.push_back(k);
 
     if (hat) {
-        if (Animator* a = popugAnim.get()) a->setTrigger("piastri");
+        if (Animator* a = popugAnim.get()) a->fire("piastri");
         if (aus) {
-            aus->playOneShot(aus->clip);  // heard at once and again a moment later
-            aus->playDelayed(kParrotEcho);
+            aus->playOver(aus->clip);  // heard at once and again a moment later
+            aus->playAfter(kParrotEcho);
         }
     } else if (aus) {
         aus->pitch = Random::range(0.9f, 1.1f);
@@ -76,10 +76,10 @@ void Krasni_Igrushki::onDrop(PointerEvent& e) {
     piece->droped = true;
     for (Krasni_Igrushki* k : worn) k->sendHome();
 
-    GameObject* p = piece->gameObject();
-    p->setParent(gameObject(), true);
+    Node* p = piece->node();
+    p->setParent(node(), true);
     Tween::cancel(p);
-    Tween::moveLocal(p, piece->posOnGnom, kSettle);
+    Tween::moveInParent(p, piece->posOnGnom, kSettle);
     piece->lift.lower(p, rooms::LiftScope::Own);
 }
 

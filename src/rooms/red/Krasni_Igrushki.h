@@ -9,10 +9,10 @@ namespace raduga {
 enum class TipIgrushki { Ochki, Usi, Galstuk, Shlyapa };
 
 class Krasni_Igrushki : public Script,
-                        public IBeginDragHandler,
-                        public IDragHandler,
-                        public IEndDragHandler,
-                        public IDropHandler {
+                        public DragStartHandler,
+                        public DragHandler,
+                        public DragEndHandler,
+                        public DropHandler {
 public:
     Vec3 posOnGnom;
     bool etoTen = false;
@@ -22,10 +22,10 @@ public:
     bool droped = false;
 
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    void onDrop(PointerEvent& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    void onDropHere(PointerEvent& e) override;
 
     /// The piece's world position before its first frame, where it flies back to.
     Vec3 home() const { return startPos; }
@@ -34,8 +34,8 @@ public:
 private:
     bool movable() const { return !etoTen && !droped; }
     void sendHome();
-    SpriteRenderer* sr = nullptr;
-    AudioSource* aus = nullptr;
+    SpriteView* sr = nullptr;
+    SoundPlayer* aus = nullptr;
     Vec3 startPos;
     ObjRef homeParent;
     rooms::SortingLift lift;

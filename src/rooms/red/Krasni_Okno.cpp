@@ -4,17 +4,17 @@
 
 namespace raduga {
 
-void Krasni_Okno::awake() { aus = gameObject()->get<AudioSource>(); }
+void Krasni_Okno::wake() { aus = node()->get<SoundPlayer>(); }
 
 void Krasni_Okno::NajaliNaOkno() {
     if (!rooms::passGate(otkrit)) return;
-    if (GameObject* o = okno.get()) o->setActive(false);
+    if (Node* o = okno.get()) o->setLive(false);
     if (aus) aus->play();
     rooms::clearAfterClip(*this, aus, "Zakrit");
 }
 
 void Krasni_Okno::Zakrit() {
-    if (GameObject* o = okno.get()) o->setActive(true);
+    if (Node* o = okno.get()) o->setLive(true);
     otkrit = false;
 }
 

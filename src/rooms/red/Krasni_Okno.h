@@ -8,13 +8,13 @@ class Krasni_Okno : public Script {
 public:
     ObjRef okno;
 
-    void awake() override;
+    void wake() override;
     void NajaliNaOkno();
     void Zakrit();
     static void reflect(TypeBuilder<Krasni_Okno>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool otkrit = false;
 };
 

@@ -8,21 +8,21 @@ namespace {
 constexpr float kDelay = 0.2f;
 constexpr float kOpen = 0.6f;
 void show(const ObjRef& o, bool on) {
-    if (GameObject* g = o.get()) g->setActive(on);
+    if (Node* g = o.get()) g->setLive(on);
 }
 }  // namespace
 
 void Krasni_Recepti::start() {
-    sr = gameObject()->get<SpriteRenderer>();
+    sr = node()->get<SpriteView>();
     kniga = sr ? sr->sprite : nullptr;
 }
 
 void Krasni_Recepti::NajaliNarecept() {
     if (!rooms::passGate(ujeNajali)) return;
     if (sr) sr->sprite = otkritayaKniga;
-    if (GameObject* r = Recept.get()) {
-        Tween::move(r, {0, 0, 0}, kOpen).setDelay(kDelay);
-        Tween::scale(r, {1, 1, 1}, kOpen).setDelay(kDelay).setOnComplete(this, "PokazatKnopkuZakrit");
+    if (Node* r = Recept.get()) {
+        Tween::move(r, {0, 0, 0}, kOpen).after(kDelay);
+        Tween::scale(r, {1, 1, 1}, kOpen).after(kDelay).then(this, "PokazatKnopkuZakrit");
     }
     show(homeButton, false);
     show(obnovitButton, false);
@@ -31,7 +31,7 @@ void Krasni_Recepti::NajaliNarecept() {
 void Krasni_Recepti::PokazatKnopkuZakrit() { show(zakritRecept, true); }
 
 void Krasni_Recepti::ZakritRecept() {
-    if (GameObject* r = Recept.get()) {
+    if (Node* r = Recept.get()) {
         Tween::cancel(r);
         r->transform().setLocalScale({0, 0, 0});
         r->transform().setLocalPosition({0, 0, 0});
@@ -39,8 +39,8 @@ void Krasni_Recepti::ZakritRecept() {
     show(homeButton, true);
     show(obnovitButton, true);
     show(zakritRecept, false);
-    if (GameObject* h = homeButton.get())
-        if (auto* a = h->get<AudioSource>()) a->play();
+    if (Node* h = homeButton.get())
+        if (auto* a = h->get<SoundPlayer>()) a->play();
     if (sr) sr->sprite = kniga;
     ujeNajali = false;
 }

@@ -20,7 +20,7 @@ public:
 
 private:
     bool ujeNajali = false;
-    SpriteRenderer* sr = nullptr;
+    SpriteView* sr = nullptr;
     const Sprite* kniga = nullptr;
 };
 

@@ -3,13 +3,13 @@
 namespace raduga {
 
 void krasni_gnom::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 // No gate: every tap asks for tea again; the controller decides whether the clip restarts.
 void krasni_gnom::NajaliGnoma() {
-    if (anim) anim->setTrigger("chay");
+    if (anim) anim->fire("chay");
 }
 
 void krasni_gnom::PlayChay() {

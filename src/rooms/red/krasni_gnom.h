@@ -12,7 +12,7 @@ public:
     static void reflect(TypeBuilder<krasni_gnom>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     Animator* anim = nullptr;
 };
 

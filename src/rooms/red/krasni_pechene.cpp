@@ -14,9 +14,9 @@ constexpr float kVanish = 0.2f;
 constexpr float kFadeIn = 1;
 }  // namespace
 
-void krasni_pechene::awake() {
-    sr = gameObject()->get<SpriteRenderer>();
-    aus = gameObject()->get<AudioSource>();
+void krasni_pechene::wake() {
+    sr = node()->get<SpriteView>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void krasni_pechene::start() {
@@ -24,41 +24,41 @@ void krasni_pechene::start() {
     startRot = transform().rotationZ();
 }
 
-void krasni_pechene::onBeginDrag(PointerEvent& e) {
+void krasni_pechene::onDragStart(PointerEvent& e) {
     // Only the flight home stops; a fade-in still running goes on.
     Tween::cancel(homeMove);
     Tween::cancel(homeTurn);
-    straighten = Tween::rotateZ(gameObject(), 0, kStraighten).id();
+    straighten = Tween::spinTo(node(), 0, kStraighten).id();
     transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
 }
 
-void krasni_pechene::onDrag(PointerEvent& e) {
+void krasni_pechene::onDragMove(PointerEvent& e) {
     transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
 }
 
-void krasni_pechene::onEndDrag(PointerEvent&) {
+void krasni_pechene::onDragEnd(PointerEvent&) {
     Tween::cancel(straighten);  // a quick release must not leave two turns fighting
-    homeMove = Tween::move(gameObject(), startPos, kHome).id();
-    homeTurn = Tween::rotateZ(gameObject(), kRestingAngle, kHome).id();
+    homeMove = Tween::move(node(), startPos, kHome).id();
+    homeTurn = Tween::spinTo(node(), kRestingAngle, kHome).id();
 }
 
-void krasni_pechene::onTriggerEnter2D(Collider2D& other) {
+void krasni_pechene::onZoneEnter(BodyShape& other) {
     if (rooms::touchesTag(other, rooms::kRotGnoma)) VklyuchitKorm();
 }
 
-void krasni_pechene::onTriggerExit2D(Collider2D& other) {
+void krasni_pechene::onZoneExit(BodyShape& other) {
     if (rooms::touchesTag(other, rooms::kRotGnoma)) OtklyuchitKorm();
 }
 
 void krasni_pechene::VklyuchitKorm() {
-    if (Animator* a = gnomAnim.get()) a->setTrigger("start");
+    if (Animator* a = gnomAnim.get()) a->fire("start");
     if (aus) aus->play();
     stopSequence("Kushaem");  // one meal at a time, whatever the contacts do
     startSequence("Kushaem");
 }
 
 void krasni_pechene::OtklyuchitKorm() {
-    if (Animator* a = gnomAnim.get()) a->setTrigger("finish");
+    if (Animator* a = gnomAnim.get()) a->fire("finish");
     if (aus) aus->stop();
     stopSequence("Kushaem");
 }
@@ -69,20 +69,20 @@ Sequence krasni_pechene::Kushaem() {
         ++tekSprite;
         co_await wait(kBite);
     }
-    if (Animator* a = gnomAnim.get()) a->setTrigger("finish");
-    GameObject* fresh = Objects::instantiate(pechenePrefab, startPos, startRot, gameObject()->parent());
+    if (Animator* a = gnomAnim.get()) a->fire("finish");
+    Node* fresh = Objects::spawn(pechenePrefab, startPos, startRot, node()->parent());
     if (fresh)
         if (auto* p = fresh->get<krasni_pechene>()) p->InitPech(gnomAnim.get(), pechenePrefab);
     if (sr) sr->setEnabled(false);
-    Objects::destroy(gameObject(), kVanish);
+    Objects::destroy(node(), kVanish);
 }
 
 void krasni_pechene::InitPech(Animator* pgnomAnim, const Template* ppechenePrefab) {
     gnomAnim = Ref<Animator>(pgnomAnim);
     pechenePrefab = ppechenePrefab;
-    if (!sr) sr = gameObject()->get<SpriteRenderer>();
+    if (!sr) sr = node()->get<SpriteView>();
     if (sr) sr->color = sr->color.withAlpha(0);
-    Tween::alpha(gameObject(), 1, kFadeIn);
+    Tween::alpha(node(), 1, kFadeIn);
 }
 
 void krasni_pechene::reflect(TypeBuilder<krasni_pechene>& t) {

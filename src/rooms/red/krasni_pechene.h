@@ -6,20 +6,20 @@
 
 namespace raduga {
 
-class krasni_pechene : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class krasni_pechene : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     Ref<Animator> gnomAnim;
     std::vector<const Sprite*> massivSpritov;
     const Template* pechenePrefab = nullptr;
     Vec3 offset;
 
-    void awake() override;
+    void wake() override;
     void start() override;
-    void onBeginDrag(PointerEvent& e) override;
-    void onDrag(PointerEvent& e) override;
-    void onEndDrag(PointerEvent& e) override;
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDragMove(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
+    void onZoneEnter(BodyShape& other) override;
+    void onZoneExit(BodyShape& other) override;
 
     void VklyuchitKorm();
     void OtklyuchitKorm();
@@ -32,8 +32,8 @@ public:
 private:
     Vec3 startPos;
     float startRot = 0;
-    SpriteRenderer* sr = nullptr;
-    AudioSource* aus = nullptr;
+    SpriteView* sr = nullptr;
+    SoundPlayer* aus = nullptr;
     int tekSprite = 0;
     TweenId straighten = 0;
     TweenId homeMove = 0, homeTurn = 0;

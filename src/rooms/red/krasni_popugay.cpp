@@ -5,8 +5,8 @@
 namespace raduga {
 
 void krasni_popugay::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 void krasni_popugay::NajaliPopgaya() {

@@ -2,10 +2,10 @@
 
 namespace raduga {
 
-void krasni_shkaf::start() { aus = gameObject()->get<AudioSource>(); }
+void krasni_shkaf::start() { aus = node()->get<SoundPlayer>(); }
 
 // One source for all three: a new sound cuts the one before.
-void krasni_shkaf::playClip(const AudioClip* c) {
+void krasni_shkaf::playClip(const SoundClip* c) {
     if (!aus) return;
     aus->clip = c;
     aus->play();

@@ -6,9 +6,9 @@ namespace raduga {
 
 class krasni_shkaf : public Script {
 public:
-    const AudioClip* doorOpenClip = nullptr;
-    const AudioClip* doorCloseClip = nullptr;
-    const AudioClip* chavkanieClip = nullptr;
+    const SoundClip* doorOpenClip = nullptr;
+    const SoundClip* doorCloseClip = nullptr;
+    const SoundClip* chavkanieClip = nullptr;
 
     void start() override;
     void PlayOpenClip();
@@ -17,8 +17,8 @@ public:
     static void reflect(TypeBuilder<krasni_shkaf>& t);
 
 private:
-    void playClip(const AudioClip* c);
-    AudioSource* aus = nullptr;
+    void playClip(const SoundClip* c);
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

@@ -12,11 +12,11 @@ constexpr float kTrip = 7;
 constexpr float kPupilsBack = 0.3f;
 
 Vec3 worldOf(const ObjRef& o, Vec3 fallback = {}) {
-    GameObject* g = o.get();
+    Node* g = o.get();
     return g ? g->transform().position() : fallback;
 }
 Vec3 localOf(const ObjRef& o) {
-    GameObject* g = o.get();
+    Node* g = o.get();
     return g ? g->transform().localPosition() : Vec3{};
 }
 }  // namespace
@@ -25,12 +25,12 @@ void beli_dirka::start() {
     startPos = localOf(mish);
     lZrachokStartPos = worldOf(lZrachok);
     pZrachokStartPos = worldOf(pZrachok);
-    aus = gameObject()->get<AudioSource>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void beli_dirka::update() {
     if (!sledimZaObektom) return;
-    GameObject* h = xomyak.get();
+    Node* h = xomyak.get();
     if (!h) return;
     const Vec3 target = h->transform().position();
     rooms::placePupil(lZrachok, lZrachokStartPos, target, factor, limit);
@@ -45,10 +45,10 @@ void beli_dirka::NajaliNaDirku() {
 Sequence beli_dirka::NachatDvijenie() {
     if (aus) aus->play();
     co_await wait(kPeek);
-    if (GameObject* a = animal()) {
-        a->setActive(true);
+    if (Node* a = animal()) {
+        a->setLive(true);
         const ObjRef& to = ocheredXomyaka ? xomyakfinishPos : finishPos;
-        Tween::moveLocal(a, localOf(to), kTrip);
+        Tween::moveInParent(a, localOf(to), kTrip);
     }
     if (ocheredXomyaka) {
         sledimZaObektom = true;
@@ -63,16 +63,16 @@ Sequence beli_dirka::NachatDvijenie() {
 void beli_dirka::PostavitNaMesto() {
     if (ocheredXomyaka) {
         sledimZaObektom = false;
-        if (GameObject* l = lZrachok.get()) Tween::move(l, lZrachokStartPos, kPupilsBack);
-        if (GameObject* p = pZrachok.get()) Tween::move(p, pZrachokStartPos, kPupilsBack);
+        if (Node* l = lZrachok.get()) Tween::move(l, lZrachokStartPos, kPupilsBack);
+        if (Node* p = pZrachok.get()) Tween::move(p, pZrachokStartPos, kPupilsBack);
     } else {
         rooms::setShown(lGlaz, false);
         rooms::setShown(pGlaz, false);
     }
-    if (GameObject* a = animal()) {
+    if (Node* a = animal()) {
         // The walk's tween may still take its last step this frame; it must not undo the return.
         Tween::cancel(a);
-        a->setActive(false);
+        a->setLive(false);
         a->transform().setLocalPosition(startPos);
     }
     ujeNajali = false;

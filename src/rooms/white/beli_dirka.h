@@ -25,9 +25,9 @@ public:
     static void reflect(TypeBuilder<beli_dirka>& t);
 
 private:
-    GameObject* animal() const { return (ocheredXomyaka ? xomyak : mish).get(); }
+    Node* animal() const { return (ocheredXomyaka ? xomyak : mish).get(); }
     Vec3 startPos;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
     bool ocheredXomyaka = false;
     bool sledimZaObektom = false;

@@ -5,8 +5,8 @@
 namespace raduga {
 
 void beli_gnom_ruka::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void beli_gnom_ruka::NajaliNaGnoma() {
@@ -15,7 +15,7 @@ void beli_gnom_ruka::NajaliNaGnoma() {
 }
 
 Sequence beli_gnom_ruka::ChesatGolovu() {
-    if (anim) anim->setTrigger("on");
+    if (anim) anim->fire("on");
     co_await wait(0.5f);
     if (aus) aus->play();
     co_await wait(0.5f);

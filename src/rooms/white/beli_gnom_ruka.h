@@ -14,7 +14,7 @@ public:
 private:
     bool ujeNajali = false;
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

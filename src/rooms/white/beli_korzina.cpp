@@ -10,17 +10,17 @@ constexpr float kBack = 5;
 constexpr float kReappear = 0.1f;
 }  // namespace
 
-void beli_korzina::start() { aus = gameObject()->get<AudioSource>(); }
+void beli_korzina::start() { aus = node()->get<SoundPlayer>(); }
 
 void beli_korzina::NajaliNaKarzinu() {
     if (!rooms::passGate(ujeNajali)) return;
     if (aus) aus->play();
-    if (GameObject* m = musor.get()) Tween::alpha(m, 0, kVanish);
-    invoke("MojnoNajat", kBack);
+    if (Node* m = musor.get()) Tween::alpha(m, 0, kVanish);
+    callLater("MojnoNajat", kBack);
 }
 
 void beli_korzina::MojnoNajat() {
-    if (GameObject* m = musor.get()) Tween::alpha(m, 1, kReappear);
+    if (Node* m = musor.get()) Tween::alpha(m, 1, kReappear);
     ujeNajali = false;
 }
 

@@ -14,7 +14,7 @@ public:
     static void reflect(TypeBuilder<beli_korzina>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
 };
 

@@ -4,7 +4,7 @@
 
 namespace raduga {
 
-void beli_notebook::start() { aus = gameObject()->get<AudioSource>(); }
+void beli_notebook::start() { aus = node()->get<SoundPlayer>(); }
 
 void beli_notebook::NajaliEmblemu() {
     const bool nowShown = !rooms::isShown(emblema);

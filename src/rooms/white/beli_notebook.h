@@ -13,7 +13,7 @@ public:
     static void reflect(TypeBuilder<beli_notebook>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
 };
 
 }  // namespace raduga

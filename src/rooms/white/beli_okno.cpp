@@ -5,8 +5,8 @@
 namespace raduga {
 
 void beli_okno::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 void beli_okno::NajaliNaOkno() {
@@ -17,7 +17,7 @@ void beli_okno::NajaliNaOkno() {
 Sequence beli_okno::OtkritOkno() {
     rooms::fireAndPlay(anim, aus, "on");
     co_await wait(4);
-    if (anim) anim->setTrigger("off");
+    if (anim) anim->fire("off");
     co_await wait(0.8f);
     if (aus) aus->play();
     co_await wait(1.5f);

@@ -12,7 +12,7 @@ public:
     static void reflect(TypeBuilder<beli_okno>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
     Animator* anim = nullptr;
 };

@@ -11,10 +11,10 @@ constexpr float kPupilsBack = 0.3f;
 }  // namespace
 
 void beli_ptichka::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
-    if (GameObject* l = lZrachok.get()) lZrachokStartPos = l->transform().position();
-    if (GameObject* p = pZrachok.get()) pZrachokStartPos = p->transform().position();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    if (Node* l = lZrachok.get()) lZrachokStartPos = l->transform().position();
+    if (Node* p = pZrachok.get()) pZrachokStartPos = p->transform().position();
 }
 
 void beli_ptichka::update() {
@@ -35,8 +35,8 @@ Sequence beli_ptichka::LetiPtichka() {
     co_await wait(kFlight);
     if (anim) anim->setEnabled(false);
     if (aus) aus->stop();
-    if (GameObject* l = lZrachok.get()) Tween::move(l, lZrachokStartPos, kPupilsBack);
-    if (GameObject* p = pZrachok.get()) Tween::move(p, pZrachokStartPos, kPupilsBack);
+    if (Node* l = lZrachok.get()) Tween::move(l, lZrachokStartPos, kPupilsBack);
+    if (Node* p = pZrachok.get()) Tween::move(p, pZrachokStartPos, kPupilsBack);
     ujeNajali = false;
 }
 

@@ -20,7 +20,7 @@ public:
 private:
     bool ujeNajali = false;
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     Vec3 lZrachokStartPos, pZrachokStartPos;
 };
 

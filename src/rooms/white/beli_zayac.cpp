@@ -2,7 +2,7 @@
 
 namespace raduga {
 
-void beli_zayac::start() { sr = gameObject()->get<SpriteRenderer>(); }
+void beli_zayac::start() { sr = node()->get<SpriteView>(); }
 
 void beli_zayac::NajaliZayca() {
     // A hare with no coats keeps the one he wears.

@@ -15,7 +15,7 @@ public:
     static void reflect(TypeBuilder<beli_zayac>& t);
 
 private:
-    SpriteRenderer* sr = nullptr;
+    SpriteView* sr = nullptr;
     int shkuraIndex = 0;
 };
 

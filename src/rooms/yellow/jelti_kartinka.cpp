@@ -8,7 +8,7 @@ namespace {
 constexpr float kFlash = 0.2f;
 }  // namespace
 
-void jelti_kartinka::start() { aus = gameObject()->get<AudioSource>(); }
+void jelti_kartinka::start() { aus = node()->get<SoundPlayer>(); }
 
 void jelti_kartinka::NajaliMashinu() {
     if (!rooms::passGate(ujeNajali)) return;
@@ -17,7 +17,7 @@ void jelti_kartinka::NajaliMashinu() {
 
 Sequence jelti_kartinka::Signalim() {
     auto lights = [this](bool on) {
-        if (GameObject* f = fari.get()) f->setActive(on);
+        if (Node* f = fari.get()) f->setLive(on);
     };
     if (aus) aus->play();
     lights(true);

@@ -14,7 +14,7 @@ public:
     static void reflect(TypeBuilder<jelti_kartinka>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
 };
 

@@ -5,14 +5,14 @@
 namespace raduga {
 
 void jelti_knigi::start() {
-    aus = gameObject()->get<AudioSource>();
-    anim = gameObject()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
+    anim = node()->get<Animator>();
 }
 
 // Silent at the tap: the clip starts the tune when the spy shows himself.
 void jelti_knigi::NajaliKnigi() {
     if (!rooms::passGate(ujeNajali)) return;
-    if (anim) anim->setTrigger("on");
+    if (anim) anim->fire("on");
 }
 
 void jelti_knigi::PlayShpion() {

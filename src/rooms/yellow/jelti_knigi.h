@@ -13,7 +13,7 @@ public:
     static void reflect(TypeBuilder<jelti_knigi>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     Animator* anim = nullptr;
     bool ujeNajali = false;
 };

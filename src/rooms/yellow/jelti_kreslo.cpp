@@ -24,10 +24,10 @@ constexpr Hero kHeroes[] = {
 constexpr float kReady = 2;
 }  // namespace
 
-void jelti_kreslo::awake() { aus = gameObject()->get<AudioSource>(); }
+void jelti_kreslo::wake() { aus = node()->get<SoundPlayer>(); }
 
 void jelti_kreslo::ZapustitGeroyev() {
-    if (aus) aus->playDelayed(kFirstLine);
+    if (aus) aus->playAfter(kFirstLine);
     startSequence("PokazatGeroev", kFirstRunDelay);
 }
 
@@ -45,9 +45,9 @@ Sequence jelti_kreslo::PokazatGeroev(float startDelay) {
         aus->play();
     }
     for (const Hero& h : kHeroes) {
-        const GameObject* book = kniga.get();
+        const Node* book = kniga.get();
         const Vec3 from = book ? Vec3{book->transform().position().x, book->transform().position().y, 0} : Vec3{};
-        GameObject* hero = Objects::instantiate(this->*h.prefab, from);
+        Node* hero = Objects::spawn(this->*h.prefab, from);
         const ObjRef keep(hero);
         if (hero) {
             Tween::move(hero, {from.x + 2, from.y + h.rise, 0}, kGrow);
@@ -55,9 +55,9 @@ Sequence jelti_kreslo::PokazatGeroev(float startDelay) {
         }
         co_await wait(kOut);
         // Out of the book: it comes alive and walks off, and is gone when its walk ends.
-        if (GameObject* out = keep.get()) {
+        if (Node* out = keep.get()) {
             if (auto* a = out->get<Animator>()) a->setEnabled(true);
-            Tween::moveX(out, out->transform().position().x + kWalk, h.walkSeconds).setDestroyOnComplete();
+            Tween::moveX(out, out->transform().position().x + kWalk, h.walkSeconds).thenDestroy();
         }
         co_await wait(h.pauseAfter);
     }

@@ -7,14 +7,14 @@ namespace raduga {
 
 class jelti_kreslo : public Script {
 public:
-    const AudioClip* vixodGeroev = nullptr;
+    const SoundClip* vixodGeroev = nullptr;
     const Template* princesaPrefab = nullptr;
     const Template* princPrefab = nullptr;
     const Template* drakonPrefab = nullptr;
     const Template* xomyakPrefab = nullptr;
     ObjRef kniga;
 
-    void awake() override;
+    void wake() override;
     void ZapustitGeroyev();
     void NajaliNaKnig();
     /// One run of the heroes, after `startDelay` seconds.
@@ -22,7 +22,7 @@ public:
     static void reflect(TypeBuilder<jelti_kreslo>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool mojnoNajat = false;
 };
 

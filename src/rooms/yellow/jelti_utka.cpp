@@ -8,12 +8,12 @@ namespace {
 constexpr float kSqueeze = 0.2f;
 }  // namespace
 
-void jelti_utka::start() { aus = gameObject()->get<AudioSource>(); }
+void jelti_utka::start() { aus = node()->get<SoundPlayer>(); }
 
 void jelti_utka::NajaliUtku() {
     if (!rooms::passGate(ujeNajali)) return;
     if (aus) aus->play();
-    Tween::scale(gameObject(), {0.8f, 0.8f, 0}, kSqueeze).setLoopPingPong(1).setOnComplete(this, "MojnoNajat");
+    Tween::scale(node(), {0.8f, 0.8f, 0}, kSqueeze).pingPong(1).then(this, "MojnoNajat");
 }
 
 void jelti_utka::MojnoNajat() { ujeNajali = false; }

@@ -12,7 +12,7 @@ public:
     static void reflect(TypeBuilder<jelti_utka>& t);
 
 private:
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
 };
 

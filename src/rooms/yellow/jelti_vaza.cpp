@@ -5,8 +5,8 @@
 namespace raduga {
 
 void jelti_vaza::start() {
-    anim = gameObject()->get<Animator>();
-    aus = gameObject()->get<AudioSource>();
+    anim = node()->get<Animator>();
+    aus = node()->get<SoundPlayer>();
 }
 
 void jelti_vaza::NajaliVazu() {
@@ -17,7 +17,7 @@ void jelti_vaza::NajaliVazu() {
 
 void jelti_vaza::PadaetSemechka() {
     if (tekSemechka >= seeds()) return;
-    if (GameObject* s = semechki[static_cast<std::size_t>(tekSemechka)].get()) s->setActive(true);
+    if (Node* s = semechki[static_cast<std::size_t>(tekSemechka)].get()) s->setLive(true);
     ujeNajali = false;
     ++tekSemechka;
 }

@@ -18,7 +18,7 @@ public:
 private:
     int seeds() const { return static_cast<int>(semechki.size()); }
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     bool ujeNajali = false;
     int tekSemechka = 0;
 };

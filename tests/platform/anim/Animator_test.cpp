@@ -25,11 +25,11 @@ std::vector<Heard> g_heard;
 
 class AnimProbe : public Script {
 public:
-    void Tick() { g_heard.push_back({"Tick", Time::time()}); }
-    void Say(std::string s) { g_heard.push_back({"Say " + s, Time::time()}); }
-    void Count(int n) { g_heard.push_back({"Count " + std::to_string(n), Time::time()}); }
-    void MojnoNajat() { g_heard.push_back({"MojnoNajat", Time::time()}); }
-    void Take(GameObject* o) { g_heard.push_back({"Take " + (o ? o->name() : std::string("nothing")), Time::time()}); }
+    void Tick() { g_heard.push_back({"Tick", Time::now()}); }
+    void Say(std::string s) { g_heard.push_back({"Say " + s, Time::now()}); }
+    void Count(int n) { g_heard.push_back({"Count " + std::to_string(n), Time::now()}); }
+    void MojnoNajat() { g_heard.push_back({"MojnoNajat", Time::now()}); }
+    void Take(Node* o) { g_heard.push_back({"Take " + (o ? o->name() : std::string("nothing")), Time::now()}); }
     static void reflect(TypeBuilder<AnimProbe>& t) {
         t.method("Tick", &AnimProbe::Tick).method("Say", &AnimProbe::Say).method("Count", &AnimProbe::Count);
         t.method("Take", &AnimProbe::Take);
@@ -47,7 +47,7 @@ struct AnimatorTest : ::testing::Test {
         root = Objects::create("Gnome");
         eyes = Objects::create("Eyes", root);
         lid = Objects::create("Lid", eyes);
-        eyesSr = eyes->add<SpriteRenderer>();
+        eyesSr = eyes->add<SpriteView>();
         root->add<AnimProbe>();
         anim = root->add<Animator>();
         anim->controller = ctrl;
@@ -60,8 +60,8 @@ struct AnimatorTest : ::testing::Test {
     test::TestRuntime rt{kAssets};
     std::string err;
     const AnimController* ctrl = nullptr;
-    GameObject *root = nullptr, *eyes = nullptr, *lid = nullptr;
-    SpriteRenderer* eyesSr = nullptr;
+    Node *root = nullptr, *eyes = nullptr, *lid = nullptr;
+    SpriteView* eyesSr = nullptr;
     Animator* anim = nullptr;
 };
 
@@ -110,7 +110,7 @@ TEST_F(AnimatorTest, BrokenFilesNameWhatIsWrong) {
 TEST_F(AnimatorTest, EventsFireAtTheirTimesWithTheirArguments) {
     rt->frame(kDt);
     double t0 = rt->time();
-    anim->setTrigger("on");
+    anim->fire("on");
     rt.run(0.5f);
     ASSERT_EQ(heardNames(), (std::vector<std::string>{"Say start", "Count 7", "Say end"}));
     // The trigger was set after the frame at t0, so the state starts in the next frame.
@@ -139,10 +139,10 @@ TEST_F(AnimatorTest, AnEventCanHandOverAChildOfTheAnimatedObject) {
 TEST_F(AnimatorTest, CurvesMoveTheObjectAndItsChildren) {
     rt->frame(kDt);
     EXPECT_EQ(eyesSr->sprite->name, "dot");
-    EXPECT_FALSE(lid->activeSelf());
+    EXPECT_FALSE(lid->liveSelf());
     rt.run(0.8f);
     EXPECT_EQ(eyesSr->sprite->name, "dot_closed") << "blink swaps the sprite at 0.8 s";
-    EXPECT_TRUE(lid->activeSelf()) << "and switches the lid on";
+    EXPECT_TRUE(lid->liveSelf()) << "and switches the lid on";
 
     anim->play("press");
     rt->frame(kDt);                               // entered; its time runs from the next frame
@@ -162,7 +162,7 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryLap) {
     rt.run(3.2f);
     EXPECT_EQ(heardNames(), (std::vector<std::string>{"Tick", "Tick", "Tick"}));
     EXPECT_NEAR(g_heard[2].t - g_heard[1].t, 1.0, 1e-3);
-    anim->setTrigger("spin");
+    anim->fire("spin");
     rt.run(1.25f + kDt);
     EXPECT_NEAR(root->transform().localRotationZ(), 90.f, 0.5f) << "1.25 laps of a full turn";
 }
@@ -174,7 +174,7 @@ TEST_F(AnimatorTest, DisabledItFreezesAndResumes) {
         if (j["ev"] == "trigger" || j["ev"] == "animator") lines.push_back(j);
     });
     rt->frame(kDt);
-    anim->setTrigger("on");
+    anim->fire("on");
     for (int i = 0; i < 7; ++i) rt->frame(kDt);  // 0.1 s into press
     float x = root->transform().localPosition().x;
     anim->setEnabled(false);
@@ -189,10 +189,10 @@ TEST_F(AnimatorTest, DisabledItFreezesAndResumes) {
     EXPECT_NEAR(g_heard.back().t - g_heard[1].t, 2.3, 1e-3) << "0.3 s of clip after 2 s frozen";
 
     // Frozen by its object going inactive as well.
-    root->setActive(false);
+    root->setLive(false);
     rt.run(1.f);
     EXPECT_EQ(g_heard.size(), 3u) << "no Tick while the object is off";
-    root->setActive(true);
+    root->setLive(true);
     rt->trace().setSink(nullptr);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0]["ev"], "trigger");
@@ -207,19 +207,19 @@ TEST_F(AnimatorTest, DisabledItFreezesAndResumes) {
 
 TEST_F(AnimatorTest, ATriggerWaitsForAStateThatTakesIt) {
     rt->frame(kDt);
-    anim->setTrigger("on");
+    anim->fire("on");
     rt->frame(kDt);
     EXPECT_EQ(anim->currentState(), "press");
-    anim->setTrigger("on");  // press has no transition on "on": it stays set
+    anim->fire("on");  // press has no transition on "on": it stays set
     rt.run(0.2f);
-    EXPECT_TRUE(anim->isTriggerSet("on"));
-    anim->resetTrigger("on");
+    EXPECT_TRUE(anim->triggerWaiting("on"));
+    anim->clearTrigger("on");
     rt.run(0.3f);
     EXPECT_EQ(anim->currentState(), "idle");
-    EXPECT_FALSE(anim->isTriggerSet("on"));
-    anim->setTrigger("off");  // "*" takes it even from idle, starting idle again
+    EXPECT_FALSE(anim->triggerWaiting("on"));
+    anim->fire("off");  // "*" takes it even from idle, starting idle again
     rt->frame(kDt);
-    EXPECT_FALSE(anim->isTriggerSet("off"));
+    EXPECT_FALSE(anim->triggerWaiting("off"));
     EXPECT_NEAR(anim->stateTime(), 0.f, 1e-6f);
 }
 
@@ -243,13 +243,13 @@ TEST(AnimatorExample, PressSquashesAndCallsMojnoNajatAtTheEnd) {
     std::string err;
     const AnimController* press = rt->assets().get<AnimController>("examples/press", err);
     ASSERT_TRUE(press) << err;
-    GameObject* o = Objects::create("Button");
+    Node* o = Objects::create("Button");
     o->add<AnimProbe>();
     auto* a = o->add<Animator>();
     a->controller = press;
     rt->frame(kDt);
     EXPECT_EQ(a->currentState(), "idle");
-    a->setTrigger("on");
+    a->fire("on");
     for (int i = 0; i < 7; ++i) rt->frame(kDt);  // 0.1 s
     EXPECT_NEAR(o->transform().localScale().x, 1.25f, 1e-3f);
     EXPECT_NEAR(o->transform().localScale().y, 0.8f, 1e-3f);

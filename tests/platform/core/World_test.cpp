@@ -13,12 +13,12 @@ std::vector<std::string> g_log;
 class Probe : public Script {
 public:
     std::string label = "p";
-    void awake() override { g_log.push_back(label + ".awake"); }
+    void wake() override { g_log.push_back(label + ".wake"); }
     void start() override { g_log.push_back(label + ".start"); }
     void update() override { g_log.push_back(label + ".update"); }
-    void onDestroy() override { g_log.push_back(label + ".destroy"); }
-    void onEnable() override { g_log.push_back(label + ".enable"); }
-    void onDisable() override { g_log.push_back(label + ".disable"); }
+    void onRemoved() override { g_log.push_back(label + ".destroy"); }
+    void onSwitchOn() override { g_log.push_back(label + ".enable"); }
+    void onSwitchOff() override { g_log.push_back(label + ".disable"); }
     void Ping() { g_log.push_back(label + ".Ping"); }
     void PingN(float v) { g_log.push_back(label + ".PingN " + std::to_string(static_cast<int>(v))); }
     static void reflect(TypeBuilder<Probe>& t) {
@@ -36,7 +36,7 @@ struct WorldTest : ::testing::Test {
 };
 
 TEST_F(WorldTest, HandlesReadEmptyAfterDestructionAtEndOfFrame) {
-    GameObject* o = Objects::create("A");
+    Node* o = Objects::create("A");
     ObjRef h = o;
     Objects::destroy(o);
     EXPECT_TRUE(h.get() != nullptr) << "destroy is deferred to the end of the frame";
@@ -44,14 +44,14 @@ TEST_F(WorldTest, HandlesReadEmptyAfterDestructionAtEndOfFrame) {
     rt->frame(1.f / 60);
     EXPECT_EQ(h.get(), nullptr);
     // The slot is reused with a new generation: the old handle stays empty.
-    GameObject* b = Objects::create("B");
+    Node* b = Objects::create("B");
     EXPECT_EQ(b->handle().index, h.index);
     EXPECT_EQ(h.get(), nullptr);
 }
 
 TEST_F(WorldTest, DelayedAndImmediateDestruction) {
-    GameObject* a = Objects::create("A");
-    GameObject* child = Objects::create("C", a);
+    Node* a = Objects::create("A");
+    Node* child = Objects::create("C", a);
     ObjRef ha = a, hc = child;
     Objects::destroy(a, 0.5f);
     rt.run(0.45f);
@@ -60,24 +60,24 @@ TEST_F(WorldTest, DelayedAndImmediateDestruction) {
     EXPECT_FALSE(ha);
     EXPECT_FALSE(hc) << "children go with their parent";
 
-    GameObject* d = Objects::create("D");
+    Node* d = Objects::create("D");
     ObjRef hd = d;
-    Objects::destroyImmediate(d);
+    Objects::destroyNow(d);
     EXPECT_FALSE(hd);
 }
 
 TEST_F(WorldTest, LifeCycleOrderAndActivity) {
-    GameObject* o = Objects::create("A");
+    Node* o = Objects::create("A");
     auto* p = o->add<Probe>();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.wake", "p.enable"}));
     rt->frame(1.f / 60);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.wake", "p.enable", "p.start", "p.update"}));
     g_log.clear();
-    o->setActive(false);
+    o->setLive(false);
     rt->frame(1.f / 60);
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.disable"})) << "inactive objects get no update";
     g_log.clear();
-    o->setActive(true);
+    o->setLive(true);
     p->setEnabled(false);
     rt->frame(1.f / 60);
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.enable", "p.disable"}));
@@ -88,46 +88,46 @@ TEST_F(WorldTest, LifeCycleOrderAndActivity) {
 }
 
 TEST_F(WorldTest, InactiveObjectsWakeWhenFirstShown) {
-    GameObject* parent = Objects::create("P");
-    parent->setActive(false);
-    GameObject* child = Objects::create("C", parent);
+    Node* parent = Objects::create("P");
+    parent->setLive(false);
+    Node* child = Objects::create("C", parent);
     child->add<Probe>();
     EXPECT_TRUE(g_log.empty());
-    EXPECT_FALSE(child->activeInHierarchy());
-    EXPECT_TRUE(child->activeSelf());
-    parent->setActive(true);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable"}));
+    EXPECT_FALSE(child->liveInTree());
+    EXPECT_TRUE(child->liveSelf());
+    parent->setLive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.wake", "p.enable"}));
 }
 
 TEST_F(WorldTest, ScriptAddedWhileHiddenWakesWhenShown) {
-    GameObject* o = Objects::create("A");  // woke at creation
-    o->setActive(false);
+    Node* o = Objects::create("A");  // woke at creation
+    o->setLive(false);
     o->add<Probe>();
     EXPECT_TRUE(g_log.empty());
-    o->setActive(true);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.awake", "p.enable"}));
-    o->setActive(false);
-    o->setActive(true);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p.awake"), 1) << "awake runs once";
+    o->setLive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.wake", "p.enable"}));
+    o->setLive(false);
+    o->setLive(true);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p.wake"), 1) << "wake runs once";
 }
 
 TEST_F(WorldTest, SendMessageCallsByNameAndIgnoresMissing) {
-    GameObject* o = Objects::create("A");
+    Node* o = Objects::create("A");
     o->add<Probe>();
     g_log.clear();
-    EXPECT_TRUE(o->sendMessage("Ping"));
-    EXPECT_TRUE(o->sendMessage("PingN", 7.f));
-    EXPECT_FALSE(o->sendMessage("NoSuchMethod"));
-    EXPECT_FALSE(Objects::create("Empty")->sendMessage("Ping"));
+    EXPECT_TRUE(o->callScripts("Ping"));
+    EXPECT_TRUE(o->callScripts("PingN", 7.f));
+    EXPECT_FALSE(o->callScripts("NoSuchMethod"));
+    EXPECT_FALSE(Objects::create("Empty")->callScripts("Ping"));
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.Ping", "p.PingN 7"}));
 }
 
 TEST_F(WorldTest, WorldTransformsThroughParents) {
-    GameObject* p = Objects::create("P");
+    Node* p = Objects::create("P");
     p->transform().setLocalPosition({2, 1, 0});
     p->transform().setLocalRotationZ(90);
     p->transform().setLocalScale({2, 2, 1});
-    GameObject* c = Objects::create("C", p);
+    Node* c = Objects::create("C", p);
     c->transform().setLocalPosition({1, 0, 0});
     Vec3 w = c->transform().position();
     EXPECT_NEAR(w.x, 2, 1e-5);
@@ -142,16 +142,16 @@ TEST_F(WorldTest, WorldTransformsThroughParents) {
 }
 
 TEST_F(WorldTest, DestroyingManySiblingsKeepsTheOrderOfCallsAndOfThoseLeft) {
-    auto probed = [](const std::string& name, GameObject* parent) {
-        GameObject* o = Objects::create(name, parent);
+    auto probed = [](const std::string& name, Node* parent) {
+        Node* o = Objects::create(name, parent);
         o->add<Probe>()->label = name;
         return o;
     };
-    GameObject* p = probed("p", nullptr);
-    std::vector<GameObject*> k;
+    Node* p = probed("p", nullptr);
+    std::vector<Node*> k;
     for (int i = 0; i < 6; ++i) k.push_back(probed("k" + std::to_string(i), p));
-    GameObject* r1 = probed("r1", nullptr);
-    GameObject* r2 = probed("r2", nullptr);
+    Node* r1 = probed("r1", nullptr);
+    Node* r2 = probed("r2", nullptr);
     auto destroys = [] {
         std::vector<std::string> out;
         for (const std::string& e : g_log)
@@ -165,9 +165,9 @@ TEST_F(WorldTest, DestroyingManySiblingsKeepsTheOrderOfCallsAndOfThoseLeft) {
     rt->frame(1.f / 60);
     EXPECT_EQ(destroys(), (std::vector<std::string>{"k1.destroy", "k4.destroy", "k0.destroy", "r1.destroy"}));
     for (ObjRef h : gone) EXPECT_FALSE(h);
-    EXPECT_EQ(p->children(), (std::vector<GameObject*>{k[2], k[3], k[5]}));
+    EXPECT_EQ(p->children(), (std::vector<Node*>{k[2], k[3], k[5]}));
     EXPECT_EQ(k[5]->siblingIndex(), 2);
-    EXPECT_EQ(rt->world().roots(), (std::vector<GameObject*>{p, r2}));
+    EXPECT_EQ(rt->world().roots(), (std::vector<Node*>{p, r2}));
     EXPECT_EQ(r2->siblingIndex(), 1);
 
     // A scene clear: children last to first before their parent, roots in order, all gone at once.

@@ -15,13 +15,13 @@ struct InputTest : ::testing::Test {
     int frameWith(std::vector<InputEvent> events) {
         for (auto& e : events) rt->input().queue(e);
         rt->frame(1.f / 60);
-        return Input::touchCount() > 0 ? static_cast<int>(Input::getTouch(0).phase) : -1;
+        return Input::fingerCount() > 0 ? static_cast<int>(Input::finger(0).phase) : -1;
     }
 };
 
 using K = InputEvent::Kind;
 constexpr int kNone = -1;
-constexpr int P(TouchPhase p) { return static_cast<int>(p); }
+constexpr int P(FingerPhase p) { return static_cast<int>(p); }
 
 TEST_F(InputTest, FirstTouchPhasesFrameByFrame) {
     struct Step {
@@ -30,18 +30,18 @@ TEST_F(InputTest, FirstTouchPhasesFrameByFrame) {
     };
     const std::vector<Step> steps = {
         {{}, kNone},
-        {{{K::Press, 0, {100, 100}}}, P(TouchPhase::Began)},
-        {{}, P(TouchPhase::Stationary)},
-        {{{K::Move, 0, {120, 90}}}, P(TouchPhase::Moved)},
-        {{}, P(TouchPhase::Stationary)},
-        {{{K::Release, 0, {120, 90}}}, P(TouchPhase::Ended)},
+        {{{K::Press, 0, {100, 100}}}, P(FingerPhase::Down)},
+        {{}, P(FingerPhase::Still)},
+        {{{K::Move, 0, {120, 90}}}, P(FingerPhase::Moving)},
+        {{}, P(FingerPhase::Still)},
+        {{{K::Release, 0, {120, 90}}}, P(FingerPhase::Up)},
         {{}, kNone},
-        {{{K::Press, 0, {10, 10}}}, P(TouchPhase::Began)},
-        {{{K::Cancel, 0, {}}}, P(TouchPhase::Canceled)},
+        {{{K::Press, 0, {10, 10}}}, P(FingerPhase::Down)},
+        {{{K::Cancel, 0, {}}}, P(FingerPhase::Lost)},
         {{}, kNone},
-        // Pressed and lifted within one frame: Began, then Ended the next frame.
-        {{{K::Press, 0, {5, 5}}, {K::Release, 0, {5, 5}}}, P(TouchPhase::Began)},
-        {{}, P(TouchPhase::Ended)},
+        // Pressed and lifted within one frame: Down, then Up the next frame.
+        {{{K::Press, 0, {5, 5}}, {K::Release, 0, {5, 5}}}, P(FingerPhase::Down)},
+        {{}, P(FingerPhase::Up)},
         {{}, kNone},
     };
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -51,29 +51,29 @@ TEST_F(InputTest, FirstTouchPhasesFrameByFrame) {
 TEST_F(InputTest, TouchCarriesPositionAndDelta) {
     frameWith({{K::Press, 3, {100, 100}}});
     frameWith({{K::Move, 3, {110, 100}}, {K::Move, 3, {130, 95}}});
-    Touch t = Input::getTouch(0);
-    EXPECT_EQ(t.fingerId, 3);
+    FingerState t = Input::finger(0);
+    EXPECT_EQ(t.finger, 3);
     EXPECT_EQ(t.position, (Vec2{130, 95}));
-    EXPECT_EQ(t.deltaPosition, (Vec2{30, -5}));
+    EXPECT_EQ(t.moved, (Vec2{30, -5}));
     frameWith({});
-    EXPECT_EQ(Input::getTouch(0).deltaPosition, (Vec2{0, 0}));
+    EXPECT_EQ(Input::finger(0).moved, (Vec2{0, 0}));
 }
 
 TEST_F(InputTest, TheFirstTouchStaysFirstWhileASecondComesAndGoes) {
     frameWith({{K::Press, 1, {100, 100}}});
     frameWith({{K::Press, 2, {500, 500}}});
-    EXPECT_EQ(Input::touchCount(), 2);
-    EXPECT_EQ(Input::getTouch(0).fingerId, 1);
-    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::fingerCount(), 2);
+    EXPECT_EQ(Input::finger(0).finger, 1);
+    EXPECT_EQ(Input::finger(1).phase, FingerPhase::Down);
     frameWith({{K::Release, 2, {500, 500}}});
     frameWith({});
-    EXPECT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::getTouch(0).fingerId, 1);
-    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::fingerCount(), 1);
+    EXPECT_EQ(Input::finger(0).finger, 1);
+    EXPECT_EQ(Input::finger(0).phase, FingerPhase::Still);
     // Out-of-range indices and strays from unknown fingers are harmless.
-    EXPECT_EQ(Input::getTouch(5).fingerId, 0);
+    EXPECT_EQ(Input::finger(5).finger, 0);
     frameWith({{K::Move, 9, {1, 1}}, {K::Release, 9, {1, 1}}});
-    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::fingerCount(), 1);
 }
 
 TEST_F(InputTest, BackIsDownOnlyInTheFrameItArrived) {

@@ -19,34 +19,34 @@ std::vector<std::string> g_log;
 
 /// Logs every pointer event it gets; optionally follows the pointer while dragged, as room pieces do.
 class Pointee : public Script,
-                public IPointerDownHandler,
-                public IPointerUpHandler,
-                public IPointerClickHandler,
-                public IBeginDragHandler,
-                public IDragHandler,
-                public IEndDragHandler,
-                public IDropHandler {
+                public PressHandler,
+                public ReleaseHandler,
+                public TapHandler,
+                public DragStartHandler,
+                public DragHandler,
+                public DragEndHandler,
+                public DropHandler {
 public:
     bool follow = false;
     bool destroyOnDown = false;
-    std::string name() const { return gameObject()->name(); }
-    void onPointerDown(PointerEvent&) override {
+    std::string name() const { return node()->name(); }
+    void onPress(PointerEvent&) override {
         g_log.push_back(name() + ".down");
-        if (destroyOnDown) Objects::destroyImmediate(gameObject());
+        if (destroyOnDown) Objects::destroyNow(node());
     }
-    void onPointerUp(PointerEvent&) override { g_log.push_back(name() + ".up"); }
-    void onPointerClick(PointerEvent&) override { g_log.push_back(name() + ".click"); }
-    void onBeginDrag(PointerEvent& e) override {
+    void onRelease(PointerEvent&) override { g_log.push_back(name() + ".up"); }
+    void onTap(PointerEvent&) override { g_log.push_back(name() + ".click"); }
+    void onDragStart(PointerEvent& e) override {
         g_log.push_back(name() + ".begin");
         place(e);
     }
-    void onDrag(PointerEvent& e) override {
+    void onDragMove(PointerEvent& e) override {
         g_log.push_back(name() + ".drag");
         place(e);
     }
-    void onEndDrag(PointerEvent&) override { g_log.push_back(name() + ".end"); }
-    void onDrop(PointerEvent& e) override {
-        g_log.push_back(name() + ".drop<" + (e.pointerDrag ? e.pointerDrag->name() : std::string("null")) + ">");
+    void onDragEnd(PointerEvent&) override { g_log.push_back(name() + ".end"); }
+    void onDropHere(PointerEvent& e) override {
+        g_log.push_back(name() + ".drop<" + (e.dragged ? e.dragged->name() : std::string("null")) + ">");
     }
     void place(PointerEvent& e) {
         if (follow) transform().setPosition(e.pressCamera->screenToWorld(e.position));
@@ -55,16 +55,16 @@ public:
 };
 
 /// Only takes clicks (no drag handler, so moving the finger never starts a drag here).
-class Clickee : public Script, public IPointerClickHandler {
+class Clickee : public Script, public TapHandler {
 public:
-    void onPointerClick(PointerEvent&) override { g_log.push_back(gameObject()->name() + ".click"); }
+    void onTap(PointerEvent&) override { g_log.push_back(node()->name() + ".click"); }
     static void reflect(TypeBuilder<Clickee>&) {}
 };
 
 /// Takes drops only.
-class Catcher : public Script, public IDropHandler {
+class Catcher : public Script, public DropHandler {
 public:
-    void onDrop(PointerEvent&) override { g_log.push_back(gameObject()->name() + ".drop"); }
+    void onDropHere(PointerEvent&) override { g_log.push_back(node()->name() + ".drop"); }
     static void reflect(TypeBuilder<Catcher>&) {}
 };
 
@@ -75,16 +75,16 @@ struct PointerRouterTest : ::testing::Test {
         Registry::instance().add<Clickee>("Clickee");
         Registry::instance().add<Catcher>("Catcher");
         g_log.clear();
-        GameObject* cam = Objects::create("Camera");
-        cam->setTag("MainCamera");
+        Node* cam = Objects::create("Camera");
+        cam->setTag("PrimaryCamera");
         cam->add<Camera>();
     }
     /// A 2 x 2 box at (x, y) drawn at `order`, with a Pointee.
-    GameObject* piece(const std::string& n, float x, float y, int order, GameObject* parent = nullptr) {
-        GameObject* o = Objects::create(n, parent);
+    Node* piece(const std::string& n, float x, float y, int order, Node* parent = nullptr) {
+        Node* o = Objects::create(n, parent);
         o->transform().setPosition({x, y, 0});
-        o->add<SpriteRenderer>()->sortingOrder = order;
-        o->add<BoxCollider2D>()->size = {2, 2};
+        o->add<SpriteView>()->drawOrder = order;
+        o->add<BoxShape>()->size = {2, 2};
         o->add<Pointee>();
         return o;
     }
@@ -124,8 +124,8 @@ TEST_F(PointerRouterTest, ClickVersusDrag) {
 }
 
 TEST_F(PointerRouterTest, MovingAwayFromAClickOnlyObjectCancelsTheClick) {
-    GameObject* b = Objects::create("B");
-    b->add<BoxCollider2D>()->size = {2, 2};
+    Node* b = Objects::create("B");
+    b->add<BoxShape>()->size = {2, 2};
     b->add<Clickee>();
     send(InputEvent::Kind::Press, px(0, 0));
     send(InputEvent::Kind::Move, px(0.5f, 0));  // 50 px: no longer a tap, still over B
@@ -137,14 +137,14 @@ TEST_F(PointerRouterTest, MovingAwayFromAClickOnlyObjectCancelsTheClick) {
 }
 
 TEST_F(PointerRouterTest, DropReachesTheTargetBeneathTheDraggedPieceBeforeItsEndDrag) {
-    GameObject* target = piece("Target", 4, 0, 0);
-    GameObject* p = piece("Piece", -4, 0, 10);  // drawn above the target
+    Node* target = piece("Target", 4, 0, 0);
+    Node* p = piece("Piece", -4, 0, 10);  // drawn above the target
     p->get<Pointee>()->follow = true;
     // The piece's own child, on top and a drop receiver itself: the press reaches the piece through
     // it, and the drop must pass over it.
-    GameObject* badge = Objects::create("Badge", p);
-    badge->add<SpriteRenderer>()->sortingOrder = 11;
-    badge->add<BoxCollider2D>()->size = {1, 1};
+    Node* badge = Objects::create("Badge", p);
+    badge->add<SpriteView>()->drawOrder = 11;
+    badge->add<BoxShape>()->size = {1, 1};
     badge->add<Catcher>();
     ASSERT_NE(target, nullptr);
     send(InputEvent::Kind::Press, px(-4, 0));
@@ -152,7 +152,7 @@ TEST_F(PointerRouterTest, DropReachesTheTargetBeneathTheDraggedPieceBeforeItsEnd
     EXPECT_TRUE(rt->pointer().dragging());
     EXPECT_EQ(rt->pointer().dragObject(), p);
     // The piece now lies under the finger, above the target.
-    ASSERT_EQ(Physics2D::overlapPoint({4, 0})->gameObject()->name(), "Badge");
+    ASSERT_EQ(Physics::shapeAt({4, 0})->node()->name(), "Badge");
     g_log.clear();
     send(InputEvent::Kind::Release, px(4, 0));
     EXPECT_EQ(g_log, (std::vector<std::string>{"Piece.up", "Target.drop<Piece>", "Piece.end"}));
@@ -170,17 +170,17 @@ TEST_F(PointerRouterTest, DropsAreBlockedByWhatCoversTheReceiver) {
         {"the receiver's own body over it passes the drop on", true, {"Piece.up", "Zone.drop", "Piece.end"}},
     };
     for (const Case& c : cases) {
-        for (GameObject* r : std::vector<GameObject*>(rt->world().roots()))
-            if (r->name() != "Camera") Objects::destroyImmediate(r);
-        GameObject* p = piece("Piece", -4, 0, 50);
+        for (Node* r : std::vector<Node*>(rt->world().roots()))
+            if (r->name() != "Camera") Objects::destroyNow(r);
+        Node* p = piece("Piece", -4, 0, 50);
         p->get<Pointee>()->follow = true;
-        GameObject* cover = Objects::create("Cover");
+        Node* cover = Objects::create("Cover");
         cover->transform().setPosition({4, 0, 0});
-        cover->add<SpriteRenderer>()->sortingOrder = 30;
-        cover->add<BoxCollider2D>()->size = {4, 4};
-        GameObject* zone = Objects::create("Zone", c.coverIsTheReceiversParent ? cover : nullptr);
+        cover->add<SpriteView>()->drawOrder = 30;
+        cover->add<BoxShape>()->size = {4, 4};
+        Node* zone = Objects::create("Zone", c.coverIsTheReceiversParent ? cover : nullptr);
         zone->transform().setPosition({4, 0, 0});
-        zone->add<BoxCollider2D>()->size = {2, 2};
+        zone->add<BoxShape>()->size = {2, 2};
         zone->add<Catcher>();
         send(InputEvent::Kind::Press, px(-4, 0));
         for (int i = 1; i <= 8; ++i) send(InputEvent::Kind::Move, px(-4 + static_cast<float>(i), 0));
@@ -191,7 +191,7 @@ TEST_F(PointerRouterTest, DropsAreBlockedByWhatCoversTheReceiver) {
 }
 
 TEST_F(PointerRouterTest, DropOverNothingOnlyEndsTheDrag) {
-    GameObject* p = piece("Piece", 0, 0, 0);
+    Node* p = piece("Piece", 0, 0, 0);
     p->get<Pointee>()->follow = true;
     piece("Far", 6, 4, 0);
     send(InputEvent::Kind::Press, px(0, 0));
@@ -203,11 +203,11 @@ TEST_F(PointerRouterTest, DropOverNothingOnlyEndsTheDrag) {
 }
 
 TEST_F(PointerRouterTest, HandlersAreFoundUpThroughTheParents) {
-    GameObject* parent = Objects::create("Parent");
+    Node* parent = Objects::create("Parent");
     parent->add<Pointee>();
-    GameObject* child = Objects::create("Child", parent);
+    Node* child = Objects::create("Child", parent);
     child->transform().setLocalPosition({2, 1, 0});
-    child->add<BoxCollider2D>();
+    child->add<BoxShape>();
     send(InputEvent::Kind::Press, px(2, 1));
     send(InputEvent::Kind::Release, px(2, 1));
     EXPECT_EQ(g_log, (std::vector<std::string>{"Parent.down", "Parent.up", "Parent.click"}));
@@ -216,13 +216,13 @@ TEST_F(PointerRouterTest, HandlersAreFoundUpThroughTheParents) {
 TEST_F(PointerRouterTest, TopmostBySortingGroupThenSortingOrder) {
     piece("Low", 0, 0, 5);
     piece("High", 0, 0, 7);
-    GameObject* group = Objects::create("Group");
-    group->add<SortingGroup>()->sortingOrder = 6;
+    Node* group = Objects::create("Group");
+    group->add<DrawGroup>()->drawOrder = 6;
     piece("Grouped", 0, 0, 100, group);  // its own order counts only inside the group
     send(InputEvent::Kind::Press, px(0, 0));
     send(InputEvent::Kind::Release, px(0, 0));
     EXPECT_EQ(g_log, (std::vector<std::string>{"High.down", "High.up", "High.click"}));
-    rt->world().findPath("/High")->setActive(false);
+    rt->world().findPath("/High")->setLive(false);
     g_log.clear();
     send(InputEvent::Kind::Press, px(0, 0));
     send(InputEvent::Kind::Release, px(0, 0));
@@ -230,9 +230,9 @@ TEST_F(PointerRouterTest, TopmostBySortingGroupThenSortingOrder) {
 }
 
 TEST_F(PointerRouterTest, ThePressingCameraConvertsThePointer) {
-    GameObject* cam = rt->world().findPath("/Camera");
+    Node* cam = rt->world().findPath("/Camera");
     cam->transform().setPosition({20, 0, -10});  // the camera looks at another part of the world
-    GameObject* p = piece("Piece", 20, 0, 0);
+    Node* p = piece("Piece", 20, 0, 0);
     p->get<Pointee>()->follow = true;
     send(InputEvent::Kind::Press, px(0, 0));
     send(InputEvent::Kind::Move, px(1, 1));
@@ -243,9 +243,9 @@ TEST_F(PointerRouterTest, ThePressingCameraConvertsThePointer) {
 }
 
 TEST_F(PointerRouterTest, ScreenPointOfIsTheColliderCentre) {
-    GameObject* o = Objects::create("O");
+    Node* o = Objects::create("O");
     o->transform().setPosition({1, 1, 0});
-    o->add<BoxCollider2D>()->offset = {2, -1};
+    o->add<BoxShape>()->offset = {2, -1};
     Vec2 s = rt->pointer().screenPointOf(*o);
     EXPECT_NEAR(s.x, 1100, 1e-3);
     EXPECT_NEAR(s.y, 500, 1e-3);
@@ -254,7 +254,7 @@ TEST_F(PointerRouterTest, ScreenPointOfIsTheColliderCentre) {
 // ---- bad input ----
 
 TEST_F(PointerRouterTest, EventsForDestroyedObjectsAreDropped) {
-    GameObject* a = piece("A", 0, 0, 0);
+    Node* a = piece("A", 0, 0, 0);
     send(InputEvent::Kind::Press, px(0, 0));
     send(InputEvent::Kind::Move, px(1, 0));  // dragging
     Objects::destroy(a);
@@ -266,7 +266,7 @@ TEST_F(PointerRouterTest, EventsForDestroyedObjectsAreDropped) {
     EXPECT_FALSE(rt->pointer().dragging());
 
     // Destroyed at once by its own press handler: nothing more reaches it, and the next tap works.
-    GameObject* b = piece("B", 0, 0, 0);
+    Node* b = piece("B", 0, 0, 0);
     b->get<Pointee>()->destroyOnDown = true;
     piece("C", 0, 0, -1);
     g_log.clear();
@@ -290,7 +290,7 @@ TEST_F(PointerRouterTest, AReleaseOrMoveWithoutAPressIsIgnored) {
 }
 
 TEST_F(PointerRouterTest, ASecondFingerNeitherBreaksADragNorClicks) {
-    GameObject* a = piece("A", -3, 0, 0);
+    Node* a = piece("A", -3, 0, 0);
     a->get<Pointee>()->follow = true;
     piece("B", 3, 0, 0);
     send(InputEvent::Kind::Press, px(-3, 0), 1);
@@ -306,7 +306,7 @@ TEST_F(PointerRouterTest, ASecondFingerNeitherBreaksADragNorClicks) {
 }
 
 TEST_F(PointerRouterTest, APressAfterALostReleaseCancelsTheOldGesture) {
-    GameObject* a = piece("A", -3, 0, 0);
+    Node* a = piece("A", -3, 0, 0);
     a->get<Pointee>()->follow = true;
     piece("B", 3, 0, 0);
     send(InputEvent::Kind::Press, px(-3, 0));
@@ -319,7 +319,7 @@ TEST_F(PointerRouterTest, APressAfterALostReleaseCancelsTheOldGesture) {
 }
 
 TEST_F(PointerRouterTest, ACancelledTouchEndsTheDragWithoutClickOrDrop) {
-    GameObject* p = piece("Piece", -2, 0, 5);
+    Node* p = piece("Piece", -2, 0, 5);
     p->get<Pointee>()->follow = true;
     piece("Target", 2, 0, 0);
     send(InputEvent::Kind::Press, px(-2, 0));
@@ -336,14 +336,14 @@ namespace {
 
 /// A carried piece with no tap reaction of its own: it follows the pointer while dragged (or, with
 /// `follow` off, shows nothing of being picked up).
-class Carried : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Carried : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     bool follow = true;
-    void onBeginDrag(PointerEvent& e) override { note("begin", e); }
-    void onDrag(PointerEvent& e) override { note("drag", e); }
-    void onEndDrag(PointerEvent&) override { g_log.push_back(gameObject()->name() + ".end"); }
+    void onDragStart(PointerEvent& e) override { note("begin", e); }
+    void onDragMove(PointerEvent& e) override { note("drag", e); }
+    void onDragEnd(PointerEvent&) override { g_log.push_back(node()->name() + ".end"); }
     void note(const char* what, PointerEvent& e) {
-        std::string line = gameObject()->name() + "." + what;
+        std::string line = node()->name() + "." + what;
         // A held piece is dragged every frame; one line stands for a run of them.
         if (g_log.empty() || g_log.back() != line) g_log.push_back(line);
         if (follow) transform().setPosition(e.pressCamera->screenToWorld(e.position));
@@ -356,11 +356,11 @@ struct TapPickTest : PointerRouterTest {
         PointerRouterTest::SetUp();
         Registry::instance().add<Carried>("Carried");
     }
-    GameObject* carried(const std::string& n, float x, float y) {
-        GameObject* o = Objects::create(n);
+    Node* carried(const std::string& n, float x, float y) {
+        Node* o = Objects::create(n);
         o->transform().setPosition({x, y, 0});
-        o->add<SpriteRenderer>();
-        o->add<BoxCollider2D>()->size = {2, 2};
+        o->add<SpriteView>();
+        o->add<BoxShape>()->size = {2, 2};
         o->add<Carried>();
         return o;
     }
@@ -388,16 +388,16 @@ TEST_F(TapPickTest, ATapLiftsAndTheNextTapDeliversTheDrop) {
         {"switched on", 1, {4, 0}, 0.5f, {"C.begin", "C.drag", "Zone.drop", "C.end"}},
     };
     for (const Case& c : cases) {
-        for (GameObject* r : std::vector<GameObject*>(rt->world().roots()))
-            if (r->name() != "Camera") Objects::destroyImmediate(r);
+        for (Node* r : std::vector<Node*>(rt->world().roots()))
+            if (r->name() != "Camera") Objects::destroyNow(r);
         if (c.switchOn < 0)
-            Prefs::deleteKey(PointerRouter::kTapPickKey);
+            Prefs::remove(PointerRouter::kTapPickKey);
         else
             Prefs::setInt(PointerRouter::kTapPickKey, c.switchOn);
-        GameObject* p = carried("C", -4, 0);
-        GameObject* zone = Objects::create("Zone");
+        Node* p = carried("C", -4, 0);
+        Node* zone = Objects::create("Zone");
         zone->transform().setPosition({4, 0, 0});
-        zone->add<BoxCollider2D>()->size = {2, 2};
+        zone->add<BoxShape>()->size = {2, 2};
         zone->add<Catcher>();
         g_log.clear();
         tap(px(-4, 0));
@@ -408,11 +408,11 @@ TEST_F(TapPickTest, ATapLiftsAndTheNextTapDeliversTheDrop) {
         EXPECT_EQ(rt->pointer().heldObject(), nullptr) << c.name;
         EXPECT_FALSE(rt->pointer().dragging()) << c.name;
     }
-    Prefs::deleteKey(PointerRouter::kTapPickKey);
+    Prefs::remove(PointerRouter::kTapPickKey);
 }
 
 TEST_F(TapPickTest, AHeldPieceRisesAndSwaysGentlyAboveTheTap) {
-    GameObject* p = carried("C", 0, 0);
+    Node* p = carried("C", 0, 0);
     tap(px(0, 0));
     float lo = 1e9f, hi = -1e9f;
     for (int i = 0; i < 120; ++i) {
@@ -428,9 +428,9 @@ TEST_F(TapPickTest, AHeldPieceRisesAndSwaysGentlyAboveTheTap) {
 
 TEST_F(TapPickTest, ADragStartedOnTheLiftedPieceIsAnOrdinaryDrag) {
     carried("C", -4, 0);
-    GameObject* zone = Objects::create("Zone");
+    Node* zone = Objects::create("Zone");
     zone->transform().setPosition({4, 0, 0});
-    zone->add<BoxCollider2D>()->size = {2, 2};
+    zone->add<BoxShape>()->size = {2, 2};
     zone->add<Catcher>();
     tap(px(-4, 0));
     wait(0.5f);
@@ -446,31 +446,31 @@ TEST_F(TapPickTest, ADragStartedOnTheLiftedPieceIsAnOrdinaryDrag) {
 TEST_F(TapPickTest, OnlyPiecesWithoutATapReactionAreLifted) {
     struct Case {
         const char* name;
-        std::function<void(GameObject*)> make;
+        std::function<void(Node*)> make;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
         {"own click",
-         [](GameObject* o) {
+         [](Node* o) {
              o->add<Carried>();
              o->add<Clickee>();
          },
          {"P.click", "B.click"}},
         {"shows nothing",
-         [](GameObject* o) { o->add<Carried>()->follow = false; },
+         [](Node* o) { o->add<Carried>()->follow = false; },
          {"P.begin", "P.drag", "P.end", "B.click"}},
-        {"a scroll view", [](GameObject* o) { o->add<ScrollRect>(); }, {"B.click"}},
+        {"a scroll view", [](Node* o) { o->add<Scroller>(); }, {"B.click"}},
     };
     for (const Case& c : cases) {
-        for (GameObject* r : std::vector<GameObject*>(rt->world().roots()))
-            if (r->name() != "Camera") Objects::destroyImmediate(r);
-        GameObject* p = Objects::create("P");
+        for (Node* r : std::vector<Node*>(rt->world().roots()))
+            if (r->name() != "Camera") Objects::destroyNow(r);
+        Node* p = Objects::create("P");
         p->transform().setPosition({-4, 0, 0});
-        p->add<BoxCollider2D>()->size = {2, 2};
+        p->add<BoxShape>()->size = {2, 2};
         c.make(p);
-        GameObject* b = Objects::create("B");
+        Node* b = Objects::create("B");
         b->transform().setPosition({4, 0, 0});
-        b->add<BoxCollider2D>()->size = {2, 2};
+        b->add<BoxShape>()->size = {2, 2};
         b->add<Clickee>();
         g_log.clear();
         tap(px(-4, 0));

@@ -15,22 +15,22 @@ namespace {
 std::vector<std::string> g_seen;
 
 /// A piece that centres on the pointer while dragged, and reports whether a drag was running.
-class Piece : public Script, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Piece : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
-    void onBeginDrag(PointerEvent& e) override { onDrag(e); }
-    void onDrag(PointerEvent& e) override {
+    void onDragStart(PointerEvent& e) override { onDragMove(e); }
+    void onDragMove(PointerEvent& e) override {
         transform().setPosition(e.pressCamera->screenToWorld(e.position));
         if (Input::pointerDragging()) dragSeen = true;
     }
-    void onEndDrag(PointerEvent&) override { g_seen.push_back("end"); }
+    void onDragEnd(PointerEvent&) override { g_seen.push_back("end"); }
     bool dragSeen = false;
     static void reflect(TypeBuilder<Piece>&) {}
 };
 
-class Slot : public Script, public IDropHandler, public IPointerClickHandler {
+class Slot : public Script, public DropHandler, public TapHandler {
 public:
-    void onDrop(PointerEvent& e) override { g_seen.push_back("drop " + e.pointerDrag->name()); }
-    void onPointerClick(PointerEvent&) override { g_seen.push_back("click " + gameObject()->name()); }
+    void onDropHere(PointerEvent& e) override { g_seen.push_back("drop " + e.dragged->name()); }
+    void onTap(PointerEvent&) override { g_seen.push_back("click " + node()->name()); }
     static void reflect(TypeBuilder<Slot>&) {}
 };
 
@@ -48,18 +48,18 @@ struct PointerScenarioTest : ::testing::Test {
         if (!ok) ADD_FAILURE() << runner.error();
         return ok;
     }
-    GameObject* make(const std::string& n, Vec2 at, int order) {
-        GameObject* o = Objects::create(n);
+    Node* make(const std::string& n, Vec2 at, int order) {
+        Node* o = Objects::create(n);
         o->transform().setPosition(Vec3(at));
-        o->add<SpriteRenderer>()->sortingOrder = order;
-        o->add<CircleCollider2D>()->radius = 0.8f;
+        o->add<SpriteView>()->drawOrder = order;
+        o->add<CircleShape>()->radius = 0.8f;
         return o;
     }
     test::TestRuntime rt;
 };
 
 TEST_F(PointerScenarioTest, RunnerDragsAndTapsGoThroughTheRouting) {
-    GameObject* piece = make("Piece", {-3, 0}, 10);
+    Node* piece = make("Piece", {-3, 0}, 10);
     piece->add<Piece>();
     make("Vase", {3, 1}, 0)->add<Slot>();
     make("Bowl", {-3, 3}, 0)->add<Slot>();

@@ -15,18 +15,18 @@ namespace {
 std::vector<std::string> g_log;
 
 /// Logs its contacts as "Self+Other" (enter), "Self=Other" (stay), "Self-Other" (exit).
-class Toucher : public Script, public IBeginDragHandler, public IDragHandler {
+class Toucher : public Script, public DragStartHandler, public DragHandler {
 public:
     bool logStays = false;
-    void onTriggerEnter2D(Collider2D& o) override { g_log.push_back(me() + "+" + o.gameObject()->name()); }
-    void onTriggerStay2D(Collider2D& o) override {
-        if (logStays) g_log.push_back(me() + "=" + o.gameObject()->name());
+    void onZoneEnter(BodyShape& o) override { g_log.push_back(me() + "+" + o.node()->name()); }
+    void onZoneStay(BodyShape& o) override {
+        if (logStays) g_log.push_back(me() + "=" + o.node()->name());
     }
-    void onTriggerExit2D(Collider2D& o) override { g_log.push_back(me() + "-" + o.gameObject()->name()); }
+    void onZoneExit(BodyShape& o) override { g_log.push_back(me() + "-" + o.node()->name()); }
     // Centre on the pointer while dragged.
-    void onBeginDrag(PointerEvent& e) override { onDrag(e); }
-    void onDrag(PointerEvent& e) override { transform().setPosition(e.pressCamera->screenToWorld(e.position)); }
-    std::string me() const { return gameObject()->name(); }
+    void onDragStart(PointerEvent& e) override { onDragMove(e); }
+    void onDragMove(PointerEvent& e) override { transform().setPosition(e.pressCamera->screenToWorld(e.position)); }
+    std::string me() const { return node()->name(); }
     static void reflect(TypeBuilder<Toucher>&) {}
 };
 
@@ -37,12 +37,12 @@ struct PhysicsTest : ::testing::Test {
         g_log.clear();
         Objects::create("Camera")->add<Camera>();
     }
-    GameObject* box(const std::string& n, Vec2 at, Vec2 size, bool trigger, bool script = true) {
-        GameObject* o = Objects::create(n);
+    Node* box(const std::string& n, Vec2 at, Vec2 size, bool trigger, bool script = true) {
+        Node* o = Objects::create(n);
         o->transform().setPosition(Vec3(at));
-        auto* c = o->add<BoxCollider2D>();
+        auto* c = o->add<BoxShape>();
         c->size = size;
-        c->setTrigger(trigger);
+        c->setZone(trigger);
         if (script) o->add<Toucher>();
         return o;
     }
@@ -56,8 +56,8 @@ using Log = std::vector<std::string>;
 
 TEST_F(PhysicsTest, DraggingAPieceIntoATriggerZoneStartsAndEndsAContact) {
     box("Mouth", {4, 0}, {2, 2}, true);
-    GameObject* cookie = box("Cookie", {-4, 0}, {1, 1}, false);
-    cookie->add<Rigidbody2D>()->setKinematic(true);
+    Node* cookie = box("Cookie", {-4, 0}, {1, 1}, false);
+    cookie->add<PhysicsBody>()->setKinematic(true);
     step();
     EXPECT_TRUE(g_log.empty());
     auto send = [&](InputEvent::Kind k, Vec2 world) {
@@ -76,8 +76,8 @@ TEST_F(PhysicsTest, DraggingAPieceIntoATriggerZoneStartsAndEndsAContact) {
 TEST_F(PhysicsTest, ObjectsMovedByTheirTransformsCarryTheirColliders) {
     // As a tween does: a new position every frame. A static collider (no rigid body) takes part too.
     box("Zone", {0, 0}, {2, 2}, true);
-    GameObject* parent = Objects::create("Carrier");
-    GameObject* leaf = box("Leaf", {0, 0}, {0.5f, 0.5f}, false);
+    Node* parent = Objects::create("Carrier");
+    Node* leaf = box("Leaf", {0, 0}, {0.5f, 0.5f}, false);
     leaf->setParent(parent, false);
     parent->transform().setPosition({-5, 0, 0});
     Log seen;
@@ -98,8 +98,8 @@ TEST_F(PhysicsTest, ObjectsMovedByTheirTransformsCarryTheirColliders) {
 
 TEST_F(PhysicsTest, ATweenCarriesAColliderIntoAndOutOfATriggerZone) {
     box("Mouth", {0, 0}, {1, 1}, true);
-    GameObject* spoon = box("Spoon", {-4, 0}, {0.5f, 0.5f}, false);
-    spoon->add<Rigidbody2D>()->setKinematic(true);
+    Node* spoon = box("Spoon", {-4, 0}, {0.5f, 0.5f}, false);
+    spoon->add<PhysicsBody>()->setKinematic(true);
     Tween::move(spoon, {0, 0, 0}, 0.5f);
     rt.run(0.6f);
     EXPECT_EQ(g_log, (Log{"Mouth+Spoon", "Spoon+Mouth"}));
@@ -111,9 +111,9 @@ TEST_F(PhysicsTest, ATweenCarriesAColliderIntoAndOutOfATriggerZone) {
 }
 
 TEST_F(PhysicsTest, EnterThenStaysThenExitForEachSide) {
-    GameObject* a = box("A", {0, 0}, {1, 1}, true);
+    Node* a = box("A", {0, 0}, {1, 1}, true);
     a->get<Toucher>()->logStays = true;
-    GameObject* b = box("B", {5, 0}, {1, 1}, false);
+    Node* b = box("B", {5, 0}, {1, 1}, false);
     b->get<Toucher>()->logStays = true;
     step();
     b->transform().setPosition({0.5f, 0, 0});
@@ -125,14 +125,14 @@ TEST_F(PhysicsTest, EnterThenStaysThenExitForEachSide) {
 
 TEST_F(PhysicsTest, TwoSolidCollidersHaveNoTriggerContactUntilOneBecomesATrigger) {
     box("A", {0, 0}, {1, 1}, false);
-    GameObject* b = box("B", {0.5f, 0}, {1, 1}, false);
+    Node* b = box("B", {0.5f, 0}, {1, 1}, false);
     step(2);
     EXPECT_TRUE(g_log.empty());
-    b->get<BoxCollider2D>()->setTrigger(true);
+    b->get<BoxShape>()->setZone(true);
     step();
     EXPECT_EQ(g_log, (Log{"A+B", "B+A"}));
     g_log.clear();
-    b->get<BoxCollider2D>()->setTrigger(false);
+    b->get<BoxShape>()->setZone(false);
     step();
     EXPECT_EQ(g_log, (Log{"A-B", "B-A"}));
 }
@@ -140,18 +140,18 @@ TEST_F(PhysicsTest, TwoSolidCollidersHaveNoTriggerContactUntilOneBecomesATrigger
 TEST_F(PhysicsTest, ContactEndsWhenAnObjectIsDisabledOrDestroyed) {
     struct Case {
         const char* name;
-        void (*end)(GameObject* b);
+        void (*end)(Node* b);
         Log expected;
     };
     const Case cases[] = {
-        {"object deactivated", [](GameObject* b) { b->setActive(false); }, {"A-B"}},
-        {"collider disabled", [](GameObject* b) { b->get<BoxCollider2D>()->setEnabled(false); }, {"A-B", "B-A"}},
-        {"destroyed at the end of the frame", [](GameObject* b) { Objects::destroy(b); }, {"A-B"}},
-        {"destroyed at once", [](GameObject* b) { Objects::destroyImmediate(b); }, {"A-B"}},
+        {"object deactivated", [](Node* b) { b->setLive(false); }, {"A-B"}},
+        {"collider disabled", [](Node* b) { b->get<BoxShape>()->setEnabled(false); }, {"A-B", "B-A"}},
+        {"destroyed at the end of the frame", [](Node* b) { Objects::destroy(b); }, {"A-B"}},
+        {"destroyed at once", [](Node* b) { Objects::destroyNow(b); }, {"A-B"}},
     };
     for (const Case& c : cases) {
-        GameObject* a = box("A", {0, 0}, {1, 1}, true);
-        GameObject* b = box("B", {0.2f, 0}, {1, 1}, false);
+        Node* a = box("A", {0, 0}, {1, 1}, true);
+        Node* b = box("B", {0.2f, 0}, {1, 1}, false);
         ObjRef hb = b;
         step();
         ASSERT_EQ(g_log, (Log{"A+B", "B+A"})) << c.name;
@@ -160,18 +160,18 @@ TEST_F(PhysicsTest, ContactEndsWhenAnObjectIsDisabledOrDestroyed) {
         step(2);
         EXPECT_EQ(g_log, c.expected) << c.name;
         g_log.clear();
-        Objects::destroyImmediate(a);
-        if (hb) Objects::destroyImmediate(hb.get());
+        Objects::destroyNow(a);
+        if (hb) Objects::destroyNow(hb.get());
         step();
         EXPECT_TRUE(g_log.empty()) << c.name;
     }
 }
 
 TEST_F(PhysicsTest, PartsOfOneObjectDoNotTouchEachOther) {
-    GameObject* gnome = box("Gnome", {0, 0}, {3, 3}, false);
-    GameObject* mouth = box("Mouth", {0, 0.5f}, {1, 1}, true);
+    Node* gnome = box("Gnome", {0, 0}, {3, 3}, false);
+    Node* mouth = box("Mouth", {0, 0.5f}, {1, 1}, true);
     mouth->setParent(gnome);
-    GameObject* cookie = box("Cookie", {0, 0.5f}, {0.5f, 0.5f}, false);
+    Node* cookie = box("Cookie", {0, 0.5f}, {0.5f, 0.5f}, false);
     step();
     EXPECT_EQ(g_log, (Log{"Mouth+Cookie", "Cookie+Mouth"}));
     (void)cookie;
@@ -179,22 +179,22 @@ TEST_F(PhysicsTest, PartsOfOneObjectDoNotTouchEachOther) {
 
 TEST_F(PhysicsTest, AReenabledColliderStartsAContactAgain) {
     box("A", {0, 0}, {1, 1}, true);
-    GameObject* b = box("B", {0.2f, 0}, {1, 1}, false);
+    Node* b = box("B", {0.2f, 0}, {1, 1}, false);
     step();
-    b->setActive(false);
+    b->setLive(false);
     step();
     g_log.clear();
-    b->setActive(true);
+    b->setLive(true);
     step();
     EXPECT_EQ(g_log, (Log{"A+B", "B+A"}));
 }
 
 TEST_F(PhysicsTest, KinematicBodiesMoveToAPointAndByVelocity) {
-    GameObject* o = box("K", {0, 0}, {1, 1}, false, false);
-    auto* rb = o->add<Rigidbody2D>();
+    Node* o = box("K", {0, 0}, {1, 1}, false, false);
+    auto* rb = o->add<PhysicsBody>();
     rb->setBodyType(BodyType::Kinematic);
     step();
-    rb->movePosition({3, -2});
+    rb->moveTo({3, -2});
     step();
     EXPECT_NEAR(o->transform().position().x, 3, 1e-4);
     EXPECT_NEAR(o->transform().position().y, -2, 1e-4);
@@ -213,22 +213,22 @@ TEST_F(PhysicsTest, KinematicBodiesMoveToAPointAndByVelocity) {
 
 TEST_F(PhysicsTest, MovePositionSweepsThroughATriggerOnItsWay) {
     box("Zone", {3, 0}, {1, 1}, true);
-    GameObject* o = box("K", {0, 0}, {0.5f, 0.5f}, false);
-    auto* rb = o->add<Rigidbody2D>();
+    Node* o = box("K", {0, 0}, {0.5f, 0.5f}, false);
+    auto* rb = o->add<PhysicsBody>();
     rb->setKinematic(true);
     step();
-    rb->movePosition({3, 0});
+    rb->moveTo({3, 0});
     step();
     EXPECT_EQ(g_log, (Log{"Zone+K", "K+Zone"}));
 }
 
 TEST_F(PhysicsTest, DynamicBodiesFallAndLandOnSolidGround) {
-    GameObject* ground = box("Ground", {0, -3}, {10, 1}, false, false);
+    Node* ground = box("Ground", {0, -3}, {10, 1}, false, false);
     (void)ground;
-    GameObject* ball = Objects::create("Ball");
+    Node* ball = Objects::create("Ball");
     ball->transform().setPosition({0, 2, 0});
-    ball->add<CircleCollider2D>()->radius = 0.5f;
-    auto* rb = ball->add<Rigidbody2D>();
+    ball->add<CircleShape>()->radius = 0.5f;
+    auto* rb = ball->add<PhysicsBody>();
     step(10);  // 0.2 s of free fall: y = 2 - 9.81 * t^2 / 2 (give or take the integrator)
     EXPECT_NEAR(ball->transform().position().y, 2 - 9.81f * 0.2f * 0.2f / 2, 0.05f);
     EXPECT_LT(rb->velocity().y, -1.5f);
@@ -238,8 +238,8 @@ TEST_F(PhysicsTest, DynamicBodiesFallAndLandOnSolidGround) {
 }
 
 TEST_F(PhysicsTest, SwitchingBodyTypeAtRunTime) {
-    GameObject* o = box("O", {0, 0}, {1, 1}, false, false);
-    auto* rb = o->add<Rigidbody2D>();
+    Node* o = box("O", {0, 0}, {1, 1}, false, false);
+    auto* rb = o->add<PhysicsBody>();
     rb->setBodyType(BodyType::Static);
     step(25);
     EXPECT_EQ(o->transform().position().y, 0);
@@ -254,15 +254,15 @@ TEST_F(PhysicsTest, SwitchingBodyTypeAtRunTime) {
 }
 
 TEST_F(PhysicsTest, PointQueryFindsShapesAndTheTopmost) {
-    GameObject* rotated = box("Rotated", {0, 0}, {4, 1}, false, false);
+    Node* rotated = box("Rotated", {0, 0}, {4, 1}, false, false);
     rotated->transform().setRotationZ(90);  // now 1 wide, 4 tall
-    GameObject* circle = Objects::create("Circle");
+    Node* circle = Objects::create("Circle");
     circle->transform().setPosition({5, 0, 0});
     circle->transform().setLocalScale({2, 2, 1});
-    circle->add<CircleCollider2D>()->radius = 0.5f;  // radius 1 in the world
-    GameObject* poly = Objects::create("L");
+    circle->add<CircleShape>()->radius = 0.5f;  // radius 1 in the world
+    Node* poly = Objects::create("L");
     poly->transform().setPosition({-5, 0, 0});
-    poly->add<PolygonCollider2D>()->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};  // an L
+    poly->add<PolygonShape>()->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};  // an L
     struct Case {
         Vec2 at;
         const char* hit;  // nullptr: nothing
@@ -272,28 +272,27 @@ TEST_F(PhysicsTest, PointQueryFindsShapesAndTheTopmost) {
         {{-4.5f, 1.5f}, "L"},   {{-3.5f, 0.5f}, "L"}, {{-3.5f, 1.5f}, nullptr}, {{-5.5f, 0.5f}, nullptr},
     };
     for (const Case& c : cases) {
-        Collider2D* hit = Physics2D::overlapPoint(c.at);
-        EXPECT_EQ(hit ? hit->gameObject()->name() : std::string("none"), c.hit ? c.hit : "none")
-            << c.at.x << "," << c.at.y;
+        BodyShape* hit = Physics::shapeAt(c.at);
+        EXPECT_EQ(hit ? hit->node()->name() : std::string("none"), c.hit ? c.hit : "none") << c.at.x << "," << c.at.y;
     }
     // Disabled colliders are not found; of two overlapping, the higher sorting order comes first.
-    rotated->get<BoxCollider2D>()->setEnabled(false);
-    EXPECT_EQ(Physics2D::overlapPoint({0, 1.8f}), nullptr);
-    GameObject* under = box("Under", {5, 0}, {1, 1}, false, false);
-    under->add<SpriteRenderer>()->sortingOrder = -1;
-    auto all = Physics2D::overlapPointAll({5, 0});
+    rotated->get<BoxShape>()->setEnabled(false);
+    EXPECT_EQ(Physics::shapeAt({0, 1.8f}), nullptr);
+    Node* under = box("Under", {5, 0}, {1, 1}, false, false);
+    under->add<SpriteView>()->drawOrder = -1;
+    auto all = Physics::shapesAt({5, 0});
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0]->gameObject()->name(), "Circle");
-    EXPECT_EQ(all[1]->gameObject()->name(), "Under");
+    EXPECT_EQ(all[0]->node()->name(), "Circle");
+    EXPECT_EQ(all[1]->node()->name(), "Under");
 }
 
 TEST_F(PhysicsTest, ConcavePolygonTriggersUseTheirRealOutline) {
-    GameObject* l = Objects::create("L");
-    auto* pc = l->add<PolygonCollider2D>();
+    Node* l = Objects::create("L");
+    auto* pc = l->add<PolygonShape>();
     pc->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
-    pc->setTrigger(true);
+    pc->setZone(true);
     l->add<Toucher>();
-    GameObject* dot = box("Dot", {1.5f, 1.5f}, {0.2f, 0.2f}, false);  // in the L's notch
+    Node* dot = box("Dot", {1.5f, 1.5f}, {0.2f, 0.2f}, false);  // in the L's notch
     step();
     EXPECT_TRUE(g_log.empty());
     dot->transform().setPosition({0.5f, 1.5f, 0});
@@ -303,8 +302,8 @@ TEST_F(PhysicsTest, ConcavePolygonTriggersUseTheirRealOutline) {
 
 TEST_F(PhysicsTest, ShapesFollowChangesOfSizeScaleAndOffset) {
     box("Zone", {4, 0}, {2, 2}, true);
-    GameObject* piece = box("Piece", {0, 0}, {1, 1}, false);
-    auto* c = piece->get<BoxCollider2D>();
+    Node* piece = box("Piece", {0, 0}, {1, 1}, false);
+    auto* c = piece->get<BoxShape>();
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -354,10 +353,10 @@ TEST_F(PhysicsTest, ShapesFollowChangesOfSizeScaleAndOffset) {
 TEST_F(PhysicsTest, CollidersMovedUnderABodyJoinIt) {
     // Two colliders on one body do not touch: a collider moved under a holder's body must leave
     // its own static body, or it would go on meeting the other one.
-    GameObject* holder = Objects::create("Holder");
-    holder->add<Rigidbody2D>()->setKinematic(true);
-    GameObject* zone = box("Zone", {0, 0}, {2, 2}, true);
-    GameObject* piece = box("Piece", {0, 0}, {1, 1}, false);
+    Node* holder = Objects::create("Holder");
+    holder->add<PhysicsBody>()->setKinematic(true);
+    Node* zone = box("Zone", {0, 0}, {2, 2}, true);
+    Node* piece = box("Piece", {0, 0}, {1, 1}, false);
     step();
     EXPECT_EQ(g_log, (Log{"Zone+Piece", "Piece+Zone"}));
     g_log.clear();

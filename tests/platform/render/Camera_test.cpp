@@ -29,7 +29,7 @@ TEST_F(CameraTest, ScreenAndWorldConvertBothWays) {
     };
     for (const Case& c : cases) {
         rt->setScreenSize(c.w, c.h);
-        GameObject* o = Objects::create("Cam");
+        Node* o = Objects::create("Cam");
         o->transform().setPosition(c.camPos);
         Camera* cam = o->add<Camera>();
         cam->orthographicSize = c.size;
@@ -41,22 +41,22 @@ TEST_F(CameraTest, ScreenAndWorldConvertBothWays) {
         EXPECT_NEAR(back.x, c.screen.x, 1e-3);
         EXPECT_NEAR(back.y, c.screen.y, 1e-3);
         EXPECT_FLOAT_EQ(cam->aspect(), c.w / c.h);
-        Objects::destroyImmediate(o);
+        Objects::destroyNow(o);
     }
 }
 
 TEST_F(CameraTest, MainIsTheTaggedOneElseTheFirstEnabled) {
     EXPECT_EQ(Camera::main(), nullptr);
-    GameObject* a = Objects::create("A");
+    Node* a = Objects::create("A");
     Camera* ca = a->add<Camera>();
-    GameObject* b = Objects::create("B");
+    Node* b = Objects::create("B");
     Camera* cb = b->add<Camera>();
     EXPECT_EQ(Camera::main(), ca);
-    b->setTag("MainCamera");
+    b->setTag("PrimaryCamera");
     EXPECT_EQ(Camera::main(), cb);
     cb->setEnabled(false);
     EXPECT_EQ(Camera::main(), ca);
-    a->setActive(false);
+    a->setLive(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }
 

@@ -20,10 +20,10 @@ struct EffectsTest : ::testing::Test {
     void SetUp() override { registerPlatformTypes(); }
 };
 
-std::vector<ParticleSystem::Particle> burstAfter(std::uint64_t seed, float seconds) {
+std::vector<Sparks::Particle> burstAfter(std::uint64_t seed, float seconds) {
     test::TestRuntime rt(std::string(RADUGA_SOURCE_DIR) + "/tests/assets", seed);
-    auto* ps = Objects::create("Confetti")->add<ParticleSystem>();
-    ps->burstCount = 20;
+    auto* ps = Objects::create("Confetti")->add<Sparks>();
+    ps->burst = 20;
     ps->play();
     rt.run(seconds);
     return ps->particles;
@@ -48,14 +48,14 @@ TEST_F(EffectsTest, ParticlesPlayStopAndFadeOut) {
         auto j = nlohmann::json::parse(l);
         if (j["ev"] == "particles") evs.push_back(j["action"].get<std::string>());
     });
-    GameObject* o = Objects::create("Sparks");
+    Node* o = Objects::create("Sparks");
     o->transform().setPosition({2, 1, 0});
-    auto* ps = o->add<ParticleSystem>();
+    auto* ps = o->add<Sparks>();
     ps->startColor = {1, 0.8f, 0, 1};
-    ps->burstCount = 5;
-    ps->rateOverTime = 60;
+    ps->burst = 5;
+    ps->perSecond = 60;
     ps->looping = true;
-    ps->startLifetime = 0.5f;
+    ps->lifetime = 0.5f;
     ps->play();
     ASSERT_EQ(ps->particles.size(), 5u);
     EXPECT_EQ(ps->particles[0].pos, (Vec3{2, 1, 0})) << "born at the object";
@@ -75,8 +75,8 @@ TEST_F(EffectsTest, ParticlesPlayStopAndFadeOut) {
 
 TEST_F(EffectsTest, TrailKeepsPointsForItsTime) {
     test::TestRuntime rt;
-    GameObject* o = Objects::create("Comet");
-    auto* tr = o->add<TrailRenderer>();
+    Node* o = Objects::create("Comet");
+    auto* tr = o->add<TrailLine>();
     tr->time = 0.2f;
     for (int i = 0; i < 30; ++i) {
         o->transform().setPosition({static_cast<float>(i) * 0.1f, 0, 0});
@@ -92,8 +92,8 @@ TEST_F(EffectsTest, TrailKeepsPointsForItsTime) {
 }
 
 TEST_F(EffectsTest, LinePointsStayInsideTheirCount) {
-    LineRenderer l;
-    l.setPositionCount(3);
+    Polyline l;
+    l.setPointCount(3);
     l.setPosition(0, {1, 2, 0});
     l.setPosition(2, {3, 4, 0});
     l.setPosition(3, {9, 9, 9});  // past the end: ignored
@@ -101,7 +101,7 @@ TEST_F(EffectsTest, LinePointsStayInsideTheirCount) {
     EXPECT_EQ(l.positions.size(), 3u);
     EXPECT_EQ(l.getPosition(2), (Vec3{3, 4, 0}));
     EXPECT_EQ(l.getPosition(5), (Vec3{}));
-    l.setPositionCount(1);
+    l.setPointCount(1);
     EXPECT_EQ(l.positions.size(), 1u);
     EXPECT_EQ(l.getPosition(0), (Vec3{1, 2, 0}));
 }
@@ -109,42 +109,42 @@ TEST_F(EffectsTest, LinePointsStayInsideTheirCount) {
 TEST_F(EffectsTest, SceneFilesSetTheVisualComponents) {
     test::TestRuntime rt(std::string(RADUGA_SOURCE_DIR) + "/tests/assets");
     auto data = nlohmann::json::parse(R"({"objects": [{"name": "Gnome", "components": [
-        {"type": "SpriteRenderer", "sprite": "art:dot", "color": [1, 0, 0, 1], "sortingOrder": 5,
-         "maskInteraction": "VisibleInsideMask"},
-        {"type": "SortingGroup", "sortingOrder": 3},
+        {"type": "SpriteView", "sprite": "art:dot", "color": [1, 0, 0, 1], "drawOrder": 5,
+         "maskRule": "InsideMask"},
+        {"type": "DrawGroup", "drawOrder": 3},
         {"type": "Outline", "color": [1, 1, 1, 0.5], "width": 0.1},
         {"type": "Text", "text": "<color=#FF0000>Красный</color>", "align": "Left"},
-        {"type": "LineRenderer", "positions": [[0, 0], [1, 1]], "positionCount": 2, "startColor": [0, 0, 1, 1]},
-        {"type": "TrailRenderer", "time": 0.3},
-        {"type": "ParticleSystem", "startColor": [1, 1, 0, 1], "burstCount": 4, "playOnAwake": true},
-        {"type": "AudioSource", "clip": "audio:beep", "pitch": 2, "loop": true},
+        {"type": "Polyline", "positions": [[0, 0], [1, 1]], "pointCount": 2, "startColor": [0, 0, 1, 1]},
+        {"type": "TrailLine", "time": 0.3},
+        {"type": "Sparks", "startColor": [1, 1, 0, 1], "burst": 4, "playOnWake": true},
+        {"type": "SoundPlayer", "clip": "audio:beep", "pitch": 2, "loop": true},
         {"type": "Animator", "controller": "anim:test", "speed": 0.5}
-      ], "children": [{"name": "Mask", "components": [{"type": "SpriteMask", "sprite": "art:dot_closed"}]},
-                      {"name": "Eyes", "components": [{"type": "SpriteRenderer"}]}]}]})");
-    std::vector<GameObject*> roots;
+      ], "children": [{"name": "Mask", "components": [{"type": "Cutout", "sprite": "art:dot_closed"}]},
+                      {"name": "Eyes", "components": [{"type": "SpriteView"}]}]}]})");
+    std::vector<Node*> roots;
     LoadError err;
     ASSERT_TRUE(SceneLoader(*rt).loadScene("inline.json", data, roots, err)) << err.text();
-    GameObject* g = roots.at(0);
-    auto* sr = g->get<SpriteRenderer>();
+    Node* g = roots.at(0);
+    auto* sr = g->get<SpriteView>();
     EXPECT_EQ(sr->sprite->name, "dot");
-    EXPECT_EQ(sr->sortingOrder, 5);
-    EXPECT_EQ(sr->maskInteraction, MaskInteraction::VisibleInsideMask);
-    EXPECT_EQ(g->get<SortingGroup>()->sortingOrder, 3);
+    EXPECT_EQ(sr->drawOrder, 5);
+    EXPECT_EQ(sr->maskRule, MaskRule::InsideMask);
+    EXPECT_EQ(g->get<DrawGroup>()->drawOrder, 3);
     EXPECT_FLOAT_EQ(g->get<Outline>()->color.a, 0.5f);
     EXPECT_EQ(g->get<Text>()->spans().size(), 1u);
     EXPECT_EQ(g->get<Text>()->align, TextAlign::Left);
-    EXPECT_EQ(g->get<LineRenderer>()->getPosition(1), (Vec3{1, 1, 0}));
-    EXPECT_FLOAT_EQ(g->get<TrailRenderer>()->time, 0.3f);
-    EXPECT_EQ(g->get<ParticleSystem>()->particles.size(), 4u) << "played on awake";
-    EXPECT_FLOAT_EQ(g->get<AudioSource>()->pitch, 2.f);
+    EXPECT_EQ(g->get<Polyline>()->getPosition(1), (Vec3{1, 1, 0}));
+    EXPECT_FLOAT_EQ(g->get<TrailLine>()->time, 0.3f);
+    EXPECT_EQ(g->get<Sparks>()->particles.size(), 4u) << "played on wake";
+    EXPECT_FLOAT_EQ(g->get<SoundPlayer>()->pitch, 2.f);
     EXPECT_EQ(g->get<Animator>()->controller->name, "test");
-    EXPECT_EQ(g->find("Mask")->get<SpriteMask>()->sprite->name, "dot_closed");
+    EXPECT_EQ(g->find("Mask")->get<Cutout>()->sprite->name, "dot_closed");
 
     // A wrong value is named with its field.
     auto bad = nlohmann::json::parse(
-        R"({"objects": [{"name": "X", "components": [{"type": "SpriteRenderer", "maskInteraction": "Sometimes"}]}]})");
+        R"({"objects": [{"name": "X", "components": [{"type": "SpriteView", "maskRule": "Sometimes"}]}]})");
     EXPECT_FALSE(SceneLoader(*rt).loadScene("bad.json", bad, roots, err));
-    EXPECT_NE(err.text().find("maskInteraction"), std::string::npos) << err.text();
+    EXPECT_NE(err.text().find("maskRule"), std::string::npos) << err.text();
 }
 
 }  // namespace

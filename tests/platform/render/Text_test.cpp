@@ -50,7 +50,7 @@ TEST(Text, TextAlphaFadesTaggedSpansAndPlainModeKeepsTags) {
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].color, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(s[1].color, t.color);
-    t.richText = false;
+    t.markup = false;
     s = t.spans();
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].text, t.text);

@@ -7,7 +7,7 @@
 #include "platform/Api.h"
 #include "platform/core/Trace.h"
 #include "platform/input/PointerRouter.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 #include "support/TestRuntime.h"
@@ -16,12 +16,12 @@ using namespace raduga;
 
 namespace {
 
-class Talker : public Script, public IPointerClickHandler, public IBeginDragHandler, public IDragHandler {
+class Talker : public Script, public TapHandler, public DragStartHandler, public DragHandler {
 public:
     int taps = 0;
-    void onPointerClick(PointerEvent&) override { ++taps; }
-    void onBeginDrag(PointerEvent&) override {}
-    void onDrag(PointerEvent& e) override { transform().setPosition(e.pressCamera->screenToWorld(e.position)); }
+    void onTap(PointerEvent&) override { ++taps; }
+    void onDragStart(PointerEvent&) override {}
+    void onDragMove(PointerEvent& e) override { transform().setPosition(e.pressCamera->screenToWorld(e.position)); }
     ObjRef friend_;
     std::vector<ObjRef> friends;
     int backs = 0;
@@ -172,7 +172,7 @@ TEST_F(RunnerTest, TheCheckBeforeALoadLeavesNothingInTheTrace) {
 }
 
 TEST_F(RunnerTest, DialogsAreAnsweredAndBadLinesStopTheRun) {
-    Objects::find("/Box")->sendMessage("Ask");
+    Objects::find("/Box")->callScripts("Ask");
     ASSERT_TRUE(run("dialog positive\n")) << error;
     ASSERT_EQ(of("url").size(), 1u);
     EXPECT_FALSE(run("dialog positive\n")) << "no dialog is open any more";

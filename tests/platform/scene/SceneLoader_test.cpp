@@ -9,7 +9,7 @@
 #include "platform/anim/AnimController.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -36,7 +36,7 @@ public:
     const Template* ball = nullptr;
     Vec3 at;
     ObjRef seenInAwake;
-    void awake() override {
+    void wake() override {
         ++g_awake;
         seenInAwake = other;  // references are set before any script wakes
     }
@@ -53,13 +53,13 @@ class Keeper : public Script {
 public:
     static inline ObjRef instance;
     int loads = 0;
-    void awake() override {
-        if (instance && instance.get() != gameObject()) {
-            Objects::destroy(gameObject());
+    void wake() override {
+        if (instance && instance.get() != node()) {
+            Objects::destroy(node());
             return;
         }
-        instance = gameObject();
-        Objects::dontDestroyOnLoad(gameObject());
+        instance = node();
+        Objects::keepAcrossScenes(node());
     }
     static void reflect(TypeBuilder<Keeper>& t) { t.field("loads", &Keeper::loads); }
 };
@@ -77,7 +77,7 @@ struct SceneTest : ::testing::Test {
 TEST_F(SceneTest, LoadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     ASSERT_TRUE(rt->scenes().loadNow("Good")) << rt->scenes().lastError();
     EXPECT_EQ(rt->scenes().activeName(), "Good");
-    GameObject* a = Objects::find("/Room/A");
+    Node* a = Objects::find("/Room/A");
     ASSERT_TRUE(a);
     auto* h = a->get<Holder>();
     EXPECT_EQ(h->count, 3);
@@ -92,11 +92,11 @@ TEST_F(SceneTest, LoadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     ASSERT_TRUE(h->ball);
     EXPECT_EQ(a->tag(), "Toy");
     EXPECT_NEAR(a->transform().position().x, 1, 1e-5) << "children sit inside their parent";
-    EXPECT_FALSE(Objects::find("/Room/B")->activeSelf());
+    EXPECT_FALSE(Objects::find("/Room/B")->liveSelf());
     EXPECT_EQ(g_awake, 2) << "A and Ball1 wake; the inactive B does not";
 
     // A template placed in the scene, with a field overridden, and its inner references local to the copy.
-    GameObject* ball = Objects::find("/Room/Ball1");
+    Node* ball = Objects::find("/Room/Ball1");
     ASSERT_TRUE(ball);
     auto* bh = ball->get<Holder>();
     EXPECT_EQ(bh->count, 9);
@@ -104,7 +104,7 @@ TEST_F(SceneTest, LoadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     EXPECT_EQ(bh->eye.get(), ball->find("Eye"));
 
     // Copies made at run time resolve their own references.
-    GameObject* copy = Objects::instantiate(h->ball, Vec3{5, 5, 0});
+    Node* copy = Objects::spawn(h->ball, Vec3{5, 5, 0});
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->get<Holder>()->eye.get(), copy->find("Eye"));
     EXPECT_NEAR(copy->transform().position().x, 5, 1e-5);
@@ -137,7 +137,7 @@ TEST_F(SceneTest, EachKindOfErrorNamesFileObjectAndField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         std::size_t before = rt->world().liveCount();
-        std::vector<GameObject*> roots;
+        std::vector<Node*> roots;
         LoadError err;
         EXPECT_FALSE(SceneLoader(*rt).loadScene("bad.json", nlohmann::json::parse(c.json), roots, err));
         EXPECT_EQ(err.file, "bad.json");
@@ -157,7 +157,7 @@ TEST_F(SceneTest, BrokenSceneLeavesTheRunningOneAndPersistentObjectsSurvive) {
     ASSERT_TRUE(rt->scenes().loadNow("Good"));
     rt->frame(1.f / 60);
     int keepers = 0;
-    rt->world().forEach([&](GameObject& o) { keepers += o.get<Keeper>() ? 1 : 0; });
+    rt->world().forEach([&](Node& o) { keepers += o.get<Keeper>() ? 1 : 0; });
     EXPECT_EQ(keepers, 1);
     EXPECT_EQ(Keeper::instance, keeper);
     EXPECT_EQ(keeper->get<Keeper>()->loads, 7);
@@ -204,8 +204,8 @@ TEST_F(SceneTest, NumbersNamesAndDepthFromOutsideAreCheckedWhereTheyEnter) {
          "out of range"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "color": [1e300, 0, 0]}]}]})", "/X",
          "Holder.color", "out of range"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})", "/X",
-         "ParticleSystem.burstCount", "out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Sparks", "burst": 2000000000}]}]})", "/X",
+         "Sparks.burst", "out of range"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Animator", "speed": 1e38}]}]})", "/X", "Animator.speed",
          "out of range"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "ball": "template:a/../../b"}]}]})", "/X",
@@ -216,8 +216,8 @@ TEST_F(SceneTest, NumbersNamesAndDepthFromOutsideAreCheckedWhereTheyEnter) {
         {R"({"objects": [{"name": "X", "children": [{"name": 5, "template": "Ball"}]}]})", "/X/?", "name",
          "expected a text"},
         {R"({"objects": [{"name": "T", "template": "/etc/passwd"}]})", "/T", "template", "asset folder"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "SpriteRenderer", "sprite": "art:a\\..\\b"}]}]})", "/X",
-         "SpriteRenderer.sprite", "asset folder"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "SpriteView", "sprite": "art:a\\..\\b"}]}]})", "/X",
+         "SpriteView.sprite", "asset folder"},
         {R"({"objects": [)" + deep + "]}",
          "/D" +
              [] {
@@ -230,7 +230,7 @@ TEST_F(SceneTest, NumbersNamesAndDepthFromOutsideAreCheckedWhereTheyEnter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json.substr(0, 160));
         std::size_t before = rt->world().liveCount();
-        std::vector<GameObject*> roots;
+        std::vector<Node*> roots;
         LoadError err;
         EXPECT_FALSE(SceneLoader(*rt).loadScene("bad.json", nlohmann::json::parse(c.json), roots, err));
         EXPECT_EQ(err.object, c.object);
@@ -247,7 +247,7 @@ TEST_F(SceneTest, AFileNestedTensOfThousandsDeepIsRefusedWithoutOverflowingTheSt
     text += R"({"name": "X"})";
     for (int i = 0; i < depth; ++i) text += "]}";
     auto data = nlohmann::json::parse(R"({"objects": [)" + text + "]}");
-    std::vector<GameObject*> roots;
+    std::vector<Node*> roots;
     LoadError err;
     EXPECT_FALSE(SceneLoader(*rt).loadScene("deep.json", data, roots, err));
     EXPECT_EQ(err.field, "children");

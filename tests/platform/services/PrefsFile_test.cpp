@@ -22,18 +22,18 @@ TEST(PrefsFile, ValuesSurviveReopeningAndDeletion) {
     std::string path = test::tempDir("prefs") + "/prefs.json";
     {
         PrefsFile p(path);
-        EXPECT_FALSE(p.hasKey("musicOn"));
+        EXPECT_FALSE(p.has("musicOn"));
         EXPECT_EQ(p.getInt("musicOn", 1), 1);
         p.setInt("musicOn", 0);
         p.setString("DataNajaliNet", "23.12.2026 10:00:00");
         p.setInt("gone", 5);
-        p.deleteKey("gone");
+        p.remove("gone");
     }
     PrefsFile q(path);
-    EXPECT_TRUE(q.hasKey("musicOn"));
+    EXPECT_TRUE(q.has("musicOn"));
     EXPECT_EQ(q.getInt("musicOn", 1), 0);
     EXPECT_EQ(q.getString("DataNajaliNet"), "23.12.2026 10:00:00");
-    EXPECT_FALSE(q.hasKey("gone"));
+    EXPECT_FALSE(q.has("gone"));
     EXPECT_EQ(q.getInt("DataNajaliNet", 4), 4) << "a text read as an integer gives the default";
 }
 
@@ -52,7 +52,7 @@ TEST(PrefsFile, NumbersAreKeptAsWrittenAndNonFiniteOnesRefused) {
     PrefsFile q(path);
     EXPECT_FLOAT_EQ(q.getFloat("volumeVoice"), 0.6f);
     EXPECT_FLOAT_EQ(q.getFloat("whole"), 3.f) << "an integer reads as its value";
-    EXPECT_FALSE(q.hasKey("volumeMusic"));
+    EXPECT_FALSE(q.has("volumeMusic"));
     EXPECT_EQ(q.getFloat("volumeEffects", 1.f), 1.f);
     EXPECT_EQ(q.getInt("volumeVoice", 9), 9) << "a number with a fraction is no integer";
 }
@@ -104,7 +104,7 @@ TEST(PrefsFile, BadStoredDataIsNeverSilentlyChangedNorLost) {
         p.setInt(b, 1);
     }
     EXPECT_EQ(errors.size(), 3 * std::size(bad));
-    EXPECT_FALSE(p.hasKey("s"));
+    EXPECT_FALSE(p.has("s"));
     p.setString("s", "Красный ✓");
     EXPECT_EQ(PrefsFile(path).getString("s"), "Красный ✓");
 }
@@ -183,7 +183,7 @@ TEST(PrefsFile, KilledWriterNeverCorruptsTheFile) {
         std::vector<std::string> errors;
         PrefsFile r(path, [&](const std::string& e) { errors.push_back(e); });
         ASSERT_TRUE(errors.empty()) << "trial " << trial << ": " << errors[0];
-        ASSERT_TRUE(r.hasKey("n") && r.hasKey("s")) << "trial " << trial;
+        ASSERT_TRUE(r.has("n") && r.has("s")) << "trial " << trial;
         int n = r.getInt("n", -1);
         std::string s = r.getString("s");
         // The string is written first, so it is the same step or one ahead.

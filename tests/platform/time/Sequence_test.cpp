@@ -15,9 +15,9 @@ public:
     int counter = 0;
     void update() override { g_events.push_back("update"); }
     Sequence Waits(float s) {
-        g_events.push_back("begin " + std::to_string(Time::time()));
+        g_events.push_back("begin " + std::to_string(Time::now()));
         co_await wait(s);
-        g_events.push_back("after " + std::to_string(Time::time()));
+        g_events.push_back("after " + std::to_string(Time::now()));
     }
     Sequence Counting() {
         for (;;) {
@@ -35,8 +35,8 @@ public:
         co_await Child();
         g_events.push_back("parent end");
     }
-    Sequence EndOfFrame() {
-        co_await endOfFrame();
+    Sequence FrameEnd() {
+        co_await frameEnd();
         g_events.push_back("end of frame");
     }
     void Mark() { g_events.push_back("invoked"); }
@@ -54,7 +54,7 @@ struct SequenceTest : ::testing::Test {
         s = obj->add<Steps>();
     }
     test::TestRuntime rt;
-    GameObject* obj = nullptr;
+    Node* obj = nullptr;
     Steps* s = nullptr;
 };
 
@@ -72,8 +72,8 @@ TEST_F(SequenceTest, FrameOrderUpdateThenSequencesThenInvokeThenEndOfFrame) {
     rt->frame(0.1f);
     g_events.clear();
     s->startSequence(s->Waits(0.05f));
-    s->invoke("Mark", 0.05f);
-    s->startSequence(s->EndOfFrame());
+    s->callLater("Mark", 0.05f);
+    s->startSequence(s->FrameEnd());
     g_events.clear();
     rt->frame(0.1f);
     EXPECT_EQ(g_events, (std::vector<std::string>{"update", "after 0.200000", "invoked", "end of frame"}));
@@ -113,16 +113,16 @@ TEST_F(SequenceTest, AwaitingAnotherSequenceAndEndingWithTheObject) {
 }
 
 TEST_F(SequenceTest, ScheduledCallsCancelByNameAndEndWithTheObject) {
-    s->invoke("Mark", 0.5f);
-    s->invoke("Mark", 0.7f);
-    EXPECT_TRUE(s->isInvoking("Mark"));
+    s->callLater("Mark", 0.5f);
+    s->callLater("Mark", 0.7f);
+    EXPECT_TRUE(s->callPending("Mark"));
     rt.run(0.55f);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "invoked"), 1);
-    s->cancelInvoke("Mark");
+    s->cancelCalls("Mark");
     rt.run(0.5f);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "invoked"), 1);
-    s->invoke("Mark", 0.1f);
-    s->invoke("NoSuchMethod", 0.1f);  // a missing method is silently nothing
+    s->callLater("Mark", 0.1f);
+    s->callLater("NoSuchMethod", 0.1f);  // a missing method is silently nothing
     Objects::destroy(obj);
     rt.run(0.3f);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "invoked"), 1);

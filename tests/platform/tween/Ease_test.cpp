@@ -79,7 +79,7 @@ TEST(Ease, NamesFromSceneFiles) {
 }
 
 struct NoObjects : LoadContext {
-    void resolveObject(const std::string&, std::function<std::string(GameObject&)>) override {}
+    void resolveObject(const std::string&, std::function<std::string(Node&)>) override {}
     Assets& assets() override { return a; }
     Assets a{""};
 };

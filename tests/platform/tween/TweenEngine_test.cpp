@@ -19,7 +19,7 @@ std::vector<std::string> g_calls;
 
 class TweenProbe : public Script {
 public:
-    void Done() { g_calls.push_back(gameObject()->name() + ".Done"); }
+    void Done() { g_calls.push_back(node()->name() + ".Done"); }
     static void reflect(TypeBuilder<TweenProbe>& t) { t.method("Done", &TweenProbe::Done); }
 };
 
@@ -33,7 +33,7 @@ struct TweenTest : ::testing::Test {
 };
 
 TEST_F(TweenTest, MovesLinearlyAndLandsOnTheTargetWhenItsTimeIsReached) {
-    GameObject* o = Objects::create("A");
+    Node* o = Objects::create("A");
     o->transform().setPosition({0, 0, 0});
     TweenRef r = Tween::move(o, {2, 4, 0}, 0.5f);
     for (int i = 0; i < 15; ++i) rt->frame(kDt);
@@ -47,14 +47,14 @@ TEST_F(TweenTest, MovesLinearlyAndLandsOnTheTargetWhenItsTimeIsReached) {
 }
 
 TEST_F(TweenTest, WorldAndLocalMovesUnderAMovedParent) {
-    GameObject* parent = Objects::create("P");
+    Node* parent = Objects::create("P");
     parent->transform().setPosition({10, 0, 0});
     parent->transform().setLocalScale({2, 2, 1});
-    GameObject* a = Objects::create("A", parent);
-    GameObject* b = Objects::create("B", parent);
+    Node* a = Objects::create("A", parent);
+    Node* b = Objects::create("B", parent);
     Tween::move(a, {1, 1, 0}, 0.5f);
-    Tween::moveLocal(b, {1, 1, 0}, 0.5f);
-    Tween::moveY(parent, 3.f, 0.5f).setDelay(0.5f);
+    Tween::moveInParent(b, {1, 1, 0}, 0.5f);
+    Tween::moveY(parent, 3.f, 0.5f).after(0.5f);
     rt.run(0.5f);
     EXPECT_NEAR(a->transform().position().x, 1.f, 1e-4f);
     EXPECT_NEAR(a->transform().position().y, 1.f, 1e-4f);
@@ -66,8 +66,8 @@ TEST_F(TweenTest, WorldAndLocalMovesUnderAMovedParent) {
 }
 
 TEST_F(TweenTest, StartValueIsReadAfterTheDelay) {
-    GameObject* o = Objects::create("A");
-    Tween::moveX(o, 10.f, 1.f).setDelay(0.5f);
+    Node* o = Objects::create("A");
+    Tween::moveX(o, 10.f, 1.f).after(0.5f);
     rt.run(0.25f);
     EXPECT_EQ(o->transform().position().x, 0.f) << "nothing moves during the delay";
     o->transform().setPosition({6, 0, 0});  // moved by someone else before the tween starts
@@ -77,9 +77,9 @@ TEST_F(TweenTest, StartValueIsReadAfterTheDelay) {
 
 TEST_F(TweenTest, TweenStartedDuringAFrameCountsFromThatFrame) {
     rt.run(0.2f);
-    GameObject* o = Objects::create("A");
+    Node* o = Objects::create("A");
     double started = rt->time();
-    Tween::scale(o, {3, 3, 1}, 0.3f).setOnComplete([&] { g_calls.push_back(std::to_string(rt->time() - started)); });
+    Tween::scale(o, {3, 3, 1}, 0.3f).then([&] { g_calls.push_back(std::to_string(rt->time() - started)); });
     rt.run(0.6f);
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_NEAR(std::stod(g_calls[0]), 0.3, 1e-4);
@@ -87,8 +87,8 @@ TEST_F(TweenTest, TweenStartedDuringAFrameCountsFromThatFrame) {
 }
 
 TEST_F(TweenTest, EaseShapesTheWay) {
-    GameObject* o = Objects::create("A");
-    Tween::moveLocalY(o, 1.f, 1.f).setEase(Ease::OutBack);
+    Node* o = Objects::create("A");
+    Tween::moveInParentY(o, 1.f, 1.f).curve(Ease::OutBack);
     rt.run(0.5f);
     EXPECT_NEAR(o->transform().localPosition().y, ease(Ease::OutBack, 0.5f), 1e-3f);
     EXPECT_GT(o->transform().localPosition().y, 1.f) << "out-back overshoots half-way through";
@@ -101,9 +101,9 @@ struct PingPongRun {
     float last;
 };
 PingPongRun runPingPong(test::TestRuntime& rt, int cycles, float seconds) {
-    GameObject* o = Objects::create("P");
+    Node* o = Objects::create("P");
     double endedAt = -1;
-    TweenRef r = Tween::moveX(o, 1.f, 0.5f).setLoopPingPong(cycles).setOnComplete([&] { endedAt = rt->time(); });
+    TweenRef r = Tween::moveX(o, 1.f, 0.5f).pingPong(cycles).then([&] { endedAt = rt->time(); });
     int peaks = 0;
     float prev = 0, prevDelta = 0;
     double until = rt->time() + seconds;
@@ -146,9 +146,9 @@ TEST_F(TweenTest, EndlessPingPongRunsUntilCancelled) {
 }
 
 TEST_F(TweenTest, RestartLoopBeginsAgainFromTheStart) {
-    GameObject* o = Objects::create("A");
+    Node* o = Objects::create("A");
     int done = 0;
-    Tween::moveX(o, 1.f, 0.5f).setLoopRestart(2).setOnComplete([&] { ++done; });
+    Tween::moveX(o, 1.f, 0.5f).repeat(2).then([&] { ++done; });
     rt.run(0.75f);
     EXPECT_NEAR(o->transform().position().x, 0.5f, 1e-3f) << "second pass, half-way";
     rt.run(0.25f);
@@ -157,9 +157,9 @@ TEST_F(TweenTest, RestartLoopBeginsAgainFromTheStart) {
 }
 
 TEST_F(TweenTest, PauseAndResumeById) {
-    GameObject* o = Objects::create("A");
+    Node* o = Objects::create("A");
     TweenRef a = Tween::moveX(o, 1.f, 1.f);
-    TweenRef b = Tween::rotateZ(o, 90.f, 1.f);
+    TweenRef b = Tween::spinTo(o, 90.f, 1.f);
     rt.run(0.25f);
     Tween::pause(a.id());
     rt.run(1.f);
@@ -176,19 +176,19 @@ TEST_F(TweenTest, PauseAndResumeById) {
 }
 
 TEST_F(TweenTest, CancelByObjectEndsItsTweensWithoutCompletion) {
-    GameObject* o = Objects::create("A");
-    GameObject* other = Objects::create("B");
+    Node* o = Objects::create("A");
+    Node* other = Objects::create("B");
     o->add<TweenProbe>();
     int calls = 0;
-    Tween::moveX(o, 1.f, 1.f).setOnComplete([&] { ++calls; });
-    Tween::alpha(o, 0.f, 1.f).setOnComplete(o->get<TweenProbe>(), "Done");
-    TweenRef keep = Tween::moveY(other, 1.f, 1.f).setOnComplete([&] { ++calls; });
+    Tween::moveX(o, 1.f, 1.f).then([&] { ++calls; });
+    Tween::alpha(o, 0.f, 1.f).then(o->get<TweenProbe>(), "Done");
+    TweenRef keep = Tween::moveY(other, 1.f, 1.f).then([&] { ++calls; });
     TweenRef byId = Tween::moveX(other, 1.f, 1.f);
     rt.run(0.5f);
     Tween::cancel(o);
     Tween::cancel(byId.id());
-    EXPECT_FALSE(Tween::isTweening(o));
-    EXPECT_TRUE(Tween::isTweening(other));
+    EXPECT_FALSE(Tween::busy(o));
+    EXPECT_TRUE(Tween::busy(other));
     float x = o->transform().position().x;
     rt.run(1.f);
     EXPECT_EQ(o->transform().position().x, x) << "cancelled tweens stop where they are";
@@ -199,17 +199,17 @@ TEST_F(TweenTest, CancelByObjectEndsItsTweensWithoutCompletion) {
 }
 
 TEST_F(TweenTest, CompletionCallsComeInOrderOfFinishThenOfStart) {
-    GameObject* a = Objects::create("A");
-    GameObject* b = Objects::create("B");
+    Node* a = Objects::create("A");
+    Node* b = Objects::create("B");
     a->add<TweenProbe>();
     b->add<TweenProbe>();
-    Tween::moveX(a, 1.f, 1.f).setOnComplete([] { g_calls.push_back("long"); });
-    Tween::moveX(b, 1.f, 0.5f).setOnComplete(b->get<TweenProbe>(), "Done");
-    Tween::moveY(a, 1.f, 1.f).setOnComplete(a->get<TweenProbe>(), "Done");
-    Tween::rotateZ(b, 1.f, 1.f).setOnComplete([b] {
+    Tween::moveX(a, 1.f, 1.f).then([] { g_calls.push_back("long"); });
+    Tween::moveX(b, 1.f, 0.5f).then(b->get<TweenProbe>(), "Done");
+    Tween::moveY(a, 1.f, 1.f).then(a->get<TweenProbe>(), "Done");
+    Tween::spinTo(b, 1.f, 1.f).then([b] {
         g_calls.push_back("chain");
         // A tween started from a completion call runs from the next frame.
-        Tween::moveY(b, 3.f, 0.5f).setOnComplete([] { g_calls.push_back("chained done"); });
+        Tween::moveY(b, 3.f, 0.5f).then([] { g_calls.push_back("chained done"); });
     });
     rt.run(1.f);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"B.Done", "long", "A.Done", "chain"}));
@@ -219,10 +219,10 @@ TEST_F(TweenTest, CompletionCallsComeInOrderOfFinishThenOfStart) {
 }
 
 TEST_F(TweenTest, DestroyOnCompletion) {
-    GameObject* o = Objects::create("A");
-    GameObject* child = Objects::create("C", o);
+    Node* o = Objects::create("A");
+    Node* child = Objects::create("C", o);
     ObjRef h = o, hc = child;
-    Tween::scale(o, {0, 0, 0}, 0.5f).setDestroyOnComplete();
+    Tween::scale(o, {0, 0, 0}, 0.5f).thenDestroy();
     rt.run(0.5f - kDt);
     EXPECT_TRUE(h);
     rt->frame(kDt);
@@ -231,11 +231,11 @@ TEST_F(TweenTest, DestroyOnCompletion) {
 }
 
 TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
-    GameObject* o = Objects::create("A");
-    GameObject* caller = Objects::create("Caller");
+    Node* o = Objects::create("A");
+    Node* caller = Objects::create("Caller");
     caller->add<TweenProbe>();
     int calls = 0;
-    TweenRef r = Tween::move(o, {5, 5, 0}, 1.f).setOnComplete([&] { ++calls; });
+    TweenRef r = Tween::move(o, {5, 5, 0}, 1.f).then([&] { ++calls; });
     Tween::value(o, 0.f, 1.f, 1.f, [&](float) { ++calls; });
     TweenRef paused = Tween::scale(o, {2, 2, 1}, 1.f);
     Tween::pause(paused.id());
@@ -250,43 +250,43 @@ TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
     EXPECT_EQ(rt->tweens().count(), 0u);
 
     // The object whose script should hear of the completion went first: the call is dropped.
-    GameObject* m = Objects::create("M");
-    Tween::moveX(m, 1.f, 0.5f).setOnComplete(caller->get<TweenProbe>(), "Done");
-    Objects::destroyImmediate(caller);
+    Node* m = Objects::create("M");
+    Tween::moveX(m, 1.f, 0.5f).then(caller->get<TweenProbe>(), "Done");
+    Objects::destroyNow(caller);
     rt.run(1.f);
     EXPECT_TRUE(g_calls.empty());
     EXPECT_FLOAT_EQ(m->transform().position().x, 1.f);
 
     // The last update destroys the object at once: the tween ends there, without its completion.
     rt->trace().setSink([](const std::string&) {});
-    GameObject* v = Objects::create("V");
+    Node* v = Objects::create("V");
     ObjRef hv = v;
     Tween::value(v, 0.f, 1.f, 0.25f, [v](float x) {
-        if (x >= 1.f) Objects::destroyImmediate(v);
-    }).setOnComplete([&] { ++calls; });
+        if (x >= 1.f) Objects::destroyNow(v);
+    }).then([&] { ++calls; });
     rt.run(0.5f);
     rt->trace().setSink(nullptr);
     EXPECT_FALSE(hv);
     EXPECT_EQ(calls, 0);
 
     // Starting on nothing gives an empty tween whose options do nothing.
-    TweenRef none = Tween::moveX(nullptr, 1.f, 1.f).setEase(Ease::OutBack);
+    TweenRef none = Tween::moveX(nullptr, 1.f, 1.f).curve(Ease::OutBack);
     EXPECT_EQ(none.id(), 0u);
     EXPECT_FALSE(Tween::exists(0));
 }
 
 TEST_F(TweenTest, ColourAlphaRotationAndValue) {
-    GameObject* s = Objects::create("S");
-    auto* sr = s->add<SpriteRenderer>();
-    GameObject* t = Objects::create("T");
+    Node* s = Objects::create("S");
+    auto* sr = s->add<SpriteView>();
+    Node* t = Objects::create("T");
     auto* tx = t->add<Text>();
-    GameObject* ol = Objects::create("O");
+    Node* ol = Objects::create("O");
     auto* outline = ol->add<Outline>();
     sr->color = {1, 0, 0, 1};
     Tween::color(s, {0, 0, 1, 0.5f}, 1.f);
     Tween::alpha(t, 0.f, 1.f);
     Tween::outlineAlpha(ol, 0.f, 1.f);
-    Tween::rotateAround(t, {0, 1, 0}, 180.f, 1.f);
+    Tween::orbit(t, {0, 1, 0}, 180.f, 1.f);
     float seen = -1;
     Tween::value(ol, 10.f, 20.f, 1.f, [&](float v) { seen = v; });
     rt.run(0.5f);
@@ -306,8 +306,8 @@ TEST_F(TweenTest, ColourAlphaRotationAndValue) {
 TEST_F(TweenTest, StartAndCompleteAppearInTheTrace) {
     std::vector<nlohmann::json> lines;
     rt->trace().setSink([&](const std::string& l) { lines.push_back(nlohmann::json::parse(l)); });
-    GameObject* o = Objects::create("A");
-    Tween::moveX(o, 1.f, 0.5f).setDelay(0.25f);
+    Node* o = Objects::create("A");
+    Tween::moveX(o, 1.f, 0.5f).after(0.25f);
     rt.run(1.f);
     std::vector<std::pair<std::string, double>> tw;
     for (auto& l : lines)

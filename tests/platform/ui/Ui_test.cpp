@@ -16,14 +16,14 @@ namespace {
 std::vector<std::string> g_log;
 
 /// Methods that bindings call, with each kind of argument.
-class Target : public Script, public IPointerClickHandler {
+class Target : public Script, public TapHandler {
 public:
-    void Plain() { g_log.push_back(gameObject()->name() + ".Plain"); }
+    void Plain() { g_log.push_back(node()->name() + ".Plain"); }
     void Number(float v) { g_log.push_back("Number " + std::to_string(static_cast<int>(v))); }
     void Flag(bool v) { g_log.push_back(std::string("Flag ") + (v ? "on" : "off")); }
     void Words(std::string v) { g_log.push_back("Words " + v); }
-    void Thing(GameObject* o) { g_log.push_back("Thing " + (o ? o->name() : std::string("null"))); }
-    void onPointerClick(PointerEvent&) override { g_log.push_back(gameObject()->name() + ".click"); }
+    void Thing(Node* o) { g_log.push_back("Thing " + (o ? o->name() : std::string("null"))); }
+    void onTap(PointerEvent&) override { g_log.push_back(node()->name() + ".click"); }
     static void reflect(TypeBuilder<Target>& t) {
         t.method("Plain", &Target::Plain).method("Number", &Target::Number).method("Flag", &Target::Flag);
         t.method("Words", &Target::Words).method("Thing", &Target::Thing);
@@ -38,7 +38,7 @@ struct UiTest : ::testing::Test {
         Objects::create("Camera")->add<Camera>();
     }
     bool load(const nlohmann::json& scene, LoadError& err) {
-        std::vector<GameObject*> roots;
+        std::vector<Node*> roots;
         return SceneLoader(*rt).loadScene("test.json", scene, roots, err);
     }
     void tap(Vec2 at) {
@@ -48,8 +48,8 @@ struct UiTest : ::testing::Test {
         rt->frame(1.f / 60);
     }
     /// A canvas element of `size` canvas units at canvas point `at`.
-    GameObject* element(GameObject* canvas, const std::string& n, Vec2 at, Vec2 size) {
-        GameObject* o = Objects::create(n, canvas);
+    Node* element(Node* canvas, const std::string& n, Vec2 at, Vec2 size) {
+        Node* o = Objects::create(n, canvas);
         o->transform().setLocalPosition(Vec3(at));
         o->add<Image>()->size = size;
         return o;
@@ -62,7 +62,7 @@ TEST_F(UiTest, CanvasScalesTheReferenceScreenToFit) {
         float w, h, unitsPerPixel;
     };
     const Case cases[] = {{1600, 1000, 1}, {800, 500, 2}, {2000, 1000, 1}, {1600, 1600, 1}, {1200, 1000, 4.f / 3}};
-    GameObject* o = Objects::create("Canvas");
+    Node* o = Objects::create("Canvas");
     Canvas* c = o->add<Canvas>();
     for (const Case& k : cases) {
         rt->setScreenSize(k.w, k.h);
@@ -77,21 +77,21 @@ TEST_F(UiTest, CanvasScalesTheReferenceScreenToFit) {
 }
 
 TEST_F(UiTest, InterfaceIsHitAboveTheWorldUnlessItLetsTapsThrough) {
-    GameObject* world = Objects::create("World");
-    world->add<BoxCollider2D>()->size = {4, 4};
+    Node* world = Objects::create("World");
+    world->add<BoxShape>()->size = {4, 4};
     world->add<Target>();
-    GameObject* canvas = Objects::create("Canvas");
+    Node* canvas = Objects::create("Canvas");
     canvas->add<Canvas>();
-    GameObject* button = element(canvas, "Button", {0, 0}, {200, 200});
+    Node* button = element(canvas, "Button", {0, 0}, {200, 200});
     Button* b = button->add<Button>();
-    b->onClick.push_back({world, "Plain", {}});
+    b->whenTapped.push_back({world, "Plain", {}});
     tap({800, 500});
     EXPECT_EQ(g_log, (std::vector<std::string>{"World.Plain"})) << "the button took the tap and fired its binding";
     g_log.clear();
     b->interactable = false;
     tap({800, 500});
     EXPECT_TRUE(g_log.empty()) << "a disabled button still covers the world";
-    button->get<Image>()->raycastTarget = false;
+    button->get<Image>()->takesTaps = false;
     tap({800, 500});
     EXPECT_EQ(g_log, (std::vector<std::string>{"World.click"}));
     g_log.clear();
@@ -100,10 +100,10 @@ TEST_F(UiTest, InterfaceIsHitAboveTheWorldUnlessItLetsTapsThrough) {
 }
 
 TEST_F(UiTest, CanvasOrderThenLaterSiblingsAreOnTop) {
-    GameObject* low = Objects::create("Low");
-    low->add<Canvas>()->sortingOrder = 1;
-    GameObject* high = Objects::create("High");
-    high->add<Canvas>()->sortingOrder = 2;
+    Node* low = Objects::create("Low");
+    low->add<Canvas>()->drawOrder = 1;
+    Node* high = Objects::create("High");
+    high->add<Canvas>()->drawOrder = 2;
     element(high, "Back", {0, 0}, {300, 300})->add<Target>();
     element(high, "Front", {50, 0}, {100, 100})->add<Target>();
     element(low, "Under", {0, 0}, {600, 600})->add<Target>();
@@ -112,7 +112,7 @@ TEST_F(UiTest, CanvasOrderThenLaterSiblingsAreOnTop) {
     tap({800 - 250, 500});
     EXPECT_EQ(g_log, (std::vector<std::string>{"Front.click", "Back.click", "Under.click"}));
     // A scaled element is hit by its scaled rectangle, and the runner taps its centre.
-    GameObject* big = element(low, "Big", {600, 0}, {100, 100});
+    Node* big = element(low, "Big", {600, 0}, {100, 100});
     big->transform().setLocalScale({2, 2, 1});
     big->add<Target>();
     Vec2 at = rt->pointer().screenPointOf(*big);
@@ -123,15 +123,15 @@ TEST_F(UiTest, CanvasOrderThenLaterSiblingsAreOnTop) {
 }
 
 TEST_F(UiTest, EventTriggerFiresDownUpAndClickBindings) {
-    GameObject* t = Objects::create("T");
+    Node* t = Objects::create("T");
     t->add<Target>();
-    GameObject* o = Objects::create("Pad");
-    o->add<BoxCollider2D>()->size = {2, 2};
-    auto* et = o->add<EventTrigger>();
-    et->onDown.push_back({t, "Words", std::string("down")});
-    et->onUp.push_back({t, "Words", std::string("up")});
-    et->onClick.push_back({t, "Number", 3.f});
-    et->onClick.push_back({t, "Flag", true});
+    Node* o = Objects::create("Pad");
+    o->add<BoxShape>()->size = {2, 2};
+    auto* et = o->add<TouchBindings>();
+    et->whenPressed.push_back({t, "Words", std::string("down")});
+    et->whenReleased.push_back({t, "Words", std::string("up")});
+    et->whenTapped.push_back({t, "Number", 3.f});
+    et->whenTapped.push_back({t, "Flag", true});
     tap({800, 500});
     EXPECT_EQ(g_log, (std::vector<std::string>{"Words down", "Words up", "Number 3", "Flag on"}));
 }
@@ -139,10 +139,10 @@ TEST_F(UiTest, EventTriggerFiresDownUpAndClickBindings) {
 TEST_F(UiTest, BindingsLoadFromSceneFilesWithEachKindOfArgument) {
     nlohmann::json scene = nlohmann::json::parse(R"({"objects": [
         {"name": "T", "components": [{"type": "Target"}]},
-        {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 3}], "children": [
+        {"name": "Canvas", "components": [{"type": "Canvas", "drawOrder": 3}], "children": [
             {"name": "B", "components": [
-                {"type": "Image", "size": [300, 120], "raycastTarget": true},
-                {"type": "Button", "onClick": [
+                {"type": "Image", "size": [300, 120], "takesTaps": true},
+                {"type": "Button", "whenTapped": [
                     {"target": "/T", "method": "Plain"},
                     {"target": "/T", "method": "Number", "arg": 7},
                     {"target": "/T", "method": "Flag", "arg": false},
@@ -153,7 +153,7 @@ TEST_F(UiTest, BindingsLoadFromSceneFilesWithEachKindOfArgument) {
     tap({800, 500});
     EXPECT_EQ(g_log, (std::vector<std::string>{"T.Plain", "Number 7", "Flag off", "Words Main", "Thing B"}));
     Button* b = rt->world().findPath("/Canvas/B")->get<Button>();
-    nlohmann::json written = Codec<Binding>::write(b->onClick[4]);
+    nlohmann::json written = Codec<Binding>::write(b->whenTapped[4]);
     EXPECT_EQ(written, nlohmann::json::parse(R"({"target": "/T", "method": "Thing", "arg": {"object": "/Canvas/B"}})"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(UiTest, BadBindingsAreLoadErrors) {
             {"objects",
              {{{"name", "T"}, {"components", {{{"type", "Target"}}}}},
               {{"name", "E"},
-               {"components", {{{"type", "EventTrigger"}, {"onClick", {nlohmann::json::parse(c.binding)}}}}}}}}};
+               {"components", {{{"type", "TouchBindings"}, {"whenTapped", {nlohmann::json::parse(c.binding)}}}}}}}}};
         LoadError err;
         EXPECT_FALSE(load(scene, err)) << c.binding;
         EXPECT_NE(err.text().find(c.message), std::string::npos) << err.text();
@@ -184,20 +184,20 @@ TEST_F(UiTest, BadBindingsAreLoadErrors) {
 }
 
 TEST_F(UiTest, ScrollViewFollowsTheFingerAndItsScrollbar) {
-    GameObject* t = Objects::create("T");
+    Node* t = Objects::create("T");
     t->add<Target>();
-    GameObject* canvas = Objects::create("Canvas");
+    Node* canvas = Objects::create("Canvas");
     canvas->add<Canvas>();
-    GameObject* view = element(canvas, "View", {0, 0}, {400, 200});
-    GameObject* content = element(view, "Content", {600, 0}, {1600, 200});  // its left end shown
-    auto* watch = content->add<EventTrigger>();
-    watch->onDrag.push_back({t, "Words", std::string("drag")});
-    GameObject* barObj = Objects::create("Bar", canvas);
+    Node* view = element(canvas, "View", {0, 0}, {400, 200});
+    Node* content = element(view, "Content", {600, 0}, {1600, 200});  // its left end shown
+    auto* watch = content->add<TouchBindings>();
+    watch->whenDragged.push_back({t, "Words", std::string("drag")});
+    Node* barObj = Objects::create("Bar", canvas);
     Scrollbar* bar = barObj->add<Scrollbar>();
-    auto* sr = view->add<ScrollRect>();
+    auto* sr = view->add<Scroller>();
     sr->content = content;
-    sr->horizontalScrollbar = bar;
-    sr->setNormalizedPosition({0, 1});
+    sr->barAcross = bar;
+    sr->setFraction({0, 1});
     EXPECT_FLOAT_EQ(content->transform().localPosition().x, 600);
 
     auto send = [&](InputEvent::Kind k, float x) {
@@ -207,13 +207,13 @@ TEST_F(UiTest, ScrollViewFollowsTheFingerAndItsScrollbar) {
     send(InputEvent::Kind::Press, 900);
     send(InputEvent::Kind::Move, 600);
     send(InputEvent::Kind::Move, 300);  // 600 px left: half of the 1200 the content can travel
-    EXPECT_NEAR(sr->normalizedPosition().x, 0.5f, 1e-5);
+    EXPECT_NEAR(sr->fraction().x, 0.5f, 1e-5);
     EXPECT_NEAR(content->transform().localPosition().x, 0, 1e-3);
     EXPECT_NEAR(bar->value(), 0.5f, 1e-5);
     EXPECT_EQ(g_log, (std::vector<std::string>{"Words drag", "Words drag"})) << "the content's binding watches too";
     send(InputEvent::Kind::Move, -2000);  // far past the end: clamped
     send(InputEvent::Kind::Release, -2000);
-    EXPECT_FLOAT_EQ(sr->normalizedPosition().x, 1);
+    EXPECT_FLOAT_EQ(sr->fraction().x, 1);
     EXPECT_NEAR(content->transform().localPosition().x, -600, 1e-3);
     bar->setValue(0.25f);  // a script drives the bar: the content follows
     EXPECT_NEAR(content->transform().localPosition().x, 300, 1e-3);
@@ -222,10 +222,10 @@ TEST_F(UiTest, ScrollViewFollowsTheFingerAndItsScrollbar) {
 }
 
 TEST_F(UiTest, ABindingToADestroyedTargetDoesNothing) {
-    GameObject* t = Objects::create("T");
+    Node* t = Objects::create("T");
     t->add<Target>();
     Binding b{t, "Plain", {}};
-    Objects::destroyImmediate(t);
+    Objects::destroyNow(t);
     b.fire();
     EXPECT_TRUE(g_log.empty());
 }

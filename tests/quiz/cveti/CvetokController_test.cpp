@@ -10,7 +10,7 @@ using raduga::test::ParyStage;
 
 namespace {
 
-std::vector<float> startsOf(const ParyStage& g, GameObject* o, const char* prop, std::size_t from = 0) {
+std::vector<float> startsOf(const ParyStage& g, Node* o, const char* prop, std::size_t from = 0) {
     std::vector<float> out;
     for (auto& e : g.of("tween", o, from))
         if (e.value("phase", "") == "start" && e.value("prop", "") == prop) out.push_back(e["t"].get<float>());
@@ -36,7 +36,7 @@ TEST(CvetokController, VasesSlideUpOneByOneThenFlowersDownAndTheDealTakesFourSec
         EXPECT_EQ(g.slot(k)->transform().position(), c->cvetStartPos[static_cast<std::size_t>(k)]);
         EXPECT_EQ(g.target(k)->transform().position(), c->vazStartPos[static_cast<std::size_t>(k)]);
     }
-    EXPECT_EQ(g.of("oneshot", c->gameObject()).size(), 6u) << "a pop for each slot";
+    EXPECT_EQ(g.of("overlay", c->node()).size(), 6u) << "a pop for each slot";
 }
 
 TEST(CvetokController, ADealEndsWithPraiseSlidesAwayAndTheNextKeepsThePairing) {
@@ -53,7 +53,7 @@ TEST(CvetokController, ADealEndsWithPraiseSlidesAwayAndTheNextKeepsThePairing) {
     for (int k = 0; k < 3; ++k) pictures.emplace_back(g.slot(k)->children().front());
 
     ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3; }));
-    auto said = g.of("play", c->gameObject(), mark);
+    auto said = g.of("play", c->node(), mark);
     ASSERT_GE(said.size(), 1u);
     const std::string praise = said.back()["clip"];
     EXPECT_TRUE(praise == "voice/molodec" || praise == "voice/otlichno" || praise == "voice/umnica" ||

@@ -11,7 +11,7 @@
 #include "platform/Api.h"
 #include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "quiz/cveti/CvetokController.h"
 #include "quiz/ptici/PtichkaController.h"
 #include "support/TestRuntime.h"
@@ -62,13 +62,13 @@ struct ParyStage {
     CvetokController* cc() const { return find<CvetokController>(); }
     PtichkaController* pc() const { return find<PtichkaController>(); }
     Script* controller() const { return cc() ? static_cast<Script*>(cc()) : static_cast<Script*>(pc()); }
-    GameObject* slot(int k) const {
+    Node* slot(int k) const {
         const auto i = static_cast<std::size_t>(k);
-        return cc() ? cc()->massivCvetochek[i]->gameObject() : pc()->massivPtichek[i]->gameObject();
+        return cc() ? cc()->massivCvetochek[i]->node() : pc()->massivPtichek[i]->node();
     }
-    GameObject* target(int k) const {
+    Node* target(int k) const {
         const auto i = static_cast<std::size_t>(k);
-        return cc() ? cc()->massivVaz[i]->gameObject() : pc()->massivDomikov[i]->gameObject();
+        return cc() ? cc()->massivVaz[i]->node() : pc()->massivDomikov[i]->node();
     }
     bool slotDroped(int k) const {
         const auto i = static_cast<std::size_t>(k);
@@ -91,11 +91,11 @@ struct ParyStage {
     int entries() const {
         return cc() ? static_cast<int>(cc()->massivVazICvetov.size()) : static_cast<int>(pc()->massivPrefabs.size());
     }
-    int order(int k) const { return slot(k)->get<SortingGroup>()->sortingOrder; }
-    AudioSource* voice() const { return controller()->gameObject()->get<AudioSource>(); }
+    int order(int k) const { return slot(k)->get<DrawGroup>()->drawOrder; }
+    SoundPlayer* voice() const { return controller()->node()->get<SoundPlayer>(); }
     std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
-    AudioSource* informacia() const { return Objects::find("/Informacia")->get<AudioSource>(); }
-    std::vector<nlohmann::json> of(const std::string& ev, const GameObject* obj = nullptr, std::size_t from = 0) const {
+    SoundPlayer* informacia() const { return Objects::find("/Informacia")->get<SoundPlayer>(); }
+    std::vector<nlohmann::json> of(const std::string& ev, const Node* obj = nullptr, std::size_t from = 0) const {
         std::vector<nlohmann::json> out;
         for (std::size_t i = from; i < events.size(); ++i) {
             const auto& e = events[i];
@@ -118,8 +118,8 @@ struct ParyStage {
 private:
     template <class T>
     T* find() const {
-        for (GameObject* o : rt.rt->world().roots())
-            if (T* t = o->getInChildren<T>()) return t;
+        for (Node* o : rt.rt->world().roots())
+            if (T* t = o->getBelow<T>()) return t;
         return nullptr;
     }
 };

@@ -48,13 +48,13 @@ TEST_P(ParyBrosok, SlotGoesInOrFliesBackToWhereItsDragBegan) {
         EXPECT_TRUE(near(at, from)) << "back at (" << from.x << ", " << from.y << "), at (" << at.x << ", " << at.y
                                     << ")";
         for (int t = 0; t < 3; ++t) EXPECT_TRUE(g.of("play", g.target(t), mark).empty()) << "no target sound";
-        EXPECT_TRUE(g.of("play", g.controller()->gameObject(), mark).empty()) << "no colour name";
+        EXPECT_TRUE(g.of("play", g.controller()->node(), mark).empty()) << "no colour name";
         return;
     }
     // Accepted: the target's sound, its colour's name 0.2 s after the drop, the slot in its place.
     auto sounds = g.of("play", g.target(k), mark);
     ASSERT_EQ(sounds.size(), 1u);
-    auto said = g.of("play", g.controller()->gameObject(), mark);
+    auto said = g.of("play", g.controller()->node(), mark);
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NEAR(said[0]["t"].get<float>() - sounds[0]["t"].get<float>(), 0.2f, 1.5f * ParyStage::kDt);
     EXPECT_EQ(said[0]["clip"], "voice/" + std::string(test::kGolos[toIndex(g.slotColour(k))]));
@@ -63,7 +63,7 @@ TEST_P(ParyBrosok, SlotGoesInOrFliesBackToWhereItsDragBegan) {
     } else {
         EXPECT_TRUE(near(at, g.target(k)->get<Domik>()->glaza->transform().position()));
         EXPECT_EQ(g.slot(k)->transform().localScale().x, 0.f);
-        EXPECT_TRUE(g.target(k)->get<Domik>()->glaza->activeSelf());
+        EXPECT_TRUE(g.target(k)->get<Domik>()->glaza->liveSelf());
     }
 }
 
@@ -147,8 +147,8 @@ TEST_P(ParyIgra, EveryColourOnceInDealsOfThreeThenTheFinale) {
         EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "no colour twice";
         EXPECT_EQ(static_cast<int>(seen.size()), g.entries());
         g.run(8.f);
-        GameObject* domoy = Objects::find("/KnopkaDomoy");
-        GameObject* obnovit = Objects::find("/KnopkaObnovit");
+        Node* domoy = Objects::find("/KnopkaDomoy");
+        Node* obnovit = Objects::find("/KnopkaObnovit");
         EXPECT_TRUE(near(domoy->transform().position(), {-1, 0, 0}));
         EXPECT_TRUE(near(obnovit->transform().position(), {1, 0, 0}));
         EXPECT_EQ(g.voiceClip(), "voice/vse_pravilno");

@@ -46,30 +46,30 @@ struct RamkiStage {
             clip(name, len);
         for (int c = 0; c < kColorCount; ++c) clip("voice/cvet" + std::to_string(c), 0.8f);
 
-        GameObject* igra = Objects::create("Igra");
-        igra->add<AudioSource>();
-        GameObject* zvuk = Objects::create("KnopkaZvuk");
-        zvuk->add<AudioSource>()->clip = byName("sfx/tap");
-        GameObject* nadpis = Objects::create("Nadpis");
+        Node* igra = Objects::create("Igra");
+        igra->add<SoundPlayer>();
+        Node* zvuk = Objects::create("KnopkaZvuk");
+        zvuk->add<SoundPlayer>()->clip = byName("sfx/tap");
+        Node* nadpis = Objects::create("Nadpis");
         nadpis->transform().setLocalScale({0, 0, 0});
         Text* label = nadpis->add<Text>();
-        GameObject* domoy = Objects::create("Domoy");
+        Node* domoy = Objects::create("Domoy");
         domoy->transform().setPosition({-7, 4, 0});
-        GameObject* obnovit = Objects::create("Obnovit");
+        Node* obnovit = Objects::create("Obnovit");
         obnovit->transform().setPosition({7, -6, 0});
-        obnovit->setActive(false);
+        obnovit->setLive(false);
 
         std::vector<Ref<RamkaFrukta>> ramki;
         for (int i = 0; i < opts.ramok; ++i) {
-            GameObject* r = Objects::create("Ramka" + std::to_string(i));
-            r->setActive(false);  // wakes once its fields are set, as a scene's objects do
+            Node* r = Objects::create("Ramka" + std::to_string(i));
+            r->setLive(false);  // wakes once its fields are set, as a scene's objects do
             r->transform().setPosition({-4.8f + 3.2f * static_cast<float>(i), 0, 0});
-            r->add<SpriteRenderer>();
-            r->add<BoxCollider2D>()->size = {2.9f, 2.9f};
-            r->add<AudioSource>()->clip = byName("sfx/pop_in");
-            GameObject* k = Objects::create("Kartinka", r);
+            r->add<SpriteView>();
+            r->add<BoxShape>()->size = {2.9f, 2.9f};
+            r->add<SoundPlayer>()->clip = byName("sfx/pop_in");
+            Node* k = Objects::create("Kartinka", r);
             k->transform().setLocalScale({0, 0, 0});
-            k->add<SpriteRenderer>();
+            k->add<SpriteView>();
             RamkaFrukta* rf = r->add<RamkaFrukta>();
             rf->kartinka = k;
             rf->igraPredmeti = opts.igra == Igra::Predmeti;
@@ -106,7 +106,7 @@ struct RamkiStage {
             pc->cvetClip = byName("voice/cveta");
             for (auto& r : frames) r->pc = pc;
         }
-        for (RamkaFrukta* r : frames) r->gameObject()->setActive(true);
+        for (RamkaFrukta* r : frames) r->node()->setLive(true);
     }
 
     // ---- driving ----
@@ -121,7 +121,7 @@ struct RamkiStage {
     }
     void tap(RamkaFrukta* r) {
         PointerEvent e;
-        r->onPointerClick(e);
+        r->onTap(e);
     }
 
     // ---- looking ----
@@ -134,7 +134,7 @@ struct RamkiStage {
         return fc ? fc->massivFruktov[i].myColor : pc->massivPredmetov[i].myColor;
     }
     Text* label() const { return fc ? fc->nazvanieCveta.get() : pc->nazvanieCveta.get(); }
-    bool labelShown() const { return label()->gameObject()->transform().localScale().x > 0.99f; }
+    bool labelShown() const { return label()->node()->transform().localScale().x > 0.99f; }
     const std::vector<Ref<RamkaFrukta>>& ramki() const { return fc ? fc->massivRamok : pc->massivRamok; }
     RamkaFrukta* right() const {
         for (RamkaFrukta* r : frames)
@@ -151,9 +151,9 @@ struct RamkiStage {
     }
     const Sprite* picture(const RamkaFrukta* r) const { return r->kartinkaSR->sprite; }
     Color frameColour(const RamkaFrukta* r) const { return r->ramkaSR->color; }
-    AudioSource* voice() const { return controller()->gameObject()->get<AudioSource>(); }
+    SoundPlayer* voice() const { return controller()->node()->get<SoundPlayer>(); }
     std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
-    std::vector<nlohmann::json> of(const std::string& ev, const GameObject* obj = nullptr, std::size_t from = 0) const {
+    std::vector<nlohmann::json> of(const std::string& ev, const Node* obj = nullptr, std::size_t from = 0) const {
         std::vector<nlohmann::json> out;
         for (std::size_t i = from; i < events.size(); ++i) {
             const auto& e = events[i];
@@ -165,7 +165,7 @@ struct RamkiStage {
     }
     std::vector<std::string> said(std::size_t from = 0) const {
         std::vector<std::string> out;
-        for (auto& p : of("play", controller()->gameObject(), from)) out.push_back(p["clip"]);
+        for (auto& p : of("play", controller()->node(), from)) out.push_back(p["clip"]);
         return out;
     }
 
@@ -179,11 +179,10 @@ struct RamkiStage {
 
 private:
     template <class C>
-    void fill(C& c, std::vector<Ref<RamkaFrukta>>& ramki, Text* label, GameObject* zvuk, GameObject* domoy,
-              GameObject* obnovit) {
+    void fill(C& c, std::vector<Ref<RamkaFrukta>>& ramki, Text* label, Node* zvuk, Node* domoy, Node* obnovit) {
         c.massivRamok = ramki;
         c.nazvanieCveta = label;
-        c.buttonAus = zvuk->get<AudioSource>();
+        c.buttonAus = zvuk->get<SoundPlayer>();
         c.knopkaDomoy = domoy;
         c.knopkaObnovit = obnovit;
         c.pravilnieClipi = {byName("voice/molodec"), byName("voice/otlichno")};
@@ -193,12 +192,12 @@ private:
         for (int i = 0; i < kColorCount; ++i) c.massivClipovCvetov.push_back(byName("voice/cvet" + std::to_string(i)));
     }
     void clip(const std::string& name, float length) {
-        auto c = std::make_unique<AudioClip>();
+        auto c = std::make_unique<SoundClip>();
         c->name = name;
         c->length = length;
         clips.push_back(std::move(c));
     }
-    const AudioClip* byName(const std::string& name) const {
+    const SoundClip* byName(const std::string& name) const {
         for (auto& c : clips)
             if (c->name == name) return c.get();
         return nullptr;
@@ -213,7 +212,7 @@ private:
         sprites.push_back(std::move(s));
         return sprites.back().get();
     }
-    std::vector<std::unique_ptr<AudioClip>> clips;
+    std::vector<std::unique_ptr<SoundClip>> clips;
     std::vector<std::unique_ptr<Sprite>> sprites;
 };
 

@@ -16,7 +16,7 @@ using raduga::test::RamkiStage;
 
 namespace {
 
-bool scaleIs(GameObject* o, float s) {
+bool scaleIs(Node* o, float s) {
     const Vec3 v = o->transform().localScale();
     return std::fabs(v.x - s) < 1e-3f && std::fabs(v.y - s) < 1e-3f;
 }
@@ -38,14 +38,14 @@ TEST_P(RamkiIgra, DealShowsExactlyOneRightPictureAndTheLabel) {
             ++right;
             EXPECT_EQ(RamkiStage::colourOf(g.picture(r)), g.asked()) << "the right frame shows a picture of its colour";
         } else {
-            EXPECT_NE(RamkiStage::colourOf(g.picture(r)), g.asked()) << r->gameObject()->name();
+            EXPECT_NE(RamkiStage::colourOf(g.picture(r)), g.asked()) << r->node()->name();
         }
-        EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << r->gameObject()->name();
+        EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << r->node()->name();
     }
     EXPECT_EQ(right, 1);
     EXPECT_EQ(pictures.size(), g.frames.size()) << "no picture twice in a deal";
     EXPECT_EQ(g.label()->text, "cvet " + std::to_string(toIndex(g.asked())));
-    EXPECT_TRUE(scaleIs(g.label()->gameObject(), 1));
+    EXPECT_TRUE(scaleIs(g.label()->node(), 1));
 }
 
 TEST_P(RamkiIgra, TaskVoiceSaysRequestThenColourThenWordForColour) {
@@ -73,9 +73,9 @@ TEST_P(RamkiIgra, EveryColourIsAskedOnceAndTheGameEndsWithTheFinale) {
         g.run(6.f);
         EXPECT_EQ(g.tekIndex(), g.deals());
         EXPECT_TRUE(g.ujeNajali()) << "the finished game takes no taps";
-        GameObject* obnovit = g.controller()->gameObject()->world().findPath("/Obnovit");
+        Node* obnovit = g.controller()->node()->world().findPath("/Obnovit");
         ASSERT_NE(obnovit, nullptr);
-        EXPECT_TRUE(obnovit->activeSelf());
+        EXPECT_TRUE(obnovit->liveSelf());
         EXPECT_EQ(obnovit->transform().position(), (Vec3{1, 0, 0}));
     }
 }
@@ -100,15 +100,15 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
         const std::size_t mark = g.events.size();
         for (RamkaFrukta* r : g.frames) g.tap(r);
         g.run(2.f);
-        for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << r->gameObject()->name();
-        EXPECT_TRUE(g.of("play", g.controller()->gameObject()->world().findPath("/KnopkaZvuk"), mark).empty());
+        for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << r->node()->name();
+        EXPECT_TRUE(g.of("play", g.controller()->node()->world().findPath("/KnopkaZvuk"), mark).empty());
         EXPECT_EQ(g.tekIndex(), at);
         return;
     }
     ASSERT_TRUE(g.untilDealt());
     const int deal = g.tekIndex();
     RamkaFrukta* first = row.right ? g.right() : g.wrong();
-    AudioSource* press = g.controller()->gameObject()->world().findPath("/KnopkaZvuk")->get<AudioSource>();
+    SoundPlayer* press = g.controller()->node()->world().findPath("/KnopkaZvuk")->get<SoundPlayer>();
     const std::size_t before = g.events.size();
 
     g.tap(first);
@@ -129,13 +129,13 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
     row.play(g);  // and again while the answer is spoken
 
     ASSERT_TRUE(g.runUntil([&] { return g.frameColour(first) == quiz::kBelaya; }));
-    EXPECT_EQ(g.of("play", press->gameObject(), before).size(), static_cast<std::size_t>(1));
+    EXPECT_EQ(g.of("play", press->node(), before).size(), static_cast<std::size_t>(1));
     if (row.right) {
         EXPECT_EQ(g.tekIndex(), deal + 1);
         EXPECT_TRUE(g.ujeNajali()) << "clearing: taps are ignored until the next deal";
         // The pictures shrink away one every 0.2 s, each in 0.4 s, before the next deal grows them.
         g.run(1.05f);
-        for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 0)) << r->gameObject()->name();
+        for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 0)) << r->node()->name();
     } else {
         EXPECT_EQ(g.tekIndex(), deal);
         EXPECT_FALSE(g.ujeNajali()) << "the child may try again";
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, RamkiNajatiya,
 TEST_P(RamkiIgra, PictureTappedWhileGrowingInBouncesBackToFullSize) {
     RamkiStage g = stage();
     // Taps count as soon as the deal is laid out, while the pictures are still growing in.
-    ASSERT_TRUE(g.runUntil([&] { return g.labelShown() || g.label()->gameObject()->transform().localScale().x > 0; }));
+    ASSERT_TRUE(g.runUntil([&] { return g.labelShown() || g.label()->node()->transform().localScale().x > 0; }));
     RamkaFrukta* last = g.ramki().back().get();
     ASSERT_LT(last->kartinka->transform().localScale().x, 0.5f);
     g.tap(last);

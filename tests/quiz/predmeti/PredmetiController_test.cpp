@@ -22,7 +22,7 @@ TEST(PredmetiController, RightPictureGrowsInFirstAndWrongOnesComeFromItsOwnList)
             EXPECT_EQ(first->myColor, e.myColor);
             EXPECT_EQ(g.picture(first), e.massivPravilnixSpritov[0]);
             // The first frame of the array pops in with no delay, the others after it.
-            auto pops = g.of("play", first->gameObject(), before);
+            auto pops = g.of("play", first->node(), before);
             ASSERT_EQ(pops.size(), 1u);
             EXPECT_EQ(pops[0].value("delay", 0.f), 0.f);
 

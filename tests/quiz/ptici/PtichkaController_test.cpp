@@ -23,7 +23,7 @@ TEST(PtichkaController, HousesAreReshuffledEveryDealWhileTheBirdsKeepTheirPlaces
         for (auto& r : c->massivDomikov) orders.back().push_back(r.get());
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(g.slot(k)->transform().position(), c->ptichkaStartPos[static_cast<std::size_t>(k)]);
-            EXPECT_FALSE(Objects::find("/Domiki/Domik" + std::to_string(k) + "/Glaza")->activeSelf())
+            EXPECT_FALSE(Objects::find("/Domiki/Domik" + std::to_string(k) + "/Glaza")->liveSelf())
                 << "eyes hidden when the house is recoloured";
         }
         ASSERT_TRUE(g.playDeal()) << g.error;
@@ -34,13 +34,13 @@ TEST(PtichkaController, HousesAreReshuffledEveryDealWhileTheBirdsKeepTheirPlaces
 TEST(PtichkaController, AnAcceptedBirdShrinksIntoTheEntranceAndOnlyThenTheEyesLookOut) {
     ParyStage g(Pary::Ptici);
     g.untilDealt();
-    GameObject* eyes = g.pc()->massivDomikov[0]->glaza.get();
+    Node* eyes = g.pc()->massivDomikov[0]->glaza.get();
     ASSERT_TRUE(g.play(g.drag(0, 0))) << g.error;
-    EXPECT_FALSE(eyes->activeSelf());
+    EXPECT_FALSE(eyes->liveSelf());
     g.run(0.25f);
-    EXPECT_FALSE(eyes->activeSelf()) << "the bird is still on its way";
+    EXPECT_FALSE(eyes->liveSelf()) << "the bird is still on its way";
     g.run(0.1f);
-    EXPECT_TRUE(eyes->activeSelf());
+    EXPECT_TRUE(eyes->liveSelf());
     EXPECT_EQ(g.slot(0)->transform().localScale().x, 0.f);
 }
 
@@ -49,10 +49,9 @@ TEST(PtichkaController, HousesShrinkAwayFourTenthsApartWithTheirEyesShowing) {
     g.untilDealt();
     ASSERT_TRUE(g.playDeal()) << g.error;
     const std::size_t mark = g.events.size();
-    ASSERT_TRUE(g.runUntil([&] { return Tween::isTweening(g.target(2)); }));
+    ASSERT_TRUE(g.runUntil([&] { return Tween::busy(g.target(2)); }));
     g.run(0.3f);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(g.target(k)->get<Domik>()->glaza->activeSelf()) << "eyes out while shrinking";
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(g.target(k)->get<Domik>()->glaza->liveSelf()) << "eyes out while shrinking";
     ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3; }));
     std::vector<float> starts;  // the next deal has shuffled the houses by now: by time, not by place
     for (auto& e : g.of("tween", nullptr, mark))
@@ -83,12 +82,12 @@ TEST_P(PtichkaOcenka, FinishedGameAsksForTheRateWindow) {
         g.untilDealt();
         ASSERT_TRUE(g.playDeal()) << g.error;
     }
-    GameObject* okno = Objects::find("/OkoshkoOcenit/Okno");
+    Node* okno = Objects::find("/OkoshkoOcenit/Okno");
     ASSERT_NE(okno, nullptr);
-    EXPECT_FALSE(okno->activeSelf()) << "not before the closing line";
+    EXPECT_FALSE(okno->liveSelf()) << "not before the closing line";
     ASSERT_TRUE(g.runUntil([&] { return g.voiceClip() == "voice/vse_pravilno"; }));
     g.run(1.f);
-    EXPECT_EQ(okno->activeSelf(), GetParam().shown);
+    EXPECT_EQ(okno->liveSelf(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Policy, PtichkaOcenka,

@@ -32,28 +32,28 @@ struct FinalIgriTest : ::testing::Test {
         tiUmnica.length = 1.5f;
         vsePravilno.name = "voice/vse_pravilno";
         vsePravilno.length = 1.3f;
-        GameObject* o = Objects::create("Igra");
-        aus = o->add<AudioSource>();
+        Node* o = Objects::create("Igra");
+        aus = o->add<SoundPlayer>();
         igra = o->add<Igra>();
         domoy = Objects::create("Domoy");
         domoy->transform().setPosition({-7, 4, 0});
         obnovit = Objects::create("Obnovit");
         obnovit->transform().setPosition({7, -6, 0});
-        obnovit->setActive(false);
+        obnovit->setLive(false);
         igra->parts = {domoy, obnovit, aus, {&tiUmnica}, &vsePravilno};
     }
     void run(float s) { rt.run(s); }
     test::TestRuntime rt;
-    AudioClip tiUmnica, vsePravilno;
-    AudioSource* aus = nullptr;
+    SoundClip tiUmnica, vsePravilno;
+    SoundPlayer* aus = nullptr;
     Igra* igra = nullptr;
-    GameObject* domoy = nullptr;
-    GameObject* obnovit = nullptr;
+    Node* domoy = nullptr;
+    Node* obnovit = nullptr;
 };
 
 TEST_F(FinalIgriTest, ButtonsMeetAtTheCentreThenPraiseThenClosingLine) {
     igra->startSequence(igra->ZakonchitIgru());
-    EXPECT_TRUE(obnovit->activeSelf()) << "the replay button shows at once";
+    EXPECT_TRUE(obnovit->liveSelf()) << "the replay button shows at once";
     run(0.5f);
     EXPECT_NE(domoy->transform().position(), (Vec3{-1, 0, 0})) << "still on its way";
     EXPECT_EQ(aus->clip, nullptr) << "nothing is said during the ride";
@@ -73,15 +73,15 @@ TEST_F(FinalIgriTest, AWaitBeforeDelaysEverything) {
     igra->ojidanie = 2.f;
     igra->startSequence(igra->ZakonchitIgru());
     run(1.9f);
-    EXPECT_FALSE(obnovit->activeSelf());
+    EXPECT_FALSE(obnovit->liveSelf());
     EXPECT_EQ(domoy->transform().position(), (Vec3{-7, 4, 0}));
     run(0.2f);
-    EXPECT_TRUE(obnovit->activeSelf());
+    EXPECT_TRUE(obnovit->liveSelf());
 }
 
 TEST_F(FinalIgriTest, ButtonsGoneWithTheirSceneStopNothing) {
-    Objects::destroyImmediate(domoy);
-    Objects::destroyImmediate(obnovit);
+    Objects::destroyNow(domoy);
+    Objects::destroyNow(obnovit);
     igra->startSequence(igra->ZakonchitIgru());
     run(1.05f);
     EXPECT_EQ(aus->clip, &tiUmnica) << "the voice still speaks";

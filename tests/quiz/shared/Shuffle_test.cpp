@@ -86,7 +86,7 @@ TEST(QuizShuffle, SluchainiElementPicksFromTheArray) {
     for (int i = 0; i < 300; ++i) ++seen[quiz::SluchainiElement(v)];
     EXPECT_EQ(seen.size(), 3u);
     for (auto& [x, k] : seen) EXPECT_TRUE(x == 3 || x == 5 || x == 9);
-    EXPECT_EQ(quiz::SluchainiElement(std::vector<const AudioClip*>{}), nullptr);
+    EXPECT_EQ(quiz::SluchainiElement(std::vector<const SoundClip*>{}), nullptr);
 }
 
 }  // namespace

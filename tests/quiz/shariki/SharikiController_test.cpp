@@ -12,7 +12,7 @@ using raduga::test::SharikiStage;
 namespace {
 
 bool near(float a, float b, float eps = 1e-3f) { return std::fabs(a - b) <= eps; }
-bool scaleIs(GameObject* o, float s) {
+bool scaleIs(Node* o, float s) {
     Vec3 v = o->transform().localScale();
     return near(v.x, s) && near(v.y, s) && near(v.z, s);
 }
@@ -31,11 +31,11 @@ TEST(SharikiController, DealLaysOutTwoOrThreeRightBalloonsAndTheLabel) {
         EXPECT_EQ(s->sr->sprite, e.sharSprite);
     }
     for (Sharik* s : g.balloons(false)) EXPECT_NE(s->color, e.myColor);
-    for (auto& r : g.sc->massivSharikov) EXPECT_TRUE(scaleIs(r->gameObject(), 1)) << r->gameObject()->name();
+    for (auto& r : g.sc->massivSharikov) EXPECT_TRUE(scaleIs(r->node(), 1)) << r->node()->name();
     Text* label = g.sc->colorText.get();
     EXPECT_EQ(label->text, e.colorText);
     EXPECT_EQ(label->color, e.sharColor);
-    EXPECT_TRUE(scaleIs(label->gameObject(), 1));
+    EXPECT_TRUE(scaleIs(label->node(), 1));
 }
 
 TEST(SharikiController, BalloonsPopInOneEveryFifthOfASecond) {
@@ -43,8 +43,8 @@ TEST(SharikiController, BalloonsPopInOneEveryFifthOfASecond) {
     ASSERT_TRUE(g.untilPlaying());
     std::vector<float> starts;
     for (auto& r : g.sc->massivSharikov) {
-        auto plays = g.of("play", r->gameObject());
-        ASSERT_EQ(plays.size(), 1u) << r->gameObject()->name();
+        auto plays = g.of("play", r->node());
+        ASSERT_EQ(plays.size(), 1u) << r->node()->name();
         EXPECT_EQ(plays[0]["clip"], "sfx/pop_in");
         starts.push_back(plays[0].value("delay", 0.f));
     }
@@ -56,7 +56,7 @@ TEST(SharikiController, TaskVoiceSaysFindThenColourThenBalloons) {
     SharikiStage g;
     ASSERT_TRUE(g.untilPlaying());
     std::vector<std::string> said;
-    for (auto& p : g.of("play", g.sc->gameObject())) said.push_back(p["clip"]);
+    for (auto& p : g.of("play", g.sc->node())) said.push_back(p["clip"]);
     const std::string colour = "voice/cvet" + std::to_string(static_cast<int>(g.asked()));
     EXPECT_EQ(said, (std::vector<std::string>{"voice/naidi", colour, "voice/shariki"}));
 }
@@ -79,10 +79,10 @@ TEST_P(SharikiIgnoredTaps, ChangeNothingAndPlayNothing) {
     const std::size_t before = g.events.size();
     PointerEvent tap;
     for (auto& r : g.sc->massivSharikov)
-        if (r->gameObject()->activeSelf()) r->onPointerClick(tap);
+        if (r->node()->liveSelf()) r->onTap(tap);
     g.frame();
     EXPECT_EQ(g.sc->kolichestvoSdelannix, done);
-    for (const char* ev : {"play", "oneshot", "trigger", "particles", "active"})
+    for (const char* ev : {"play", "overlay", "trigger", "particles", "active"})
         EXPECT_TRUE(g.of(ev, nullptr, before).empty()) << GetParam().when << ": " << ev;
 }
 
@@ -98,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Phases, SharikiIgnoredTaps,
                                            Ignored{"LayingOutTheNextDeal", "while the next deal lays out",
                                                    [](SharikiStage& g) {
                                                        ASSERT_TRUE(g.untilPlaying());
-                                                       GameObject* burst = g.balloons(true).front()->gameObject();
+                                                       Node* burst = g.balloons(true).front()->node();
                                                        g.burstAll();
                                                        ASSERT_TRUE(g.runUntil([&] {
-                                                           return burst->activeSelf();
+                                                           return burst->liveSelf();
                                                        }));  // the next deal has begun
                                                        g.run(1.5f);
                                                    }},
@@ -134,12 +134,12 @@ TEST(SharikiController, RightBalloonBurstsInItsColour) {
     Sharik* s = g.balloons(true).front();
     const Vec3 at = s->transform().position();
     g.sc->NajaliNaSharik(s);
-    GameObject* vzriv = g.sc->sharikExplosion.get();
+    Node* vzriv = g.sc->sharikExplosion.get();
     EXPECT_EQ(vzriv->transform().position(), at);
-    EXPECT_EQ(vzriv->get<ParticleSystem>()->startColor, s->sharColor);
-    EXPECT_TRUE(vzriv->get<ParticleSystem>()->isPlaying());
-    EXPECT_TRUE(vzriv->get<AudioSource>()->isPlaying());
-    EXPECT_FALSE(s->gameObject()->activeSelf());
+    EXPECT_EQ(vzriv->get<Sparks>()->startColor, s->sharColor);
+    EXPECT_TRUE(vzriv->get<Sparks>()->isPlaying());
+    EXPECT_TRUE(vzriv->get<SoundPlayer>()->isPlaying());
+    EXPECT_FALSE(s->node()->liveSelf());
     EXPECT_EQ(g.sc->kolichestvoSdelannix, 1);
 }
 
@@ -153,15 +153,15 @@ TEST(SharikiController, RepeatedWrongTapsShakeAndSoundEachTimeWithoutCounting) {
         g.sc->NajaliNaSharik(wrong);
         g.frame();
     }
-    auto triggers = g.of("trigger", wrong->gameObject(), before);
+    auto triggers = g.of("trigger", wrong->node(), before);
     ASSERT_EQ(triggers.size(), 3u);
     for (auto& t : triggers) EXPECT_EQ(t["name"], "error");
-    auto shots = g.of("oneshot", g.sc->gameObject(), before);
+    auto shots = g.of("overlay", g.sc->node(), before);
     ASSERT_EQ(shots.size(), 3u);
     for (auto& s : shots) EXPECT_EQ(s["clip"], "sfx/error");
     EXPECT_EQ(g.voiceClip(), voiceBefore) << "the error sound overlays; the voice keeps its clip";
     EXPECT_EQ(g.sc->kolichestvoSdelannix, 0);
-    EXPECT_TRUE(wrong->gameObject()->activeSelf());
+    EXPECT_TRUE(wrong->node()->liveSelf());
     EXPECT_FALSE(g.sc->idetRazdacha);
 }
 
@@ -197,13 +197,12 @@ TEST_P(SharikiDealOf, EndsOnLastBurstAndWrongOnesShrinkFifteenHundredthsApart) {
     EXPECT_TRUE(g.voice()->isPlaying());
 
     // Shown (wrong) balloons start shrinking one by one, in array order, 0.15 s apart after 0.8 s.
-    std::vector<GameObject*> shown;
+    std::vector<Node*> shown;
     for (auto& r : g.sc->massivSharikov)
-        if (r->gameObject()->activeSelf()) shown.push_back(r->gameObject());
+        if (r->node()->liveSelf()) shown.push_back(r->node());
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(g.opts.sharikov - want));
-    ASSERT_TRUE(g.runUntil([&] {
-        return g.sc->tekIndex > 0 && g.sc->massivSharikov[0]->gameObject()->activeSelf() && scaleIs(shown.back(), 0);
-    }));
+    ASSERT_TRUE(g.runUntil(
+        [&] { return g.sc->tekIndex > 0 && g.sc->massivSharikov[0]->node()->liveSelf() && scaleIs(shown.back(), 0); }));
     for (std::size_t k = 0; k < shown.size(); ++k) {
         auto starts = g.of("tween", shown[k], before);
         std::erase_if(starts, [](const nlohmann::json& e) {
@@ -226,20 +225,20 @@ TEST(SharikiController, BurstBalloonsAreShrunkHiddenAndGrowBackWithTheNextDeal) 
     const std::size_t before = g.events.size();
     const float end = g.now();
     // Hidden through the clearing; shown again, at scale 0, when the next deal starts.
-    ASSERT_TRUE(g.runUntil([&] { return burst.front()->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(g.runUntil([&] { return burst.front()->node()->liveSelf(); }));
     const float shownAt = g.now();
     const int wrongLeft = g.opts.sharikov - static_cast<int>(burst.size());
     EXPECT_NEAR(shownAt - end,
                 0.8f + 0.15f * static_cast<float>(wrongLeft) + 0.15f * static_cast<float>(g.opts.sharikov),
                 2 * SharikiStage::kDt);
     for (Sharik* s : burst) {
-        EXPECT_TRUE(s->gameObject()->activeSelf());
-        EXPECT_TRUE(scaleIs(s->gameObject(), 0)) << s->gameObject()->name();
-        EXPECT_TRUE(g.of("tween", s->gameObject(), before).empty()) << "set to 0 at once, not shrunk";
-        EXPECT_TRUE(g.of("active", s->gameObject(), before).size() == 1u) << "shown once, not hidden again";
+        EXPECT_TRUE(s->node()->liveSelf());
+        EXPECT_TRUE(scaleIs(s->node(), 0)) << s->node()->name();
+        EXPECT_TRUE(g.of("tween", s->node(), before).empty()) << "set to 0 at once, not shrunk";
+        EXPECT_TRUE(g.of("active", s->node(), before).size() == 1u) << "shown once, not hidden again";
     }
     ASSERT_TRUE(g.untilPlaying());
-    for (Sharik* s : burst) EXPECT_TRUE(scaleIs(s->gameObject(), 1)) << s->gameObject()->name();
+    for (Sharik* s : burst) EXPECT_TRUE(scaleIs(s->node(), 1)) << s->node()->name();
 }
 
 TEST(SharikiController, TaskVoiceStillSpeaksAndReplacesThePraise) {
@@ -270,7 +269,7 @@ TEST_P(SharikiWholeGame, AsksEveryColourOnceThenTheFinale) {
         ASSERT_TRUE(g.untilPlaying()) << "deal " << d;
         EXPECT_EQ(g.sc->tekIndex, static_cast<int>(d));
         asked.push_back(g.asked());
-        EXPECT_TRUE(g.of("play", g.sc->gameObject()).size() > 0);
+        EXPECT_TRUE(g.of("play", g.sc->node()).size() > 0);
         g.burstAll();
     }
     std::set<MyColors> distinct(asked.begin(), asked.end());
@@ -283,7 +282,7 @@ TEST_P(SharikiWholeGame, AsksEveryColourOnceThenTheFinale) {
     EXPECT_TRUE(g.sc->idetRazdacha) << "no further deal";
     auto deals = g.of("tween");
     std::erase_if(deals, [&](const nlohmann::json& e) {
-        return e.value("obj", "") != g.sc->colorText->gameObject()->path() || e["t"].get<float>() < end;
+        return e.value("obj", "") != g.sc->colorText->node()->path() || e["t"].get<float>() < end;
     });
     EXPECT_TRUE(deals.empty()) << "the label neither shrinks nor grows again";
 }
@@ -301,9 +300,9 @@ TEST(SharikiController, FinaleLeavesTheLastDealOnScreenAndBringsTheButtons) {
     auto wrong = g.balloons(false);
     g.burstAll();
     const float end = g.now();
-    GameObject* domoy = g.sc->knopkaDomoy.get();
-    GameObject* obnovit = g.sc->knopkaObnovit.get();
-    ASSERT_TRUE(g.runUntil([&] { return obnovit->activeSelf(); }, 1.f));
+    Node* domoy = g.sc->knopkaDomoy.get();
+    Node* obnovit = g.sc->knopkaObnovit.get();
+    ASSERT_TRUE(g.runUntil([&] { return obnovit->liveSelf(); }, 1.f));
     EXPECT_NEAR(g.now() - end, 0.8f, 2 * SharikiStage::kDt);
     g.run(1.05f);
     EXPECT_EQ(domoy->transform().position(), (Vec3{-1, 0, 0}));
@@ -313,10 +312,10 @@ TEST(SharikiController, FinaleLeavesTheLastDealOnScreenAndBringsTheButtons) {
     EXPECT_EQ(g.voiceClip(), "voice/vse_pravilno");
     g.run(3.f);
     for (Sharik* s : wrong) {
-        EXPECT_TRUE(s->gameObject()->activeSelf());
-        EXPECT_TRUE(scaleIs(s->gameObject(), 1)) << s->gameObject()->name();
+        EXPECT_TRUE(s->node()->liveSelf());
+        EXPECT_TRUE(scaleIs(s->node(), 1)) << s->node()->name();
     }
-    EXPECT_TRUE(scaleIs(g.sc->colorText->gameObject(), 1));
+    EXPECT_TRUE(scaleIs(g.sc->colorText->node(), 1));
     EXPECT_EQ(g.sc->colorText->text, g.sc->massivSpritov.back().colorText);
 }
 
@@ -366,7 +365,7 @@ TEST(Sharik, InitPlaysAndReportsTaps) {
     EXPECT_EQ(s->sr->sprite, &pic);
     s->PlayPop(0.4f);
     EXPECT_TRUE(s->aus->isPlaying()) << "scheduled counts as playing";
-    auto plays = g.of("play", s->gameObject());
+    auto plays = g.of("play", s->node());
     ASSERT_FALSE(plays.empty());
     EXPECT_NEAR(plays.back()["delay"].get<float>(), 0.4f, 1e-4f);
 }

@@ -10,7 +10,7 @@
 #include "platform/Api.h"
 #include "platform/core/Trace.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "quiz/shariki/SharikiController.h"
 #include "support/TestRuntime.h"
 
@@ -76,7 +76,7 @@ TEST(SharikiScenario, WholeGameReachesTheFinale) {
             if (said.back().ends_with("_mn")) colours.insert(said.back());
         }
         if (ev == "play" && e.value("obj", "") == "/Vzriv") ++bursts;
-        if (ev == "oneshot" && e.value("clip", "") == "sfx/error") ++errors;
+        if (ev == "overlay" && e.value("clip", "") == "sfx/error") ++errors;
     }
     EXPECT_EQ(colours.size(), 12u);
     ASSERT_GE(said.size(), 2u);

@@ -39,34 +39,34 @@ struct SharikiStage {
         clip("voice/vse_pravilno", 1.3f);
         for (int c = 0; c < 12; ++c) clip("voice/cvet" + std::to_string(c), opts.cvetLength);
 
-        GameObject* igra = Objects::create("Igra");
-        igra->add<AudioSource>();
+        Node* igra = Objects::create("Igra");
+        igra->add<SoundPlayer>();
         sc = igra->add<SharikiController>();
 
-        GameObject* vzriv = Objects::create("Vzriv");
-        vzriv->add<ParticleSystem>();
-        vzriv->add<AudioSource>()->clip = byName("sfx/pop");
+        Node* vzriv = Objects::create("Vzriv");
+        vzriv->add<Sparks>();
+        vzriv->add<SoundPlayer>()->clip = byName("sfx/pop");
         sc->sharikExplosion = vzriv;
 
-        GameObject* nadpis = Objects::create("Nadpis");
+        Node* nadpis = Objects::create("Nadpis");
         nadpis->transform().setLocalScale({0, 0, 0});
         sc->colorText = nadpis->add<Text>();
 
-        GameObject* domoy = Objects::create("Domoy");
+        Node* domoy = Objects::create("Domoy");
         domoy->transform().setPosition({-7, 4, 0});
-        GameObject* obnovit = Objects::create("Obnovit");
+        Node* obnovit = Objects::create("Obnovit");
         obnovit->transform().setPosition({7, -6, 0});
-        obnovit->setActive(false);
+        obnovit->setLive(false);
         sc->knopkaDomoy = domoy;
         sc->knopkaObnovit = obnovit;
 
         for (int i = 0; i < opts.sharikov; ++i) {
-            GameObject* shar = Objects::create("Shar" + std::to_string(i));
+            Node* shar = Objects::create("Shar" + std::to_string(i));
             shar->transform().setPosition({-6.f + 4.f * static_cast<float>(i), 0, 0});
             shar->transform().setLocalScale({0, 0, 0});
-            shar->add<SpriteRenderer>();
+            shar->add<SpriteView>();
             shar->add<Animator>();
-            shar->add<AudioSource>()->clip = byName("sfx/pop_in");
+            shar->add<SoundPlayer>()->clip = byName("sfx/pop_in");
             Sharik* sh = shar->add<Sharik>();
             sh->sc = sc;
             sc->massivSharikov.emplace_back(sh);
@@ -110,12 +110,12 @@ struct SharikiStage {
     /// Bursts every right balloon still shown; the last tap ends the deal.
     void burstAll() {
         for (Sharik* s : balloons(true))
-            if (s->gameObject()->activeSelf()) sc->NajaliNaSharik(s);
+            if (s->node()->liveSelf()) sc->NajaliNaSharik(s);
     }
-    AudioSource* voice() const { return sc->gameObject()->get<AudioSource>(); }
+    SoundPlayer* voice() const { return sc->node()->get<SoundPlayer>(); }
     std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
     /// Trace events of a kind, optionally only about one object, from index `from` on.
-    std::vector<nlohmann::json> of(const std::string& ev, const GameObject* obj = nullptr, std::size_t from = 0) const {
+    std::vector<nlohmann::json> of(const std::string& ev, const Node* obj = nullptr, std::size_t from = 0) const {
         std::vector<nlohmann::json> out;
         for (std::size_t i = from; i < events.size(); ++i) {
             const auto& e = events[i];
@@ -134,17 +134,17 @@ struct SharikiStage {
 
 private:
     void clip(const std::string& name, float length) {
-        auto c = std::make_unique<AudioClip>();
+        auto c = std::make_unique<SoundClip>();
         c->name = name;
         c->length = length;
         clips.push_back(std::move(c));
     }
-    const AudioClip* byName(const std::string& name) const {
+    const SoundClip* byName(const std::string& name) const {
         for (auto& c : clips)
             if (c->name == name) return c.get();
         return nullptr;
     }
-    std::vector<std::unique_ptr<AudioClip>> clips;
+    std::vector<std::unique_ptr<SoundClip>> clips;
     std::vector<std::unique_ptr<Sprite>> sprites;
 };
 

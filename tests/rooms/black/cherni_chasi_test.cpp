@@ -10,13 +10,13 @@ struct ClockTest : test::RoomTest {};
 
 // With the room's own clip, which calls MojnoNajat 4 s into the cuckoo's call.
 TEST_F(ClockTest, TicksAtOnceCuckoosTwoSecondsLaterAndWaitsForItsClip) {
-    GameObject* c = make("Clock");
+    Node* c = make("Clock");
     c->add<Animator>()->controller = controller("cherni/chasi");
     make("MayatnikOs", {}, c);
     make("Kukushka", {}, c);
     make("Dverca", {}, c);
-    AudioSource* tick = sound(make("Tik", {}, c), "voice/cherni/tik");
-    AudioSource* cuckoo = sound(make("Ku", {}, c), "voice/cherni/kukushka");
+    SoundPlayer* tick = sound(make("Tik", {}, c), "voice/cherni/tik");
+    SoundPlayer* cuckoo = sound(make("Ku", {}, c), "voice/cherni/kukushka");
     auto* clock = c->add<cherni_chasi>();
     clock->chasi = tick;
     clock->kukushka = cuckoo;

@@ -9,7 +9,7 @@ namespace {
 struct BlackGnomeTest : test::RoomTest {};
 
 TEST_F(BlackGnomeTest, YawnsUnlessAsleepAndIgnoresTapsUntilHisYawnHasEnded) {
-    GameObject* g = make("Gnome");
+    Node* g = make("Gnome");
     g->add<Animator>();
     const float yawn = sound(g, "voice/cherni/zevaet")->clip->length;
     auto* gnome = g->add<cherni_gnom>();

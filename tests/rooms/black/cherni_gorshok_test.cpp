@@ -9,16 +9,16 @@ namespace {
 // The pot at the origin with its two flowers starting small; the can "sliv" and a ball "myach"
 // wait beside it and are moved onto it and away.
 struct BlackPotTest : test::RoomTest {
-    GameObject *flower = nullptr, *small = nullptr, *can = nullptr, *ball = nullptr;
+    Node *flower = nullptr, *small = nullptr, *can = nullptr, *ball = nullptr;
     const Vec2 away{6, 0};
 
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* p = make("Pot");
+        Node* p = make("Pot");
         box(p, {2, 2}, true);
         flower = make("Flower", {}, p);
         small = make("Small", {}, p);
-        for (GameObject* f : {flower, small}) f->transform().setLocalScale({0.1f, 0.1f, 1});
+        for (Node* f : {flower, small}) f->transform().setLocalScale({0.1f, 0.1f, 1});
         auto* pot = p->add<cherni_gorshok>();
         pot->cvetok = flower;
         pot->cvetochek = small;
@@ -28,8 +28,8 @@ struct BlackPotTest : test::RoomTest {
         box(ball, {1, 1}, true);
         frame();
     }
-    void put(GameObject* o, Vec2 at) { o->transform().setPosition({at.x, at.y, 0}); }
-    float grown(GameObject* f) const { return f->transform().localScale().x; }
+    void put(Node* o, Vec2 at) { o->transform().setPosition({at.x, at.y, 0}); }
+    float grown(Node* f) const { return f->transform().localScale().x; }
 };
 
 TEST_F(BlackPotTest, TheFlowerGrowsOnlyWhileSlivTouchesAndTheSmallOneAfterIt) {

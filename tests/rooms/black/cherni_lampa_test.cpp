@@ -11,9 +11,9 @@ namespace {
 // A small black room: the lamp with its pull switch and two lit things, the night picture, the
 // blinds, the gnome with his snore, the falling-asleep tune and the mouse with popcorn.
 struct LampTest : test::RoomTest {
-    GameObject *lampObj = nullptr, *pull = nullptr, *glow = nullptr, *shade = nullptr, *night = nullptr;
-    GameObject *blinds = nullptr, *gnomeObj = nullptr, *mouseObj = nullptr, *body = nullptr, *popcorn = nullptr;
-    AudioSource *snore = nullptr, *tune = nullptr, *squeak = nullptr;
+    Node *lampObj = nullptr, *pull = nullptr, *glow = nullptr, *shade = nullptr, *night = nullptr;
+    Node *blinds = nullptr, *gnomeObj = nullptr, *mouseObj = nullptr, *body = nullptr, *popcorn = nullptr;
+    SoundPlayer *snore = nullptr, *tune = nullptr, *squeak = nullptr;
     cherni_lampa* lamp = nullptr;
     cherni_gnom* gnome = nullptr;
     cherni_mish* mouse = nullptr;
@@ -35,18 +35,18 @@ struct LampTest : test::RoomTest {
         squeak = sound(mouseObj, "voice/cherni/mish");
         body = make("Body", {}, mouseObj);
         popcorn = make("Popcorn", {}, mouseObj);
-        body->setActive(false);
-        popcorn->setActive(false);
+        body->setLive(false);
+        popcorn->setLive(false);
         mouse = mouseObj->add<cherni_mish>();
         mouse->telo = body;
         mouse->popkorn = popcorn;
         mouse->finPos = seat;
-        mouse->popkornClip = rt->assets().get<AudioClip>("sfx/crunch");
-        mouse->wowClip = rt->assets().get<AudioClip>("voice/cherni/wow");
+        mouse->popkornClip = rt->assets().get<SoundClip>("sfx/crunch");
+        mouse->wowClip = rt->assets().get<SoundClip>("voice/cherni/wow");
 
         lampObj = make("Lamp", {4, 0, 0});
         box(lampObj, {2, 5}, true);
-        lampObj->add<AudioSource>();
+        lampObj->add<SoundPlayer>();
         glow = make("Glow", {}, lampObj);
         shade = make("Shade", {}, lampObj);
         pull = make("Pull", {4.6f, 0.8f, 0}, lampObj);
@@ -55,8 +55,8 @@ struct LampTest : test::RoomTest {
         lamp->viklyuchatel = pull;
         lamp->son = night;
         lamp->jalyuzi = blinds;
-        lamp->lampaOn = rt->assets().get<AudioClip>("sfx/tap");
-        lamp->lampaOff = rt->assets().get<AudioClip>("sfx/pop");
+        lamp->lampaOn = rt->assets().get<SoundClip>("sfx/tap");
+        lamp->lampaOff = rt->assets().get<SoundClip>("sfx/pop");
         lamp->gnomAnim = gnomeObj->get<Animator>();
         lamp->gnomAus = snore;
         lamp->nachalaSna = tune;
@@ -65,10 +65,10 @@ struct LampTest : test::RoomTest {
         frame();
     }
     void tapLamp() { tap({4, 0}); }
-    float nightAlpha() const { return night->get<SpriteRenderer>()->color.a; }
+    float nightAlpha() const { return night->get<SpriteView>()->color.a; }
     std::string oneshot() const {
         for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->value("ev", "") == "oneshot") return it->value("clip", "");
+            if (it->value("ev", "") == "overlay") return it->value("clip", "");
         return {};
     }
 };
@@ -78,10 +78,10 @@ TEST_F(LampTest, SwitchingOffPutsTheRoomToSleepStepByStepIn3_1s) {
     const float t0 = now() - 1.0f / 60;  // the click came with the release, a frame ago
     EXPECT_NE(oneshot().find("pop"), std::string::npos) << "the off click";
     run(0.1f);
-    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(glow->liveSelf());
     EXPECT_NEAR(pull->transform().localPosition().y, 0.8f + 0.2f, 0.05f) << "the pull goes up";
     run(t0 + 0.25f - now());
-    EXPECT_FALSE(glow->activeSelf() || shade->activeSelf()) << "the lit things go out at 0.2 s";
+    EXPECT_FALSE(glow->liveSelf() || shade->liveSelf()) << "the lit things go out at 0.2 s";
     run(t0 + 0.45f - now());
     EXPECT_NEAR(pull->transform().localPosition().y, 0.8f, 0.03f) << "and comes back at 0.4 s";
     EXPECT_TRUE(gnome->idetSon);
@@ -94,12 +94,12 @@ TEST_F(LampTest, SwitchingOffPutsTheRoomToSleepStepByStepIn3_1s) {
     run(t0 + 2.95f - now());
     EXPECT_NEAR(nightAlpha(), 1, 0.02f);
     EXPECT_NEAR(blinds->transform().localScale().y, 0.3f, 0.02f);
-    EXPECT_TRUE(body->activeSelf()) << "the mouse comes out at 2.9 s";
+    EXPECT_TRUE(body->liveSelf()) << "the mouse comes out at 2.9 s";
     tapLamp();  // 3.0 s: still the switch-off reaction
-    EXPECT_EQ(count("oneshot", "/Lamp"), 1);
+    EXPECT_EQ(count("overlay", "/Lamp"), 1);
     run(t0 + 3.15f - now());
     tapLamp();
-    EXPECT_EQ(count("oneshot", "/Lamp"), 2) << "accepted after 3.1 s";
+    EXPECT_EQ(count("overlay", "/Lamp"), 2) << "accepted after 3.1 s";
     EXPECT_NE(oneshot().find("tap"), std::string::npos) << "the on click";
 }
 
@@ -107,12 +107,12 @@ TEST_F(LampTest, TheMouseSaysItsLineWalksToHerSeatAndMunchesAtHalfVolume) {
     tapLamp();
     run(3.0f);
     const float length = squeak->clip->length;
-    ASSERT_EQ(squeak->clip, rt->assets().get<AudioClip>("voice/cherni/mish")) << "the scene's clip the first time";
+    ASSERT_EQ(squeak->clip, rt->assets().get<SoundClip>("voice/cherni/mish")) << "the scene's clip the first time";
     run(length + 0.75f);
     test::expectNear(mouseObj->transform().position(), seat, 1e-3f, "at her seat after the walk");
-    EXPECT_FALSE(popcorn->activeSelf());
+    EXPECT_FALSE(popcorn->liveSelf());
     run(0.35f);
-    EXPECT_TRUE(popcorn->activeSelf());
+    EXPECT_TRUE(popcorn->liveSelf());
     EXPECT_EQ(squeak->clip, mouse->popkornClip);
     EXPECT_TRUE(squeak->loop);
     EXPECT_FLOAT_EQ(squeak->volume, 0.5f);
@@ -129,10 +129,10 @@ TEST_F(LampTest, SwitchingOnWhileTheMouseWalksSendsHerHomeAtOnceAndWakesTheRoomI
     tapLamp();
     const float t0 = now() - 1.0f / 60;
     run(t0 + 0.25f - now());
-    EXPECT_TRUE(glow->activeSelf() && shade->activeSelf());
+    EXPECT_TRUE(glow->liveSelf() && shade->liveSelf());
     run(t0 + 0.45f - now());
     test::expectNear(mouseObj->transform().position(), mouseHome, 1e-4f, "home at once");
-    EXPECT_FALSE(body->activeSelf());
+    EXPECT_FALSE(body->liveSelf());
     EXPECT_FALSE(squeak->isPlaying());
     EXPECT_EQ(squeak->clip, mouse->wowClip);
     EXPECT_TRUE(gnome->idetSon) << "the gnome wakes at 0.9 s";
@@ -143,15 +143,15 @@ TEST_F(LampTest, SwitchingOnWhileTheMouseWalksSendsHerHomeAtOnceAndWakesTheRoomI
     EXPECT_NEAR(nightAlpha(), 0, 1e-3f);
     EXPECT_NEAR(blinds->transform().localScale().y, 1, 1e-3f);
     run(3);
-    EXPECT_FALSE(popcorn->activeSelf()) << "no popcorn later";
+    EXPECT_FALSE(popcorn->liveSelf()) << "no popcorn later";
     test::expectNear(mouseObj->transform().position(), mouseHome, 1e-4f, "and she stays home");
     gnome->NajaliGnoma();
-    EXPECT_EQ(count("trigger", "/Gnome", "zevaet"), 1) << "awake, he yawns again";
+    EXPECT_EQ(count("trigger", "/Gnome", "zevaet"), 1) << "wake, he yawns again";
     // The next night she says "wow".
     tapLamp();
     run(3.2f);
     EXPECT_EQ(squeak->clip, mouse->wowClip);
-    EXPECT_TRUE(body->activeSelf());
+    EXPECT_TRUE(body->liveSelf());
 }
 
 TEST_F(LampTest, ASecondTapWithinTheSwitchOffIsDropped) {
@@ -159,7 +159,7 @@ TEST_F(LampTest, ASecondTapWithinTheSwitchOffIsDropped) {
     run(1);
     tapLamp();
     run(3);
-    EXPECT_EQ(count("oneshot", "/Lamp"), 1);
+    EXPECT_EQ(count("overlay", "/Lamp"), 1);
     EXPECT_EQ(test::fieldOf(*lamp, "svetVklyuchen"), false);
     EXPECT_TRUE(gnome->idetSon) << "still night";
 }

@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/RoomFixture.h"
 
 using namespace raduga;
@@ -11,7 +11,7 @@ namespace {
 struct BlackRoomScene : test::RoomTest {};
 
 // The child's play of tests/scenarios/cherni_play.txt through the real scene; it ends with the
-// light on, everything awake and the can resting on the floor.
+// light on, everything wake and the can resting on the floor.
 TEST_F(BlackRoomScene, AChildPlaysTheWholeRoomAndItComesToRest) {
     rt->scenes().load("cherni");
     frame();
@@ -30,27 +30,26 @@ TEST_F(BlackRoomScene, AChildPlaysTheWholeRoomAndItComesToRest) {
     EXPECT_EQ(count("trigger", "/Room/Gnom", "zevaet"), 2) << "once at the start, once in the morning; not asleep";
     EXPECT_EQ(count("trigger", "/Room/Gnom", "spit"), 2);
     EXPECT_EQ(count("trigger", "/Room/Gnom", "nespit"), 2);
-    EXPECT_EQ(count("oneshot", "/Room/Lampa"), 4) << "off, on, off, on; the taps during a reaction dropped";
+    EXPECT_EQ(count("overlay", "/Room/Lampa"), 4) << "off, on, off, on; the taps during a reaction dropped";
 
     // Awake, light on.
-    for (const char* lit : {"/Room/Lampa/Svet", "/Room/Lampa/AbajurSvet"})
-        EXPECT_TRUE(Objects::find(lit)->activeSelf());
-    EXPECT_NEAR(Objects::find("/Room/Son")->get<SpriteRenderer>()->color.a, 0, 1e-3f);
+    for (const char* lit : {"/Room/Lampa/Svet", "/Room/Lampa/AbajurSvet"}) EXPECT_TRUE(Objects::find(lit)->liveSelf());
+    EXPECT_NEAR(Objects::find("/Room/Son")->get<SpriteView>()->color.a, 0, 1e-3f);
     EXPECT_NEAR(Objects::find("/Room/Jalyuzi")->transform().localScale().y, 1, 1e-3f);
-    GameObject* mouse = Objects::find("/Room/Mish");
-    EXPECT_FALSE(Objects::find("/Room/Mish/Telo")->activeSelf());
-    EXPECT_FALSE(Objects::find("/Room/Mish/Popkorn")->activeSelf());
-    EXPECT_FALSE(mouse->get<AudioSource>()->isPlaying());
+    Node* mouse = Objects::find("/Room/Mish");
+    EXPECT_FALSE(Objects::find("/Room/Mish/Telo")->liveSelf());
+    EXPECT_FALSE(Objects::find("/Room/Mish/Popkorn")->liveSelf());
+    EXPECT_FALSE(mouse->get<SoundPlayer>()->isPlaying());
     test::expectNear(mouse->transform().position(), {6.3f, -2.75f, 0}, 1e-4f, "mouse home");
-    GameObject* gnome = Objects::find("/Room/Gnom");
+    Node* gnome = Objects::find("/Room/Gnom");
     for (Script* s : gnome->getAll<Script>()) EXPECT_EQ(test::fieldOf(*s, "idetSon"), false);
-    EXPECT_FALSE(Objects::find("/Room/Gnom/Xrap")->get<AudioSource>()->isPlaying());
+    EXPECT_FALSE(Objects::find("/Room/Gnom/Xrap")->get<SoundPlayer>()->isPlaying());
 
     // The flowers grew for the 2 s the can stood over them; the can lies on the floor.
     const float grown = Objects::find("/Room/Gorshok/Cvetok")->transform().localScale().x;
     EXPECT_GT(grown, 0.5f);
     EXPECT_LT(grown, 1.0f);
-    GameObject* can = Objects::find("/Room/sliv");
+    Node* can = Objects::find("/Room/sliv");
     EXPECT_NEAR(can->transform().position().y, -2.85f, 0.08f) << "resting on the floor";
     EXPECT_GT(can->transform().position().x, -8);
 }

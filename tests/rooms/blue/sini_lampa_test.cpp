@@ -13,21 +13,21 @@ namespace {
 
 // Three lamps over one darkness (alpha 0 at the start) and the mouse that hangs above.
 struct Lamps : test::RoomTest {
-    SpriteRenderer* darkness = nullptr;
+    SpriteView* darkness = nullptr;
     sini_mish* mouse = nullptr;
     std::vector<sini_lampa*> lamps;
     void SetUp() override {
         RoomTest::SetUp();
         darkness = sprite(make("Temnota"), "", 200);
         darkness->color = {0.05f, 0.07f, 0.2f, 0};
-        GameObject* m = make("Mish", {0, 4, 0});
+        Node* m = make("Mish", {0, 4, 0});
         sound(m, "sfx/whoosh");
         mouse = m->add<sini_mish>();
         mouse->finY = 1;
-        mouse->mishVniz = rt->assets().get<AudioClip>("sfx/whoosh");
-        mouse->mishVverx = rt->assets().get<AudioClip>("sfx/whoosh");
+        mouse->mishVniz = rt->assets().get<SoundClip>("sfx/whoosh");
+        mouse->mishVverx = rt->assets().get<SoundClip>("sfx/whoosh");
         for (int i = 0; i < 3; ++i) {
-            GameObject* l = make("Lampa" + std::to_string(i));
+            Node* l = make("Lampa" + std::to_string(i));
             auto* lamp = l->add<sini_lampa>();
             lamp->temnotaSR = darkness;
             lamp->svetLampi = make("Svet", {}, l);
@@ -119,13 +119,13 @@ TEST(SiniLampa, AnyOrderOfSwitchingKeepsBothThresholds) {
 }
 
 TEST_F(Lamps, ALampShowsItsLightAndClicksEachWay) {
-    GameObject* light = lamps[0]->svetLampi.get();
+    Node* light = lamps[0]->svetLampi.get();
     lamps[0]->NajaliNaLampu();
-    EXPECT_FALSE(light->activeSelf());
+    EXPECT_FALSE(light->liveSelf());
     EXPECT_EQ(count("play", "/Lampa0/Off"), 1);
     EXPECT_EQ(count("play", "/Lampa0/On"), 0);
     lamps[0]->NajaliNaLampu();
-    EXPECT_TRUE(light->activeSelf());
+    EXPECT_TRUE(light->liveSelf());
     EXPECT_EQ(count("play", "/Lampa0/On"), 1);
 }
 

@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/blue/sini_mish.h"
 #include "rooms/blue/sini_trusi.h"
@@ -44,18 +44,18 @@ TEST_F(BlueRoomScene, AChildPlaysTheWholeRoom) {
     auto* mouse = Objects::find("/Room/Mish")->get<sini_mish>();
     EXPECT_FALSE(mouse->spustilsya);
     EXPECT_NEAR(mouse->transform().localPosition().y, 4.2f, 1e-4f);
-    EXPECT_LT(Objects::find("/Room/Temnota")->get<SpriteRenderer>()->color.a, 0.1f);
+    EXPECT_LT(Objects::find("/Room/Temnota")->get<SpriteView>()->color.a, 0.1f);
     for (const char* light : {"/Room/Torsher/Svet", "/Room/Nastolnaya/Svet", "/Room/Lyustra/Svet"})
-        EXPECT_TRUE(Objects::find(light)->activeSelf()) << light;
+        EXPECT_TRUE(Objects::find(light)->liveSelf()) << light;
 
     // The washing: the polka dots on the first peg, the stripes back on the second after a miss,
     // the stars moved on from the second peg to the third; all at their own order again.
     const std::pair<const char*, Vec3> hung[] = {
         {"/Room/Trusi1", {-5.0f, 2.55f, 0}}, {"/Room/Trusi2", {-3.4f, 2.55f, 0}}, {"/Room/Trusi3", {-1.8f, 2.55f, 0}}};
     for (const auto& [path, at] : hung) {
-        GameObject* t = Objects::find(path);
+        Node* t = Objects::find(path);
         test::expectNear(t->transform().position(), at, 1e-3f, path);
-        EXPECT_EQ(t->get<SpriteRenderer>()->sortingOrder, 30) << path;
+        EXPECT_EQ(t->get<SpriteView>()->drawOrder, 30) << path;
     }
     EXPECT_EQ(count("play", "/Room/Mesto2"), 2) << "one peg took two pairs";
 }

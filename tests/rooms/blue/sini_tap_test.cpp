@@ -13,25 +13,23 @@ namespace {
 struct Character {
     const char* name;
     bool soundAtTap;  // the rat squeaks at once; the gnome speaks when his clip says so
-    void (*add)(GameObject*);
-    void (*tap)(GameObject*);
-    void (*clear)(GameObject*);
+    void (*add)(Node*);
+    void (*tap)(Node*);
+    void (*clear)(Node*);
 };
 
 const Character kCharacters[] = {
-    {"gnome", false, [](GameObject* o) { o->add<sini_gnom>(); },
-     [](GameObject* o) { o->get<sini_gnom>()->NajaliGnoma(); },
-     [](GameObject* o) { o->get<sini_gnom>()->MojnoNajat(); }},
-    {"rat", true, [](GameObject* o) { o->add<sini_krisa>(); },
-     [](GameObject* o) { o->get<sini_krisa>()->NajaliKrisu(); },
-     [](GameObject* o) { o->get<sini_krisa>()->MojnoNajat(); }},
+    {"gnome", false, [](Node* o) { o->add<sini_gnom>(); }, [](Node* o) { o->get<sini_gnom>()->NajaliGnoma(); },
+     [](Node* o) { o->get<sini_gnom>()->MojnoNajat(); }},
+    {"rat", true, [](Node* o) { o->add<sini_krisa>(); }, [](Node* o) { o->get<sini_krisa>()->NajaliKrisu(); },
+     [](Node* o) { o->get<sini_krisa>()->MojnoNajat(); }},
 };
 
 class Gates : public test::RoomTest, public ::testing::WithParamInterface<Character> {};
 
 TEST_P(Gates, OneReactionUntilTheClipOpensTheGate) {
     const Character& c = GetParam();
-    GameObject* o = make("Who");
+    Node* o = make("Who");
     o->add<Animator>();
     sound(o, "sfx/giggle");
     c.add(o);
@@ -51,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Blue, Gates, ::testing::ValuesIn(kCharacters), test::Ca
 
 TEST(SiniGnom, SpeaksWhenHisClipSaysSo) {
     test::GameRuntime rt;
-    GameObject* o = Objects::create("Gnom");
-    auto* aus = o->add<AudioSource>();
-    aus->clip = rt->assets().get<AudioClip>("sfx/giggle");
+    Node* o = Objects::create("Gnom");
+    auto* aus = o->add<SoundPlayer>();
+    aus->clip = rt->assets().get<SoundClip>("sfx/giggle");
     auto* g = o->add<sini_gnom>();
     rt->frame(1.0f / 60);
     EXPECT_FALSE(aus->isPlaying());
@@ -67,11 +65,11 @@ struct Cactus : test::RoomTest {
     float len = 0;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* m = make("Mish");
+        Node* m = make("Mish");
         sound(m, "sfx/whoosh");
         mouse = m->add<sini_mish>();
-        mouse->mishVniz = mouse->mishVverx = rt->assets().get<AudioClip>("sfx/whoosh");
-        GameObject* k = make("Kaktus");
+        mouse->mishVniz = mouse->mishVverx = rt->assets().get<SoundClip>("sfx/whoosh");
+        Node* k = make("Kaktus");
         k->add<Animator>();
         len = sound(k, "sfx/giggle")->clip->length;
         cactus = k->add<sini_kaktus>();

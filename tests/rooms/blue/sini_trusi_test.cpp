@@ -8,15 +8,15 @@ namespace {
 
 // Two pairs of underpants in a basket, two places on the line above.
 struct Washing : test::RoomTest {
-    GameObject* part(const std::string& name, Vec3 at, bool pants, int order) {
-        GameObject* o = make(name, at);
+    Node* part(const std::string& name, Vec3 at, bool pants, int order) {
+        Node* o = make(name, at);
         sprite(o, "", order);
         box(o, {1.5f, 1.5f}, true);
         sound(o, pants ? "sfx/error" : "sfx/pop_in");
         o->add<sini_trusi>()->etoTrusi = pants;
         return o;
     }
-    GameObject *red = nullptr, *blue = nullptr, *hook1 = nullptr, *hook2 = nullptr;
+    Node *red = nullptr, *blue = nullptr, *hook1 = nullptr, *hook2 = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
         hook1 = part("Mesto1", {-2, 3, 0}, false, 0);
@@ -25,9 +25,9 @@ struct Washing : test::RoomTest {
         blue = part("Trusi2", {4, -3, 0}, true, 30);
         frame();
     }
-    static Vec2 at(GameObject* o) { return o->transform().position().xy(); }
-    static int order(GameObject* o) { return o->get<SpriteRenderer>()->sortingOrder; }
-    static sini_trusi& k(GameObject* o) { return *o->get<sini_trusi>(); }
+    static Vec2 at(Node* o) { return o->transform().position().xy(); }
+    static int order(Node* o) { return o->get<SpriteView>()->drawOrder; }
+    static sini_trusi& k(Node* o) { return *o->get<sini_trusi>(); }
 };
 
 TEST_F(Washing, DroppedOnNothingTheyFlyBackIn05sAndSound) {

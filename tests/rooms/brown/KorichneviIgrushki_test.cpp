@@ -12,10 +12,10 @@ namespace {
 // 4 the plane; a second toy of number 1 for the shadow that is taken already. The parachute mouse
 // waits hidden above the room.
 struct BrownToys : test::RoomTest {
-    GameObject *gnome = nullptr, *hamster = nullptr, *mouse = nullptr, *finish = nullptr, *spy = nullptr;
+    Node *gnome = nullptr, *hamster = nullptr, *mouse = nullptr, *finish = nullptr, *spy = nullptr;
 
-    GameObject* part(const std::string& name, Vec3 at, int nomer, bool shadow) {
-        GameObject* o = make(name, at);
+    Node* part(const std::string& name, Vec3 at, int nomer, bool shadow) {
+        Node* o = make(name, at);
         sprite(o, "", shadow ? 1 : 5);
         box(o, {1.2f, 1.2f}, true);
         sound(o, shadow ? "sfx/ding" : "sfx/error");
@@ -27,8 +27,8 @@ struct BrownToys : test::RoomTest {
         k->xomyakAnim = hamster->get<Animator>();
         k->mishSparashutom = mouse;
         k->mishFinish = finish;
-        k->mishAus = mouse->get<AudioSource>();
-        k->shpionAus = spy->get<AudioSource>();
+        k->mishAus = mouse->get<SoundPlayer>();
+        k->shpionAus = spy->get<SoundPlayer>();
         k->gnom_script = gnome->get<korich_gnom>();
         return o;
     }
@@ -43,7 +43,7 @@ struct BrownToys : test::RoomTest {
         mouse = make("Mouse", {3, 7, 0});
         mouse->add<Animator>();
         sound(mouse, "sfx/yellow/squeak");
-        mouse->setActive(false);
+        mouse->setLive(false);
         finish = make("Finish", {5, -3.5f, 0});
         spy = make("Spy");
         sound(spy, "sfx/yellow/spy");
@@ -57,9 +57,9 @@ struct BrownToys : test::RoomTest {
         frame();
     }
     static KorichneviIgrushki& k(const std::string& name) { return *Objects::find(name)->get<KorichneviIgrushki>(); }
-    static GameObject* o(const std::string& name) { return Objects::find(name); }
+    static Node* o(const std::string& name) { return Objects::find(name); }
     static Vec2 at(const std::string& name) { return o(name)->transform().position().xy(); }
-    static int order(const std::string& name) { return o(name)->get<SpriteRenderer>()->sortingOrder; }
+    static int order(const std::string& name) { return o(name)->get<SpriteView>()->drawOrder; }
     int placed() const {
         auto* g = gnome->get<korich_gnom>();
         for (auto& f : g->typeInfo()->fields)
@@ -118,7 +118,7 @@ TEST_F(BrownToys, AToyOnItsShadowStaysThereAndTheGnomeCounts) {
     EXPECT_TRUE(k("Toy2").droped);
     EXPECT_TRUE(k("Shadow2").droped);
     test::expectNear(o("Toy2")->transform().position(), o("Shadow2")->transform().position(), 1e-4f, "at once");
-    EXPECT_FALSE(o("Shadow2")->get<SpriteRenderer>()->enabled());
+    EXPECT_FALSE(o("Shadow2")->get<SpriteView>()->enabled());
     EXPECT_EQ(order("Toy2"), 5);
     EXPECT_EQ(count("play", "/Shadow2"), 1);
     EXPECT_EQ(count("play", "/Toy2"), 0);
@@ -170,9 +170,9 @@ TEST_F(BrownToys, TheCarrotTeasesTheHamsterUntilItIsPutAwayStraight) {
 
 TEST_F(BrownToys, ThePlanesFirstFlightBringsTheParachuteMouseOnce) {
     press(at("Toy4"));
-    EXPECT_FALSE(mouse->activeSelf()) << "a press is no drag yet";
+    EXPECT_FALSE(mouse->liveSelf()) << "a press is no drag yet";
     move({0, 0});
-    EXPECT_TRUE(mouse->activeSelf());
+    EXPECT_TRUE(mouse->liveSelf());
     EXPECT_EQ(count("trigger", "/Mouse", "on"), 1);
     EXPECT_EQ(count("play", "/Mouse"), 1);
     ASSERT_EQ(times("play", "/Spy").size(), 1u);
@@ -216,7 +216,7 @@ TEST_F(BrownToys, ADragFromAShadowOntoAShadowChangesNothing) {
     drag(at("Shadow2"), at("Shadow2"));
     for (const char* s : {"Shadow1", "Shadow2"}) {
         EXPECT_FALSE(k(s).droped) << s;
-        EXPECT_TRUE(o(s)->get<SpriteRenderer>()->enabled()) << s;
+        EXPECT_TRUE(o(s)->get<SpriteView>()->enabled()) << s;
         EXPECT_EQ(order(s), 1) << s;
         EXPECT_EQ(count("play", std::string("/") + s), 0) << s;
     }

@@ -10,11 +10,11 @@ struct BrownGnome : test::RoomTest {
     korich_gnom* gnome = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* g = make("Gnome");
+        Node* g = make("Gnome");
         g->add<Animator>();
         sound(g, "sfx/giggle");
         gnome = g->add<korich_gnom>();
-        gnome->aplodismenti = rt->assets().get<AudioClip>("sfx/applause");
+        gnome->aplodismenti = rt->assets().get<SoundClip>("sfx/applause");
         frame();
     }
 };
@@ -42,16 +42,16 @@ TEST_F(BrownGnome, AcceptedTapsRockSilentlyThenScratchWithTheSound) {
 
 TEST_F(BrownGnome, ApplaudsTheEleventhToyOnly) {
     for (int n = 1; n <= 10; ++n) gnome->PostaviliIgrushku();
-    EXPECT_EQ(count("oneshot", "/Gnome"), 0) << "ten is not all";
+    EXPECT_EQ(count("overlay", "/Gnome"), 0) << "ten is not all";
     gnome->PostaviliIgrushku();
-    ASSERT_EQ(count("oneshot", "/Gnome"), 1);
+    ASSERT_EQ(count("overlay", "/Gnome"), 1);
     for (const auto& e : events) {
-        if (e.value("ev", "") == "oneshot") {
+        if (e.value("ev", "") == "overlay") {
             EXPECT_EQ(e.value("clip", ""), "sfx/applause");
         }
     }
     gnome->PostaviliIgrushku();
-    EXPECT_EQ(count("oneshot", "/Gnome"), 1) << "a twelfth changes nothing";
+    EXPECT_EQ(count("overlay", "/Gnome"), 1) << "a twelfth changes nothing";
     EXPECT_EQ(count("trigger", "/Gnome"), 0) << "counting moves nothing";
 }
 

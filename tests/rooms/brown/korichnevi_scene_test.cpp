@@ -16,8 +16,8 @@ struct BrownRoom : test::RoomTest {
         frame();
         ASSERT_EQ(Scenes::activeName(), "korichnevi");
     }
-    static GameObject* at(const std::string& path) {
-        GameObject* o = Objects::find(path);
+    static Node* at(const std::string& path) {
+        Node* o = Objects::find(path);
         EXPECT_NE(o, nullptr) << path;
         return o;
     }
@@ -37,18 +37,18 @@ TEST_F(BrownRoom, AChildPlaysTheWholeRoom) {
 
     // Every toy is on its shadow, every shadow taken and hidden, every order back where it was.
     int toys = 0;
-    rt->world().forEach([&](GameObject& o) {
+    rt->world().forEach([&](Node& o) {
         auto* k = o.get<KorichneviIgrushki>();
         if (!k) return;
         EXPECT_TRUE(k->droped) << o.name();
-        auto* sr = o.get<SpriteRenderer>();
-        EXPECT_EQ(sr->sortingOrder, k->etoTen ? 2 : 40) << o.name() << " back at its order";
+        auto* sr = o.get<SpriteView>();
+        EXPECT_EQ(sr->drawOrder, k->etoTen ? 2 : 40) << o.name() << " back at its order";
         if (k->etoTen) {
             EXPECT_FALSE(sr->enabled()) << o.name();
             EXPECT_EQ(count("play", "/Room/" + o.name()), 1) << o.name() << " sounded its match once";
         } else {
             ++toys;
-            GameObject* ten = at("/Room/Ten" + o.name());
+            Node* ten = at("/Room/Ten" + o.name());
             test::expectNear(o.transform().position(), ten->transform().position(), 1e-4f, o.name().c_str());
         }
     });
@@ -63,16 +63,16 @@ TEST_F(BrownRoom, AChildPlaysTheWholeRoom) {
     EXPECT_EQ(count("trigger", "/Room/Xomyak", "off"), 1);
 
     // The mouse came once, spoke once, the spy tune played once, and it stands where it landed.
-    GameObject* mouse = at("/Room/MishSparashutom");
-    EXPECT_TRUE(mouse->activeSelf());
+    Node* mouse = at("/Room/MishSparashutom");
+    EXPECT_TRUE(mouse->liveSelf());
     EXPECT_EQ(count("trigger", "/Room/MishSparashutom", "on"), 1);
     EXPECT_EQ(count("play", "/Room/MishSparashutom"), 1);
     EXPECT_EQ(count("play", "/Room/Shpion"), 1);
     test::expectNear(mouse->transform().position(), at("/Room/MishFinish")->transform().position(), 1e-4f, "landed");
-    EXPECT_FALSE(at("/Room/MishSparashutom/Vid/Parashut")->activeSelf()) << "the parachute is folded";
+    EXPECT_FALSE(at("/Room/MishSparashutom/Vid/Parashut")->liveSelf()) << "the parachute is folded";
 
     // The gnome applauded the eleventh toy once; his taps rocked, scratched (with his line) and rocked.
-    EXPECT_EQ(count("oneshot", "/Room/Gnom"), 1);
+    EXPECT_EQ(count("overlay", "/Room/Gnom"), 1);
     EXPECT_EQ(count("trigger", "/Room/Gnom", "kachaet"), 2);
     EXPECT_EQ(count("trigger", "/Room/Gnom", "cheshet"), 1);
     EXPECT_EQ(count("play", "/Room/Gnom"), 1);

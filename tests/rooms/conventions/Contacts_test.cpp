@@ -26,9 +26,9 @@ class ContactTable : public test::RoomTest, public ::testing::WithParamInterface
 
 TEST_P(ContactTable, Matches) {
     const ContactCase& c = GetParam();
-    GameObject* o = make(c.otherName);
+    Node* o = make(c.otherName);
     o->setTag(c.otherTag);
-    Collider2D* col = box(o, {1, 1}, true);
+    BodyShape* col = box(o, {1, 1}, true);
     EXPECT_EQ(touchesTag(*col, kRotGnoma), c.byTag);
     EXPECT_EQ(touchesNamed(*col, "Lozhka"), c.byName);
 }

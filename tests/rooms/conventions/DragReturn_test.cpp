@@ -16,9 +16,9 @@ public:
     float restoredAt = -1;
     SortingLift lift;
     void VernutSortOrder() {
-        lift.lower(gameObject(), LiftScope::Own);
+        lift.lower(node(), LiftScope::Own);
         ++restored;
-        restoredAt = Time::time();
+        restoredAt = Time::now();
     }
     static void reflect(TypeBuilder<Returner>& t) { t.method("VernutSortOrder", &Returner::VernutSortOrder); }
 };
@@ -42,7 +42,7 @@ class ReturnTable : public test::RoomTest, public ::testing::WithParamInterface<
 TEST_P(ReturnTable, FliesHomeInItsTime) {
     const ReturnCase& c = GetParam();
     const Vec3 home{-2, 1, 0}, released{4, -3, 0};
-    GameObject* o = make("Piece", released);
+    Node* o = make("Piece", released);
     o->transform().setRotationZ(c.turned);
     Tween::move(o, {9, 9, 0}, 5);  // a tween still running is cancelled first
     flyHome(o, home, c.how);
@@ -63,12 +63,12 @@ struct ReturnAndRestore : test::RoomTest {};
 
 TEST_F(ReturnAndRestore, OrderComesDownByName05sAfterTheRelease) {
     Registry::instance().add<Returner>("Returner");
-    GameObject* o = make("Piece", {3, 3, 0});
+    Node* o = make("Piece", {3, 3, 0});
     sprite(o, "", 8);
     auto* r = o->add<Returner>();
     frame();
     r->lift.raise(o, LiftScope::Own);
-    EXPECT_EQ(o->get<SpriteRenderer>()->sortingOrder, 108);
+    EXPECT_EQ(o->get<SpriteView>()->drawOrder, 108);
     const float t0 = now();
     returnAndRestore(*r, {0, 0, 0});
     run(0.45f);
@@ -76,7 +76,7 @@ TEST_F(ReturnAndRestore, OrderComesDownByName05sAfterTheRelease) {
     run(0.1f);
     EXPECT_EQ(r->restored, 1);
     EXPECT_NEAR(r->restoredAt - t0, 0.5f, 1.5f / 60);
-    EXPECT_EQ(o->get<SpriteRenderer>()->sortingOrder, 8);
+    EXPECT_EQ(o->get<SpriteView>()->drawOrder, 8);
     test::expectNear(o->transform().position(), {0, 0, 0}, 1e-3f);
 }
 

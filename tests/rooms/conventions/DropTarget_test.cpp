@@ -47,11 +47,11 @@ TEST_P(DropTable, Accepts) {
     test::TestRuntime rt;
     Registry::instance().add<Piece>("Piece");
     Registry::instance().add<Other>("Other");
-    GameObject* t = Objects::create("Target");
+    Node* t = Objects::create("Target");
     Piece* target = t->add<Piece>();
     target->etoTen = c.targetIsTarget;
 
-    GameObject* d = Objects::create("Dragged");
+    Node* d = Objects::create("Dragged");
     Piece* piece = nullptr;
     switch (c.dragged) {
         case Dragged::Piece:
@@ -68,7 +68,7 @@ TEST_P(DropTable, Accepts) {
             break;
     }
     PointerEvent e;
-    e.pointerDrag = c.dragged == Dragged::Nothing ? nullptr : c.dragged == Dragged::Itself ? t : d;
+    e.dragged = c.dragged == Dragged::Nothing ? nullptr : c.dragged == Dragged::Itself ? t : d;
     Piece* got = droppedPiece(*target, e);
     if (c.accepted)
         EXPECT_EQ(got, piece);

@@ -62,7 +62,7 @@ struct PointerWorld : test::RoomTest {};
 
 TEST_F(PointerWorld, ThroughThePressingCameraAtDepthZero) {
     // A second camera looking elsewhere: the press seen through it lands in its part of the world.
-    GameObject* far = make("Far", {100, 50, -10});
+    Node* far = make("Far", {100, 50, -10});
     Camera* cam = far->add<Camera>();
     PointerEvent e;
     e.position = {1000, 300};  // 200 px right of and 200 px below the centre of a 1600 x 1000 screen

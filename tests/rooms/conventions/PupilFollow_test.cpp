@@ -42,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Rooms, PupilTable, ::testing::ValuesIn(kPupils), test::
 
 TEST(PupilFollower, EachPupilFromItsOwnStartAndNeverDrifts) {
     test::TestRuntime rt;
-    GameObject* head = Objects::create("Head");
+    Node* head = Objects::create("Head");
     head->transform().setPosition({10, 0, 0});
-    GameObject* left = Objects::create("Left", head);
-    GameObject* right = Objects::create("Right", head);
+    Node* left = Objects::create("Left", head);
+    Node* right = Objects::create("Right", head);
     left->transform().setLocalPosition({-1, 0, 0});
     right->transform().setLocalPosition({1, 0, 0});
 
@@ -65,7 +65,7 @@ TEST(PupilFollower, EachPupilFromItsOwnStartAndNeverDrifts) {
     local.follow(l0 + Vec3{0.5f, 0, 0}, 0.2f, 1.f);
     EXPECT_NEAR(left->transform().localPosition().x, l0.x + 0.1f, 1e-5f);
 
-    Objects::destroyImmediate(right);
+    Objects::destroyNow(right);
     local.follow({0, 0, 0}, 0.2f, 1.f);  // a pupil that is gone is skipped
     EXPECT_EQ(local.size(), 2u);
 }

@@ -28,19 +28,19 @@ class LiftTable : public test::RoomTest, public ::testing::WithParamInterface<Li
 
 TEST_P(LiftTable, Orders) {
     const LiftCase& c = GetParam();
-    GameObject* piece = make("Piece");
-    GameObject* child = make("Child", {}, piece);
-    GameObject* grand = make("Grand", {}, child);
-    GameObject* hidden = make("Hidden", {}, piece);
-    SpriteRenderer* s[] = {sprite(piece, "", 10), sprite(child, "", 11), sprite(grand, "", 12), sprite(hidden, "", 13)};
-    hidden->setActive(false);
+    Node* piece = make("Piece");
+    Node* child = make("Child", {}, piece);
+    Node* grand = make("Grand", {}, child);
+    Node* hidden = make("Hidden", {}, piece);
+    SpriteView* s[] = {sprite(piece, "", 10), sprite(child, "", 11), sprite(grand, "", 12), sprite(hidden, "", 13)};
+    hidden->setLive(false);
     SortingLift lift;
     for (int i = 0; i < c.raises; ++i) lift.raise(piece, c.scope);
     for (int i = 0; i < c.lowers; ++i) lift.lower(piece, c.scope);
-    EXPECT_EQ(s[0]->sortingOrder, c.piece);
-    EXPECT_EQ(s[1]->sortingOrder, c.child);
-    EXPECT_EQ(s[2]->sortingOrder, c.grandchild);
-    EXPECT_EQ(s[3]->sortingOrder, c.hidden);
+    EXPECT_EQ(s[0]->drawOrder, c.piece);
+    EXPECT_EQ(s[1]->drawOrder, c.child);
+    EXPECT_EQ(s[2]->drawOrder, c.grandchild);
+    EXPECT_EQ(s[3]->drawOrder, c.hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LiftTable, ::testing::ValuesIn(kLift), test::CaseName());

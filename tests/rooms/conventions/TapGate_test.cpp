@@ -19,7 +19,7 @@ public:
     void NajaliTest() {
         if (!passGate(ujeNajali)) return;
         ++reactions;
-        invoke("MojnoNajat", delay);
+        callLater("MojnoNajat", delay);
     }
     void MojnoNajat() { ujeNajali = false; }
     static void reflect(TypeBuilder<Gated>& t) {

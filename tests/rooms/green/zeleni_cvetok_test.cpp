@@ -10,7 +10,7 @@ struct FlowerTest : test::RoomTest {};
 
 // The flower's own clip clears the gate: taps while it dances are dropped.
 TEST_F(FlowerTest, DancesOnceUntilItsClipSaysItMayBeTappedAgain) {
-    GameObject* f = make("Flower");
+    Node* f = make("Flower");
     sound(f, "sfx/green/cvetok");
     f->add<Animator>()->controller = controller("green/cvetok");
     auto* flower = f->add<zeleni_cvetok>();

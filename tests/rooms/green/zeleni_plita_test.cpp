@@ -8,16 +8,16 @@ namespace {
 
 struct StoveTest : test::RoomTest {
     zeleni_plita* stove = nullptr;
-    GameObject *k1 = nullptr, *k2 = nullptr, *k3 = nullptr, *pot = nullptr;
-    SpriteRenderer* glow = nullptr;
+    Node *k1 = nullptr, *k2 = nullptr, *k3 = nullptr, *pot = nullptr;
+    SpriteView* glow = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* s = make("Stove");
+        Node* s = make("Stove");
         sound(s, "sfx/green/klik");
         k1 = make("K1", {}, s);
         k2 = make("K2", {}, s);
         k3 = make("K3", {}, s);
-        GameObject* oven = make("Oven", {}, s);
+        Node* oven = make("Oven", {}, s);
         glow = sprite(oven, "");
         glow->setEnabled(false);
         pot = make("Pot", {}, s);
@@ -27,9 +27,9 @@ struct StoveTest : test::RoomTest {
         stove->vik1 = k1;
         stove->vik2 = k2;
         stove->vik3 = k3;
-        stove->duxovka = Ref<SpriteRenderer>(glow);
+        stove->duxovka = Ref<SpriteView>(glow);
         stove->kashaAnim = Ref<Animator>(pot->get<Animator>());
-        stove->kashaAus = Ref<AudioSource>(pot->get<AudioSource>());
+        stove->kashaAus = Ref<SoundPlayer>(pot->get<SoundPlayer>());
         frame();
     }
     std::vector<float> knobs() const {
@@ -84,7 +84,7 @@ TEST_F(StoveTest, TheKnobsTurnOneAfterAnother) {
 
 // Two taps within 1.4 s: the bubbling planned for 1.4 s after the first never starts.
 TEST_F(StoveTest, ThePorridgeStartsAndStopsAndItsLateSoundIsStopped) {
-    AudioSource* bubbles = pot->get<AudioSource>();
+    SoundPlayer* bubbles = pot->get<SoundPlayer>();
     stove->NajaliNaKashu();
     EXPECT_EQ(count("trigger", "/Stove/Pot", "on"), 1);
     EXPECT_EQ(count("play", "/Stove"), 1) << "the switch clicks";

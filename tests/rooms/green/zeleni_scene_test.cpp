@@ -23,16 +23,16 @@ struct GreenRoom : test::RoomTest {
         std::istringstream in(lines);
         ASSERT_TRUE(runner.run(in, "inline")) << runner.error();
     }
-    static GameObject* at(const char* path) {
-        GameObject* o = Objects::find(path);
+    static Node* at(const char* path) {
+        Node* o = Objects::find(path);
         EXPECT_NE(o, nullptr) << path;
         return o;
     }
-    int order(const char* path) { return at(path)->get<SpriteRenderer>()->sortingOrder; }
+    int order(const char* path) { return at(path)->get<SpriteView>()->drawOrder; }
 };
 
 TEST_F(GreenRoom, TheTeapotPoursOverTheCupAndRightsItselfAwayFromIt) {
-    GameObject* teapot = at("/Room/Chaynik");
+    Node* teapot = at("/Room/Chaynik");
     const Vec3 home = teapot->transform().position();
     const int rest = order("/Room/Chaynik");
     play("press -1.3 -0.55\nmove -1.6 -0.7\nmove -1.9 -0.9\nwait 0.52\n");
@@ -48,8 +48,8 @@ TEST_F(GreenRoom, TheTeapotPoursOverTheCupAndRightsItselfAwayFromIt) {
 }
 
 TEST_F(GreenRoom, AnEmptySpoonFeedsNobodyAFullOneOpensMouthsAndComesHomeEmpty) {
-    GameObject* spoon = at("/Room/Lojka");
-    GameObject* food = at("/Room/Lojka/Eda");
+    Node* spoon = at("/Room/Lojka");
+    Node* food = at("/Room/Lojka/Eda");
     const Vec3 home = spoon->transform().position();
     // Empty, to the bird and the gnome: nothing opens.
     play("press 0.6 1.2\nmove -1.5 1.5\nmove -3.3 1.35\nwait 0.3\nmove -5.4 -2.3\nwait 0.3\nrelease\nwait 0.6\n");
@@ -59,38 +59,38 @@ TEST_F(GreenRoom, AnEmptySpoonFeedsNobodyAFullOneOpensMouthsAndComesHomeEmpty) {
 
     // Dipped in the porridge, to the bird, then away.
     play("press 0.6 1.2\nmove 1.6 0.4\nmove 2.6 -0.5\nwait 0.2\n");
-    EXPECT_TRUE(food->activeSelf()) << "filled";
-    EXPECT_FALSE(spoon->get<Collider2D>()->enabled()) << "col2d is off while carried";
+    EXPECT_TRUE(food->liveSelf()) << "filled";
+    EXPECT_FALSE(spoon->get<BodyShape>()->enabled()) << "col2d is off while carried";
     play("move -1.5 1.5\nmove -3.3 1.35\nwait 0.2\n");
     EXPECT_EQ(count("trigger", "/Room/Ptichka", "otkrit"), 1);
     play("move -1.5 -3\nwait 0.2\n");
     EXPECT_EQ(count("trigger", "/Room/Ptichka", "zakrit"), 2);
-    EXPECT_TRUE(food->activeSelf()) << "feeding leaves the porridge on";
+    EXPECT_TRUE(food->liveSelf()) << "feeding leaves the porridge on";
     play("move -5.4 -2.3\nwait 0.2\n");
     EXPECT_EQ(count("trigger", "/Room/Gnom", "otkrit"), 1);
     play("release\nwait 0.45\n");
-    EXPECT_TRUE(food->activeSelf()) << "still full just before 0.5 s";
+    EXPECT_TRUE(food->liveSelf()) << "still full just before 0.5 s";
     play("wait 0.1\n");
-    EXPECT_FALSE(food->activeSelf()) << "home empty 0.5 s after the release";
-    EXPECT_TRUE(spoon->get<Collider2D>()->enabled());
+    EXPECT_FALSE(food->liveSelf()) << "home empty 0.5 s after the release";
+    EXPECT_TRUE(spoon->get<BodyShape>()->enabled());
     test::expectNear(spoon->transform().position(), home, 1e-3f, "home");
     EXPECT_NEAR(spoon->transform().rotationZ(), 0, 1e-3f);
 }
 
 TEST_F(GreenRoom, TheShakerSaltsOnlyOnceItHasTurnedOverAndStopsAtTheRelease) {
-    GameObject* salt = at("/Room/Solonka/Sol");
-    AudioSource* aus = at("/Room/Solonka")->get<AudioSource>();
+    Node* salt = at("/Room/Solonka/Sol");
+    SoundPlayer* aus = at("/Room/Solonka")->get<SoundPlayer>();
     play("press 0.35 -0.6\nmove 0.6 0\nwait 0.3\nrelease\nwait 0.6\n");
-    EXPECT_FALSE(salt->activeSelf());
+    EXPECT_FALSE(salt->liveSelf());
     EXPECT_EQ(count("play", "/Room/Solonka"), 0) << "a release within 0.5 s salts nothing";
     EXPECT_EQ(count("call", "/Room/Solonka", "VklyuchitSol"), 0);
 
     play("press 0.35 -0.6\nmove 0.6 0\nwait 0.6\n");
-    EXPECT_TRUE(salt->activeSelf());
+    EXPECT_TRUE(salt->liveSelf());
     EXPECT_TRUE(aus->isPlaying());
     test::expectNear(at("/Room/Solonka")->transform().position(), {0.6f, 0.2f, 0}, 1e-3f, "pointer plus the offset");
     play("release\n");
-    EXPECT_FALSE(salt->activeSelf()) << "at once";
+    EXPECT_FALSE(salt->liveSelf()) << "at once";
     EXPECT_FALSE(aus->isPlaying());
 }
 
@@ -126,11 +126,11 @@ TEST_F(GreenRoom, AChildPlaysTheWholeRoom) {
     EXPECT_EQ(order("/Room/Chaynik"), 17);
     EXPECT_EQ(order("/Room/Lojka"), 40);
     EXPECT_EQ(order("/Room/Solonka"), 18);
-    EXPECT_FALSE(at("/Room/Lojka/Eda")->activeSelf());
-    EXPECT_FALSE(at("/Room/Solonka/Sol")->activeSelf());
-    EXPECT_FALSE(at("/Room/Plita/Duxovka")->get<SpriteRenderer>()->enabled()) << "the oven is off";
-    EXPECT_FALSE(at("/Room/Plita/Kastrulya")->get<AudioSource>()->isPlaying()) << "the porridge is off";
-    EXPECT_FALSE(at("/Room/Xolodilnik")->get<AudioSource>()->loop) << "the fridge is shut";
+    EXPECT_FALSE(at("/Room/Lojka/Eda")->liveSelf());
+    EXPECT_FALSE(at("/Room/Solonka/Sol")->liveSelf());
+    EXPECT_FALSE(at("/Room/Plita/Duxovka")->get<SpriteView>()->enabled()) << "the oven is off";
+    EXPECT_FALSE(at("/Room/Plita/Kastrulya")->get<SoundPlayer>()->isPlaying()) << "the porridge is off";
+    EXPECT_FALSE(at("/Room/Xolodilnik")->get<SoundPlayer>()->loop) << "the fridge is shut";
 }
 
 class GreenRoomWaysOut : public test::RoomTest, public ::testing::WithParamInterface<test::WayOut> {};

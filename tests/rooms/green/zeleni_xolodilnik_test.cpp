@@ -8,17 +8,17 @@ namespace {
 
 struct FridgeTest : test::RoomTest {
     zeleni_xolodilnik* fridge = nullptr;
-    AudioSource* aus = nullptr;
-    const AudioClip *open = nullptr, *close = nullptr, *hum = nullptr;
+    SoundPlayer* aus = nullptr;
+    const SoundClip *open = nullptr, *close = nullptr, *hum = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* f = make("Fridge");
-        aus = f->add<AudioSource>();
+        Node* f = make("Fridge");
+        aus = f->add<SoundPlayer>();
         f->add<Animator>()->controller = controller("green/xolodilnik");
         fridge = f->add<zeleni_xolodilnik>();
-        open = rt->assets().get<AudioClip>("sfx/door_open");
-        close = rt->assets().get<AudioClip>("sfx/door_close");
-        hum = rt->assets().get<AudioClip>("sfx/green/gul");
+        open = rt->assets().get<SoundClip>("sfx/door_open");
+        close = rt->assets().get<SoundClip>("sfx/door_close");
+        hum = rt->assets().get<SoundClip>("sfx/green/gul");
         fridge->xotkrivaem = open;
         fridge->xzakrivaem = close;
         fridge->xrabotaet = hum;

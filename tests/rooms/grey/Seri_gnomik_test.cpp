@@ -12,12 +12,12 @@ struct Band : test::RoomTest {
     float violin = 0, sax = 0;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* g = make("Gnomik");
+        Node* g = make("Gnomik");
         g->add<Animator>();
-        GameObject* h = make("Xomyak");
+        Node* h = make("Xomyak");
         h->add<Animator>();
-        GameObject* sk = make("Skripka", {}, g);
-        GameObject* sx = make("Saksofon", {}, g);
+        Node* sk = make("Skripka", {}, g);
+        Node* sx = make("Saksofon", {}, g);
         violin = sound(sk, "sfx/grey/skripka")->clip->length;
         sax = sound(sx, "sfx/grey/saksofon")->clip->length;
         gnome = g->add<Seri_gnomik>();

@@ -8,15 +8,15 @@ namespace {
 
 struct Stove : test::RoomTest {
     seri_pechka* stove = nullptr;
-    GameObject *fire = nullptr, *steam = nullptr;
+    Node *fire = nullptr, *steam = nullptr;
     Animator* kettle = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* p = make("Pechka");
+        Node* p = make("Pechka");
         fire = make("Ogon", {}, p);
         steam = make("Dim", {}, p);
-        fire->setActive(false);
-        steam->setActive(false);
+        fire->setLive(false);
+        steam->setLive(false);
         kettle = make("Chaynik", {}, p)->add<Animator>();
         kettle->setEnabled(false);
         stove = p->add<seri_pechka>();
@@ -29,16 +29,16 @@ struct Stove : test::RoomTest {
 
 TEST_F(Stove, TheKettleSteamsTwoSecondsAfterTheFireIsLit) {
     stove->NajaliNaPechku();
-    EXPECT_TRUE(fire->activeSelf());
+    EXPECT_TRUE(fire->liveSelf());
     run(2 - 1.5f / 60);
-    EXPECT_FALSE(steam->activeSelf());
+    EXPECT_FALSE(steam->liveSelf());
     EXPECT_FALSE(kettle->enabled());
     run(2.0f / 60);
-    EXPECT_TRUE(steam->activeSelf());
+    EXPECT_TRUE(steam->liveSelf());
     EXPECT_TRUE(kettle->enabled());
     stove->NajaliNaPechku();
-    EXPECT_FALSE(fire->activeSelf());
-    EXPECT_FALSE(steam->activeSelf());
+    EXPECT_FALSE(fire->liveSelf());
+    EXPECT_FALSE(steam->liveSelf());
     EXPECT_FALSE(kettle->enabled());
 }
 
@@ -47,7 +47,7 @@ TEST_F(Stove, PutOutWithinTwoSecondsTheKettleNeverStarts) {
     run(1.5f);
     stove->NajaliNaPechku();
     run(3);
-    EXPECT_FALSE(steam->activeSelf());
+    EXPECT_FALSE(steam->liveSelf());
     EXPECT_FALSE(kettle->enabled());
 }
 
@@ -58,9 +58,9 @@ TEST_F(Stove, LitAgainTheWaitStartsFromTheLastLighting) {
     stove->NajaliNaPechku();
     const float lit = now();
     run(1.5f);
-    EXPECT_FALSE(steam->activeSelf()) << "2 s after the first lighting is not enough";
+    EXPECT_FALSE(steam->liveSelf()) << "2 s after the first lighting is not enough";
     run(lit + 2 + 1.0f / 60 - now());
-    EXPECT_TRUE(steam->activeSelf());
+    EXPECT_TRUE(steam->liveSelf());
     EXPECT_EQ(count("call", "/Pechka", "VklyuchitChaynik"), 1);
 }
 

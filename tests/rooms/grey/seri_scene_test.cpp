@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/RoomFixture.h"
 
 using namespace raduga;
@@ -40,11 +40,11 @@ TEST_F(GreyRoomScene, AChildPlaysTheWholeRoom) {
 
     // The mouse came out twice (three fast taps count once) and is back in its burrow.
     EXPECT_EQ(count("play", "/Room/Norka"), 2);
-    EXPECT_FALSE(Objects::find("/Room/Norka/Mish")->activeSelf());
+    EXPECT_FALSE(Objects::find("/Room/Norka/Mish")->liveSelf());
 
     // The stove: out, no steam, the kettle still; it steamed once, after the second lighting.
-    EXPECT_FALSE(Objects::find("/Room/Pechka/Ogon")->activeSelf());
-    EXPECT_FALSE(Objects::find("/Room/Dim")->activeSelf());
+    EXPECT_FALSE(Objects::find("/Room/Pechka/Ogon")->liveSelf());
+    EXPECT_FALSE(Objects::find("/Room/Dim")->liveSelf());
     EXPECT_FALSE(Objects::find("/Room/Chaynik")->get<Animator>()->enabled());
     EXPECT_EQ(count("call", "/Room/Pechka", "VklyuchitChaynik"), 1);
     EXPECT_EQ(count("play", "/Room/Dim"), 1);

@@ -14,11 +14,11 @@ namespace {
 // below them, and a second piece of number 1 for the shadow that is taken already.
 struct Puzzle : test::RoomTest {
     goluboy_ulitka* snail = nullptr;
-    GameObject *gnome = nullptr, *hamster = nullptr;
-    GameObject *left = nullptr, *right = nullptr;
+    Node *gnome = nullptr, *hamster = nullptr;
+    Node *left = nullptr, *right = nullptr;
 
-    GameObject* part(const std::string& name, Vec3 at, int nomer, bool shadow, bool figure) {
-        GameObject* o = make(name, at);
+    Node* part(const std::string& name, Vec3 at, int nomer, bool shadow, bool figure) {
+        Node* o = make(name, at);
         sprite(o, "", shadow ? 1 : 5);
         box(o, {1.5f, 1.5f}, true);
         sound(o, shadow ? "sfx/ding" : "sfx/error");
@@ -26,7 +26,7 @@ struct Puzzle : test::RoomTest {
         k->etoTen = shadow;
         k->nomerIgrushki = nomer;
         k->ulitka = figure;
-        k->aus = o->get<AudioSource>();
+        k->aus = o->get<SoundPlayer>();
         k->ulitka_script = snail;
         k->xomyak_script = hamster->get<goluboy_xomyak>();
         k->gnom_script = gnome->get<goluboy_gnom>();
@@ -34,7 +34,7 @@ struct Puzzle : test::RoomTest {
     }
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* s = make("Snail", {-5, -3, 0});
+        Node* s = make("Snail", {-5, -3, 0});
         left = make("L", {-5.2f, -2.5f, 0}, s);
         right = make("R", {-4.8f, -2.5f, 0}, s);
         snail = s->add<goluboy_ulitka>();
@@ -54,7 +54,7 @@ struct Puzzle : test::RoomTest {
         part("Piece1", {-2, -2, 0}, 1, false, true);
         part("Piece1b", {-4, 0, 0}, 1, false, true);
         part("Piece2", {0, -2, 0}, 2, false, true);
-        GameObject* tool = part("Tool7", {3, -2, 0}, 7, false, false);
+        Node* tool = part("Tool7", {3, -2, 0}, 7, false, false);
         tool->transform().setRotationZ(-80);  // lies on its side: 280 degrees
         auto* t = tool->get<goluboy_instrumenti>();
         t->nadoPerevernut = true;
@@ -62,9 +62,9 @@ struct Puzzle : test::RoomTest {
         frame();
     }
     static goluboy_instrumenti& k(const char* name) { return *Objects::find(name)->get<goluboy_instrumenti>(); }
-    static GameObject* o(const char* name) { return Objects::find(name); }
+    static Node* o(const char* name) { return Objects::find(name); }
     static Vec2 at(const char* name) { return o(name)->transform().position().xy(); }
-    static int order(const char* name) { return o(name)->get<SpriteRenderer>()->sortingOrder; }
+    static int order(const char* name) { return o(name)->get<SpriteView>()->drawOrder; }
     static float angle(const char* name) { return o(name)->transform().rotationZ(); }
     /// The snail's count of placed figures, as its registration shows it.
     int postavili() const {
@@ -123,7 +123,7 @@ TEST_F(Puzzle, AFigureOnItsShadowSnapsThereAndTheGnomeCheers) {
     EXPECT_TRUE(k("Piece1").droped);
     EXPECT_TRUE(k("Shadow1").droped);
     test::expectNear(o("Piece1")->transform().position(), {-2, 2, 0}, 1e-4f, "at the shadow at once");
-    EXPECT_FALSE(o("Shadow1")->get<SpriteRenderer>()->enabled());
+    EXPECT_FALSE(o("Shadow1")->get<SpriteView>()->enabled());
     EXPECT_EQ(order("Piece1"), 5);
     EXPECT_EQ(count("play", "/Shadow1"), 1);
     EXPECT_EQ(count("play", "/Piece1"), 0);

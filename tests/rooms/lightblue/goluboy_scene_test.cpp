@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/lightblue/goluboy_instrumenti.h"
 #include "rooms/lightblue/goluboy_ulitka.h"
@@ -30,11 +30,11 @@ TEST_F(LightBlueRoomScene, AChildPlaysTheWholeRoom) {
     EXPECT_EQ(count("play", "/Room/Nazvanie"), 1) << "the room says its colour";
     // Every piece is on its shadow, every shadow taken, the wrong tries all flew home and sounded.
     int pieces = 0;
-    rt->world().forEach([&](GameObject& o) {
+    rt->world().forEach([&](Node& o) {
         auto* k = o.get<goluboy_instrumenti>();
         if (!k) return;
         EXPECT_TRUE(k->droped) << o.name();
-        EXPECT_EQ(o.get<SpriteRenderer>()->sortingOrder, k->etoTen ? 2 : 40) << o.name() << " back at its order";
+        EXPECT_EQ(o.get<SpriteView>()->drawOrder, k->etoTen ? 2 : 40) << o.name() << " back at its order";
         if (!k->etoTen) ++pieces;
     });
     EXPECT_EQ(pieces, 9);
@@ -47,7 +47,7 @@ TEST_F(LightBlueRoomScene, AChildPlaysTheWholeRoom) {
     goluboy_ulitka* snail = Objects::find("/Room/Ulitka")->get<goluboy_ulitka>();
     EXPECT_EQ(count("active", "/Room/Mish"), 1);
     EXPECT_EQ(count("play", "/Room/Mish"), 1);
-    EXPECT_FLOAT_EQ(Objects::find("/Room/Mish")->get<SpriteRenderer>()->color.a, 0);
+    EXPECT_FLOAT_EQ(Objects::find("/Room/Mish")->get<SpriteView>()->color.a, 0);
     test::expectNear(snail->lZrachok->transform().localPosition(), {0.62f, 0.80f, 0}, 1e-3f, "left eye rests");
     test::expectNear(snail->pZrachok->transform().localPosition(), {1.02f, 0.68f, 0}, 1e-3f, "right eye rests");
 

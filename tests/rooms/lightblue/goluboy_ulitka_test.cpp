@@ -8,19 +8,19 @@ namespace {
 
 struct Snail : test::RoomTest {
     goluboy_ulitka* snail = nullptr;
-    GameObject *mouse = nullptr, *left = nullptr, *right = nullptr;
+    Node *mouse = nullptr, *left = nullptr, *right = nullptr;
     float voice = 0;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* s = make("Snail");
+        Node* s = make("Snail");
         left = make("L", {-0.3f, 1, 0}, s);
         right = make("R", {0.3f, 1, 0}, s);
         mouse = make("Mouse", {4, 0, 0});
         sprite(mouse, "", 3);
-        AudioSource* a = sound(mouse, "sfx/giggle");
-        a->playOnAwake = true;
+        SoundPlayer* a = sound(mouse, "sfx/giggle");
+        a->playOnWake = true;
         voice = a->clip->length;
-        mouse->setActive(false);
+        mouse->setLive(false);
         snail = s->add<goluboy_ulitka>();
         snail->lZrachok = left;
         snail->pZrachok = right;
@@ -32,34 +32,34 @@ struct Snail : test::RoomTest {
 TEST_F(Snail, TheSixthFigureBringsTheMouseOutOnceAndItFadesAfterItsVoice) {
     ASSERT_GT(voice, 0.3f);
     for (int i = 0; i < 5; ++i) snail->PostaviliFiguru();
-    EXPECT_FALSE(mouse->activeSelf()) << "five are not enough";
+    EXPECT_FALSE(mouse->liveSelf()) << "five are not enough";
 
     const float t0 = now();
     snail->PostaviliFiguru();
-    EXPECT_TRUE(mouse->activeSelf());
-    EXPECT_TRUE(mouse->get<AudioSource>()->isPlaying());
+    EXPECT_TRUE(mouse->liveSelf());
+    EXPECT_TRUE(mouse->get<SoundPlayer>()->isPlaying());
     run(0.2f);
     EXPECT_GT(right->transform().position().x, 0.3f + 0.07f) << "the eyes look at the mouse";
 
     run(t0 + voice - now() - 0.05f);
-    EXPECT_FLOAT_EQ(mouse->get<SpriteRenderer>()->color.a, 1) << "whole while it speaks";
+    EXPECT_FLOAT_EQ(mouse->get<SpriteView>()->color.a, 1) << "whole while it speaks";
     run(0.3f);
-    const float a = mouse->get<SpriteRenderer>()->color.a;
+    const float a = mouse->get<SpriteView>()->color.a;
     EXPECT_GT(a, 0);
     EXPECT_LT(a, 1);
     run(0.3f);
-    EXPECT_FLOAT_EQ(mouse->get<SpriteRenderer>()->color.a, 0);
+    EXPECT_FLOAT_EQ(mouse->get<SpriteView>()->color.a, 0);
     run(0.25f);
     test::expectNear(right->transform().position(), {0.3f, 1, 0}, 1e-4f, "the eyes rest after the fade");
 
     snail->PostaviliFiguru();  // a seventh
     run(1);
-    EXPECT_FLOAT_EQ(mouse->get<SpriteRenderer>()->color.a, 0) << "the mouse comes once a visit";
+    EXPECT_FLOAT_EQ(mouse->get<SpriteView>()->color.a, 0) << "the mouse comes once a visit";
     EXPECT_EQ(count("play", "/Mouse"), 1);
 }
 
 TEST_F(Snail, EyesFollowInWorldSpaceAndComeBackIn02s) {
-    GameObject* piece = make("Piece", {-0.3f, 1 + 10, 0});  // straight above the left eye
+    Node* piece = make("Piece", {-0.3f, 1 + 10, 0});  // straight above the left eye
     snail->NacahatSlejku(piece);
     frame();
     test::expectNear(left->transform().position(), {-0.3f, 1 + snail->limit, 0}, 1e-4f, "up, to the limit");

@@ -11,7 +11,7 @@ struct Hamster : test::RoomTest {
     goluboy_xomyak* hamster = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* h = make("Hamster");
+        Node* h = make("Hamster");
         h->add<Animator>();
         sound(h, "sfx/giggle");
         hamster = h->add<goluboy_xomyak>();
@@ -20,7 +20,7 @@ struct Hamster : test::RoomTest {
 };
 
 TEST_F(Hamster, HelmetOnceUntilTheClipSaysSoAndTheVoiceHalfASecondLater) {
-    AudioSource* aus = hamster->gameObject()->get<AudioSource>();
+    SoundPlayer* aus = hamster->node()->get<SoundPlayer>();
     hamster->NajaliXomyaka();
     hamster->NajaliXomyaka();
     EXPECT_EQ(count("trigger", "/Hamster", "kaska"), 1);
@@ -46,7 +46,7 @@ TEST_F(Hamster, JumpsForEveryTool) {
 struct Gnome : test::RoomTest {};
 
 TEST_F(Gnome, EveryTapCheersAndTheSceneNamesItsOwnTriggers) {
-    GameObject* g = make("Gnome");
+    Node* g = make("Gnome");
     g->add<Animator>();
     auto* gnome = g->add<goluboy_gnom>();
     frame();

@@ -8,27 +8,27 @@ namespace {
 
 // A toy on the floor, a wall to its right, and a child decoration (one active, one hidden).
 struct DragToy : test::RoomTest {
-    GameObject *toy = nullptr, *wall = nullptr, *face = nullptr, *hidden = nullptr;
-    Rigidbody2D* rb = nullptr;
+    Node *toy = nullptr, *wall = nullptr, *face = nullptr, *hidden = nullptr;
+    PhysicsBody* rb = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* floor = make("Floor", {0, -4.5f, 0});
+        Node* floor = make("Floor", {0, -4.5f, 0});
         box(floor, {16, 1});
         wall = make("Wall", {1, -2, 0});
         box(wall, {0.5f, 5});
         toy = make("Toy", {-3, -3.5f, 0});
         sprite(toy, "red/kubik", 3);
         box(toy, {1.5f, 1.5f});
-        rb = toy->add<Rigidbody2D>();
+        rb = toy->add<PhysicsBody>();
         face = make("Face", {-3, -3.5f, 0}, toy);
         sprite(face, "red/knopka", 4);
         hidden = make("Hidden", {-3, -3.5f, 0}, toy);
         sprite(hidden, "red/knopka", 7);
-        hidden->setActive(false);
+        hidden->setLive(false);
         toy->add<DragObject>();
         run(1);  // settles on the floor
     }
-    int order(GameObject* o) { return o->get<SpriteRenderer>()->sortingOrder; }
+    int order(Node* o) { return o->get<SpriteView>()->drawOrder; }
 };
 
 TEST_F(DragToy, CarriedThroughTheWallThenDroppedFromRestAndSolidAgain) {
@@ -38,7 +38,7 @@ TEST_F(DragToy, CarriedThroughTheWallThenDroppedFromRestAndSolidAgain) {
     move(from + Vec2{0.2f, 0});
     EXPECT_TRUE(toy->get<DragObject>()->dragging);
     EXPECT_TRUE(rb->isKinematic());
-    EXPECT_TRUE(toy->get<Collider2D>()->isTrigger());
+    EXPECT_TRUE(toy->get<BodyShape>()->isZone());
     EXPECT_EQ(order(toy), 103);
     EXPECT_EQ(order(face), 104);
     EXPECT_EQ(order(hidden), 7) << "inactive descendants are left alone";
@@ -55,7 +55,7 @@ TEST_F(DragToy, CarriedThroughTheWallThenDroppedFromRestAndSolidAgain) {
     release({3, 0});
     EXPECT_FALSE(toy->get<DragObject>()->dragging);
     EXPECT_FALSE(rb->isKinematic());
-    EXPECT_FALSE(toy->get<Collider2D>()->isTrigger());
+    EXPECT_FALSE(toy->get<BodyShape>()->isZone());
     EXPECT_EQ(order(toy), 3);
     EXPECT_EQ(order(face), 4);
     EXPECT_EQ(order(hidden), 7);
@@ -70,7 +70,7 @@ TEST_F(DragToy, CarriedThroughTheWallThenDroppedFromRestAndSolidAgain) {
 }
 
 TEST_F(DragToy, WithoutABodyOnlyTheOrderIsLiftedAndLowered) {
-    GameObject* sign = make("Sign", {5, 2, 0});
+    Node* sign = make("Sign", {5, 2, 0});
     sprite(sign, "red/knopka", 2);
     box(sign, {1.6f, 1.6f});
     sign->add<DragObject>();

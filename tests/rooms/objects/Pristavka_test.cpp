@@ -9,17 +9,17 @@ namespace {
 struct ConsoleTest : test::RoomTest {};
 
 TEST_F(ConsoleTest, OnlyTheFirstTapOfAVisitLightsTheButton) {
-    GameObject* console = make("Console");
-    GameObject* button = make("Knopka", {}, console);
-    button->setActive(false);
+    Node* console = make("Console");
+    Node* button = make("Knopka", {}, console);
+    button->setLive(false);
     auto* p = console->add<Pristavka>();
     p->knopka = button;
     frame();
     p->NajaliNaKnopku();
-    EXPECT_TRUE(button->activeSelf());
-    button->setActive(false);  // whatever else switches it off, a second tap does not bring it back
+    EXPECT_TRUE(button->liveSelf());
+    button->setLive(false);  // whatever else switches it off, a second tap does not bring it back
     p->NajaliNaKnopku();
-    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(button->liveSelf());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ struct DogTest : test::RoomTest {};
 
 TEST_F(DogTest, WalksToTheMarkerIn5sAndBackIn5sForever) {
     const Vec3 start{-4, -4, 0}, end{4, -4.2f, 0};
-    GameObject* dog = make("Dog", start);
-    GameObject* marker = make("Marker", end);
+    Node* dog = make("Dog", start);
+    Node* marker = make("Marker", end);
     dog->add<Sobachka>()->targetTR = marker;
     frame();  // before its first frame it starts walking
     const float t0 = now();

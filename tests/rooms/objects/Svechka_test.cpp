@@ -22,11 +22,11 @@ class CandleTaps : public test::RoomTest, public ::testing::WithParamInterface<C
 
 TEST_P(CandleTaps, OneTapFlipsEachSwitchAndTwoBringBackTheStartingLook) {
     const CandleCase& c = GetParam();
-    GameObject* candle = make("Candle");
+    Node* candle = make("Candle");
     auto* anim = candle->add<Animator>();
     anim->controller = controller("red/svechka");
-    GameObject* flame = make("Ogon", {}, candle);
-    GameObject* glow = make("Svet", {}, candle);
+    Node* flame = make("Ogon", {}, candle);
+    Node* glow = make("Svet", {}, candle);
     auto* f = sprite(flame, "red/ogon", 3);
     auto* g = sprite(glow, "red/svet", 1);
     f->setEnabled(c.flame);

@@ -10,7 +10,7 @@ struct ToasterTest : test::RoomTest {
     Toaster* toaster = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* t = make("Toaster");
+        Node* t = make("Toaster");
         make("Tost", {}, t);
         sound(t, "sfx/toaster");
         t->add<Animator>()->controller = controller("red/toaster");

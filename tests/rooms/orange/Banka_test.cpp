@@ -9,13 +9,13 @@ using namespace raduga;
 namespace {
 
 struct JarsTest : test::RoomTest {
-    GameObject *shelf = nullptr, *a = nullptr, *b = nullptr, *c = nullptr, *mouse = nullptr;
+    Node *shelf = nullptr, *a = nullptr, *b = nullptr, *c = nullptr, *mouse = nullptr;
     Banka *ja = nullptr, *jb = nullptr, *jc = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
         shelf = make("Shelf", {0, 1, 0});
         auto jar = [&](const char* n, float x) {
-            GameObject* g = make(n, {x, 1.5f, 0}, shelf);
+            Node* g = make(n, {x, 1.5f, 0}, shelf);
             sound(g, "sfx/orange/banka");
             return g;
         };
@@ -31,7 +31,7 @@ struct JarsTest : test::RoomTest {
         jb->sosedBanka = c;
         frame();
     }
-    float x(GameObject* g) const { return g->transform().localPosition().x; }
+    float x(Node* g) const { return g->transform().localPosition().x; }
 };
 
 // The tapped jar goes up, over its neighbour and down in its place in 1.8 s; the three jars take no
@@ -61,7 +61,7 @@ TEST_F(JarsTest, ASwapTakesOnePointEightSecondsAndLocksAllThree) {
 // Two taps, each after the sound: to -2.8 and back, the mouse rolling each way.
 TEST_F(JarsTest, TheJamJarStandsAsideAndBackAndTheMouseRollsAlong) {
     jc->mish = mouse;
-    const float len = jc->gameObject()->get<AudioSource>()->clip->length;
+    const float len = jc->node()->get<SoundPlayer>()->clip->length;
     const float t0 = now();
     jc->BankaUOranjevo();
     run(0.55f);

@@ -11,9 +11,9 @@ const Vec3 kAway{10, 0, 0};
 const Vec3 kBlender{0, 1, 0};
 
 struct BlenderTest : test::RoomTest {
-    GameObject* jug = nullptr;
-    GameObject* juice = nullptr;
-    AudioSource* aus = nullptr;
+    Node* jug = nullptr;
+    Node* juice = nullptr;
+    SoundPlayer* aus = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
         jug = make("Blender", kBlender);
@@ -22,15 +22,15 @@ struct BlenderTest : test::RoomTest {
         jug->add<Animator>()->controller = controller("orange/blender");
         juice = make("Sok", {0, 0.2f, 0}, jug);
         juice->transform().setLocalScale({1, 0.05f, 1});
-        juice->setActive(false);
+        juice->setLive(false);
         jug->add<Blender>()->sok = juice;
         frame();
     }
-    GameObject* fruit(const std::string& name, bool carried = false) {
-        GameObject* f = make(name, kAway);
+    Node* fruit(const std::string& name, bool carried = false) {
+        Node* f = make(name, kAway);
         sprite(f, "", 30);
-        f->add<CircleCollider2D>()->radius = 0.4f;
-        f->add<Rigidbody2D>()->gravityScale = 0;
+        f->add<CircleShape>()->radius = 0.4f;
+        f->add<PhysicsBody>()->gravityFactor = 0;
         f->add<DragObject>()->dragging = carried;
         frame();
         f->transform().setPosition(kBlender);
@@ -41,16 +41,16 @@ struct BlenderTest : test::RoomTest {
 };
 
 TEST_F(BlenderTest, AFruitLetGoInItIsTakenInAndTurnedIntoJuice) {
-    GameObject* f = fruit("Orange");
+    Node* f = fruit("Orange");
     ObjRef ref(f);
     EXPECT_EQ(count("trigger", "/Blender", "on"), 1);
     EXPECT_TRUE(aus->isPlaying());
-    EXPECT_TRUE(juice->activeSelf());
+    EXPECT_TRUE(juice->liveSelf());
     EXPECT_EQ(f->parent(), jug) << "among the jug's things";
     test::expectNear(f->transform().position(), kBlender - Vec3{0, 0.5f, 0}, 1e-3f, "placed to be blended");
-    EXPECT_TRUE(f->get<Rigidbody2D>()->isKinematic());
-    EXPECT_FALSE(f->get<CircleCollider2D>()->enabled());
-    EXPECT_EQ(f->get<SpriteRenderer>()->sortingOrder, 5);
+    EXPECT_TRUE(f->get<PhysicsBody>()->isKinematic());
+    EXPECT_FALSE(f->get<CircleShape>()->enabled());
+    EXPECT_EQ(f->get<SpriteView>()->drawOrder, 5);
 
     run(3.05f);
     EXPECT_EQ(ref.get(), nullptr) << "faded away and gone";
@@ -60,13 +60,13 @@ TEST_F(BlenderTest, AFruitLetGoInItIsTakenInAndTurnedIntoJuice) {
 }
 
 TEST_F(BlenderTest, OneFruitAtATimeAndNoneWhileItIsCarried) {
-    GameObject* carried = fruit("Carried", true);
+    Node* carried = fruit("Carried", true);
     EXPECT_EQ(count("trigger", "/Blender", "on"), 0) << "carried over it";
     carried->transform().setPosition(kAway);
     fruit("First");
-    GameObject* second = fruit("Second");
+    Node* second = fruit("Second");
     EXPECT_EQ(count("trigger", "/Blender", "on"), 1);
-    EXPECT_TRUE(second->get<CircleCollider2D>()->enabled()) << "not taken while it runs";
+    EXPECT_TRUE(second->get<CircleShape>()->enabled()) << "not taken while it runs";
     run(3.1f);
     EXPECT_EQ(count("trigger", "/Blender", "on"), 2) << "taken once the blender has stopped";
 }

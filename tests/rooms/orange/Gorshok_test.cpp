@@ -13,18 +13,18 @@ const Vec3 kAway{10, 0, 0};
 // "sliv" moved onto the pot and away from it.
 struct PotTest : test::RoomTest {
     Gorshok* pot = nullptr;
-    GameObject* water = nullptr;
-    std::vector<GameObject*> flowers, oranges;
+    Node* water = nullptr;
+    std::vector<Node*> flowers, oranges;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* p = make("Pot");
+        Node* p = make("Pot");
         box(p, {2, 2}, true);
         pot = p->add<Gorshok>();
         for (int i = 0; i < 3; ++i) {
-            GameObject* f = make("Flower" + std::to_string(i), {0, 0, 0}, p);
+            Node* f = make("Flower" + std::to_string(i), {0, 0, 0}, p);
             flowers.push_back(f);
             pot->cvetki.emplace_back(f);
-            GameObject* o = make("Orange" + std::to_string(i), {5 + 2.0f * static_cast<float>(i), 5, 0});
+            Node* o = make("Orange" + std::to_string(i), {5 + 2.0f * static_cast<float>(i), 5, 0});
             o->transform().setLocalScale({0.3f, 0.3f, 1});
             o->add<DragObject>()->setEnabled(false);
             oranges.push_back(o);
@@ -44,8 +44,7 @@ struct PotTest : test::RoomTest {
     float flowerScale() const { return flowers[0]->transform().localScale().x; }
     float orangeScale() const { return oranges[0]->transform().localScale().x; }
     bool movable() const {
-        return std::all_of(oranges.begin(), oranges.end(),
-                           [](GameObject* o) { return o->get<DragObject>()->enabled(); });
+        return std::all_of(oranges.begin(), oranges.end(), [](Node* o) { return o->get<DragObject>()->enabled(); });
     }
 };
 
@@ -64,20 +63,20 @@ TEST_F(PotTest, GrowsOnlyWhileWateredAndFinishesAfterThreeSecondsInAll) {
     EXPECT_NEAR(flowerScale(), 0, 1e-3f) << "gone after 2 s of water";
     EXPECT_FALSE(movable());
     pour(1.05f);
-    for (GameObject* o : oranges) test::expectNear(o->transform().localScale(), {1, 1, 1}, 1e-3f, "grown");
+    for (Node* o : oranges) test::expectNear(o->transform().localScale(), {1, 1, 1}, 1e-3f, "grown");
     EXPECT_TRUE(movable()) << "grown oranges can be picked";
     EXPECT_EQ(count("call", "/Pot", "Zakonchit"), 3);
 }
 
 TEST_F(PotTest, OnlyTheCansSpoutWatersAndNothingChangesOnceGrown) {
-    GameObject* other = make("Hand", {0, 0, 0});
+    Node* other = make("Hand", {0, 0, 0});
     box(other, {0.5f, 0.5f}, true);
     run(1);
     EXPECT_NEAR(orangeScale(), 0.3f, 1e-4f) << "a contact of another name is no water";
     other->transform().setPosition(kAway);
     pour(3.1f);
     ASSERT_TRUE(movable());
-    for (GameObject* o : oranges) o->transform().setLocalScale({0.5f, 0.5f, 1});
+    for (Node* o : oranges) o->transform().setLocalScale({0.5f, 0.5f, 1});
     pour(1);
     EXPECT_NEAR(orangeScale(), 0.5f, 1e-4f) << "watering grown oranges changes nothing";
 }

@@ -10,11 +10,11 @@ namespace {
 const Vec3 kAway{10, 0, 0};
 
 struct ScalesTest : test::RoomTest {
-    GameObject* fruit = nullptr;
+    Node* fruit = nullptr;
     DragObject* drag = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* s = make("Scales");
+        Node* s = make("Scales");
         box(s, {2, 1}, true);
         s->add<Animator>()->controller = controller("orange/vesi");
         make("Chasha", {}, s);
@@ -22,13 +22,13 @@ struct ScalesTest : test::RoomTest {
         fruit = makeFruit("Fruit");
         frame();
     }
-    GameObject* makeFruit(const std::string& name) {
-        GameObject* f = make(name, kAway);
-        f->add<CircleCollider2D>()->radius = 0.4f;
+    Node* makeFruit(const std::string& name) {
+        Node* f = make(name, kAway);
+        f->add<CircleShape>()->radius = 0.4f;
         drag = f->add<DragObject>();
         return f;
     }
-    void put(GameObject* f, Vec3 p) {
+    void put(Node* f, Vec3 p) {
         f->transform().setPosition(p);
         frame();
         frame();
@@ -49,7 +49,7 @@ TEST_F(ScalesTest, AFruitCarriedOverThePanDoesNotPressItOneThatLandsDoes) {
 
 // A second fruit that lands replaces the first: only the newer one's leaving lifts the pan.
 TEST_F(ScalesTest, TheNewestFruitOnThePanIsTheOneThatCounts) {
-    GameObject* second = makeFruit("Second");
+    Node* second = makeFruit("Second");
     frame();
     put(fruit, {-0.5f, 0, 0});
     put(second, {0.5f, 0, 0});
@@ -61,7 +61,7 @@ TEST_F(ScalesTest, TheNewestFruitOnThePanIsTheOneThatCounts) {
 }
 
 TEST_F(ScalesTest, ThingsWithoutTheGenericDragAreNoFruit) {
-    GameObject* hand = make("Hand", kAway);
+    Node* hand = make("Hand", kAway);
     box(hand, {0.5f, 0.5f}, false);
     frame();
     put(hand, {0, 0, 0});

@@ -23,20 +23,20 @@ struct OrangeRoom : test::RoomTest {
         std::istringstream in(lines);
         ASSERT_TRUE(runner.run(in, "inline")) << runner.error();
     }
-    static GameObject* at(const std::string& path) {
-        GameObject* o = Objects::find(path);
+    static Node* at(const std::string& path) {
+        Node* o = Objects::find(path);
         EXPECT_NE(o, nullptr) << path;
         return o;
     }
-    int hands() { return at("/Room/Gnom/RukaL")->get<SpriteRenderer>()->sortingOrder; }
+    int hands() { return at("/Room/Gnom/RukaL")->get<SpriteView>()->drawOrder; }
 };
 
 // At the mouth he drinks; away, the drinking, the gnome and the sound stop at once; back, they go on.
 // Drunk empty, the glass no longer drinks, and it refills 3 s after it is home.
 TEST_F(OrangeRoom, TheGnomeDrinksThroughTheStrawUntilTheGlassIsEmptyAndItRefills) {
-    GameObject* glass = at("/Room/Stakan");
+    Node* glass = at("/Room/Stakan");
     Animator* level = glass->get<Animator>();
-    AudioSource* slurp = glass->get<AudioSource>();
+    SoundPlayer* slurp = glass->get<SoundPlayer>();
     const int rest = hands();
     play("press -4.0 -0.5\nmove -5.0 -1.5\nmove -6.45 -3.25\nwait 1\n");
     EXPECT_EQ(count("trigger", "/Room/Stakan", "on"), 1);
@@ -63,7 +63,7 @@ TEST_F(OrangeRoom, TheGnomeDrinksThroughTheStrawUntilTheGlassIsEmptyAndItRefills
     EXPECT_EQ(count("trigger", "/Room/Gnom", "on"), 2) << "an empty glass does not drink";
     play("release\nwait 0.55\n");
     test::expectNear(glass->transform().position(), {-4.0f, -0.5f, 0}, 1e-3f, "home");
-    EXPECT_EQ(glass->get<SpriteRenderer>()->sortingOrder, 42);
+    EXPECT_EQ(glass->get<SpriteView>()->drawOrder, 42);
     play("wait 2.9\n");
     EXPECT_EQ(count("trigger", "/Room/Stakan", "popolnit"), 0);
     play("wait 0.2\n");
@@ -71,7 +71,7 @@ TEST_F(OrangeRoom, TheGnomeDrinksThroughTheStrawUntilTheGlassIsEmptyAndItRefills
 }
 
 TEST_F(OrangeRoom, UnripeOrangesStayOnTheTree) {
-    GameObject* orange = at("/Room/Apelsin1");
+    Node* orange = at("/Room/Apelsin1");
     const Vec3 onTree = orange->transform().position();
     play("drag /Room/Apelsin1 to 0 0 over 0.3\nwait 1\n");
     test::expectNear(orange->transform().position(), onTree, 1e-3f, "not picked");
@@ -96,19 +96,19 @@ TEST_F(OrangeRoom, AChildPlaysTheWholeRoom) {
     EXPECT_EQ(count("trigger", "/Room/Blender", "on"), 1) << "one orange blended, the one thrown in meanwhile not";
     EXPECT_EQ(Objects::find("/Room/Blender/Apelsin2"), nullptr);
     EXPECT_NE(Objects::find("/Room/Apelsin3"), nullptr);
-    EXPECT_TRUE(at("/Room/Blender/Sok")->activeSelf());
+    EXPECT_TRUE(at("/Room/Blender/Sok")->liveSelf());
     EXPECT_EQ(count("trigger", "/Room/Stakan", "popolnit"), 1);
     EXPECT_EQ(count("call", "/Room/Polka/BankaPersik", "NajaliNaBanku"), 1) << "tapped while locked";
 
     // At rest: the can home and dry, the glass home and full, the jars on the shelf, toys in the room.
     test::expectNear(at("/Room/Leyka")->transform().position(), {6.3f, -2.6f, 0}, 1e-3f, "can");
-    EXPECT_FALSE(at("/Room/Leyka/sliv")->get<ParticleSystem>()->isPlaying());
+    EXPECT_FALSE(at("/Room/Leyka/sliv")->get<Sparks>()->isPlaying());
     test::expectNear(at("/Room/Stakan")->transform().position(), {-4.0f, -0.5f, 0}, 1e-3f, "glass");
-    EXPECT_FALSE(at("/Room/Blender")->get<AudioSource>()->isPlaying());
+    EXPECT_FALSE(at("/Room/Blender")->get<SoundPlayer>()->isPlaying());
     for (const char* jar : {"BankaVarenye", "BankaMorkov", "BankaPersik", "BankaMed"}) {
-        GameObject* j = at(std::string("/Room/Polka/") + jar);
+        Node* j = at(std::string("/Room/Polka/") + jar);
         EXPECT_NEAR(j->transform().localPosition().y, 0.85f, 1e-3f) << jar;
-        EXPECT_FALSE(Tween::isTweening(j)) << jar;
+        EXPECT_FALSE(Tween::busy(j)) << jar;
     }
     test::expectNear(at("/Room/Polka/BankaVarenye")->transform().localPosition(), {-1.2f, 0.85f, 0}, 1e-3f,
                      "jam jar back");

@@ -14,20 +14,20 @@ namespace {
 // until the reaction's time is up.
 struct TapCase {
     const char* name;
-    std::function<std::function<void()>(GameObject*)> attach;  // adds the script, returns its tap handler
+    std::function<std::function<void()>(Node*)> attach;  // adds the script, returns its tap handler
     float soundDelay;
     float busy;
 };
 
 const TapCase kTaps[] = {
     {"gnome dances and sings at once, 2 s",
-     [](GameObject* o) {
+     [](Node* o) {
          auto* g = o->add<rozovi_gnom>();
          return std::function<void()>([g] { g->NajaliGnoma(); });
      },
      0, 2},
     {"cat stretches at once and purrs 1 s later, 4 s",
-     [](GameObject* o) {
+     [](Node* o) {
          auto* k = o->add<rozovi_kot>();
          return std::function<void()>([k] { k->NajaliKota(); });
      },
@@ -38,9 +38,9 @@ class PinkTapReaction : public test::RoomTest, public ::testing::WithParamInterf
 
 TEST_P(PinkTapReaction, FiresAtOnceSoundsOnTimeAndIgnoresTapsWhileBusy) {
     const TapCase& c = GetParam();
-    GameObject* o = make("Who");
+    Node* o = make("Who");
     o->add<Animator>();
-    AudioSource* aus = sound(o, "sfx/ding");
+    SoundPlayer* aus = sound(o, "sfx/ding");
     std::function<void()> tap = c.attach(o);
     frame();
     const float t0 = now();

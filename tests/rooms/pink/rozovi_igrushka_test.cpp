@@ -10,17 +10,17 @@ namespace {
 // The dog at (0, -1) with his head at (0, 0) and two pupils in it; the hamster's controller; and a
 // toy on the floor at (4, -3).
 struct ToyTest : test::RoomTest {
-    GameObject *dogObj = nullptr, *head = nullptr, *pupilL = nullptr, *pupilR = nullptr, *toyObj = nullptr;
+    Node *dogObj = nullptr, *head = nullptr, *pupilL = nullptr, *pupilR = nullptr, *toyObj = nullptr;
     Animator* hamster = nullptr;
-    AudioSource* bark = nullptr;
-    SpriteRenderer* toySr = nullptr;
+    SoundPlayer* bark = nullptr;
+    SpriteView* toySr = nullptr;
     rozovi_sobachka* dog = nullptr;
     const Vec3 lStart{-0.3f, 0.1f, 0}, rStart{0.3f, 0.1f, 0};
     const Vec2 toyHome{4, -3};
 
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* h = make("Hamster");
+        Node* h = make("Hamster");
         hamster = h->add<Animator>();
         dogObj = make("Dog", {0, -1, 0});
         head = make("Head", {0, 0, 0}, dogObj);
@@ -28,7 +28,7 @@ struct ToyTest : test::RoomTest {
         pupilL->transform().setLocalPosition(lStart);
         pupilR = make("PupilR", {}, head);
         pupilR->transform().setLocalPosition(rStart);
-        GameObject* b = make("Bark", {}, dogObj);
+        Node* b = make("Bark", {}, dogObj);
         bark = sound(b, "music/fon");  // long enough to be still playing when he stops watching
         dog = dogObj->add<rozovi_sobachka>();
         dog->lZrachok = pupilL;
@@ -56,7 +56,7 @@ struct ToyTest : test::RoomTest {
 TEST_F(ToyTest, TheDogWatchesTheCarriedToyBobsHisHeadAndStopsTheHamster) {
     press(toyHome);
     move(toyHome + Vec2{0.4f, 0});
-    EXPECT_EQ(toySr->sortingOrder, 140) << "lifted while carried";
+    EXPECT_EQ(toySr->drawOrder, 140) << "lifted while carried";
     EXPECT_EQ(dog->target.get(), toyObj);
     EXPECT_TRUE(dog->sledim);
     EXPECT_FALSE(hamster->enabled());
@@ -81,7 +81,7 @@ TEST_F(ToyTest, TheDogWatchesTheCarriedToyBobsHisHeadAndStopsTheHamster) {
     EXPECT_TRUE(dog->sledim) << "he watches it fly home";
     run(0.35f);
     test::expectNear(toyObj->transform().position(), {toyHome.x, toyHome.y, 0}, 1e-3f, "home after 0.6 s");
-    EXPECT_EQ(toySr->sortingOrder, 40) << "back at its order";
+    EXPECT_EQ(toySr->drawOrder, 40) << "back at its order";
     EXPECT_FALSE(dog->sledim);
     EXPECT_TRUE(hamster->enabled());
     EXPECT_TRUE(bark->isPaused());
@@ -109,7 +109,7 @@ TEST_F(ToyTest, WhileHisOwnAnimationPlaysHeIgnoresTheToyButTheReturnStillResetsH
     EXPECT_EQ(count("call", "/Toy", "VernutSortOrder"), 1);
     EXPECT_TRUE(bark->isPaused()) << "his sound is paused all the same";
     EXPECT_TRUE(hamster->enabled());
-    EXPECT_EQ(toySr->sortingOrder, 40);
+    EXPECT_EQ(toySr->drawOrder, 40);
     dog->SetAnimPlayFalse();
     press(toyHome);
     move(toyHome + Vec2{0.4f, 0});

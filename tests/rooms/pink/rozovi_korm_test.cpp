@@ -9,19 +9,19 @@ namespace {
 // The food box on a shelf at (-4, 2); the fish's feeding place at (4, 1); a stray zone with another
 // tag at (0, -3).
 struct FoodTest : test::RoomTest {
-    GameObject *boxObj = nullptr, *food = nullptr;
-    AudioSource* aus = nullptr;
+    Node *boxObj = nullptr, *food = nullptr;
+    SoundPlayer* aus = nullptr;
     rozovi_korm* korm = nullptr;
     const Vec2 home{-4, 2}, place{4, 1}, stray{0, -3};
 
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* fish = make("Fish");
+        Node* fish = make("Fish");
         fish->add<Animator>();
-        GameObject* zone = make("Place", {place.x, place.y, 0});
+        Node* zone = make("Place", {place.x, place.y, 0});
         zone->setTag("MestoKormaRibki");
         box(zone, {2, 1}, true);
-        GameObject* other = make("Stray", {stray.x, stray.y, 0});
+        Node* other = make("Stray", {stray.x, stray.y, 0});
         other->setTag("RotGnoma");
         box(other, {2, 1}, true);
         boxObj = make("Box", {home.x, home.y, 0});
@@ -29,7 +29,7 @@ struct FoodTest : test::RoomTest {
         box(boxObj, {1.5f, 1.8f}, true);
         aus = sound(boxObj, "voice/rozovi/ribka");
         food = make("Food", {}, boxObj);
-        food->setActive(false);
+        food->setLive(false);
         korm = boxObj->add<rozovi_korm>();
         korm->korm = food;
         korm->ribkaAnim = fish->get<Animator>();
@@ -42,19 +42,19 @@ TEST_F(FoodTest, OverTheFeedingPlaceItTipsAndFeedsAndAwayFromItAllIsUndone) {
     move(home + Vec2{0.5f, 0});
     move(stray);  // another tag: nothing
     run(0.3f);
-    EXPECT_FALSE(food->activeSelf());
+    EXPECT_FALSE(food->liveSelf());
     EXPECT_EQ(count("trigger", "/Fish"), 0);
     move(place);
     test::expectNear(boxObj->transform().position(), {place.x, place.y, 0}, 1e-3f, "centred on the finger");
     run(0.6f);
     EXPECT_NEAR(boxObj->transform().rotationZ(), 35, 0.01f);
-    EXPECT_TRUE(food->activeSelf());
+    EXPECT_TRUE(food->liveSelf());
     EXPECT_EQ(count("trigger", "/Fish", "eda"), 1);
     EXPECT_TRUE(aus->isPlaying());
     move(place + Vec2{0, 3});  // off the place, still held
     run(0.6f);
     EXPECT_NEAR(boxObj->transform().rotationZ(), 0, 0.01f);
-    EXPECT_FALSE(food->activeSelf());
+    EXPECT_FALSE(food->liveSelf());
     EXPECT_EQ(count("trigger", "/Fish", "off"), 1);
     EXPECT_FALSE(aus->isPlaying());
     release(place + Vec2{0, 3});
@@ -72,7 +72,7 @@ TEST_F(FoodTest, LetGoOverThePlaceItGoesHomeAndStopsFeedingOnTheWay) {
     release(place);
     run(0.6f);
     test::expectNear(boxObj->transform().position(), {home.x, home.y, 0}, 1e-3f, "home");
-    EXPECT_FALSE(food->activeSelf());
+    EXPECT_FALSE(food->liveSelf());
     EXPECT_EQ(count("trigger", "/Fish", "off"), 1);
     run(0.5f);
     EXPECT_NEAR(boxObj->transform().rotationZ(), 0, 0.01f);

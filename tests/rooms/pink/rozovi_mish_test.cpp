@@ -9,19 +9,19 @@ namespace {
 struct PinkMouseTest : test::RoomTest {};
 
 TEST_F(PinkMouseTest, RunsOffInHerCloakTurnsHalfASecondBeforeHerSoundEndsAndIsHomeWhenItEnds) {
-    GameObject* m = make("Mouse", {-3, -3, 0.5f});
+    Node* m = make("Mouse", {-3, -3, 0.5f});
     const float length = sound(m, "voice/rozovi/mish")->clip->length;
     ASSERT_GT(length, 1.5f);
-    GameObject* cloak = make("Cloak", {}, m);
-    cloak->setActive(false);
-    GameObject* shelf = make("Shelf", {-3.5f, 1.5f, 0});
+    Node* cloak = make("Cloak", {}, m);
+    cloak->setLive(false);
+    Node* shelf = make("Shelf", {-3.5f, 1.5f, 0});
     auto* mouse = m->add<rozovi_mish>();
     mouse->plash = cloak;
     mouse->targetPos = shelf;
     frame();
     const float t0 = now();
     mouse->NajaliNaMish();
-    EXPECT_TRUE(cloak->activeSelf());
+    EXPECT_TRUE(cloak->liveSelf());
     run(0.55f);
     test::expectNear(m->transform().position(), {-3.5f, 1.5f, 0}, 1e-3f, "on the shelf after 0.5 s");
     run(t0 + length - 0.5f - now() - 0.05f);
@@ -30,9 +30,9 @@ TEST_F(PinkMouseTest, RunsOffInHerCloakTurnsHalfASecondBeforeHerSoundEndsAndIsHo
     run(0.3f);
     EXPECT_LT(m->transform().position().y, 1.4f) << "on her way home";
     run(t0 + length - now() - 1.5f / 60);
-    EXPECT_TRUE(cloak->activeSelf()) << "the cloak stays on until she is home";
+    EXPECT_TRUE(cloak->liveSelf()) << "the cloak stays on until she is home";
     run(3.0f / 60);
-    EXPECT_FALSE(cloak->activeSelf());
+    EXPECT_FALSE(cloak->liveSelf());
     test::expectNear(m->transform().position(), {-3, -3, 0}, 1e-3f, "home, at the depth the run left her");
     std::vector<float> back = times("call", "/Mouse", "VernutMish");
     ASSERT_EQ(back.size(), 1u);
@@ -43,9 +43,9 @@ TEST_F(PinkMouseTest, RunsOffInHerCloakTurnsHalfASecondBeforeHerSoundEndsAndIsHo
 }
 
 TEST_F(PinkMouseTest, AClipShorterThanTheRunTurnsHerRoundAtOnce) {
-    GameObject* m = make("Mouse", {-3, -3, 0});
+    Node* m = make("Mouse", {-3, -3, 0});
     sound(m, "sfx/tap");
-    GameObject* shelf = make("Shelf", {-3.5f, 1.5f, 0});
+    Node* shelf = make("Shelf", {-3.5f, 1.5f, 0});
     auto* mouse = m->add<rozovi_mish>();
     mouse->targetPos = shelf;
     frame();

@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/RoomFixture.h"
 
 using namespace raduga;
@@ -42,26 +42,26 @@ TEST_F(PinkRoomScene, AChildPlaysTheWholeRoomAndItComesToRest) {
             }
         }
     }
-    EXPECT_FALSE(Objects::find("/Room/Mish/Plash")->activeSelf());
+    EXPECT_FALSE(Objects::find("/Room/Mish/Plash")->liveSelf());
     test::expectNear(Objects::find("/Room/Mish")->transform().position(), {-3.2f, -3.0f, 0}, 1e-3f, "mouse home");
-    GameObject* boxObj = Objects::find("/Room/Korobka");
+    Node* boxObj = Objects::find("/Room/Korobka");
     test::expectNear(boxObj->transform().position(), {3.0f, 2.15f, 0}, 1e-3f, "food box home");
     EXPECT_NEAR(boxObj->transform().rotationZ(), 0, 1e-3f);
-    EXPECT_FALSE(Objects::find("/Room/Korobka/Korm")->activeSelf());
+    EXPECT_FALSE(Objects::find("/Room/Korobka/Korm")->liveSelf());
     EXPECT_EQ(Objects::find("/Room/Akvarium/Ribka")->get<Animator>()->currentState(), "plavaet");
     for (auto [toy, home] :
          {std::pair{"/Room/Myach", Vec3{3.7f, -3.2f, 0}}, std::pair{"/Room/Kost", Vec3{5.6f, -3.35f, 0}}}) {
-        GameObject* t = Objects::find(toy);
+        Node* t = Objects::find(toy);
         test::expectNear(t->transform().position(), home, 1e-3f, toy);
-        EXPECT_EQ(t->get<SpriteRenderer>()->sortingOrder, 40) << toy;
+        EXPECT_EQ(t->get<SpriteView>()->drawOrder, 40) << toy;
     }
-    GameObject* dog = Objects::find("/Room/Sobachka");
+    Node* dog = Objects::find("/Room/Sobachka");
     EXPECT_EQ(test::fieldOf(*dog->getAll<Script>().front(), "sledim"), false);
     EXPECT_TRUE(Objects::find("/Room/Kolesiko")->get<Animator>()->enabled()) << "the hamster runs again";
     test::expectNear(Objects::find("/Room/Sobachka/Golova/ZrachokL")->transform().localPosition(), {-0.28f, 0.07f, 0},
                      1e-5f, "dog's pupil");
-    EXPECT_FALSE(Objects::find("/Room/Sobachka/Skulit")->get<AudioSource>()->isPlaying());
-    EXPECT_NEAR(Objects::find("/Room/Sobachka/Skulit")->get<AudioSource>()->volume, 0.8f, 1e-5f) << "its volume back";
+    EXPECT_FALSE(Objects::find("/Room/Sobachka/Skulit")->get<SoundPlayer>()->isPlaying());
+    EXPECT_NEAR(Objects::find("/Room/Sobachka/Skulit")->get<SoundPlayer>()->volume, 0.8f, 1e-5f) << "its volume back";
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ class DogFade : public test::RoomTest, public ::testing::WithParamInterface<Fade
 
 TEST_P(DogFade, PriglushitZvukFadesStopsAndGivesTheVolumeBack) {
     const FadeCase& c = GetParam();
-    GameObject* d = make("Dog");
+    Node* d = make("Dog");
     auto* dog = d->add<rozovi_sobachka>();
-    GameObject* w = make("Whimper", {}, d);
-    AudioSource* src = sound(w, "voice/rozovi/skulit");
+    Node* w = make("Whimper", {}, d);
+    SoundPlayer* src = sound(w, "voice/rozovi/skulit");
     src->loop = true;
     src->setVolume(c.volume);
     frame();
@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Pink, DogFade, ::testing::ValuesIn(kFade), test::CaseNa
 struct DogHandlers : test::RoomTest {};
 
 TEST_F(DogHandlers, TheAnimationsHandlersWhimperStopAndMarkThePlay) {
-    GameObject* d = make("Dog");
+    Node* d = make("Dog");
     auto* dog = d->add<rozovi_sobachka>();
-    AudioSource* whimper = sound(make("Whimper", {}, d), "voice/rozovi/skulit");
+    SoundPlayer* whimper = sound(make("Whimper", {}, d), "voice/rozovi/skulit");
     dog->skulitAus = whimper;
     frame();
     dog->SobachkaSkulti();

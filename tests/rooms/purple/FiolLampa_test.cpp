@@ -14,14 +14,14 @@ const Color kDim{0.5f, 0.45f, 0.6f, 1};
 struct PurpleLamp : test::RoomTest {
     FiolLampa* lamp = nullptr;
     FiolKot* cat = nullptr;
-    GameObject *darkness = nullptr, *lampObj = nullptr;
-    std::vector<GameObject*> shadows;
+    Node *darkness = nullptr, *lampObj = nullptr;
+    std::vector<Node*> shadows;
     void SetUp() override {
         RoomTest::SetUp();
         darkness = make("Temnota");
-        darkness->setActive(false);
+        darkness->setLive(false);
         for (int i = 0; i < 2; ++i) shadows.push_back(make("Ten" + std::to_string(i)));
-        GameObject* k = make("Kot", {3, 0, 0});
+        Node* k = make("Kot", {3, 0, 0});
         k->add<Animator>()->controller = controller("fioletovi/kot");
         make("Telo", {}, k);
         sprite(make("Glaza", {}, k), "", 211)->color = {1, 1, 1, 0};
@@ -31,17 +31,17 @@ struct PurpleLamp : test::RoomTest {
         lampObj = make("Lampa", {-3, 0, 0});
         sprite(lampObj, "");
         box(lampObj, {2, 4}, true);
-        lampObj->add<AudioSource>();
+        lampObj->add<SoundPlayer>();
         lamp = lampObj->add<FiolLampa>();
         lamp->temnayaLampa = kDim;
-        lamp->lampaOn = rt->assets().get<AudioClip>("sfx/fioletovi/lampa_on");
-        lamp->lampaOff = rt->assets().get<AudioClip>("sfx/fioletovi/lampa_off");
-        for (GameObject* s : shadows) lamp->massivTeney.emplace_back(s);
+        lamp->lampaOn = rt->assets().get<SoundClip>("sfx/fioletovi/lampa_on");
+        lamp->lampaOff = rt->assets().get<SoundClip>("sfx/fioletovi/lampa_off");
+        for (Node* s : shadows) lamp->massivTeney.emplace_back(s);
         lamp->temnota = darkness;
         lamp->kotScript = cat;
         frame();
     }
-    float eyes() const { return Objects::find("/Kot/Glaza")->get<SpriteRenderer>()->color.a; }
+    float eyes() const { return Objects::find("/Kot/Glaza")->get<SpriteView>()->color.a; }
     void clickLamp() { tap({-3, 0}); }
     std::vector<std::string> catTriggers() const {
         std::vector<std::string> out;
@@ -50,16 +50,16 @@ struct PurpleLamp : test::RoomTest {
         return out;
     }
     void expectLight(bool on) {
-        for (GameObject* s : shadows) EXPECT_EQ(s->activeSelf(), on) << s->name();
-        EXPECT_EQ(darkness->activeSelf(), !on);
-        EXPECT_EQ(lampObj->get<SpriteRenderer>()->color, on ? Color::white() : kDim);
+        for (Node* s : shadows) EXPECT_EQ(s->liveSelf(), on) << s->name();
+        EXPECT_EQ(darkness->liveSelf(), !on);
+        EXPECT_EQ(lampObj->get<SpriteView>()->color, on ? Color::white() : kDim);
     }
 };
 
 TEST_F(PurpleLamp, AClickDarkensTheRoomAndLightsTheCatsEyes) {
     clickLamp();
     expectLight(false);
-    EXPECT_EQ(count("oneshot", "/Lampa"), 1);
+    EXPECT_EQ(count("overlay", "/Lampa"), 1);
     EXPECT_EQ(events.back().value("clip", ""), "sfx/fioletovi/lampa_off");
     EXPECT_EQ(catTriggers(), (std::vector<std::string>{"glazaon"}));
     run(0.2f);
@@ -76,7 +76,7 @@ TEST_F(PurpleLamp, TwoQuickClicksBringTheLightBackAndTheCatPurrsAgain) {
     clickLamp();
     clickLamp();
     expectLight(true);
-    EXPECT_EQ(count("oneshot", "/Lampa"), 2);
+    EXPECT_EQ(count("overlay", "/Lampa"), 2);
     EXPECT_EQ(catTriggers(), (std::vector<std::string>{"glazaon", "glazaoff"}));
     run(0.5f);
     EXPECT_FLOAT_EQ(eyes(), 0) << "and go out with the light";

@@ -14,11 +14,11 @@ struct PurplePictures : test::RoomTest {
     fiol_krasim* k = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* o = make("Kraski");
+        Node* o = make("Kraski");
         sound(o, "sfx/fioletovi/krasim");
         k = o->add<fiol_krasim>();
         auto part = [&](ObjRef& field, const char* name) {
-            GameObject* p = make(name);
+            Node* p = make(name);
             sprite(p, "")->color = {1, 1, 1, 0};
             field = p;
         };
@@ -30,9 +30,7 @@ struct PurplePictures : test::RoomTest {
         part(k->kraskaKota, "KraskaKota");
         frame();
     }
-    static float alpha(const char* name) {
-        return Objects::find(std::string("/") + name)->get<SpriteRenderer>()->color.a;
-    }
+    static float alpha(const char* name) { return Objects::find(std::string("/") + name)->get<SpriteView>()->color.a; }
     int sounds() const { return count("play", "/Kraski"); }
 };
 

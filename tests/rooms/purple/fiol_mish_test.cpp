@@ -10,15 +10,15 @@ using namespace raduga;
 namespace {
 
 struct PurpleMouse : test::RoomTest {
-    GameObject* m = nullptr;
-    SpriteRenderer* sr = nullptr;
+    Node* m = nullptr;
+    SpriteView* sr = nullptr;
     fiol_mish* mish = nullptr;
     float len = 0;
     void SetUp() override {
         RoomTest::SetUp();
         m = make("Mish", {5, -1, 0});
         sr = sprite(m, "");
-        sr->maskInteraction = MaskInteraction::VisibleOutsideMask;
+        sr->maskRule = MaskRule::OutsideMask;
         len = rooms::clipLength(sound(m, "voice/fioletovi/mish"));
         mish = m->add<fiol_mish>();
         frame();
@@ -29,7 +29,7 @@ struct PurpleMouse : test::RoomTest {
 TEST_F(PurpleMouse, PeepsOutForItsSoundAndHidesAgain) {
     ASSERT_GT(len, 1.0f) << "the clip must outlast the two trips";
     mish->NajaliNaMish();
-    EXPECT_EQ(sr->maskInteraction, MaskInteraction::None) << "whole while it is out";
+    EXPECT_EQ(sr->maskRule, MaskRule::None) << "whole while it is out";
     EXPECT_EQ(count("play", "/Mish"), 1);
     run(0.25f);
     EXPECT_NEAR(x(), 5 - 0.35f, 0.03f) << "halfway, linearly";
@@ -40,10 +40,10 @@ TEST_F(PurpleMouse, PeepsOutForItsSoundAndHidesAgain) {
     run(0.3f);
     EXPECT_GT(x(), 4.35f) << "on its way home";
     EXPECT_LT(x(), 4.95f);
-    EXPECT_EQ(sr->maskInteraction, MaskInteraction::None);
+    EXPECT_EQ(sr->maskRule, MaskRule::None);
     run(0.3f);
     EXPECT_NEAR(x(), 5, 1e-4f) << "home as the sound ends";
-    EXPECT_EQ(sr->maskInteraction, MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(sr->maskRule, MaskRule::OutsideMask);
     EXPECT_EQ(count("call", "/Mish", "VklyuchitMasku"), 1);
 }
 
@@ -62,10 +62,10 @@ TEST_F(PurpleMouse, TapsWhileItIsOutDoNothing) {
 
 TEST(FiolMish, ReturnsToWhereItStoodBeforeItsFirstFrame) {
     test::GameRuntime rt;
-    GameObject* m = Objects::create("Mish");
+    Node* m = Objects::create("Mish");
     m->transform().setPosition({2, 0, 0});
-    m->add<SpriteRenderer>();
-    m->add<AudioSource>()->clip = rt->assets().get<AudioClip>("voice/fioletovi/mish");
+    m->add<SpriteView>();
+    m->add<SoundPlayer>()->clip = rt->assets().get<SoundClip>("voice/fioletovi/mish");
     auto* mish = m->add<fiol_mish>();
     rt->frame(1.0f / 60);
     m->transform().setPosition({3, 0, 0});  // moved after its first frame

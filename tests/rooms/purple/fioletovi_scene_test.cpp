@@ -11,7 +11,7 @@ using namespace raduga;
 namespace {
 
 struct PurpleRoomScene : test::RoomTest {
-    float alpha(const std::string& path) const { return Objects::find(path)->get<SpriteRenderer>()->color.a; }
+    float alpha(const std::string& path) const { return Objects::find(path)->get<SpriteView>()->color.a; }
     std::vector<std::string> triggers(const std::string& obj) const {
         std::vector<std::string> out;
         for (const auto& e : events)
@@ -59,15 +59,15 @@ TEST_F(PurpleRoomScene, AChildPlaysTheWholeRoom) {
     // Sound at the end: light, shadows back, the mouse home behind its mask, nobody busy.
     auto* lamp = Objects::find("/Room/Lampa")->get<FiolLampa>();
     EXPECT_TRUE(lamp->svetVklyuchenNow());
-    EXPECT_FALSE(Objects::find("/Room/Temnota")->activeSelf());
+    EXPECT_FALSE(Objects::find("/Room/Temnota")->liveSelf());
     for (const char* ten : {"/Room/Ten1", "/Room/Ten2", "/Room/Ten3", "/Room/Ten4"})
-        EXPECT_TRUE(Objects::find(ten)->activeSelf()) << ten;
-    EXPECT_EQ(Objects::find("/Room/Lampa")->get<SpriteRenderer>()->color, Color::white());
+        EXPECT_TRUE(Objects::find(ten)->liveSelf()) << ten;
+    EXPECT_EQ(Objects::find("/Room/Lampa")->get<SpriteView>()->color, Color::white());
     EXPECT_FLOAT_EQ(alpha("/Room/Kot/Glaza"), 0);
     EXPECT_FALSE(Objects::find("/Room/Kot")->get<FiolKot>()->busy());
-    GameObject* mish = Objects::find("/Room/Mish");
+    Node* mish = Objects::find("/Room/Mish");
     EXPECT_NEAR(mish->transform().position().x, 6.3f, 1e-4f);
-    EXPECT_EQ(mish->get<SpriteRenderer>()->maskInteraction, MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(mish->get<SpriteView>()->maskRule, MaskRule::OutsideMask);
 }
 
 class PurpleRoomWaysOut : public test::RoomTest, public ::testing::WithParamInterface<test::WayOut> {};

@@ -11,7 +11,7 @@ struct PurpleGnome : test::RoomTest {
     fioletovi_gnom* g = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* o = make("Gnom");
+        Node* o = make("Gnom");
         o->add<Animator>()->controller = controller("fioletovi/gnom");
         make("Telo", {}, o);
         sound(o, "voice/fioletovi/gnom");
@@ -52,20 +52,20 @@ struct PurplePalette : test::RoomTest {
     fioletovi_palitra* p = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* o = make("Palitra");
+        Node* o = make("Palitra");
         o->add<Animator>()->controller = controller("fioletovi/palitra");
         make("Telo", {}, o);
         make("Klyaksa", {}, o);
-        o->add<AudioSource>();
+        o->add<SoundPlayer>();
         p = o->add<fioletovi_palitra>();
-        p->pop = rt->assets().get<AudioClip>("sfx/pop");
-        p->foo = rt->assets().get<AudioClip>("sfx/fioletovi/foo");
+        p->pop = rt->assets().get<SoundClip>("sfx/pop");
+        p->foo = rt->assets().get<SoundClip>("sfx/fioletovi/foo");
         frame();
     }
     std::vector<std::string> clips() const {
         std::vector<std::string> out;
         for (const auto& e : events)
-            if (e.value("ev", "") == "oneshot") out.push_back(e.value("clip", ""));
+            if (e.value("ev", "") == "overlay") out.push_back(e.value("clip", ""));
         return out;
     }
 };

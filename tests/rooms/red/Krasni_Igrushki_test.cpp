@@ -9,11 +9,11 @@ namespace {
 
 // The gnome's target on the left, the parrot's on the right; the pieces wait on a shelf below.
 struct DressUp : test::RoomTest {
-    GameObject *gnome = nullptr, *parrot = nullptr, *shelf = nullptr;
-    GameObject *glasses = nullptr, *glasses2 = nullptr, *moustache = nullptr, *hat = nullptr;
+    Node *gnome = nullptr, *parrot = nullptr, *shelf = nullptr;
+    Node *glasses = nullptr, *glasses2 = nullptr, *moustache = nullptr, *hat = nullptr;
 
-    GameObject* target(const std::string& name, Vec3 at, bool parrotTarget) {
-        GameObject* t = make(name, at);
+    Node* target(const std::string& name, Vec3 at, bool parrotTarget) {
+        Node* t = make(name, at);
         sprite(t, "", 1);
         box(t, {3, 3});
         sound(t, parrotTarget ? "sfx/parrot" : "sfx/giggle");
@@ -25,8 +25,8 @@ struct DressUp : test::RoomTest {
         if (parrotTarget) k->popugAnim = t->get<Animator>();
         return t;
     }
-    GameObject* piece(const std::string& name, Vec3 at, TipIgrushki kind, Vec3 posOnGnom) {
-        GameObject* p = make(name, at, shelf);
+    Node* piece(const std::string& name, Vec3 at, TipIgrushki kind, Vec3 posOnGnom) {
+        Node* p = make(name, at, shelf);
         sprite(p, "", 5);
         box(p, {1.6f, 1.6f});
         auto* k = p->add<Krasni_Igrushki>();
@@ -45,10 +45,10 @@ struct DressUp : test::RoomTest {
         hat = piece("Hat", {0, -3.5f, 0}, TipIgrushki::Shlyapa, {0, 1.2f, 0});
         frame();
     }
-    static Krasni_Igrushki& k(GameObject* o) { return *o->get<Krasni_Igrushki>(); }
-    static Vec2 at(GameObject* o) { return o->transform().position().xy(); }
-    int order(GameObject* o) { return o->get<SpriteRenderer>()->sortingOrder; }
-    void wear(GameObject* p, GameObject* t) { drag(at(p), at(t)); }
+    static Krasni_Igrushki& k(Node* o) { return *o->get<Krasni_Igrushki>(); }
+    static Vec2 at(Node* o) { return o->transform().position().xy(); }
+    int order(Node* o) { return o->get<SpriteView>()->drawOrder; }
+    void wear(Node* p, Node* t) { drag(at(p), at(t)); }
 };
 
 struct WrongCase {
@@ -69,8 +69,8 @@ class WrongTargets : public DressUp, public ::testing::WithParamInterface<WrongC
 
 TEST_P(WrongTargets, LeaveEverythingAndFlyHomeIn06s) {
     const WrongCase& c = GetParam();
-    GameObject* p = Objects::find(std::string("/Shelf/") + c.piece);
-    GameObject* t = std::string(c.target) == "Floor" ? nullptr : Objects::find(c.target);
+    Node* p = Objects::find(std::string("/Shelf/") + c.piece);
+    Node* t = std::string(c.target) == "Floor" ? nullptr : Objects::find(c.target);
     if (!t) t = Objects::find(std::string("/Shelf/") + c.target);
     Vec3 home = p->transform().position();
     Vec2 dest = t ? at(t) : Vec2{6, -1};
@@ -82,7 +82,7 @@ TEST_P(WrongTargets, LeaveEverythingAndFlyHomeIn06s) {
     EXPECT_GT(Vec3::distance(p->transform().position(), home), 0.05f) << "still on its way";
     run(0.32f);
     test::expectNear(p->transform().position(), home, 1e-3f, "home after 0.6 s");
-    for (GameObject* other : {glasses, glasses2, moustache, hat}) EXPECT_FALSE(k(other).droped);
+    for (Node* other : {glasses, glasses2, moustache, hat}) EXPECT_FALSE(k(other).droped);
     EXPECT_EQ(count("trigger", "/Parrot", "piastri"), 0);
 }
 
@@ -99,9 +99,9 @@ TEST_F(DressUp, WornPieceSettlesAtItsPlaceIn02sAndItsOrderComesDown) {
     EXPECT_TRUE(k(glasses).droped);
     EXPECT_EQ(glasses->parent(), gnome);
     EXPECT_EQ(order(glasses), 5);
-    EXPECT_EQ(gnome->get<AudioSource>()->isPlaying(), true);
-    EXPECT_GE(gnome->get<AudioSource>()->pitch, 0.9f);
-    EXPECT_LE(gnome->get<AudioSource>()->pitch, 1.1f);
+    EXPECT_EQ(gnome->get<SoundPlayer>()->isPlaying(), true);
+    EXPECT_GE(gnome->get<SoundPlayer>()->pitch, 0.9f);
+    EXPECT_LE(gnome->get<SoundPlayer>()->pitch, 1.1f);
     run(0.2f);
     test::expectNear(glasses->transform().localPosition(), {0, 0.5f, 0}, 1e-3f);
 }
@@ -149,14 +149,14 @@ TEST_F(DressUp, HatOnTheParrotDancesAndCallsTwice) {
     EXPECT_TRUE(k(hat).droped);
     EXPECT_EQ(hat->parent(), parrot);
     EXPECT_EQ(count("trigger", "/Parrot", "piastri"), 1);
-    EXPECT_EQ(count("oneshot", "/Parrot"), 1) << "heard at once";
+    EXPECT_EQ(count("overlay", "/Parrot"), 1) << "heard at once";
     ASSERT_EQ(count("play", "/Parrot"), 1);
     for (const auto& e : events) {
         if (e.value("ev", "") == "play") {
             EXPECT_NEAR(e.value("delay", 0.f), 0.8f, 1e-5f) << "and again 0.8 s later";
         }
     }
-    AudioSource* aus = parrot->get<AudioSource>();
+    SoundPlayer* aus = parrot->get<SoundPlayer>();
     run(0.75f);
     EXPECT_EQ(aus->time(), 0) << "the second call has not started yet";
     run(0.1f);

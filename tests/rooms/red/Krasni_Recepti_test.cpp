@@ -7,7 +7,7 @@ using namespace raduga;
 namespace {
 
 struct RecipeTest : test::RoomTest {
-    GameObject *book = nullptr, *recipe = nullptr, *home = nullptr, *refresh = nullptr, *close = nullptr;
+    Node *book = nullptr, *recipe = nullptr, *home = nullptr, *refresh = nullptr, *close = nullptr;
     Krasni_Recepti* script = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
@@ -19,7 +19,7 @@ struct RecipeTest : test::RoomTest {
         sound(home, "sfx/tap");
         refresh = make("Refresh", {7, 4, 0});
         close = make("Close", {4, 3, 0});
-        close->setActive(false);
+        close->setLive(false);
         script = book->add<Krasni_Recepti>();
         script->otkritayaKniga = rt->assets().get<Sprite>("red/kniga_otkrita");
         script->Recept = recipe;
@@ -28,7 +28,7 @@ struct RecipeTest : test::RoomTest {
         script->zakritRecept = close;
         frame();
     }
-    const Sprite* shown() const { return book->get<SpriteRenderer>()->sprite; }
+    const Sprite* shown() const { return book->get<SpriteView>()->sprite; }
 };
 
 TEST_F(RecipeTest, OpensFullSizeAndShowsTheCloseButtonOnlyWhenTheTweensEnd) {
@@ -36,9 +36,9 @@ TEST_F(RecipeTest, OpensFullSizeAndShowsTheCloseButtonOnlyWhenTheTweensEnd) {
     const float t0 = now();
     script->NajaliNarecept();
     EXPECT_EQ(shown(), script->otkritayaKniga);
-    EXPECT_FALSE(home->activeSelf());
-    EXPECT_FALSE(refresh->activeSelf());
-    EXPECT_FALSE(close->activeSelf());
+    EXPECT_FALSE(home->liveSelf());
+    EXPECT_FALSE(refresh->liveSelf());
+    EXPECT_FALSE(close->liveSelf());
 
     run(0.15f);
     test::expectNear(recipe->transform().localScale(), {0, 0, 0}, 1e-4f, "nothing moves during the 0.2 s delay");
@@ -48,20 +48,20 @@ TEST_F(RecipeTest, OpensFullSizeAndShowsTheCloseButtonOnlyWhenTheTweensEnd) {
     EXPECT_EQ(shown(), script->otkritayaKniga);
 
     run(t0 + 0.8f - now() - 1.5f / 60);
-    EXPECT_FALSE(close->activeSelf()) << "not before 0.8 s";
+    EXPECT_FALSE(close->liveSelf()) << "not before 0.8 s";
     run(2.0f / 60);
-    EXPECT_TRUE(close->activeSelf()) << "within a frame of 0.8 s";
+    EXPECT_TRUE(close->liveSelf()) << "within a frame of 0.8 s";
     test::expectNear(recipe->transform().position(), {0, 0, 0}, 1e-3f);
     test::expectNear(recipe->transform().localScale(), {1, 1, 1}, 1e-3f);
-    EXPECT_FALSE(home->activeSelf()) << "hidden for as long as the recipe is open";
+    EXPECT_FALSE(home->liveSelf()) << "hidden for as long as the recipe is open";
 
     script->ZakritRecept();
     test::expectNear(recipe->transform().localScale(), {0, 0, 0});
     test::expectNear(recipe->transform().localPosition(), {0, 0, 0});
-    EXPECT_TRUE(home->activeSelf());
-    EXPECT_TRUE(refresh->activeSelf());
-    EXPECT_FALSE(close->activeSelf());
-    EXPECT_TRUE(home->get<AudioSource>()->isPlaying());
+    EXPECT_TRUE(home->liveSelf());
+    EXPECT_TRUE(refresh->liveSelf());
+    EXPECT_FALSE(close->liveSelf());
+    EXPECT_TRUE(home->get<SoundPlayer>()->isPlaying());
     EXPECT_EQ(shown(), closed);
 
     script->NajaliNarecept();  // open again

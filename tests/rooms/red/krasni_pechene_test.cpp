@@ -9,7 +9,7 @@ namespace {
 
 // The gnome's mouth zone above, the cookie resting on its plate below, turned to -40 degrees.
 struct CookieTest : test::RoomTest {
-    GameObject *gnome = nullptr, *mouth = nullptr, *cookie = nullptr;
+    Node *gnome = nullptr, *mouth = nullptr, *cookie = nullptr;
     const Template* prefab = nullptr;
     const Vec3 home{3, -2, 0};
     void SetUp() override {
@@ -21,12 +21,12 @@ struct CookieTest : test::RoomTest {
         box(mouth, {1, 1}, true);
         prefab = rt->assets().get<Template>("Pechene");
         ASSERT_NE(prefab, nullptr);
-        cookie = Objects::instantiate(prefab, home, -40);
+        cookie = Objects::spawn(prefab, home, -40);
         cookie->get<krasni_pechene>()->gnomAnim = gnome->get<Animator>();
         frame();
     }
     krasni_pechene& script() { return *cookie->get<krasni_pechene>(); }
-    const Sprite* shown() { return cookie->get<SpriteRenderer>()->sprite; }
+    const Sprite* shown() { return cookie->get<SpriteView>()->sprite; }
     const Sprite* bite(int i) { return script().massivSpritov[static_cast<std::size_t>(i)]; }
     /// Picks the cookie up and holds it at the mouth zone (the finger stays down).
     void holdAtMouth() {
@@ -49,7 +49,7 @@ TEST_F(CookieTest, BitesAtOnceAndEvery04sAndResumesWhereItStopped) {
     holdAtMouth();
     EXPECT_EQ(shown(), bite(0)) << "the first bite shows at once";
     EXPECT_EQ(count("trigger", "/Gnome", "start"), 1);
-    EXPECT_TRUE(cookie->get<AudioSource>()->isPlaying());
+    EXPECT_TRUE(cookie->get<SoundPlayer>()->isPlaying());
     const float bitten = times("trigger", "/Gnome", "start").at(0);
     run(bitten + 0.38f - now());
     EXPECT_EQ(shown(), bite(0));
@@ -58,7 +58,7 @@ TEST_F(CookieTest, BitesAtOnceAndEvery04sAndResumesWhereItStopped) {
 
     moveAway();
     EXPECT_EQ(count("trigger", "/Gnome", "finish"), 1);
-    EXPECT_FALSE(cookie->get<AudioSource>()->isPlaying());
+    EXPECT_FALSE(cookie->get<SoundPlayer>()->isPlaying());
     run(1);
     EXPECT_EQ(shown(), bite(1)) << "no eating away from the mouth";
 
@@ -76,10 +76,10 @@ TEST_F(CookieTest, LastBiteBringsANewCookieThatFadesInAtTheStart) {
     EXPECT_EQ(count("trigger", "/Gnome", "finish"), 0);
     run(t0 + 4 * 0.4f - now() + 0.02f);
     EXPECT_EQ(count("trigger", "/Gnome", "finish"), 1) << "0.4 s after the last bite";
-    EXPECT_FALSE(cookie->get<SpriteRenderer>()->enabled());
+    EXPECT_FALSE(cookie->get<SpriteView>()->enabled());
 
-    GameObject* fresh = nullptr;
-    rt->world().forEach([&](GameObject& o) {
+    Node* fresh = nullptr;
+    rt->world().forEach([&](Node& o) {
         if (o.get<krasni_pechene>() && o.handle() != old.get()->handle()) fresh = &o;
     });
     ASSERT_NE(fresh, nullptr);
@@ -87,13 +87,13 @@ TEST_F(CookieTest, LastBiteBringsANewCookieThatFadesInAtTheStart) {
     EXPECT_NEAR(fresh->transform().rotationZ(), -40, 1e-3f);
     EXPECT_EQ(fresh->get<krasni_pechene>()->gnomAnim.get(), gnome->get<Animator>());
     EXPECT_EQ(fresh->get<krasni_pechene>()->pechenePrefab, prefab);
-    EXPECT_LT(fresh->get<SpriteRenderer>()->color.a, 0.1f);
+    EXPECT_LT(fresh->get<SpriteView>()->color.a, 0.1f);
 
     run(0.25f);
     EXPECT_FALSE(old) << "the eaten cookie is gone 0.2 s later";
     run(0.8f);
-    EXPECT_NEAR(fresh->get<SpriteRenderer>()->color.a, 1, 1e-3f) << "faded in over 1 s";
-    EXPECT_EQ(fresh->get<SpriteRenderer>()->sprite, rt->assets().get<Sprite>("red/pechene"));
+    EXPECT_NEAR(fresh->get<SpriteView>()->color.a, 1, 1e-3f) << "faded in over 1 s";
+    EXPECT_EQ(fresh->get<SpriteView>()->sprite, rt->assets().get<Sprite>("red/pechene"));
     release({0, 2});
 }
 

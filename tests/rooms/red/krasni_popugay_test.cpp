@@ -27,7 +27,7 @@ class ParrotGate : public test::RoomTest, public ::testing::WithParamInterface<P
 
 TEST_P(ParrotGate, DancesOnlyWhenTheGateIsOpen) {
     const ParrotCase& c = GetParam();
-    GameObject* p = make("Parrot");
+    Node* p = make("Parrot");
     p->add<Animator>();
     sound(p, "sfx/parrot");
     auto* parrot = p->add<krasni_popugay>();
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Red, ParrotGate, ::testing::ValuesIn(kParrot), test::Ca
 struct ParrotTest : test::RoomTest {};
 
 TEST_F(ParrotTest, CallsTwiceThreeSecondsApart) {
-    GameObject* p = make("Parrot");
+    Node* p = make("Parrot");
     p->add<Animator>();
     sound(p, "sfx/parrot");
     auto* parrot = p->add<krasni_popugay>();

@@ -2,7 +2,7 @@
 
 #include "platform/input/PointerRouter.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/RoomFixture.h"
 #include "rooms/red/Krasni_Igrushki.h"
 #include "rooms/red/krasni_pechene.h"
@@ -15,15 +15,15 @@ struct RedRoomScene : test::RoomTest {
     // Dressed: heart glasses, moustache and tie on the gnome, the hat on the parrot (cheered once);
     // the round glasses back on their shelf.
     void expectDressed() {
-        GameObject* outfit = Objects::find("/Room/Gnom/Odejda");
+        Node* outfit = Objects::find("/Room/Gnom/Odejda");
         ASSERT_NE(outfit, nullptr);
         std::vector<std::string> worn;
-        for (GameObject* ch : outfit->children()) worn.push_back(ch->name());
+        for (Node* ch : outfit->children()) worn.push_back(ch->name());
         EXPECT_EQ(worn, (std::vector<std::string>{"Usi", "Galstuk", "OchkiSerdce"}));
-        GameObject* hat = Objects::find("/Room/Popugay/Shlyapa");
+        Node* hat = Objects::find("/Room/Popugay/Shlyapa");
         ASSERT_NE(hat, nullptr);
         EXPECT_TRUE(hat->get<Krasni_Igrushki>()->droped);
-        GameObject* glasses = Objects::find("/Room/Ochki");
+        Node* glasses = Objects::find("/Room/Ochki");
         ASSERT_NE(glasses, nullptr);
         EXPECT_FALSE(glasses->get<Krasni_Igrushki>()->droped);
         test::expectNear(glasses->transform().position(), {5.0f, 2.05f, 0}, 1e-3f, "round glasses home");
@@ -38,9 +38,9 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     frame();
     ASSERT_EQ(Scenes::activeName(), "krasni");
     // Every cookie is the same cookie: the fresh one is held and drawn as the scene's first.
-    GameObject* first = Objects::find("/Room/Pechene");
+    Node* first = Objects::find("/Room/Pechene");
     ASSERT_NE(first, nullptr);
-    const int firstOrder = first->get<SpriteRenderer>()->sortingOrder;
+    const int firstOrder = first->get<SpriteView>()->drawOrder;
     const Vec3 firstGrip = first->get<krasni_pechene>()->offset;
     ScenarioRunner runner(*rt);
     std::vector<std::string> shots;
@@ -65,28 +65,28 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     EXPECT_GE(count("trigger", "/Room/Gnom", "finish"), 1);
     // The munching lasts as long as the gnome chews (within a bite's tail).
     auto chewFrom = times("trigger", "/Room/Gnom", "start"), chewTo = times("trigger", "/Room/Gnom", "finish");
-    const auto* munch = rt->assets().get<AudioClip>("sfx/munch");
+    const auto* munch = rt->assets().get<SoundClip>("sfx/munch");
     ASSERT_NE(munch, nullptr);
     ASSERT_FALSE(chewFrom.empty());
     ASSERT_FALSE(chewTo.empty());
     EXPECT_NEAR(munch->length, chewTo.back() - chewFrom.front(), 0.15f) << "munching and chewing end together";
     int cookies = 0;
-    rt->world().forEach([&](GameObject& o) {
+    rt->world().forEach([&](Node& o) {
         if (auto* p = o.get<krasni_pechene>()) {
             ++cookies;
             test::expectNear(o.transform().position(), {2.8f, -1.75f, 0}, 1e-3f, "fresh cookie at the plate");
             EXPECT_EQ(p->gnomAnim.get(), Objects::find("/Room/Gnom")->get<Animator>());
-            EXPECT_EQ(o.get<SpriteRenderer>()->sortingOrder, firstOrder) << "drawn in front of the shelves";
+            EXPECT_EQ(o.get<SpriteView>()->drawOrder, firstOrder) << "drawn in front of the shelves";
             test::expectNear(p->offset, firstGrip, 1e-4f, "held by the same grip");
         }
     });
     EXPECT_EQ(cookies, 1);
 
     // The recipe closed again, the candle out, the console lit.
-    EXPECT_TRUE(Objects::find("/HomeButton")->activeSelf());
-    EXPECT_FALSE(Objects::find("/ZakritRecept")->activeSelf());
-    EXPECT_FALSE(Objects::find("/Room/Svechka/Ogon")->get<SpriteRenderer>()->enabled());
-    EXPECT_TRUE(Objects::find("/Room/Pristavka/Knopka")->activeSelf());
+    EXPECT_TRUE(Objects::find("/HomeButton")->liveSelf());
+    EXPECT_FALSE(Objects::find("/ZakritRecept")->liveSelf());
+    EXPECT_FALSE(Objects::find("/Room/Svechka/Ogon")->get<SpriteView>()->enabled());
+    EXPECT_TRUE(Objects::find("/Room/Pristavka/Knopka")->liveSelf());
 }
 
 // The gnome and the parrot dressed with taps only (tests/scenarios/krasni_odet_taps.txt): the same

@@ -10,15 +10,15 @@ struct CupboardTest : test::RoomTest {};
 
 // The door clip of the scene calls the three handlers; each one cuts off the sound before it.
 TEST_F(CupboardTest, TheDoorClipPlaysOpenMunchAndCloseInTurn) {
-    GameObject* c = make("Cupboard");
-    auto* aus = c->add<AudioSource>();
+    Node* c = make("Cupboard");
+    auto* aus = c->add<SoundPlayer>();
     auto* anim = c->add<Animator>();
     anim->controller = controller("red/shkaf");
     ASSERT_NE(anim->controller, nullptr);
     auto* s = c->add<krasni_shkaf>();
-    s->doorOpenClip = rt->assets().get<AudioClip>("sfx/door_open");
-    s->doorCloseClip = rt->assets().get<AudioClip>("sfx/door_close");
-    s->chavkanieClip = rt->assets().get<AudioClip>("sfx/munch");
+    s->doorOpenClip = rt->assets().get<SoundClip>("sfx/door_open");
+    s->doorCloseClip = rt->assets().get<SoundClip>("sfx/door_close");
+    s->chavkanieClip = rt->assets().get<SoundClip>("sfx/munch");
     run(12);
     std::vector<std::string> clips;
     for (const auto& e : events)

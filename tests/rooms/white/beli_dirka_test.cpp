@@ -10,8 +10,8 @@ namespace {
 // A hole at (-3, -2) with the mouse and the hamster inside it, their finish markers on the floor,
 // two eyes in the hole and the gnome's two pupils watching from (0, 1).
 struct HoleTest : test::RoomTest {
-    GameObject *hole = nullptr, *mouse = nullptr, *hamster = nullptr, *eyeL = nullptr, *eyeR = nullptr;
-    GameObject *pupilL = nullptr, *pupilR = nullptr;
+    Node *hole = nullptr, *mouse = nullptr, *hamster = nullptr, *eyeL = nullptr, *eyeR = nullptr;
+    Node *pupilL = nullptr, *pupilR = nullptr;
     beli_dirka* dirka = nullptr;
     const Vec3 pupilLStart{-0.25f, 1, 0}, pupilRStart{0.25f, 1, 0};
 
@@ -21,14 +21,14 @@ struct HoleTest : test::RoomTest {
         sound(hole, "sfx/giggle");
         mouse = make("Mouse", {-3, -2.5f, 0}, hole);
         hamster = make("Hamster", {-3, -2.5f, 0}, hole);
-        mouse->setActive(false);
-        hamster->setActive(false);
-        GameObject* mouseEnd = make("MouseEnd", {-1, -3.5f, 0}, hole);
-        GameObject* hamsterEnd = make("HamsterEnd", {4, -3.5f, 0}, hole);
+        mouse->setLive(false);
+        hamster->setLive(false);
+        Node* mouseEnd = make("MouseEnd", {-1, -3.5f, 0}, hole);
+        Node* hamsterEnd = make("HamsterEnd", {4, -3.5f, 0}, hole);
         eyeL = make("EyeL", {-3.2f, -2, 0}, hole);
         eyeR = make("EyeR", {-2.8f, -2, 0}, hole);
-        eyeL->setActive(false);
-        eyeR->setActive(false);
+        eyeL->setLive(false);
+        eyeR->setLive(false);
         pupilL = make("PupilL", pupilLStart);
         pupilR = make("PupilR", pupilRStart);
         dirka = hole->add<beli_dirka>();
@@ -42,7 +42,7 @@ struct HoleTest : test::RoomTest {
         dirka->pZrachok = pupilR;
         frame();
     }
-    float pupilOffset(GameObject* p, Vec3 start) const {
+    float pupilOffset(Node* p, Vec3 start) const {
         Vec3 d = p->transform().position() - start;
         return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     }
@@ -52,20 +52,20 @@ TEST_F(HoleTest, TheMouseWalksWhileTheEyesShineAndTheWatchersStayStill) {
     dirka->NajaliNaDirku();
     EXPECT_EQ(count("play", "/Hole"), 1);
     run(0.4f);
-    EXPECT_FALSE(mouse->activeSelf()) << "not before 0.5 s";
+    EXPECT_FALSE(mouse->liveSelf()) << "not before 0.5 s";
     run(0.2f);
-    EXPECT_TRUE(mouse->activeSelf());
-    EXPECT_FALSE(hamster->activeSelf());
-    EXPECT_TRUE(eyeL->activeSelf() && eyeR->activeSelf());
+    EXPECT_TRUE(mouse->liveSelf());
+    EXPECT_FALSE(hamster->liveSelf());
+    EXPECT_TRUE(eyeL->liveSelf() && eyeR->liveSelf());
     run(3.4f);  // halfway (3.5 s into the 7 s walk)
     test::expectNear(mouse->transform().localPosition(), {1, -1, 0}, 0.03f, "halfway, linearly");
     test::expectNear(pupilL->transform().position(), pupilLStart, 1e-4f, "left pupil still");
     test::expectNear(pupilR->transform().position(), pupilRStart, 1e-4f, "right pupil still");
     run(3.4f);  // 7.4 s
-    EXPECT_TRUE(mouse->activeSelf());
+    EXPECT_TRUE(mouse->liveSelf());
     run(0.2f);  // 7.6 s: put back
-    EXPECT_FALSE(mouse->activeSelf());
-    EXPECT_FALSE(eyeL->activeSelf() || eyeR->activeSelf());
+    EXPECT_FALSE(mouse->liveSelf());
+    EXPECT_FALSE(eyeL->liveSelf() || eyeR->liveSelf());
     test::expectNear(mouse->transform().localPosition(), {0, -0.5f, 0}, 1e-4f, "mouse home");
 }
 
@@ -75,8 +75,8 @@ TEST_F(HoleTest, ThePupilsFollowTheHamsterNoFurtherThanTheLimitAndComeBack) {
     const float t0 = now();
     dirka->NajaliNaDirku();
     run(0.6f);
-    ASSERT_TRUE(hamster->activeSelf());
-    EXPECT_FALSE(eyeL->activeSelf()) << "no eyes on the hamster's trip";
+    ASSERT_TRUE(hamster->liveSelf());
+    EXPECT_FALSE(eyeL->liveSelf()) << "no eyes on the hamster's trip";
     float most = 0;
     while (now() < t0 + 7.45f) {
         frame();
@@ -85,7 +85,7 @@ TEST_F(HoleTest, ThePupilsFollowTheHamsterNoFurtherThanTheLimitAndComeBack) {
     EXPECT_GT(most, 0.079f) << "the hamster is far enough to pull the pupils to the limit";
     EXPECT_LE(most, dirka->limit + 1e-5f);
     run(0.1f);  // the trip has ended
-    EXPECT_FALSE(hamster->activeSelf());
+    EXPECT_FALSE(hamster->liveSelf());
     test::expectNear(hamster->transform().localPosition(), {0, -0.5f, 0}, 1e-4f, "the hamster at the mouse's start");
     run(0.35f);
     test::expectNear(pupilL->transform().position(), pupilLStart, 1e-4f, "left pupil back");
@@ -114,12 +114,12 @@ TEST_P(HoleTurns, TheMouseAndTheHamsterAlternate) {
     std::vector<std::string> seen;
     for (float t : c.taps) {
         run(t0 + t - now());
-        const bool idle = !mouse->activeSelf() && !hamster->activeSelf();
+        const bool idle = !mouse->liveSelf() && !hamster->liveSelf();
         dirka->NajaliNaDirku();
         if (!idle) continue;
         run(0.55f);
-        if (mouse->activeSelf()) seen.push_back("Mouse");
-        if (hamster->activeSelf()) seen.push_back("Hamster");
+        if (mouse->liveSelf()) seen.push_back("Mouse");
+        if (hamster->liveSelf()) seen.push_back("Hamster");
     }
     ASSERT_EQ(seen.size(), c.walker.size());
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], c.walker[i]) << i;

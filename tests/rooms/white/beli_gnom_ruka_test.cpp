@@ -9,9 +9,9 @@ namespace {
 struct HandTest : test::RoomTest {};
 
 TEST_F(HandTest, ScratchesWithASoundInTheMiddleAndIgnoresTapsFor1_5s) {
-    GameObject* h = make("Hand");
+    Node* h = make("Hand");
     h->add<Animator>();
-    AudioSource* aus = sound(h, "sfx/applause");  // longer than the half second it is heard
+    SoundPlayer* aus = sound(h, "sfx/applause");  // longer than the half second it is heard
     auto* hand = h->add<beli_gnom_ruka>();
     frame();
     const float t0 = now();

@@ -9,10 +9,10 @@ namespace {
 struct BasketTest : test::RoomTest {};
 
 TEST_F(BasketTest, TheRubbishVanishesAndComesBackAfterFiveSeconds) {
-    GameObject* b = make("Basket");
+    Node* b = make("Basket");
     sound(b, "sfx/whoosh");
-    GameObject* m = make("Rubbish", {}, b);
-    SpriteRenderer* rubbish = sprite(m, "");
+    Node* m = make("Rubbish", {}, b);
+    SpriteView* rubbish = sprite(m, "");
     auto* basket = b->add<beli_korzina>();
     basket->musor = m;
     frame();

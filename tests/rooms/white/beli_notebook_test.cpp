@@ -26,10 +26,10 @@ class NotebookTaps : public test::RoomTest, public ::testing::WithParamInterface
 
 TEST_P(NotebookTaps, ShowAndHideTheEmblem) {
     const NotebookCase& c = GetParam();
-    GameObject* n = make("Notebook");
-    AudioSource* aus = sound(n, "sfx/applause");
-    GameObject* e = make("Emblem", {}, n);
-    e->setActive(false);
+    Node* n = make("Notebook");
+    SoundPlayer* aus = sound(n, "sfx/applause");
+    Node* e = make("Emblem", {}, n);
+    e->setLive(false);
     auto* nb = n->add<beli_notebook>();
     nb->emblema = e;
     frame();
@@ -39,7 +39,7 @@ TEST_P(NotebookTaps, ShowAndHideTheEmblem) {
         nb->NajaliEmblemu();
     }
     frame();
-    EXPECT_EQ(e->activeSelf(), c.shown);
+    EXPECT_EQ(e->liveSelf(), c.shown);
     EXPECT_EQ(count("play", "/Notebook"), c.plays);
     EXPECT_EQ(aus->isPlaying(), c.sounding);
     if (c.shown)

@@ -9,7 +9,7 @@ namespace {
 struct WhiteWindowTest : test::RoomTest {};
 
 TEST_F(WhiteWindowTest, OpensClosesAndIgnoresTapsFor6_3s) {
-    GameObject* w = make("Window");
+    Node* w = make("Window");
     w->add<Animator>();
     sound(w, "sfx/door_open");
     auto* window = w->add<beli_okno>();

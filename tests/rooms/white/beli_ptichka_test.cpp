@@ -8,9 +8,9 @@ namespace {
 
 // The room's own bird with its flight clip, and a pair of pupils watching it from below.
 struct BirdTest : test::RoomTest {
-    GameObject *bird = nullptr, *pupilL = nullptr, *pupilR = nullptr;
+    Node *bird = nullptr, *pupilL = nullptr, *pupilR = nullptr;
     Animator* anim = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     beli_ptichka* ptichka = nullptr;
     const Vec3 lStart{5, -1, 0}, rStart{5.4f, -1, 0};
 

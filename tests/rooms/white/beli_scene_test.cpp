@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "platform/scenario/ScenarioRunner.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneSwitcher.h"
 #include "rooms/RoomFixture.h"
 
 using namespace raduga;
@@ -35,17 +35,17 @@ TEST_F(WhiteRoomScene, AChildPlaysTheWholeRoomAndItComesToRest) {
 
     // At rest: animals home and hidden, eyes dark, pupils back, rubbish back, bird on its perch.
     for (const char* a : {"/Room/Dirka/Mish", "/Room/Dirka/Xomyak", "/Room/Dirka/GlazL", "/Room/Dirka/GlazR"})
-        EXPECT_FALSE(Objects::find(a)->activeSelf()) << a;
+        EXPECT_FALSE(Objects::find(a)->liveSelf()) << a;
     test::expectNear(Objects::find("/Room/Dirka/Xomyak")->transform().localPosition(), {0, -0.5f, 0}, 1e-4f, "hamster");
     test::expectNear(Objects::find("/Room/Gnom/ZrachokL")->transform().localPosition(), {-0.24f, 0.28f, 0}, 1e-4f,
                      "gnome's pupil");
     test::expectNear(Objects::find("/Room/Zayac/ZrachokR")->transform().localPosition(), {0.22f, 0.2f, 0}, 1e-4f,
                      "hare's pupil");
-    EXPECT_NEAR(Objects::find("/Room/Korzina/Musor")->get<SpriteRenderer>()->color.a, 1, 1e-4f);
-    GameObject* bird = Objects::find("/Room/Ptichka");
+    EXPECT_NEAR(Objects::find("/Room/Korzina/Musor")->get<SpriteView>()->color.a, 1, 1e-4f);
+    Node* bird = Objects::find("/Room/Ptichka");
     EXPECT_FALSE(bird->get<Animator>()->enabled());
     test::expectNear(bird->transform().position(), {2.7f, 2.75f, 0}, 0.05f, "bird");
-    EXPECT_FALSE(Objects::find("/Room/Notebook/Emblema")->activeSelf()) << "shown and hidden again";
+    EXPECT_FALSE(Objects::find("/Room/Notebook/Emblema")->liveSelf()) << "shown and hidden again";
     EXPECT_EQ(Objects::find("/Room/Okno")->get<Animator>()->currentState(), "zakrito");
 }
 

@@ -29,8 +29,8 @@ class HareCoats : public test::RoomTest, public ::testing::WithParamInterface<Ha
 
 TEST_P(HareCoats, EachTapShowsTheNextCoat) {
     const HareCase& c = GetParam();
-    GameObject* h = make("Hare");
-    SpriteRenderer* sr = sprite(h, "rooms/beli/zayac_beli");
+    Node* h = make("Hare");
+    SpriteView* sr = sprite(h, "rooms/beli/zayac_beli");
     auto* hare = h->add<beli_zayac>();
     for (const char* a : c.coats) hare->massivShkurok.push_back(rt->assets().get<Sprite>(a));
     frame();

@@ -8,14 +8,14 @@ using namespace raduga;
 namespace {
 
 struct CarTest : test::RoomTest {
-    GameObject* lights = nullptr;
+    Node* lights = nullptr;
     jelti_kartinka* car = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* c = make("Car");
+        Node* c = make("Car");
         sound(c, "sfx/yellow/horn");
         lights = make("Lights", {}, c);
-        lights->setActive(false);
+        lights->setLive(false);
         car = c->add<jelti_kartinka>();
         car->fari = lights;
         frame();
@@ -26,12 +26,12 @@ struct CarTest : test::RoomTest {
 TEST_F(CarTest, HonksOnceAndFlashesTwice) {
     const float t0 = now();
     car->NajaliMashinu();
-    EXPECT_TRUE(lights->activeSelf());
+    EXPECT_TRUE(lights->liveSelf());
     EXPECT_EQ(count("play", "/Car"), 1);
     const std::pair<float, bool> kLights[] = {{0.1f, true}, {0.3f, false}, {0.5f, true}, {0.7f, false}};
     for (auto [t, on] : kLights) {
         run(t0 + t - now());
-        EXPECT_EQ(lights->activeSelf(), on) << "at " << t << " s";
+        EXPECT_EQ(lights->liveSelf(), on) << "at " << t << " s";
     }
     EXPECT_EQ(count("play", "/Car"), 1);
 }
@@ -59,7 +59,7 @@ TEST_P(CarGate, TakesTapsOnlyAfterTheHonk) {
     }
     run(1);
     EXPECT_EQ(count("play", "/Car"), c.honks);
-    EXPECT_FALSE(lights->activeSelf()) << "the lights end off";
+    EXPECT_FALSE(lights->liveSelf()) << "the lights end off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Yellow, CarGate, ::testing::ValuesIn(kCar), test::CaseName());

@@ -10,7 +10,7 @@ struct BooksTest : test::RoomTest {
     jelti_knigi* books = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* b = make("Books");
+        Node* b = make("Books");
         make("Shpion", {}, b);
         sound(b, "sfx/yellow/spy");
         b->add<Animator>()->controller = controller("yellow/knigi");

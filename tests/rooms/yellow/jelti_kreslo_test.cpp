@@ -12,13 +12,13 @@ const Vec3 kBook{-2, -1.5f, 0};
 
 struct ArmchairTest : test::RoomTest {
     jelti_kreslo* chair = nullptr;
-    AudioSource* aus = nullptr;
+    SoundPlayer* aus = nullptr;
     void SetUp() override {
         RoomTest::SetUp();
-        GameObject* c = make("Chair");
+        Node* c = make("Chair");
         aus = sound(c, "voice/yellow/kreslo");
         chair = c->add<jelti_kreslo>();
-        chair->vixodGeroev = rt->assets().get<AudioClip>("sfx/yellow/geroi");
+        chair->vixodGeroev = rt->assets().get<SoundClip>("sfx/yellow/geroi");
         chair->princesaPrefab = rt->assets().get<Template>("JeltiPrincesa");
         chair->princPrefab = rt->assets().get<Template>("JeltiPrinc");
         chair->drakonPrefab = rt->assets().get<Template>("JeltiDrakon");
@@ -41,7 +41,7 @@ TEST_F(ArmchairTest, ARunBringsTheHeroesOutOnTime) {
     const float t0 = now() + 2;  // the scene's first run waits 2 s
     run(0.8f + kFrame);
     EXPECT_TRUE(aus->isPlaying()) << "the tale's first line after 0.8 s";
-    EXPECT_EQ(aus->clip, rt->assets().get<AudioClip>("voice/yellow/kreslo"));
+    EXPECT_EQ(aus->clip, rt->assets().get<SoundClip>("voice/yellow/kreslo"));
 
     run(t0 + 10.8f - kFrame - now());
     EXPECT_EQ(aus->clip, chair->vixodGeroev);
@@ -86,7 +86,7 @@ TEST_F(ArmchairTest, AHeroGrowsOutOfTheBookThenWalksAwayAndIsDestroyed) {
     const float t0 = now();
     chair->ZapustitGeroyev();
     run(2 + kFrame);
-    GameObject* princess = Objects::find("/Princesa");
+    Node* princess = Objects::find("/Princesa");
     ASSERT_NE(princess, nullptr);
     ObjRef ref(princess);
     Animator* a = princess->get<Animator>();
@@ -105,7 +105,7 @@ TEST_F(ArmchairTest, AHeroGrowsOutOfTheBookThenWalksAwayAndIsDestroyed) {
     EXPECT_EQ(ref.get(), nullptr) << "gone when the walk ends";
 
     run(6);
-    GameObject* hamster = Objects::find("/Xomyak");
+    Node* hamster = Objects::find("/Xomyak");
     ASSERT_NE(hamster, nullptr);
     run(7);
     EXPECT_EQ(Objects::find("/Xomyak"), nullptr) << "the hamster walks 7 s";

@@ -36,7 +36,7 @@ TEST_F(YellowRoomScene, AChildPlaysTheWholeRoom) {
     EXPECT_EQ(count("trigger", "/Room/Knigi", "on"), 2);
     EXPECT_EQ(count("play", "/Room/Utka"), 3);
     // Four seeds lie by the vase, which took four of its seven taps.
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Objects::find("/Room/Semechko" + std::to_string(i))->activeSelf()) << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Objects::find("/Room/Semechko" + std::to_string(i))->liveSelf()) << i;
     EXPECT_EQ(count("trigger", "/Room/Vaza", "on"), 4);
     // Two tales: the scene's and the one the book was tapped for after the first ended.
     EXPECT_EQ(test::heroesOut(events, "Princesa").size(), 2u);
@@ -44,9 +44,9 @@ TEST_F(YellowRoomScene, AChildPlaysTheWholeRoom) {
 
     // Sound at the end: no hero left, the lights off, the duck at full size, the book ready again.
     EXPECT_EQ(Objects::find("/Xomyak"), nullptr);
-    EXPECT_FALSE(Objects::find("/Room/Kartinka/Fari")->activeSelf());
+    EXPECT_FALSE(Objects::find("/Room/Kartinka/Fari")->liveSelf());
     test::expectNear(Objects::find("/Room/Utka")->transform().localScale(), {1, 1, 1}, 1e-3f, "duck");
-    EXPECT_FALSE(Objects::find("/Room/Kreslo")->get<AudioSource>()->isPlaying()) << "the march has stopped";
+    EXPECT_FALSE(Objects::find("/Room/Kreslo")->get<SoundPlayer>()->isPlaying()) << "the march has stopped";
     Objects::find("/Room/Kreslo")->get<jelti_kreslo>()->NajaliNaKnig();
     EXPECT_NE(Objects::find("/Princesa"), nullptr);
 }

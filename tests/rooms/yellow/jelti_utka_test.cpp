@@ -8,7 +8,7 @@ using namespace raduga;
 namespace {
 
 struct DuckTest : test::RoomTest {
-    GameObject* d = nullptr;
+    Node* d = nullptr;
     jelti_utka* duck = nullptr;
     void SetUp() override {
         RoomTest::SetUp();

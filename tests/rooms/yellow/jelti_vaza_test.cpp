@@ -8,15 +8,15 @@ namespace {
 
 struct VaseTest : test::RoomTest {
     jelti_vaza* vase = nullptr;
-    std::vector<GameObject*> seeds;
+    std::vector<Node*> seeds;
     void build(int n, bool withClip) {
-        GameObject* v = RoomTest::make("Vase");
+        Node* v = RoomTest::make("Vase");
         sound(v, "sfx/yellow/shake");
         if (withClip) v->add<Animator>()->controller = controller("yellow/vaza");
         vase = v->add<jelti_vaza>();
         for (int i = 0; i < n; ++i) {
-            GameObject* s = RoomTest::make("Seed" + std::to_string(i));
-            s->setActive(false);
+            Node* s = RoomTest::make("Seed" + std::to_string(i));
+            s->setLive(false);
             seeds.push_back(s);
             vase->semechki.push_back(s);
         }
@@ -24,7 +24,7 @@ struct VaseTest : test::RoomTest {
     }
     std::vector<bool> shown() const {
         std::vector<bool> out;
-        for (GameObject* s : seeds) out.push_back(s->activeSelf());
+        for (Node* s : seeds) out.push_back(s->liveSelf());
         return out;
     }
 };

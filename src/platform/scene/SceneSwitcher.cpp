@@ -1,0 +1,105 @@
+#include "platform/scene/SceneSwitcher.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Trace.h"
+#include "platform/core/World.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/services/Files.h"
+#include "platform/services/Services.h"
+
+namespace raduga {
+
+void SceneSwitcher::load(const std::string& name) { pending_ = name; }
+
+int SceneSwitcher::onLoaded(Component* owner, std::function<void(const std::string&)> fn) {
+    handlers_[nextId_] = {owner, owner ? ObjRef(owner->node()) : ObjRef(), std::move(fn)};
+    return nextId_++;
+}
+
+void SceneSwitcher::removeHandler(int id) { handlers_.erase(id); }
+
+void SceneSwitcher::applyPending() {
+    if (pending_.empty()) return;
+    std::string name;
+    name.swap(pending_);
+    loadNow(name);
+}
+
+bool SceneSwitcher::readScene(const std::string& name, std::string& file, nlohmann::json& data) {
+    bool safeName = safeAssetName(name) && name.find('/') == std::string::npos;
+    file = assets_.root() + "/scenes/" + name + ".json";
+    if (!safeName) {
+        lastError_ = "bad scene name \"" + name + "\"";
+        return false;
+    }
+    std::string text;
+    if (!readWholeFile(file, text)) {
+        lastError_ = file + ": no such scene \"" + name + "\"";
+        return false;
+    }
+    data = nlohmann::json::parse(text, nullptr, false);
+    if (data.is_discarded()) {
+        lastError_ = file + ": not valid JSON";
+        return false;
+    }
+    return true;
+}
+
+void SceneSwitcher::expect(const std::string& name) {
+    expected_ = name;
+    ++expectations_;
+}
+
+bool SceneSwitcher::preview(const std::string& name, const std::function<void(const std::vector<Node*>&)>& walk) {
+    std::string file, kept = lastError_;
+    nlohmann::json data;
+    bool ok = readScene(name, file, data);
+    lastError_ = kept;  // a preview reports nothing: the load itself will
+    if (!ok) return false;
+    SceneLoader loader(world_, assets_, &trace_);
+    LoadError err;
+    return loader.preview(file, data, walk, err);
+}
+
+bool SceneSwitcher::loadNow(const std::string& name) {
+    lastError_.clear();
+    std::string file;
+    nlohmann::json data;
+    if (!readScene(name, file, data)) return failed();
+
+    // Check first, so a broken scene leaves the running one untouched.
+    LoadError err;
+    SceneLoader loader(world_, assets_, &trace_);
+    if (!loader.check(file, data, false, err)) {
+        lastError_ = err.text();
+        return failed();
+    }
+    world_.clearScene();
+    std::vector<Node*> roots;
+    if (!loader.loadScene(file, data, roots, err)) {  // cannot happen after a clean check, but never crash
+        lastError_ = err.text();
+        return failed();
+    }
+    active_ = name;
+    ++loads_;
+    if (tracing()) trace("scene", nullptr, {{"name", name}});
+    auto copy = handlers_;
+    for (auto& [id, h] : copy) {
+        if (h.owner && !h.obj.get()) {
+            handlers_.erase(id);
+            continue;
+        }
+        h.fn(name);
+    }
+    return true;
+}
+
+bool SceneSwitcher::failed() {
+    services_.log->error(lastError_);  // read each time: a test may swap the sink
+    if (tracing()) trace("log", nullptr, {{"level", "error"}, {"text", lastError_}});
+    return false;
+}
+
+}  // namespace raduga

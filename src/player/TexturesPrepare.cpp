@@ -1,0 +1,214 @@
+// Implements Textures::prepareScene: which pictures a scene draws, at which sizes, found by walking
+// its objects as the renderer would draw them (the next scene's from a copy that never wakes); and
+// Textures::restingMatrix, where a growing one comes to rest.
+#include <cmath>
+#include <functional>
+
+#include "platform/core/Node.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderers.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneSwitcher.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/ui/Ui.h"
+#include "player/SvgRegion.h"
+#include "player/Textures.h"
+
+namespace raduga {
+
+namespace {
+
+float colLen(float x, float y) { return std::sqrt(x * x + y * y); }
+
+/// One picture a walk found: the art, its long side in pixels, and for world sprites the quad
+/// it is drawn on and the outline's width in pixels.
+struct Found {
+    const Sprite* sprite;
+    float px;
+    bool hasQuad;
+    SDL_Vertex quad[4];
+    float outlinePx, spanX;
+    bool whole = false;     ///< outlined: made whole, never only where it shows
+    bool plain = false;     ///< neither outlined, masked nor flipped: may be drawn as a panel
+    Uint32 outlineRgb = 0;  ///< the outline's colour, 0xRRGGBB
+};
+
+Uint32 rgbOf(const Color& c) {
+    auto byte = [](float v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
+/// What the objects draw: world sprites through `view`, interface images through their canvas, and
+/// sprite masks. Sprites that are see-through now are taken too (they are usually about to fade
+/// in), unless they would cover more than a quarter of the screen: a night over the whole room
+/// would hold a screenful of memory until it falls, and comes a frame into its fade, barely seen.
+void walk(Node& o, const Affine2& view, int w, int h, std::vector<Found>& out, const TweenEngine* tweens) {
+    if (!o.liveInTree()) return;
+    const Canvas* canvas = o.getAbove<Canvas>();
+    if (canvas && !canvas->enabled()) return;
+    Affine2 world = o.transform().worldMatrix();
+    for (const auto& up : o.components()) {
+        const Component* c = up.get();
+        if (!c->enabled()) continue;
+        if (canvas) {
+            const auto* img = dynamic_cast<const Image*>(c);
+            if (!img || !img->sprite || img->size.x <= 0 || img->size.y <= 0) continue;
+            Affine2 cv;
+            float p = 1.f / canvas->unitsPerPixel();
+            cv.a = p;
+            cv.d = -p;
+            cv.tx = static_cast<float>(w) / 2;
+            cv.ty = static_cast<float>(h) / 2;
+            Affine2 m = cv * canvas->node()->transform().worldMatrix().inverse() * world;
+            float px = std::max(colLen(m.a, m.b) * img->size.x, colLen(m.c, m.d) * img->size.y);
+            Found f{img->sprite, px, false, {}, 0, 0};
+            // Its corners as the renderer makes them, for a panel; its picture is made as it always was.
+            float hx = img->size.x / 2, hy = img->size.y / 2;
+            auto at = [&](float x, float y) {
+                Vec3 q = m.apply(Vec3{x, y, 0});
+                return SDL_FPoint{q.x, q.y};
+            };
+            f.quad[0] = {at(-hx, hy), {255, 255, 255, 255}, {0, 0}};
+            f.quad[1] = {at(hx, hy), {255, 255, 255, 255}, {1, 0}};
+            f.quad[2] = {at(hx, -hy), {255, 255, 255, 255}, {1, 1}};
+            f.quad[3] = {at(-hx, -hy), {255, 255, 255, 255}, {0, 1}};
+            f.plain = true;
+            out.push_back(f);
+        } else if (const auto* sr = dynamic_cast<const SpriteView*>(c)) {
+            const Sprite* s = sr->sprite;
+            if (!s) continue;
+            // Growing in (a scale tween from nothing, as dealt pictures do): made at its end.
+            Affine2 rest;
+            Affine2 m = view * (tweens && Textures::restingMatrix(*tweens, o, rest) ? rest : world);
+            Vec2 size = sr->drawSize();
+            float sx = colLen(m.a, m.b) * size.x, sy = colLen(m.c, m.d) * size.y;
+            if (sx < 0.5f && sy < 0.5f) continue;
+            if (sr->color.a <= 0 && sx * sy > static_cast<float>(w) * static_cast<float>(h) / 4) continue;
+            float aspect = s->size.y > 0 ? s->size.x / s->size.y : 1.f;
+            float longSide = aspect >= 1 ? std::max(sx, sy * aspect) : std::max(sy, sx / aspect);
+            Found f{s, longSide, true, {}, 0, sx};
+            // The corners as the renderer makes them: top-left of the texture at (x0, y1).
+            float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+            float u0 = sr->mirrorX ? 1.f : 0.f, u1 = 1.f - u0, vt = sr->mirrorY ? 1.f : 0.f, vb = 1.f - vt;
+            auto at = [&](float x, float y) {
+                Vec3 q = m.apply(Vec3{x, y, 0});
+                return SDL_FPoint{q.x, q.y};
+            };
+            f.quad[0] = {at(x0, y1), {255, 255, 255, 255}, {u0, vt}};
+            f.quad[1] = {at(x1, y1), {255, 255, 255, 255}, {u1, vt}};
+            f.quad[2] = {at(x1, y0), {255, 255, 255, 255}, {u1, vb}};
+            f.quad[3] = {at(x0, y0), {255, 255, 255, 255}, {u0, vb}};
+            const Outline* ol = o.get<Outline>();
+            if (ol && ol->enabled() && ol->color.a > 0 && ol->width > 0) {
+                f.outlinePx = std::max(1.f, ol->width * view.a);
+                f.whole = true;
+                f.outlineRgb = rgbOf(ol->color);
+            }
+            f.plain = !f.whole && sr->maskRule == MaskRule::None && !sr->mirrorX && !sr->mirrorY;
+            out.push_back(f);
+        } else if (const auto* mk = dynamic_cast<const Cutout*>(c)) {
+            if (!mk->sprite) continue;
+            Affine2 m = view * world;
+            Vec2 size = mk->size.x > 0 ? mk->size : mk->sprite->size;
+            out.push_back(
+                {mk->sprite, std::max(colLen(m.a, m.b) * size.x, colLen(m.c, m.d) * size.y), false, {}, 0, 0});
+        }
+    }
+}
+
+void walkTree(Node& o, const Affine2& view, int w, int h, std::vector<Found>& out) {
+    walk(o, view, w, h, out, nullptr);
+    for (Node* ch : o.children()) walkTree(*ch, view, w, h, out);
+}
+
+}  // namespace
+
+bool Textures::restingMatrix(const TweenEngine& tweens, const Node& o, Affine2& out) {
+    Vec3 to;
+    bool mine = tweens.scaleTarget(&o, to);
+    Affine2 above;
+    bool moved = o.parent() && restingMatrix(tweens, *o.parent(), above);
+    if (!mine && !moved) return false;
+    Affine2 local = mine ? o.transform().localMatrixAt(to) : o.transform().localMatrix();
+    out = !o.parent() ? local : (moved ? above : o.parent()->transform().worldMatrix()) * local;
+    return true;
+}
+
+void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
+    if (!async_) return;
+    auto t0 = std::chrono::steady_clock::now();
+    SceneSwitcher& scenes = rt.scenes();
+    std::vector<Found> found;
+    bool next = false;
+    if (scenes.loads() != loadsSeen_ || w != screenW_ || h != screenH_) {
+        // A new scene (or screen) is drawn now: what the copy did not foresee (sizes set by its
+        // scripts, art they chose) is made for this frame on the workers, and waited for as drawn.
+        loadsSeen_ = scenes.loads();
+        screenW_ = w;
+        screenH_ = h;
+        release();
+        firstFrame_ = true;
+        rt.world().forEach([&](Node& o) { walk(o, view, w, h, found, &rt.tweens()); });
+    } else if (scenes.expectations() != expectSeen_) {
+        expectSeen_ = scenes.expectations();
+        next = true;
+        scenes.preview(scenes.expected(), [&](const std::vector<Node*>& roots) {
+            // The next scene's camera: its own place, sized as the current one (the screen decides).
+            const Node* cam = nullptr;
+            std::function<void(const Node&)> findCamera = [&](const Node& o) {
+                if (o.get<Camera>() && (!cam || (o.tag() == "PrimaryCamera" && cam->tag() != "PrimaryCamera")))
+                    cam = &o;
+                for (const Node* ch : o.children()) findCamera(*ch);
+            };
+            for (const Node* r : roots) findCamera(*r);
+            Affine2 v = view;
+            if (cam) {
+                Vec3 at = cam->transform().position();
+                v.tx = static_cast<float>(w) / 2 - at.x * view.a;
+                v.ty = static_cast<float>(h) / 2 + at.y * view.a;
+            }
+            for (Node* r : roots) walkTree(*r, v, w, h, found);
+        });
+        waitingSince_ = frame_ + 1;
+    }
+    auto make = [&](const Want& want) {
+        std::string key = want.key();
+        if (auto it = rasters_.find(key); it != rasters_.end()) {
+            if (next) it->second.waiting = true;  // the next scene draws it too: keep it for that
+        } else {
+            queue(want, key, next);
+        }
+    };
+    for (const Found& f : found) {
+        if (f.plain && panelQuad(f.quad))
+            if (const SvgRegion::Flat* flat = flatOf(f.sprite->path)) {
+                // Drawn as a panel: its strips are what is made.
+                PanelCut cut;
+                if (cutPanel(wantFor(*f.sprite, f.px, f.quad, w, h, true), *flat, cut)) {
+                    for (const Want& part : cut.strips)
+                        if (part.w != 0) make(part);
+                    continue;
+                }
+            }
+        Want want = wantFor(*f.sprite, f.px, f.hasQuad ? f.quad : nullptr, w, h, f.whole);
+        make(want);
+        if (f.outlinePx > 0) {
+            // Outlines are as wide as the texture the sprite shows at (its raster's own width).
+            SvgRegion region;
+            int tw = want.w;
+            if (region.parse(*svgText(want.path))) {
+                region.size(want.w, want.h);
+                tw = region.fullW;
+            }
+            want.outline = std::clamp(std::max(1, static_cast<int>(std::lround(f.outlinePx * static_cast<float>(tw) /
+                                                                               std::max(1.f, f.spanX)))),
+                                      1, 64);
+            // The software renderer draws an outline from a silhouette in its colour.
+            if (software_) want.rgb = f.outlineRgb;
+            make(want);
+        }
+    }
+    workMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace raduga

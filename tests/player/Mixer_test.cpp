@@ -1,0 +1,139 @@
+#ifdef RADUGA_HAS_DESKTOP
+#include "player/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/audio/SoundPlayer.h"
+#include "platform/audio/SoundSystem.h"
+#include "platform/core/World.h"
+#include "platform/scene/Assets.h"
+#include "support/TestRuntime.h"
+
+namespace raduga {
+namespace {
+
+// The mixer on SDL's silent audio driver: channels start, pause and stop as the sources say.
+class MixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        mixer = std::make_unique<Mixer>();
+        if (!mixer->ok()) GTEST_SKIP() << "no audio driver";
+        Node* o = rt->world().create("Speaker");
+        src = o->add<SoundPlayer>();
+        src->clip = rt->assets().get<SoundClip>("music/fon");
+        ASSERT_NE(src->clip, nullptr);
+        shot = rt->assets().get<SoundClip>("sfx/applause");  // long enough to still sound when counted
+        ASSERT_NE(shot, nullptr);
+    }
+    void TearDown() override { mixer.reset(); }
+    int after(float seconds) {
+        rt.run(seconds);
+        mixer->sync(*rt);
+        return mixer->playingCount();
+    }
+    test::TestRuntime rt;
+    std::unique_ptr<Mixer> mixer;
+    SoundPlayer* src = nullptr;
+    const SoundClip* shot = nullptr;
+};
+
+TEST_F(MixerTest, TheBackgroundHoldsWhatSoundsAndLeavesTheGamesOwnPausesAlone) {
+    SoundPlayer* other = rt->world().create("Other")->add<SoundPlayer>();
+    other->clip = src->clip;
+    src->play();
+    other->play();
+    EXPECT_EQ(after(0.05f), 2);
+    other->pause();
+    EXPECT_EQ(after(0.05f), 2);
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    mixer->pauseAll();
+    EXPECT_EQ(mixer->soundingCount(), 0) << "nothing sounds behind other apps";
+    mixer->pauseAll();
+    mixer->resumeAll();
+    EXPECT_EQ(mixer->soundingCount(), 1) << "back in front, the playing one sounds and the paused one waits";
+    other->resume();
+    EXPECT_EQ(after(0.05f), 2);
+    EXPECT_EQ(mixer->soundingCount(), 2);
+}
+
+TEST_F(MixerTest, FollowsPlayOneShotPauseAndStop) {
+    EXPECT_EQ(after(0.05f), 0);
+    src->play();
+    EXPECT_EQ(after(0.05f), 1);
+    src->playOver(shot);
+    src->playOver(shot);
+    EXPECT_EQ(after(0.05f), 3) << "one-shots overlay the clip, each on its own channel";
+    EXPECT_EQ(mixer->soundingCount(), 3);
+    EXPECT_EQ(after(shot->length + 0.1f), 1) << "finished one-shots leave";
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    src->pause();
+    EXPECT_EQ(after(0.05f), 1) << "a paused sound keeps its place";
+    EXPECT_EQ(mixer->soundingCount(), 0);
+    src->resume();
+    EXPECT_EQ(after(0.05f), 1);
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    src->stop();
+    EXPECT_EQ(after(0.05f), 0);
+    EXPECT_EQ(mixer->soundingCount(), 0);
+}
+
+// Past the budget, decoded clips that nothing plays go, the one used longest ago first; a clip that
+// sounds stays, and one that went is decoded again when it is played again.
+TEST_F(MixerTest, DecodedClipsAreKeptWithinABudgetAndNeverWhilePlaying) {
+    src->play();
+    src->playOver(shot);
+    after(0.05f);
+    std::size_t both = mixer->decodedBytes();
+    after(shot->length + 0.1f);
+    EXPECT_EQ(mixer->decodedBytes(), both) << "within the budget, a finished one-shot stays decoded";
+    mixer->setDecodedBudget(1);
+    after(0.05f);
+    std::size_t music = mixer->decodedBytes();
+    EXPECT_GT(music, 0u) << "the playing clip stays, over the budget or not";
+    EXPECT_LT(music, both);
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    src->playOver(shot);
+    EXPECT_EQ(after(0.05f), 2) << "the one-shot decoded again";
+    EXPECT_EQ(mixer->decodedBytes(), both);
+    src->stop();
+    after(shot->length + 0.1f);
+    EXPECT_EQ(mixer->decodedBytes(), 0u);
+}
+
+TEST_F(MixerTest, DelayedStartWaitsForItsTimeAndPitchKeepsOneChannel) {
+    src->playAfter(0.5f);
+    EXPECT_EQ(after(0.2f), 0);
+    EXPECT_EQ(after(0.4f), 1);
+    src->pitch = 1.5f;
+    EXPECT_EQ(after(0.05f), 1) << "a new pitch restarts the sound resampled, not beside the old one";
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    src->node()->setLive(false);
+    EXPECT_EQ(after(0.05f), 0);
+}
+
+// A channel sounds at the source's volume times its kind's master, and follows a new master at once.
+TEST_F(MixerTest, AChannelSoundsAtTheSourcesVolumeTimesItsKindsMaster) {
+    auto channelVolume = [] {
+        for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+            if (Mix_Playing(ch)) return Mix_Volume(ch, -1);
+        return -1;
+    };
+    rt->audio().setMaster(SoundKind::Music, 0.4f);
+    rt->audio().setMaster(SoundKind::Effects, 0.1f);
+    src->setVolume(0.5f);
+    src->play();
+    EXPECT_EQ(after(0.05f), 1);
+    EXPECT_EQ(channelVolume(), static_cast<int>(std::lround(0.2 * MIX_MAX_VOLUME)));
+    rt->audio().setMaster(SoundKind::Music, 1.f);
+    EXPECT_EQ(after(0.05f), 1);
+    EXPECT_EQ(channelVolume(), MIX_MAX_VOLUME / 2);
+    EXPECT_FLOAT_EQ(src->volume, 0.5f);
+}
+
+}  // namespace
+}  // namespace raduga
+#endif

@@ -1,0 +1,149 @@
+#ifdef RADUGA_HAS_DESKTOP
+#include "player/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/core/Node.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/Text.h"
+#include "platform/scene/SceneSwitcher.h"
+#include "player/Textures.h"
+#include "support/TestRuntime.h"
+
+namespace raduga {
+namespace {
+
+// A software-rendered screen with the player's renderer on it.
+struct Screen {
+    SDL_Surface* surf;
+    SDL_Renderer* r;
+    std::unique_ptr<Renderer> painter;
+    Screen(int w, int h, bool baking)
+        : surf(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          r(SDL_CreateSoftwareRenderer(surf)),
+          painter(std::make_unique<Renderer>(r, std::string(RADUGA_SOURCE_DIR) + "/assets/fonts")) {
+        painter->setBaking(baking);
+    }
+    ~Screen() {
+        painter.reset();
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(surf);
+    }
+    void draw(Runtime& rt, int frames) {
+        for (int i = 0; i < frames; ++i) painter->render(rt);
+        SDL_RenderPresent(r);
+    }
+};
+
+// The colour channels (the screen's own alpha aside: the window shows none) of two screens: the
+// largest difference, and how many differ by more than 2.
+void compare(const Screen& a, const Screen& b, int& worst, int& differing) {
+    worst = differing = 0;
+    for (int y = 0; y < a.surf->h; ++y) {
+        const auto* pa = static_cast<const Uint8*>(a.surf->pixels) + static_cast<std::ptrdiff_t>(y) * a.surf->pitch;
+        const auto* pb = static_cast<const Uint8*>(b.surf->pixels) + static_cast<std::ptrdiff_t>(y) * b.surf->pitch;
+        for (int x = 0; x < a.surf->w * 4; ++x) {
+            if (x % 4 == 3) continue;
+            int d = std::abs(pa[x] - pb[x]);
+            worst = std::max(worst, d);
+            differing += d > 2;
+        }
+    }
+}
+
+struct RendererBaking : ::testing::Test {
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
+    }
+    void load(const char* scene) {
+        rt->setScreenSize(800, 500);
+        ASSERT_TRUE(rt->scenes().loadNow(scene)) << rt->scenes().lastError();
+        for (int i = 0; i < 120; ++i) rt->frame(1.f / 60);  // past the opening moves
+    }
+    test::TestRuntime rt;
+};
+
+// Baked drawings (tinted texts, turned toys, dim art, outlines made in their colour) must look as
+// the same drawings made afresh every frame: only the rounding of a blend may differ.
+TEST_F(RendererBaking, SteadyFramesLookTheSameBakedOrNot) {
+    std::size_t bakedInAll = 0;
+    for (const char* scene : {"Kisti", "krasni", "Demo", "ourgames"}) {
+        SCOPED_TRACE(scene);
+        load(scene);
+        Screen baked(800, 500, true), plain(800, 500, false);
+        baked.draw(*rt, 8);
+        plain.draw(*rt, 8);
+        bakedInAll += baked.painter->bakedDrawings();
+        EXPECT_EQ(plain.painter->bakedDrawings(), 0u);
+        int worst = 0, differing = 0;
+        compare(baked, plain, worst, differing);
+        // Rounding of a blend differs by a unit or two; where translucent layers stack, a rare
+        // pixel by a few.
+        EXPECT_LE(worst, 6);
+        EXPECT_LE(differing, 800 * 500 * 3 / 10000) << "colour channels off by more than 2";
+    }
+    EXPECT_GT(bakedInAll, 0u);
+}
+
+// A drawing that changes (a region coloured in, a toy turned) shows its new look in the very next
+// frame, not its old bake.
+TEST_F(RendererBaking, AChangedDrawingIsNotDrawnFromItsOldBake) {
+    load("Kisti");
+    Node* wall = rt->world().findPath("/Kartinki/Dom/stena");
+    ASSERT_TRUE(wall);
+    Screen baked(800, 500, true), plain(800, 500, false);
+    baked.draw(*rt, 8);
+    plain.draw(*rt, 8);
+    wall->get<SpriteView>()->color = Color(229 / 255.f, 57 / 255.f, 53 / 255.f);
+    wall->transform().setLocalRotationZ(7);
+    baked.draw(*rt, 1);
+    plain.draw(*rt, 1);
+    int worst = 0, differing = 0;
+    compare(baked, plain, worst, differing);
+    EXPECT_LE(worst, 6);
+    EXPECT_LE(differing, 800 * 500 * 3 / 10000);
+}
+
+// A text scaled anew every frame (a pulsing title) is drawn from glyphs rendered every few frames,
+// a size or two of them held at a time; held still, it is rendered at its own size again.
+TEST(RendererTexts, AScalingTextHoldsFewGlyphSizesAndEndsAtItsOwn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
+    test::TestRuntime rt;
+    rt->setScreenSize(800, 500);
+    Node* o = rt->world().create("Title");
+    auto* text = o->add<Text>();
+    text->text = "Радуга";
+    text->fontSize = 1;
+    Screen player(800, 500, true);
+    Textures& tex = player.painter->textures();
+    tex.setAsync(true);
+    std::size_t most = 0;
+    float scale = 1;
+    for (int i = 0; i < 60; ++i) {
+        scale = 1 + 0.02f * static_cast<float>(i);
+        o->transform().setLocalScale({scale, scale, 1});
+        player.draw(*rt, 1);
+        most = std::max(most, tex.textCount());
+    }
+    EXPECT_LE(most, 2u);
+    EXPECT_LT(tex.textsMade(), 20u) << "rendered anew for most of the 60 sizes";
+    player.draw(*rt, 3);
+    Screen still(800, 500, true);
+    still.draw(*rt, 1);
+    int worst = 0, differing = 0;
+    compare(player, still, worst, differing);
+    EXPECT_LE(worst, 2) << "held still, the text is drawn at its own size";
+}
+
+}  // namespace
+}  // namespace raduga
+#endif
