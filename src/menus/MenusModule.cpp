@@ -1,5 +1,6 @@
 #include "menus/MenusModule.h"
 
+#include "conventions/RatePrompt.h"
 #include "menus/GlavnoeMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/Menu_Button.h"
@@ -27,6 +28,7 @@ void registerMenusScripts() {
     r.add<ZaslonFona>("ZaslonFona");
     r.add<ParentalControl>("ParentalControl");
     r.add<OkoshkoOcenit>("OkoshkoOcenit");
+    setRatingOffer(&OkoshkoOcenit::PokazatOkoshkoOcenit);
     r.add<MainMenu>("MainMenu");
     r.add<MoreAppsBtn>("MoreAppsBtn");
     r.add<knopka_bolsheIgr>("knopka_bolsheIgr");

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "conventions/ProgressRecord.h"
 #include "frame/AndroidDialogs.h"
 #include "frame/Fading.h"
 #include "menus/ParentControl.h"
-#include "menus/ProgressRecord.h"
 
 namespace raduga {
 

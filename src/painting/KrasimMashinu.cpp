@@ -1,6 +1,6 @@
 #include "painting/KrasimMashinu.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -23,7 +23,7 @@ void KrasimMashinu::start() {
 
 void KrasimMashinu::NajaliMashinku() {
     // With no colours or no line there is nothing to repaint; the gate stays open.
-    if (!lr || massivCvetov.empty() || !rooms::passGate(ujeNajali)) return;
+    if (!lr || massivCvetov.empty() || !raduga::passGate(ujeNajali)) return;
     cvetIndex += 1;
     if (cvetIndex >= static_cast<int>(massivCvetov.size())) cvetIndex = 0;
     const Color c = massivCvetov[static_cast<std::size_t>(cvetIndex)];

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
+#include "conventions/ProgressRecord.h"
 #include "menus/ParentControl.h"
-#include "menus/ProgressRecord.h"
 #include "menus/UgolokZvuk.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneSwitcher.h"

@@ -8,20 +8,20 @@ void Cvetok::wake() {
 }
 
 void Cvetok::onDragStart(PointerEvent& e) {
-    if (!droped) drag_.nachalo(*node(), sg.get(), startPos, e);
+    if (!droped) drag_.begin(*node(), sg.get(), startPos, e);
 }
 
 void Cvetok::onDragMove(PointerEvent& e) {
-    if (!droped) drag_.dvijenie(*node(), e);
+    if (!droped) drag_.follow(*node(), e);
 }
 
 void Cvetok::onDragEnd(PointerEvent&) {
-    if (!droped) drag_.konec(*node(), sg.get(), startPos);
+    if (!droped) drag_.end(*node(), sg.get(), startPos);
 }
 
 void Cvetok::Prinyat() {
     droped = true;
-    drag_.prinyat(sg.get());
+    drag_.accept(sg.get());
 }
 
 void Cvetok::RotateCvetok() {

@@ -2,8 +2,8 @@
 // One flower slot: the child drags it to the vase of its colour; it turns once it is in.
 #include "frame/MyColors.h"
 #include "platform/Api.h"
-#include "quiz/shared/Peretaskivanie.h"
 #include "quiz/shared/PervyiOtvet.h"
+#include "quiz/shared/SlotDrag.h"
 
 namespace raduga {
 
@@ -28,7 +28,7 @@ public:
     static void reflect(TypeBuilder<Cvetok>& t);
 
 private:
-    quiz::Peretaskivanie drag_;
+    quiz::SlotDrag drag_;
 };
 
 }  // namespace raduga

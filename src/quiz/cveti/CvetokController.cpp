@@ -7,7 +7,7 @@ namespace raduga {
 
 namespace {
 constexpr Vec3 kNol{0, 0, 0};
-constexpr float kPauzaPeredRazdachei = 0.5f;
+constexpr float kPauseBeforeDeal = 0.5f;
 constexpr float kVyezd = 0.5f;  // a slot sliding in, and the step between two slots
 constexpr float kPosleVyezda = 0.5f;
 constexpr float kUhod = 0.5f;  // the slots sliding away
@@ -42,7 +42,7 @@ void CvetokController::igrat(const SoundClip* c) {
 }
 
 Sequence CvetokController::NovayaRazdacha() {
-    co_await wait(kPauzaPeredRazdachei);
+    co_await wait(kPauseBeforeDeal);
 
     for (std::size_t i = 0; i < quiz::kTroe; ++i) {
         const std::size_t n = static_cast<std::size_t>(tekIndex) + i;

@@ -12,7 +12,7 @@ void FruktiController::start() {
 }
 
 Sequence FruktiController::NovayaRazdacha() {
-    co_await wait(quiz::kPauzaPeredRazdachei);
+    co_await wait(quiz::kPauseBeforeDeal);
 
     startSequence(OzvuchitZadachu(), "OzvuchitZadachu");
 

@@ -10,7 +10,7 @@
 
 namespace raduga::quiz {
 
-inline constexpr float kPauzaPeredRazdachei = 0.5f;
+inline constexpr float kPauseBeforeDeal = 0.5f;
 inline constexpr float kPauzaOtveta = 1.0f;  ///< the frame stays yellow this long before its answer
 inline constexpr float kUhodNadpisi = 0.8f;  ///< the label shrinking; the next deal follows it
 

@@ -10,7 +10,7 @@ void PredmetiController::start() {
 }
 
 Sequence PredmetiController::NovayaRazdacha() {
-    co_await wait(quiz::kPauzaPeredRazdachei);
+    co_await wait(quiz::kPauseBeforeDeal);
 
     startSequence("OzvuchitZadachu");
 

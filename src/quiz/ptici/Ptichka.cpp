@@ -5,20 +5,20 @@ namespace raduga {
 void Ptichka::wake() { sg = node()->get<DrawGroup>(); }
 
 void Ptichka::onDragStart(PointerEvent& e) {
-    if (!droped) drag_.nachalo(*node(), sg.get(), startPos, e);
+    if (!droped) drag_.begin(*node(), sg.get(), startPos, e);
 }
 
 void Ptichka::onDragMove(PointerEvent& e) {
-    if (!droped) drag_.dvijenie(*node(), e);
+    if (!droped) drag_.follow(*node(), e);
 }
 
 void Ptichka::onDragEnd(PointerEvent&) {
-    if (!droped) drag_.konec(*node(), sg.get(), startPos);
+    if (!droped) drag_.end(*node(), sg.get(), startPos);
 }
 
 void Ptichka::Prinyat() {
     droped = true;
-    drag_.prinyat(sg.get());
+    drag_.accept(sg.get());
 }
 
 void Ptichka::reflect(TypeBuilder<Ptichka>& t) {

@@ -2,8 +2,8 @@
 // One bird slot: the child drags it to the house of its colour.
 #include "frame/MyColors.h"
 #include "platform/Api.h"
-#include "quiz/shared/Peretaskivanie.h"
 #include "quiz/shared/PervyiOtvet.h"
+#include "quiz/shared/SlotDrag.h"
 
 namespace raduga {
 
@@ -26,7 +26,7 @@ public:
     static void reflect(TypeBuilder<Ptichka>& t);
 
 private:
-    quiz::Peretaskivanie drag_;
+    quiz::SlotDrag drag_;
 };
 
 }  // namespace raduga

@@ -1,6 +1,6 @@
 #include "quiz/ptici/PtichkaController.h"
 
-#include "menus/OkoshkoOcenit.h"
+#include "conventions/RatePrompt.h"
 #include "quiz/shared/FinalIgri.h"
 #include "quiz/shared/TriPari.h"
 
@@ -113,7 +113,7 @@ Sequence PtichkaController::ZakonchitIgru() {
     PokazatOkoshkoOcenit();
 }
 
-void PtichkaController::PokazatOkoshkoOcenit() { OkoshkoOcenit::PokazatOkoshkoOcenit(); }
+void PtichkaController::PokazatOkoshkoOcenit() { offerRating(); }
 
 void PtichkaController::reflect(TypeBuilder<PtichkaController>& t) {
     t.field("massivPrefabs", &PtichkaController::massivPrefabs)

@@ -3,8 +3,8 @@
 // is the one that counts, so a wrong try mended by a right one stays wrong.
 #include <algorithm>
 
+#include "conventions/ProgressRecord.h"
 #include "frame/MyColors.h"
-#include "menus/ProgressRecord.h"
 #include "platform/Api.h"
 
 namespace raduga::quiz {

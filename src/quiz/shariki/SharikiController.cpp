@@ -10,7 +10,7 @@ constexpr Vec3 kNol{0, 0, 0};
 constexpr Vec3 kEdinica{1, 1, 1};
 
 // Deal.
-constexpr float kPauzaPeredRazdachei = 0.5f;
+constexpr float kPauseBeforeDeal = 0.5f;
 constexpr float kRostSharika = 0.4f;
 constexpr float kShagPoyavleniya = 0.2f;  // one balloon pops in every 0.2 s
 constexpr float kRostNadpisi = 0.8f;
@@ -51,7 +51,7 @@ int SharikiController::PoluchitSluchChislo(int min, int max, int krome) {
 }
 
 Sequence SharikiController::NovayaRazdacha() {
-    co_await wait(kPauzaPeredRazdachei);
+    co_await wait(kPauseBeforeDeal);
 
     startSequence(OzvuchitZadachu(), "OzvuchitZadachu");
 

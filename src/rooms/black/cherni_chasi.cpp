@@ -1,13 +1,13 @@
 #include "rooms/black/cherni_chasi.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
 void cherni_chasi::start() { anim = node()->get<Animator>(); }
 
 void cherni_chasi::NajaliNaChasi() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (SoundPlayer* k = kukushka.get()) k->playAfter(2);
     if (SoundPlayer* c = chasi.get()) c->play();
     if (anim) anim->fire("on");

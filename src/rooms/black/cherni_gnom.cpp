@@ -1,6 +1,6 @@
 #include "rooms/black/cherni_gnom.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,9 +10,9 @@ void cherni_gnom::start() {
 }
 
 void cherni_gnom::NajaliGnoma() {
-    if (idetSon || !rooms::passGate(ujeNajali)) return;
-    rooms::fireAndPlay(anim, aus, "zevaet");
-    rooms::clearAfterClip(*this, aus);
+    if (idetSon || !raduga::passGate(ujeNajali)) return;
+    raduga::fireAndPlay(anim, aus, "zevaet");
+    raduga::clearAfterClip(*this, aus);
 }
 
 void cherni_gnom::MojnoNajat() { ujeNajali = false; }

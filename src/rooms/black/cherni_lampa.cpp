@@ -1,9 +1,9 @@
 #include "rooms/black/cherni_lampa.h"
 
+#include "conventions/TapGate.h"
 #include "rooms/black/cherni_gnom.h"
 #include "rooms/black/cherni_mish.h"
 #include "rooms/conventions/Shown.h"
-#include "rooms/conventions/TapGate.h"
 
 namespace raduga {
 
@@ -31,7 +31,7 @@ void cherni_lampa::start() {
 }
 
 void cherni_lampa::onTap(PointerEvent&) {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     svetVklyuchen = !svetVklyuchen;
     if (aus) aus->playOver(svetVklyuchen ? lampaOn : lampaOff);
     if (Node* v = viklyuchatel.get()) Tween::moveInParentY(v, viklyuchatelY, kSwitchHalf).pingPong(1);

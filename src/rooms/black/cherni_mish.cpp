@@ -1,7 +1,7 @@
 #include "rooms/black/cherni_mish.h"
 
+#include "conventions/TapGate.h"
 #include "rooms/conventions/Shown.h"
-#include "rooms/conventions/TapGate.h"
 
 namespace raduga {
 
@@ -25,7 +25,7 @@ void cherni_mish::NachatSon() {
 Sequence cherni_mish::sleepScene() {
     rooms::setShown(telo, true);
     if (aus) aus->play();
-    co_await wait(rooms::clipLength(aus));
+    co_await wait(raduga::clipLength(aus));
     Tween::move(node(), finPos, kWalk);
     co_await wait(kSitDown);
     rooms::setShown(popkorn, true);

@@ -1,6 +1,6 @@
 #include "rooms/blue/sini_gnom.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -11,7 +11,7 @@ void sini_gnom::start() {
 
 // The voice comes later, from the clip (PlayZvuk); so does the end of the gate (MojnoNajat).
 void sini_gnom::NajaliGnoma() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (anim) anim->fire("on");
 }
 

@@ -1,7 +1,7 @@
 #include "rooms/blue/sini_kaktus.h"
 
+#include "conventions/TapGate.h"
 #include "rooms/blue/sini_mish.h"
-#include "rooms/conventions/TapGate.h"
 
 namespace raduga {
 
@@ -14,9 +14,9 @@ void sini_kaktus::NajaliNaKaktus() {
     if (ujeNajali) return;
     if (const sini_mish* m = mishNaLampe.get(); m && m->spustilsya) return;
     ujeNajali = true;
-    rooms::fireAndPlay(anim, aus, sleva ? "sprava" : "sleva");
+    raduga::fireAndPlay(anim, aus, sleva ? "sprava" : "sleva");
     sleva = !sleva;
-    rooms::clearAfterClip(*this, aus);
+    raduga::clearAfterClip(*this, aus);
 }
 
 void sini_kaktus::MojnoNajat() { ujeNajali = false; }

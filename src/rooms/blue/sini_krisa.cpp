@@ -1,6 +1,6 @@
 #include "rooms/blue/sini_krisa.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,8 +10,8 @@ void sini_krisa::start() {
 }
 
 void sini_krisa::NajaliKrisu() {
-    if (!rooms::passGate(ujeNajali)) return;
-    rooms::fireAndPlay(anim, aus, "on");
+    if (!raduga::passGate(ujeNajali)) return;
+    raduga::fireAndPlay(anim, aus, "on");
 }
 
 void sini_krisa::MojnoNajat() { ujeNajali = false; }

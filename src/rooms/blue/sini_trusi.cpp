@@ -1,7 +1,7 @@
 #include "rooms/blue/sini_trusi.h"
 
-#include "rooms/conventions/DragReturn.h"
-#include "rooms/conventions/Pointer.h"
+#include "conventions/DragReturn.h"
+#include "conventions/Pointer.h"
 
 namespace raduga {
 
@@ -27,26 +27,26 @@ void sini_trusi::onDragStart(PointerEvent& e) {
     // Caught while flying back: the flight ends here and where they are now is the new start.
     Tween::cancel(node());
     startPos = transform().position();
-    lift.raise(node(), rooms::LiftScope::Own);
-    globalMousePos = rooms::pointerToWorld(e);
-    transform().setPosition(rooms::centreOnPointer(globalMousePos));
+    lift.raise(node(), raduga::LiftScope::Own);
+    globalMousePos = raduga::pointerToWorld(e);
+    transform().setPosition(raduga::centreOnPointer(globalMousePos));
 }
 
 void sini_trusi::onDragMove(PointerEvent& e) {
     if (!etoTrusi || !vRuke) return;
-    globalMousePos = rooms::pointerToWorld(e);
-    transform().setPosition(rooms::centreOnPointer(globalMousePos));
+    globalMousePos = raduga::pointerToWorld(e);
+    transform().setPosition(raduga::centreOnPointer(globalMousePos));
 }
 
 void sini_trusi::onDragEnd(PointerEvent&) {
     if (!etoTrusi || !vRuke) return;
     vRuke = false;
     if (droped) return;  // a place has just taken them
-    rooms::flyHome(node(), startPos, {kFlyBack, Ease::Linear, false}).then(this, "VernutSortingOrder");
+    raduga::flyHome(node(), startPos, {kFlyBack, Ease::Linear, false}).then(this, "VernutSortingOrder");
     if (aus) aus->play();
 }
 
-void sini_trusi::VernutSortingOrder() { lift.lower(node(), rooms::LiftScope::Own); }
+void sini_trusi::VernutSortingOrder() { lift.lower(node(), raduga::LiftScope::Own); }
 
 void sini_trusi::onDropHere(PointerEvent& e) {
     // A pair hanging on a place lies on top of it: a drop on the pair is a drop on its place.

@@ -1,8 +1,8 @@
 #pragma once
 // Underpants and the places they hang on: one script for both. Underpants fly back to where
 // their drag began unless a place takes them; a place takes any pair, any number of times.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -30,7 +30,7 @@ private:
     SoundPlayer* aus = nullptr;
     bool vRuke = false;  // this pair's drag was taken up
     ObjRef mesto;        // the place this pair hangs on, if any
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

@@ -1,9 +1,9 @@
 #include "rooms/brown/KorichneviIgrushki.h"
 
+#include "conventions/DragReturn.h"
+#include "conventions/Pointer.h"
 #include "rooms/brown/korich_gnom.h"
-#include "rooms/conventions/DragReturn.h"
 #include "rooms/conventions/DropTarget.h"
-#include "rooms/conventions/Pointer.h"
 
 namespace raduga {
 
@@ -24,8 +24,8 @@ void KorichneviIgrushki::onDragStart(PointerEvent& e) {
     vRuke = true;
     // Caught on its way home: that flight stops here.
     Tween::cancel(node());
-    lift.raise(node(), rooms::LiftScope::Own);
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    lift.raise(node(), raduga::LiftScope::Own);
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
     if (etoMorkovka)
         if (Animator* x = xomyakAnim.get()) x->fire("on");
     if (etoSamolet && !ujeBilMish) mouseComes();
@@ -44,19 +44,19 @@ void KorichneviIgrushki::mouseComes() {
 
 void KorichneviIgrushki::onDragMove(PointerEvent& e) {
     if (etoTen || droped || !vRuke) return;
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
 }
 
 void KorichneviIgrushki::onDragEnd(PointerEvent&) {
     if (etoTen || !vRuke) return;  // a matched toy ignored this drag, its order included
     vRuke = false;
-    lift.lower(node(), rooms::LiftScope::Own);
+    lift.lower(node(), raduga::LiftScope::Own);
     if (droped) {  // the shadow has just taken it
         if (etoMorkovka) transform().setLocalRotationZ(0);
         return;
     }
     if (aus) aus->play();
-    rooms::flyHome(node(), startPos, {kFlyBack, Ease::OutBack, false});
+    raduga::flyHome(node(), startPos, {kFlyBack, Ease::OutBack, false});
     if (etoMorkovka)
         if (Animator* x = xomyakAnim.get()) x->fire("off");
 }

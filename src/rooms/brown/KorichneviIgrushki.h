@@ -2,8 +2,8 @@
 // Tidying the toys away: one script for the toys and for their shadows (the drop targets). A toy
 // fits only the shadow with its number and stays there. The carrot teases the hamster while it is
 // carried; the plane's first flight of the visit brings the mouse with the parachute.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -45,7 +45,7 @@ private:
     Vec3 startPos;
     bool ujeBilMish = false;
     bool vRuke = false;  // this drag was taken up (the toy was free when it began)
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

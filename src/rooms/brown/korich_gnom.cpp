@@ -1,6 +1,6 @@
 #include "rooms/brown/korich_gnom.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -15,7 +15,7 @@ void korich_gnom::start() {
 
 // The gate is cleared by the end of either clip, through MojnoNajat.
 void korich_gnom::NajaliGnomika() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (cheshet) {
         if (aus) aus->play();
         if (anim) anim->fire("cheshet");

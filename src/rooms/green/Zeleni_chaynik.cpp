@@ -1,7 +1,7 @@
 #include "rooms/green/Zeleni_chaynik.h"
 
-#include "rooms/conventions/DragReturn.h"
-#include "rooms/conventions/Pointer.h"
+#include "conventions/DragReturn.h"
+#include "conventions/Pointer.h"
 
 namespace raduga {
 
@@ -11,17 +11,17 @@ void Zeleni_chaynik::start() {
 }
 
 void Zeleni_chaynik::onDragStart(PointerEvent& e) {
-    lift.raise(node(), rooms::LiftScope::Own);
-    offset = rooms::gripOffset(transform().position(), rooms::pointerToWorld(e));
+    lift.raise(node(), raduga::LiftScope::Own);
+    offset = raduga::gripOffset(transform().position(), raduga::pointerToWorld(e));
 }
 
 void Zeleni_chaynik::onDragMove(PointerEvent& e) {
-    transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
+    transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
 }
 
-void Zeleni_chaynik::onDragEnd(PointerEvent&) { rooms::returnAndRestore(*this, startPos); }
+void Zeleni_chaynik::onDragEnd(PointerEvent&) { raduga::returnAndRestore(*this, startPos); }
 
-void Zeleni_chaynik::VernutSortOrder() { lift.lower(node(), rooms::LiftScope::Own); }
+void Zeleni_chaynik::VernutSortOrder() { lift.lower(node(), raduga::LiftScope::Own); }
 
 void Zeleni_chaynik::reflect(TypeBuilder<Zeleni_chaynik>& t) {
     t.method("VernutSortOrder", &Zeleni_chaynik::VernutSortOrder);

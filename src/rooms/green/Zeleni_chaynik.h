@@ -1,7 +1,7 @@
 #pragma once
 // The teapot: carried by where it is held, and flown home when let go.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -18,7 +18,7 @@ private:
     Vec3 offset;
     Vec3 startPos;
     SpriteView* sr = nullptr;
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

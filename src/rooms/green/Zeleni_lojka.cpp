@@ -1,8 +1,8 @@
 #include "rooms/green/Zeleni_lojka.h"
 
+#include "conventions/DragReturn.h"
+#include "conventions/Pointer.h"
 #include "rooms/conventions/Contacts.h"
-#include "rooms/conventions/DragReturn.h"
-#include "rooms/conventions/Pointer.h"
 
 namespace raduga {
 
@@ -30,19 +30,19 @@ bool Zeleni_lojka::full() const {
 
 // The spoon stays where it is until the finger moves.
 void Zeleni_lojka::onDragStart(PointerEvent&) {
-    lift.raise(node(), rooms::LiftScope::Own);
+    lift.raise(node(), raduga::LiftScope::Own);
     Tween::spinTo(node(), kTilt, kTurn);
     if (BodyShape* c = col2d.get()) c->setEnabled(false);
 }
 
 void Zeleni_lojka::onDragMove(PointerEvent& e) {
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
 }
 
-void Zeleni_lojka::onDragEnd(PointerEvent&) { rooms::returnAndRestore(*this, startPos); }
+void Zeleni_lojka::onDragEnd(PointerEvent&) { raduga::returnAndRestore(*this, startPos); }
 
 void Zeleni_lojka::VernutSortOrder() {
-    lift.lower(node(), rooms::LiftScope::Own);
+    lift.lower(node(), raduga::LiftScope::Own);
     if (Node* eda = m_eda.get()) eda->setLive(false);
     if (BodyShape* c = col2d.get()) c->setEnabled(true);
 }

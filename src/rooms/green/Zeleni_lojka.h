@@ -1,8 +1,8 @@
 #pragma once
 // The spoon: dipped in the porridge it comes up full, and feeds the bird and the gnome; it comes
 // home empty.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -25,7 +25,7 @@ private:
     bool full() const;
     Vec3 startPos;
     SpriteView* sr = nullptr;
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

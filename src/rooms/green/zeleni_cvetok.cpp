@@ -1,6 +1,6 @@
 #include "rooms/green/zeleni_cvetok.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,8 +10,8 @@ void zeleni_cvetok::start() {
 }
 
 void zeleni_cvetok::NajaliCvetok() {
-    if (!rooms::passGate(ujeNajali)) return;
-    rooms::fireAndPlay(anim, aus, "on");
+    if (!raduga::passGate(ujeNajali)) return;
+    raduga::fireAndPlay(anim, aus, "on");
 }
 
 void zeleni_cvetok::MojnoNajat() { ujeNajali = false; }

@@ -1,6 +1,6 @@
 #include "rooms/green/zeleni_plita.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -16,7 +16,7 @@ void turn(const ObjRef& knob, float degrees) {
 void zeleni_plita::start() { aus = node()->get<SoundPlayer>(); }
 
 void zeleni_plita::NajaliDuxovku() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("VklyuchitDuxovku");
 }
 

@@ -1,7 +1,7 @@
 #include "rooms/green/zeleni_solonka.h"
 
-#include "rooms/conventions/DragReturn.h"
-#include "rooms/conventions/Pointer.h"
+#include "conventions/DragReturn.h"
+#include "conventions/Pointer.h"
 
 namespace raduga {
 
@@ -17,18 +17,18 @@ void zeleni_solonka::start() {
 }
 
 void zeleni_solonka::onDragStart(PointerEvent& e) {
-    lift.raise(node(), rooms::LiftScope::Own);
+    lift.raise(node(), raduga::LiftScope::Own);
     Tween::spinTo(node(), kUpsideDown, kTurn).then(this, "VklyuchitSol");
-    transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
+    transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
 }
 
 void zeleni_solonka::onDragMove(PointerEvent& e) {
-    transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
+    transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
 }
 
 // Cancelling the turn cancels its pending salt too.
 void zeleni_solonka::onDragEnd(PointerEvent&) {
-    rooms::returnAndRestore(*this, startPos);
+    raduga::returnAndRestore(*this, startPos);
     if (Node* s = sol.get()) s->setLive(false);
     if (aus) aus->stop();
 }
@@ -38,7 +38,7 @@ void zeleni_solonka::VklyuchitSol() {
     if (aus) aus->play();
 }
 
-void zeleni_solonka::VernutSortOrder() { lift.lower(node(), rooms::LiftScope::Own); }
+void zeleni_solonka::VernutSortOrder() { lift.lower(node(), raduga::LiftScope::Own); }
 
 void zeleni_solonka::reflect(TypeBuilder<zeleni_solonka>& t) {
     t.field("sol", &zeleni_solonka::sol).field("offset", &zeleni_solonka::offset);

@@ -1,7 +1,7 @@
 #pragma once
 // The salt shaker: held, it turns over and salts; let go, it stops at once and flies home.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -22,7 +22,7 @@ private:
     Vec3 startPos;
     SpriteView* sr = nullptr;
     SoundPlayer* aus = nullptr;
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

@@ -1,6 +1,6 @@
 #include "rooms/green/zeleni_xolodilnik.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -21,7 +21,7 @@ void zeleni_xolodilnik::playClip(const SoundClip* c, bool looping) {
 }
 
 void zeleni_xolodilnik::NajaliNaXolodilnik() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("OtkritXolodilnik");
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/grey/Seri_gnomik.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -24,13 +24,13 @@ void Seri_gnomik::fire(const Ref<Animator>& a, const char* trigger) const {
 }
 
 void Seri_gnomik::igrat(const ObjRef& instrument, const Tune& tune) {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     Node* i = instrument.get();
     SoundPlayer* aus = i ? i->get<SoundPlayer>() : nullptr;
     fire(gnomikAnim, tune.gnomStart);
     if (aus) aus->play();
     fire(xomyakAnim, tune.xomyakStart);
-    callLater(tune.konec, rooms::clipLength(aus));
+    callLater(tune.konec, raduga::clipLength(aus));
 }
 
 void Seri_gnomik::zakonchit(const Tune& tune) {

@@ -1,6 +1,6 @@
 #include "rooms/grey/seri_mish.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -13,14 +13,14 @@ constexpr Vec3 kIn{0.5f, 0.5f, 0};
 void seri_mish::start() { aus = node()->get<SoundPlayer>(); }
 
 void seri_mish::NajaliNaNorku() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (aus) aus->play();
     if (Node* m = mish.get()) {
         m->setLive(true);
         Tween::scale(m, kOut, kGrow);
     }
     // It shrinks during the sound's last 0.3 s.
-    callLater("VernutMish", rooms::clipLength(aus) - kGrow);
+    callLater("VernutMish", raduga::clipLength(aus) - kGrow);
 }
 
 void seri_mish::VernutMish() {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "rooms/conventions/DragReturn.h"
+#include "conventions/DragReturn.h"
+#include "conventions/Pointer.h"
 #include "rooms/conventions/DropTarget.h"
-#include "rooms/conventions/Pointer.h"
 #include "rooms/lightblue/goluboy_gnom.h"
 #include "rooms/lightblue/goluboy_ulitka.h"
 #include "rooms/lightblue/goluboy_xomyak.h"
@@ -32,31 +32,31 @@ void goluboy_instrumenti::onDragStart(PointerEvent& e) {
     vRuke = true;
     // Caught on its way home: that flight stops here, and the lift it still holds stays up.
     Tween::cancel(node());
-    lift.raise(node(), rooms::LiftScope::Own);
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    lift.raise(node(), raduga::LiftScope::Own);
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
     if (nadoPerevernut) Tween::spinTo(node(), ugolPovorota, kTurn);
     if (goluboy_ulitka* u = ulitka_script.get()) u->NacahatSlejku(node());
 }
 
 void goluboy_instrumenti::onDragMove(PointerEvent& e) {
     if (etoTen || droped || !vRuke) return;
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
 }
 
 void goluboy_instrumenti::onDragEnd(PointerEvent&) {
     if (etoTen || !vRuke) return;  // a matched piece ignored this drag, its order included
     vRuke = false;
     if (droped) {  // the shadow has just taken it; it keeps its turned angle
-        lift.lower(node(), rooms::LiftScope::Own);
+        lift.lower(node(), raduga::LiftScope::Own);
         return;
     }
     if (SoundPlayer* a = aus.get()) a->play();
-    rooms::flyHome(node(), startPos, {kFlyBack, Ease::OutBack, false}).then(this, "VernuliNaMesto");
+    raduga::flyHome(node(), startPos, {kFlyBack, Ease::OutBack, false}).then(this, "VernuliNaMesto");
     if (nadoPerevernut) Tween::spinTo(node(), startUgol, kTurn);
 }
 
 void goluboy_instrumenti::VernuliNaMesto() {
-    lift.lower(node(), rooms::LiftScope::Own);
+    lift.lower(node(), raduga::LiftScope::Own);
     if (goluboy_ulitka* u = ulitka_script.get()) u->VernutGlaza();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The shape puzzle: one script for the pieces and for their shadows (the drop targets).
 // A piece fits only the shadow with its number; a matched pair stays matched for the visit.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -44,7 +44,7 @@ private:
     float startUgol = 0;
     SpriteView* sr = nullptr;
     bool vRuke = false;  // this drag was taken up (the piece was free when it began)
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

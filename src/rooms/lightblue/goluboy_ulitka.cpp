@@ -1,7 +1,7 @@
 #include "rooms/lightblue/goluboy_ulitka.h"
 
+#include "conventions/TapGate.h"
 #include "rooms/conventions/PupilFollow.h"
-#include "rooms/conventions/TapGate.h"
 
 namespace raduga {
 
@@ -51,7 +51,7 @@ void goluboy_ulitka::PostaviliFiguru() {
     m->setLive(true);
     NacahatSlejku(m);
     // The mouse stays while it speaks, then fades, and the eyes come home.
-    Tween::alpha(m, 0, kMouseFade).after(rooms::clipLength(m->get<SoundPlayer>())).then(this, "VernutGlaza");
+    Tween::alpha(m, 0, kMouseFade).after(raduga::clipLength(m->get<SoundPlayer>())).then(this, "VernutGlaza");
 }
 
 void goluboy_ulitka::reflect(TypeBuilder<goluboy_ulitka>& t) {

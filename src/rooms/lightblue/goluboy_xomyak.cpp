@@ -1,6 +1,6 @@
 #include "rooms/lightblue/goluboy_xomyak.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -15,7 +15,7 @@ void goluboy_xomyak::start() {
 
 // The gate is cleared by the "kaska" clip itself, through MojnoNajat.
 void goluboy_xomyak::NajaliXomyaka() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (anim) anim->fire("kaska");
     if (aus) aus->playAfter(kVoiceDelay);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "conventions/Pointer.h"
 #include "frame/RoomBounds.h"
-#include "rooms/conventions/Pointer.h"
 
 namespace raduga {
 
@@ -37,11 +37,11 @@ void DragObject::settle(bool carried) {
 void DragObject::onDragStart(PointerEvent& e) {
     dragging = true;
     settle(true);
-    globalMousePos = rooms::pointerToWorld(e);
-    lift.raise(node(), rooms::LiftScope::WithActiveDescendants);
+    globalMousePos = raduga::pointerToWorld(e);
+    lift.raise(node(), raduga::LiftScope::WithActiveDescendants);
 }
 
-void DragObject::onDragMove(PointerEvent& e) { globalMousePos = rooms::pointerToWorld(e); }
+void DragObject::onDragMove(PointerEvent& e) { globalMousePos = raduga::pointerToWorld(e); }
 
 void DragObject::physicsUpdate() {
     // Held inside the view: the walls stand at its edges, so a toy let go anywhere lands in the room.
@@ -51,7 +51,7 @@ void DragObject::physicsUpdate() {
 void DragObject::onDragEnd(PointerEvent&) {
     dragging = false;
     settle(false);
-    lift.lower(node(), rooms::LiftScope::WithActiveDescendants);
+    lift.lower(node(), raduga::LiftScope::WithActiveDescendants);
 }
 
 void DragObject::reflect(TypeBuilder<DragObject>& t) { t.field("dragging", &DragObject::dragging); }

@@ -1,7 +1,7 @@
 #pragma once
 // Physics toys: picked up, carried through everything, and dropped from rest where let go.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -22,7 +22,7 @@ private:
     PhysicsBody* rb2d = nullptr;
     BodyShape* col2d = nullptr;
     Vec3 globalMousePos;
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

@@ -1,11 +1,11 @@
 #include "rooms/objects/Pristavka.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
 void Pristavka::NajaliNaKnopku() {
-    if (!rooms::passGate(ujeNajali)) return;  // never cleared: once a visit
+    if (!raduga::passGate(ujeNajali)) return;  // never cleared: once a visit
     if (Node* k = knopka.get()) k->setLive(true);
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/objects/Toaster.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,8 +10,8 @@ void Toaster::start() {
 }
 
 void Toaster::NajaliToaster() {
-    if (!rooms::passGate(ujeNajali)) return;
-    rooms::fireAndPlay(anim, aus, "on");
+    if (!raduga::passGate(ujeNajali)) return;
+    raduga::fireAndPlay(anim, aus, "on");
 }
 
 void Toaster::ToasterOff() { ujeNajali = false; }

@@ -1,6 +1,6 @@
 #include "rooms/orange/Banka.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -63,7 +63,7 @@ void Banka::BankaUOranjevo() {
         Tween::moveX(m, target, kSlide).after(kRollAfter);
     }
     if (aus) aus->play();
-    rooms::clearAfterClip(*this, aus);
+    raduga::clearAfterClip(*this, aus);
     ujeNajali = !ujeNajali;
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/orange/Blender.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 #include "rooms/objects/DragObject.h"
 
 namespace raduga {
@@ -41,8 +41,8 @@ void Blender::onZoneStay(BodyShape& other) {
         juice->setLive(true);
     }
     Tween::alpha(fruit, 0, kBlend).thenDestroy();
-    rooms::fireAndPlay(anim, aus, "on");
-    rooms::clearAfterClip(*this, aus, "StopBlender");
+    raduga::fireAndPlay(anim, aus, "on");
+    raduga::clearAfterClip(*this, aus, "StopBlender");
 }
 
 void Blender::StopBlender() {

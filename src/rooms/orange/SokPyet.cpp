@@ -1,7 +1,7 @@
 #include "rooms/orange/SokPyet.h"
 
+#include "conventions/Pointer.h"
 #include "rooms/conventions/Contacts.h"
-#include "rooms/conventions/Pointer.h"
 
 namespace raduga {
 
@@ -32,13 +32,13 @@ void SokPyet::carried(bool on) {
 void SokPyet::onDragStart(PointerEvent& e) {
     // Caught on its way home: the flight stops, and the glass stays lifted until it is home.
     Tween::cancel(node());
-    transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
-    lift.raise(node(), rooms::LiftScope::WithActiveDescendants);
+    transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
+    lift.raise(node(), raduga::LiftScope::WithActiveDescendants);
     carried(true);
 }
 
 void SokPyet::onDragMove(PointerEvent& e) {
-    transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
+    transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
 }
 
 void SokPyet::onDragEnd(PointerEvent&) {
@@ -47,7 +47,7 @@ void SokPyet::onDragEnd(PointerEvent&) {
 }
 
 void SokPyet::VernutSortingOrder() {
-    lift.lower(node(), rooms::LiftScope::WithActiveDescendants);
+    lift.lower(node(), raduga::LiftScope::WithActiveDescendants);
     if (vipiliVes) callLater("PopolnitSok", kRefill);
 }
 
@@ -69,7 +69,7 @@ void SokPyet::onZoneEnter(BodyShape& other) {
         }
         if (Animator* g = gnomAnim.get()) g->fire("on");
     }
-    hands(rooms::kSortingLift);
+    hands(raduga::kSortingLift);
 }
 
 void SokPyet::onZoneExit(BodyShape& other) {
@@ -77,7 +77,7 @@ void SokPyet::onZoneExit(BodyShape& other) {
     if (anim) anim->setEnabled(false);
     if (Animator* g = gnomAnim.get()) g->fire("off");
     if (aus) aus->pause();
-    hands(-rooms::kSortingLift);
+    hands(-raduga::kSortingLift);
 }
 
 void SokPyet::VipiliVesSok() {

@@ -1,8 +1,8 @@
 #pragma once
 // The glass of juice: carried to the gnome's mouth he drinks through the straw, stopping whenever
 // it leaves his mouth; an empty glass refills 3 s after it is back in its place.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -33,7 +33,7 @@ private:
     SoundPlayer* aus = nullptr;
     bool vipiliVes = false;
     bool nachaliPit = false;
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

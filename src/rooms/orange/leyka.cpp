@@ -1,7 +1,7 @@
 #include "rooms/orange/leyka.h"
 
-#include "rooms/conventions/DragReturn.h"
-#include "rooms/conventions/Pointer.h"
+#include "conventions/DragReturn.h"
+#include "conventions/Pointer.h"
 
 namespace raduga {
 
@@ -17,22 +17,24 @@ void leyka::start() {
 }
 
 void leyka::onDragStart(PointerEvent& e) {
-    lift.raise(node(), rooms::LiftScope::Own);
+    lift.raise(node(), raduga::LiftScope::Own);
     Tween::spinTo(node(), kTip, kTurn);
     if (Sparks* water = ps.get()) water->play();
     if (aus) aus->play();
-    offset = rooms::gripOffset(transform().position(), rooms::pointerToWorld(e));
+    offset = raduga::gripOffset(transform().position(), raduga::pointerToWorld(e));
 }
 
-void leyka::onDragMove(PointerEvent& e) { transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset)); }
+void leyka::onDragMove(PointerEvent& e) {
+    transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
+}
 
 void leyka::onDragEnd(PointerEvent&) {
-    rooms::returnAndRestore(*this, startPos);
+    raduga::returnAndRestore(*this, startPos);
     if (Sparks* water = ps.get()) water->stop();
     if (aus) aus->stop();
 }
 
-void leyka::VernutSortOrder() { lift.lower(node(), rooms::LiftScope::Own); }
+void leyka::VernutSortOrder() { lift.lower(node(), raduga::LiftScope::Own); }
 
 void leyka::reflect(TypeBuilder<leyka>& t) {
     t.field("ps", &leyka::ps).field("offset", &leyka::offset);

@@ -1,8 +1,8 @@
 #pragma once
 // The watering can: held by where it is picked up, it tips and pours; let go, it flies home dry.
 // Its spout is a child named "sliv" whose trigger collider the pots know the water by.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -22,7 +22,7 @@ private:
     Vec3 startPos;
     SoundPlayer* aus = nullptr;
     SpriteView* sr = nullptr;
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

@@ -1,6 +1,6 @@
 #include "rooms/pink/rozovi_gnom.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,12 +10,12 @@ void rozovi_gnom::start() {
 }
 
 void rozovi_gnom::NajaliGnoma() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("ObrabotatNajatie");
 }
 
 Sequence rozovi_gnom::ObrabotatNajatie() {
-    rooms::fireAndPlay(anim, aus, "on");
+    raduga::fireAndPlay(anim, aus, "on");
     co_await wait(2);
     ujeNajali = false;
 }

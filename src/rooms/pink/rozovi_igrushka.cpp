@@ -1,6 +1,6 @@
 #include "rooms/pink/rozovi_igrushka.h"
 
-#include "rooms/conventions/Pointer.h"
+#include "conventions/Pointer.h"
 #include "rooms/pink/rozovi_sobachka.h"
 
 namespace raduga {
@@ -17,8 +17,8 @@ void rozovi_igrushka::start() {
 void rozovi_igrushka::onDragStart(PointerEvent& e) {
     // Caught on its way home: the flight stops and the lift it still has stays on.
     Tween::cancel(homeward);
-    lift.raise(node(), rooms::LiftScope::Own);
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    lift.raise(node(), raduga::LiftScope::Own);
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
     if (rozovi_sobachka* dog = sobachka.get()) {
         dog->target = node();
         dog->NacahatSlejku();
@@ -26,7 +26,7 @@ void rozovi_igrushka::onDragStart(PointerEvent& e) {
 }
 
 void rozovi_igrushka::onDragMove(PointerEvent& e) {
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
 }
 
 void rozovi_igrushka::onDragEnd(PointerEvent&) {
@@ -35,7 +35,7 @@ void rozovi_igrushka::onDragEnd(PointerEvent&) {
 
 void rozovi_igrushka::VernutSortOrder() {
     if (rozovi_sobachka* dog = sobachka.get()) dog->VernutGlaza();
-    lift.lower(node(), rooms::LiftScope::Own);
+    lift.lower(node(), raduga::LiftScope::Own);
 }
 
 void rozovi_igrushka::reflect(TypeBuilder<rozovi_igrushka>& t) {

@@ -1,7 +1,7 @@
 #pragma once
 // A toy the child drags in front of the dog, who watches it; let go, it bounces home.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -21,7 +21,7 @@ public:
 private:
     Vec3 startPos;
     SpriteView* sr = nullptr;
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
     TweenId homeward = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "rooms/pink/rozovi_korm.h"
 
+#include "conventions/Pointer.h"
 #include "rooms/conventions/Contacts.h"
-#include "rooms/conventions/Pointer.h"
 #include "rooms/conventions/Shown.h"
 
 namespace raduga {
@@ -23,7 +23,7 @@ void rozovi_korm::start() {
 void rozovi_korm::onDragStart(PointerEvent&) { Tween::cancel(homeward); }
 
 void rozovi_korm::onDragMove(PointerEvent& e) {
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
 }
 
 void rozovi_korm::onDragEnd(PointerEvent&) { homeward = Tween::move(node(), startPos, kHome).id(); }

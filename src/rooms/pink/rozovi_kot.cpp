@@ -1,6 +1,6 @@
 #include "rooms/pink/rozovi_kot.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,7 +10,7 @@ void rozovi_kot::start() {
 }
 
 void rozovi_kot::NajaliKota() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("ObrabotatNajatie");
 }
 

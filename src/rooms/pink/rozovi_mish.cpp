@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "conventions/TapGate.h"
 #include "rooms/conventions/Shown.h"
-#include "rooms/conventions/TapGate.h"
 
 namespace raduga {
 
@@ -17,12 +17,12 @@ void rozovi_mish::start() {
 }
 
 void rozovi_mish::NajaliNaMish() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (aus) aus->play();
     rooms::setShown(plash, true);
     if (Node* t = targetPos.get()) Tween::move(node(), t->transform().position(), kRun);
     // A clip shorter than the run turns her round at once.
-    callLater("VernutMish", std::max(0.f, rooms::clipLength(aus) - kRun));
+    callLater("VernutMish", std::max(0.f, raduga::clipLength(aus) - kRun));
 }
 
 void rozovi_mish::VernutMish() {

@@ -1,6 +1,6 @@
 #include "rooms/purple/FiolKot.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -11,8 +11,8 @@ void FiolKot::start() {
 
 // The purr clip opens the gate again at its end (MojnoNajat).
 void FiolKot::NajaliKota() {
-    if (!rooms::passGate(ujeNajali)) return;
-    rooms::fireAndPlay(anim, aus, "mrr");
+    if (!raduga::passGate(ujeNajali)) return;
+    raduga::fireAndPlay(anim, aus, "mrr");
 }
 
 // A purr still running is ended first; the cat then stays busy for the whole dark.

@@ -1,6 +1,6 @@
 #include "rooms/purple/fiol_mish.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -16,13 +16,13 @@ void fiol_mish::start() {
 }
 
 void fiol_mish::NajaliNaMish() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (aus) aus->play();
     if (sr) sr->maskRule = MaskRule::None;
     Tween::moveX(node(), transform().position().x - kOut, kTrip);
     // It stays out for the sound and is home when the sound ends; a clip shorter than the trip
     // sends it back at once.
-    float stay = rooms::clipLength(aus) - kTrip;
+    float stay = raduga::clipLength(aus) - kTrip;
     callLater("VernutMish", stay > 0 ? stay : 0);
 }
 

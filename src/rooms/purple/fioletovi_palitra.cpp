@@ -1,6 +1,6 @@
 #include "rooms/purple/fioletovi_palitra.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,7 +10,7 @@ void fioletovi_palitra::start() {
 }
 
 void fioletovi_palitra::NajaliPalitru() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (anim) anim->fire("on");
 }
 

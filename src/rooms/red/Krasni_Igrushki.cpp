@@ -1,7 +1,7 @@
 #include "rooms/red/Krasni_Igrushki.h"
 
+#include "conventions/Pointer.h"
 #include "rooms/conventions/DropTarget.h"
-#include "rooms/conventions/Pointer.h"
 
 namespace raduga {
 
@@ -22,18 +22,18 @@ void Krasni_Igrushki::onDragStart(PointerEvent& e) {
     if (!movable()) return;
     // A piece caught while it still flies home must not be pulled back by that flight.
     Tween::cancel(node());
-    lift.raise(node(), rooms::LiftScope::Own);
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    lift.raise(node(), raduga::LiftScope::Own);
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
 }
 
 void Krasni_Igrushki::onDragMove(PointerEvent& e) {
     if (!movable()) return;
-    transform().setPosition(rooms::centreOnPointer(rooms::pointerToWorld(e)));
+    transform().setPosition(raduga::centreOnPointer(raduga::pointerToWorld(e)));
 }
 
 void Krasni_Igrushki::onDragEnd(PointerEvent&) {
     if (!movable()) return;  // after a successful drop the target has taken it
-    lift.lower(node(), rooms::LiftScope::Own);
+    lift.lower(node(), raduga::LiftScope::Own);
     Tween::move(node(), startPos, kFlyBack).curve(Ease::OutBack);
 }
 
@@ -80,7 +80,7 @@ void Krasni_Igrushki::onDropHere(PointerEvent& e) {
     p->setParent(node(), true);
     Tween::cancel(p);
     Tween::moveInParent(p, piece->posOnGnom, kSettle);
-    piece->lift.lower(p, rooms::LiftScope::Own);
+    piece->lift.lower(p, raduga::LiftScope::Own);
 }
 
 void Krasni_Igrushki::reflect(TypeBuilder<Krasni_Igrushki>& t) {

@@ -1,8 +1,8 @@
 #pragma once
 // Dress-up pieces for the gnome and the parrot, and the two drop targets that wear them.
 // One script for both: a target has etoTen set and never moves itself.
+#include "conventions/SortingLift.h"
 #include "platform/Api.h"
-#include "rooms/conventions/SortingLift.h"
 
 namespace raduga {
 
@@ -38,7 +38,7 @@ private:
     SoundPlayer* aus = nullptr;
     Vec3 startPos;
     ObjRef homeParent;
-    rooms::SortingLift lift;
+    raduga::SortingLift lift;
 };
 
 }  // namespace raduga

@@ -1,16 +1,16 @@
 #include "rooms/red/Krasni_Okno.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
 void Krasni_Okno::wake() { aus = node()->get<SoundPlayer>(); }
 
 void Krasni_Okno::NajaliNaOkno() {
-    if (!rooms::passGate(otkrit)) return;
+    if (!raduga::passGate(otkrit)) return;
     if (Node* o = okno.get()) o->setLive(false);
     if (aus) aus->play();
-    rooms::clearAfterClip(*this, aus, "Zakrit");
+    raduga::clearAfterClip(*this, aus, "Zakrit");
 }
 
 void Krasni_Okno::Zakrit() {

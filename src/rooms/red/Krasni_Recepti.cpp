@@ -1,6 +1,6 @@
 #include "rooms/red/Krasni_Recepti.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -18,7 +18,7 @@ void Krasni_Recepti::start() {
 }
 
 void Krasni_Recepti::NajaliNarecept() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (sr) sr->sprite = otkritayaKniga;
     if (Node* r = Recept.get()) {
         Tween::move(r, {0, 0, 0}, kOpen).after(kDelay);

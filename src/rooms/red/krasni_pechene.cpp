@@ -1,7 +1,7 @@
 #include "rooms/red/krasni_pechene.h"
 
+#include "conventions/Pointer.h"
 #include "rooms/conventions/Contacts.h"
-#include "rooms/conventions/Pointer.h"
 
 namespace raduga {
 
@@ -29,11 +29,11 @@ void krasni_pechene::onDragStart(PointerEvent& e) {
     Tween::cancel(homeMove);
     Tween::cancel(homeTurn);
     straighten = Tween::spinTo(node(), 0, kStraighten).id();
-    transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
+    transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
 }
 
 void krasni_pechene::onDragMove(PointerEvent& e) {
-    transform().setPosition(rooms::keepGrip(rooms::pointerToWorld(e), offset));
+    transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
 }
 
 void krasni_pechene::onDragEnd(PointerEvent&) {

@@ -1,6 +1,6 @@
 #include "rooms/red/krasni_popugay.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,12 +10,12 @@ void krasni_popugay::start() {
 }
 
 void krasni_popugay::NajaliPopgaya() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("ObrabotatNajatie");
 }
 
 Sequence krasni_popugay::ObrabotatNajatie() {
-    rooms::fireAndPlay(anim, aus, "on");
+    raduga::fireAndPlay(anim, aus, "on");
     co_await wait(3.0f);
     if (aus) aus->play();
     co_await wait(3.0f);

@@ -1,8 +1,8 @@
 #include "rooms/white/beli_dirka.h"
 
+#include "conventions/TapGate.h"
 #include "rooms/conventions/PupilFollow.h"
 #include "rooms/conventions/Shown.h"
-#include "rooms/conventions/TapGate.h"
 
 namespace raduga {
 
@@ -38,7 +38,7 @@ void beli_dirka::update() {
 }
 
 void beli_dirka::NajaliNaDirku() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("NachatDvijenie");
 }
 

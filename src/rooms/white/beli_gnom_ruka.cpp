@@ -1,6 +1,6 @@
 #include "rooms/white/beli_gnom_ruka.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,7 +10,7 @@ void beli_gnom_ruka::start() {
 }
 
 void beli_gnom_ruka::NajaliNaGnoma() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("ChesatGolovu");
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/white/beli_korzina.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -13,7 +13,7 @@ constexpr float kReappear = 0.1f;
 void beli_korzina::start() { aus = node()->get<SoundPlayer>(); }
 
 void beli_korzina::NajaliNaKarzinu() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (aus) aus->play();
     if (Node* m = musor.get()) Tween::alpha(m, 0, kVanish);
     callLater("MojnoNajat", kBack);

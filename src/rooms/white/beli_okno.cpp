@@ -1,6 +1,6 @@
 #include "rooms/white/beli_okno.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -10,12 +10,12 @@ void beli_okno::start() {
 }
 
 void beli_okno::NajaliNaOkno() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("OtkritOkno");
 }
 
 Sequence beli_okno::OtkritOkno() {
-    rooms::fireAndPlay(anim, aus, "on");
+    raduga::fireAndPlay(anim, aus, "on");
     co_await wait(4);
     if (anim) anim->fire("off");
     co_await wait(0.8f);

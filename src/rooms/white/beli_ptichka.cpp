@@ -1,7 +1,7 @@
 #include "rooms/white/beli_ptichka.h"
 
+#include "conventions/TapGate.h"
 #include "rooms/conventions/PupilFollow.h"
-#include "rooms/conventions/TapGate.h"
 
 namespace raduga {
 
@@ -25,7 +25,7 @@ void beli_ptichka::update() {
 }
 
 void beli_ptichka::NajaliPtichku() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("LetiPtichka");
 }
 

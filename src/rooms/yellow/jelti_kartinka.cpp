@@ -1,6 +1,6 @@
 #include "rooms/yellow/jelti_kartinka.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -11,7 +11,7 @@ constexpr float kFlash = 0.2f;
 void jelti_kartinka::start() { aus = node()->get<SoundPlayer>(); }
 
 void jelti_kartinka::NajaliMashinu() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     startSequence("Signalim");
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/yellow/jelti_knigi.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -11,7 +11,7 @@ void jelti_knigi::start() {
 
 // Silent at the tap: the clip starts the tune when the spy shows himself.
 void jelti_knigi::NajaliKnigi() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (anim) anim->fire("on");
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/yellow/jelti_utka.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -11,7 +11,7 @@ constexpr float kSqueeze = 0.2f;
 void jelti_utka::start() { aus = node()->get<SoundPlayer>(); }
 
 void jelti_utka::NajaliUtku() {
-    if (!rooms::passGate(ujeNajali)) return;
+    if (!raduga::passGate(ujeNajali)) return;
     if (aus) aus->play();
     Tween::scale(node(), {0.8f, 0.8f, 0}, kSqueeze).pingPong(1).then(this, "MojnoNajat");
 }

@@ -1,6 +1,6 @@
 #include "rooms/yellow/jelti_vaza.h"
 
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 namespace raduga {
 
@@ -11,8 +11,8 @@ void jelti_vaza::start() {
 
 void jelti_vaza::NajaliVazu() {
     if (tekSemechka >= seeds()) return;  // all fallen
-    if (!rooms::passGate(ujeNajali)) return;
-    rooms::fireAndPlay(anim, aus, "on");
+    if (!raduga::passGate(ujeNajali)) return;
+    raduga::fireAndPlay(anim, aus, "on");
 }
 
 void jelti_vaza::PadaetSemechka() {

@@ -2,7 +2,7 @@
 // progress record keeps, so a wrong try followed by a right one stays wrong, and nothing else counts.
 #include <gtest/gtest.h>
 
-#include "menus/ProgressRecord.h"
+#include "conventions/ProgressRecord.h"
 #include "quiz/cveti/ParyStage.h"
 #include "quiz/frukti/RamkiStage.h"
 #include "quiz/shariki/SharikiStage.h"

@@ -2,8 +2,8 @@
 // to where it stood before its first frame and masked again; taps while it is out do nothing.
 #include "rooms/purple/fiol_mish.h"
 
+#include "conventions/TapGate.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/conventions/TapGate.h"
 
 using namespace raduga;
 
@@ -19,7 +19,7 @@ struct PurpleMouse : test::RoomTest {
         m = make("Mish", {5, -1, 0});
         sr = sprite(m, "");
         sr->maskRule = MaskRule::OutsideMask;
-        len = rooms::clipLength(sound(m, "voice/fioletovi/mish"));
+        len = raduga::clipLength(sound(m, "voice/fioletovi/mish"));
         mish = m->add<fiol_mish>();
         frame();
     }

@@ -4,7 +4,7 @@
 
 #include "platform/Api.h"
 
-namespace raduga::rooms {
+namespace raduga {
 
 /// A tap while the reaction runs is dropped, not queued: false then. Otherwise the flag is set.
 inline bool passGate(bool& ujeNajali) {
@@ -23,4 +23,4 @@ float clipLength(const SoundPlayer* aus);
 /// measured now, when the tap is accepted.
 void clearAfterClip(Script& s, const SoundPlayer* aus, std::string_view method = "MojnoNajat");
 
-}  // namespace raduga::rooms
+}  // namespace raduga

@@ -1,11 +1,10 @@
-#include "rooms/conventions/DragReturn.h"
+#include "conventions/DragReturn.h"
 
+#include "conventions/SortingLift.h"
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
-#include "rooms/conventions/SortingLift.h"
 
 using namespace raduga;
-using namespace raduga::rooms;
 
 namespace {
 

@@ -1,35 +1,32 @@
 #pragma once
 // The drag of a flower or a bird: it follows the finger above everything else and, if no target
 // takes it, flies back to where the drag began.
+#include "conventions/Pointer.h"
 #include "platform/Api.h"
 
 namespace raduga::quiz {
 
-inline constexpr int kPodyomPriPeretaskivanii = 2;  ///< sorting lift while carried
-inline constexpr float kVozvrat = 0.6f;             ///< the flight back, with ease-out-back
-
-/// The pointer's screen point (depth 0) as a world point through the camera that took the press,
-/// with z = 0.
-Vec3 TochkaUkazatelya(const PointerEvent& e);
+inline constexpr int kCarryLift = 2;     ///< sorting lift while carried
+inline constexpr float kFlyBack = 0.6f;  ///< the flight back, with ease-out-back
 
 /// One carried slot's drag, kept by its script. Only a drag that began here moves the slot or
 /// lowers its sorting group, so a finger that was already down when the slot became draggable
 /// again cannot leave the slot's order off by the lift.
-class Peretaskivanie {
+class SlotDrag {
 public:
-    bool idet() const { return idet_; }
+    bool carrying() const { return carrying_; }
     /// Records `startPos`, lifts the slot's sorting group and puts the slot on the pointer (caught on
     /// its way back, it keeps the home and the lift of the drag before).
-    void nachalo(Node& slot, DrawGroup* sg, Vec3& startPos, const PointerEvent& e);
-    void dvijenie(Node& slot, const PointerEvent& e) const;
+    void begin(Node& slot, DrawGroup* sg, Vec3& startPos, const PointerEvent& e);
+    void follow(Node& slot, const PointerEvent& e) const;
     /// Sends the slot back to `startPos`; the sorting group is lowered when it gets there.
-    void konec(Node& slot, DrawGroup* sg, Vec3 startPos);
+    void end(Node& slot, DrawGroup* sg, Vec3 startPos);
     /// A target took the slot: the lift ends here and the slot stays where the target puts it.
-    void prinyat(DrawGroup* sg);
+    void accept(DrawGroup* sg);
 
 private:
-    bool idet_ = false;
-    TweenId vozvrat_ = 0;  // a flight back still under way when the slot is caught again
+    bool carrying_ = false;
+    TweenId flight_ = 0;  // a flight back still under way when the slot is caught again
 };
 
 }  // namespace raduga::quiz

@@ -1,6 +1,6 @@
-#include "rooms/conventions/DragReturn.h"
+#include "conventions/DragReturn.h"
 
-namespace raduga::rooms {
+namespace raduga {
 
 TweenRef flyHome(Node* o, Vec3 startPos, const ReturnHome& how) {
     if (!o) return {};
@@ -16,4 +16,4 @@ void returnAndRestore(Script& s, Vec3 startPos) {
     s.callLater("VernutSortOrder", 0.5f);
 }
 
-}  // namespace raduga::rooms
+}  // namespace raduga

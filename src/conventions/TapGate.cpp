@@ -1,6 +1,6 @@
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
-namespace raduga::rooms {
+namespace raduga {
 
 void fireAndPlay(Animator* anim, SoundPlayer* aus, std::string_view trigger) {
     if (anim) anim->fire(trigger);
@@ -17,4 +17,4 @@ void clearAfterClip(Script& s, const SoundPlayer* aus, std::string_view method) 
     s.callLater(method, clipLength(aus));
 }
 
-}  // namespace raduga::rooms
+}  // namespace raduga

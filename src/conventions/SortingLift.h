@@ -2,7 +2,7 @@
 // The sorting lift: a dragged object is drawn above everything in the room while it is carried.
 #include "platform/Api.h"
 
-namespace raduga::rooms {
+namespace raduga {
 
 inline constexpr int kSortingLift = 100;
 
@@ -29,4 +29,4 @@ struct SortingLift {
     }
 };
 
-}  // namespace raduga::rooms
+}  // namespace raduga

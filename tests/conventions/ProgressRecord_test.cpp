@@ -1,4 +1,4 @@
-#include "menus/ProgressRecord.h"
+#include "conventions/ProgressRecord.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,10 +1,9 @@
-#include "rooms/conventions/SortingLift.h"
+#include "conventions/SortingLift.h"
 
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
 
 using namespace raduga;
-using namespace raduga::rooms;
 
 namespace {
 

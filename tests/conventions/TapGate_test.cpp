@@ -1,4 +1,4 @@
-#include "rooms/conventions/TapGate.h"
+#include "conventions/TapGate.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include "support/TestRuntime.h"
 
 using namespace raduga;
-using namespace raduga::rooms;
 
 namespace {
 

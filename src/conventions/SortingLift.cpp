@@ -1,6 +1,6 @@
-#include "rooms/conventions/SortingLift.h"
+#include "conventions/SortingLift.h"
 
-namespace raduga::rooms {
+namespace raduga {
 
 int shiftSorting(Node* o, int delta, LiftScope scope) {
     if (!o) return 0;
@@ -25,4 +25,4 @@ int shiftSorting(Node* o, int delta, LiftScope scope) {
     return n;
 }
 
-}  // namespace raduga::rooms
+}  // namespace raduga

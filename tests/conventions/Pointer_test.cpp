@@ -1,4 +1,4 @@
-#include "rooms/conventions/Pointer.h"
+#include "conventions/Pointer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include "rooms/RoomFixture.h"
 
 using namespace raduga;
-using namespace raduga::rooms;
 
 namespace {
 

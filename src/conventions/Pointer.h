@@ -2,7 +2,7 @@
 // Pointer to world and the two ways a dragged object follows the pointer.
 #include "platform/Api.h"
 
-namespace raduga::rooms {
+namespace raduga {
 
 /// The event's screen point (depth 0) as a world point, through the camera that registered the
 /// press (the main camera when the event carries none). z is 0; the caller sets depth itself.
@@ -17,4 +17,4 @@ constexpr Vec3 gripOffset(Vec3 object, Vec3 pointer) { return {object.x - pointe
 /// Keep the grip, at every drag event: the pointer plus the grip, at the grip's depth.
 constexpr Vec3 keepGrip(Vec3 pointer, Vec3 offset) { return {pointer.x + offset.x, pointer.y + offset.y, offset.z}; }
 
-}  // namespace raduga::rooms
+}  // namespace raduga

@@ -1,6 +1,6 @@
-#include "rooms/conventions/Pointer.h"
+#include "conventions/Pointer.h"
 
-namespace raduga::rooms {
+namespace raduga {
 
 Vec3 pointerToWorld(const PointerEvent& e) {
     const Camera* cam = e.pressCamera ? e.pressCamera : Camera::main();
@@ -9,4 +9,4 @@ Vec3 pointerToWorld(const PointerEvent& e) {
     return {w.x, w.y, 0};
 }
 
-}  // namespace raduga::rooms
+}  // namespace raduga

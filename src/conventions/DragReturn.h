@@ -2,7 +2,7 @@
 // Drag and return: a released piece flies back to where it stood before its first frame.
 #include "platform/Api.h"
 
-namespace raduga::rooms {
+namespace raduga {
 
 struct ReturnHome {
     float seconds = 0.5f;
@@ -18,4 +18,4 @@ TweenRef flyHome(Node* o, Vec3 startPos, const ReturnHome& how = {});
 /// 0.5 s after the release, which lowers the order and undoes what the room's object did.
 void returnAndRestore(Script& s, Vec3 startPos);
 
-}  // namespace raduga::rooms
+}  // namespace raduga
