@@ -15,11 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* imya(int i) {
-    static const char* const kImena[kColorCount] = {"Beli", "Cherni", "Seri",  "Korichnevi", "Fioletovi", "Goluboy",
-                                                    "Sini", "Zeleni", "Jelti", "Oranjevi",   "Krasni",    "Rozovi"};
-    return kImena[i];
-}
+// The record's keys are the colours' own names, from their one list.
+const char* imya(int i) { return EnumNames<MyColors>::names[static_cast<std::size_t>(i)]; }
 
 // Days from 1970-01-01 for a civil date and back (Howard Hinnant's algorithms), so dates need no time zone.
 std::int64_t civilFromDays(std::int64_t z, int& y, unsigned& m, unsigned& d) {
