@@ -26,28 +26,42 @@ using nlohmann::json;
 
 namespace {
 
-// Words split at spaces; a word in double quotes keeps its spaces ("/Main Camera").
+// The next word from i on (spaces before it skipped); false at the line's end. A word in double
+// quotes keeps its spaces ("/Main Camera"); an open quote runs to the line's end.
+bool nextWord(const std::string& s, std::size_t& i, std::string& word) {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    if (i >= s.size()) return false;
+    if (s[i] == '"') {
+        std::size_t close = s.find('"', i + 1);
+        if (close == std::string::npos) close = s.size();
+        word = s.substr(i + 1, close - i - 1);
+        i = close + 1;
+        return true;
+    }
+    std::size_t j = i;
+    while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j]))) ++j;
+    word = s.substr(i, j - i);
+    i = j;
+    return true;
+}
+
 std::vector<std::string> words(const std::string& s) {
     std::vector<std::string> out;
     std::size_t i = 0;
-    while (i < s.size()) {
-        if (std::isspace(static_cast<unsigned char>(s[i]))) {
-            ++i;
-            continue;
-        }
-        if (s[i] == '"') {
-            std::size_t close = s.find('"', i + 1);
-            if (close == std::string::npos) close = s.size();  // an open quote runs to the line's end
-            out.push_back(s.substr(i + 1, close - i - 1));
-            i = close + 1;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j]))) ++j;
-        out.push_back(s.substr(i, j - i));
-        i = j;
-    }
+    for (std::string w; nextWord(s, i, w);) out.push_back(std::move(w));
     return out;
+}
+
+// What follows the first n words, as written: the spaces around it trimmed, the spaces inside kept.
+std::string restAfter(const std::string& s, std::size_t n) {
+    std::size_t i = 0;
+    std::string w;
+    for (std::size_t k = 0; k < n && nextWord(s, i, w); ++k) {
+    }
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    std::size_t end = s.size();
+    while (end > i && std::isspace(static_cast<unsigned char>(s[end - 1]))) --end;
+    return s.substr(i, end - i);
 }
 
 /// A finite number within ±1e6 (the whole word): no "inf", "nan", 1e39 or trailing text.
@@ -176,19 +190,37 @@ Node* ScenarioRunner::select(const std::string& sel, std::string& err) const {
             return nullptr;
         }
         json value;
-        bool found = false;
+        const FieldInfo* held = nullptr;
+        const Component* holder = nullptr;
         for (auto& c : obj->components()) {
             const TypeInfo* t = c->typeInfo();
             if (!t || !t->isScript) continue;
             if (const FieldInfo* f = t->field(field)) {
                 value = f->write(*c);
-                found = true;
+                held = f;
+                holder = c.get();
                 break;
             }
         }
-        if (!found) {
+        if (!held) {
             err = obj->path() + " has no script field " + field;
             return nullptr;
+        }
+        if (held->refs) {
+            // The reference itself: three rows of one name are three objects, one path.
+            const std::vector<Node*> targets = held->refs(*holder);
+            const bool list = value.is_array();
+            if (list != (index >= 0)) {
+                err = obj->path() + "." + part + (list ? " is a list: name an element" : " holds no list");
+                return nullptr;
+            }
+            const std::size_t at = list ? static_cast<std::size_t>(index) : 0;
+            if (at >= targets.size() || !targets[at]) {
+                err = obj->path() + "." + part + (at >= targets.size() ? " has no such element" : " refers to nothing");
+                return nullptr;
+            }
+            obj = targets[at];
+            continue;
         }
         if (index >= 0) {
             if (!value.is_array() || static_cast<std::size_t>(index) >= value.size()) {
@@ -436,11 +468,8 @@ struct ScenarioRunner::Commands {
     }
     static bool prefSetString(ScenarioRunner& r, const Line& l, std::string& err) {
         if (l.w.size() < 3) return l.fail(err);
-        // The text is the rest of the line after the key, spaces inside it kept.
-        const std::string& text = l.text;
-        auto pos = text.find(l.w[2], text.find("set-string") + 10) + l.w[2].size();
-        std::string value = pos < text.size() ? text.substr(pos + 1) : "";
-        while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.pop_back();
+        // The text is the rest of the line after the key (quoted or not), spaces inside it kept.
+        const std::string value = restAfter(l.text, 3);
         r.rt_.services().prefs->setString(l.w[2], value);
         return true;
     }

@@ -16,6 +16,7 @@
 namespace raduga {
 
 class Component;
+class Node;
 class Script;
 class LoadContext;
 
@@ -24,6 +25,10 @@ struct FieldInfo {
     /// Reads the field from scene data; returns an error text, empty on success.
     std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
     std::function<nlohmann::json(const Component&)> write;
+    /// The objects a reference field holds (one per element of a list; nullptr for an empty one),
+    /// so a reader follows the reference itself, not a path that same-named rows share. Empty for
+    /// other fields.
+    std::function<std::vector<Node*>(const Component&)> refs;
 };
 
 struct MethodInfo {

@@ -59,6 +59,29 @@ struct ArgOf<Node*> {
 };
 template <class A>
 using Plain = std::remove_cvref_t<A>;
+/// The objects a reference field holds: ObjRef, Ref<T> and lists of them.
+template <class M>
+struct RefsOf {
+    static constexpr bool kIs = false;
+};
+template <>
+struct RefsOf<ObjRef> {
+    static constexpr bool kIs = true;
+    static void add(const ObjRef& r, std::vector<Node*>& out) { out.push_back(r.get()); }
+};
+template <class C>
+struct RefsOf<Ref<C>> {
+    static constexpr bool kIs = true;
+    static void add(const Ref<C>& r, std::vector<Node*>& out) { out.push_back(r ? r->node() : nullptr); }
+};
+template <class E>
+struct RefsOf<std::vector<E>> {
+    static constexpr bool kIs = RefsOf<E>::kIs;
+    static void add(const std::vector<E>& list, std::vector<Node*>& out) {
+        for (const E& e : list) RefsOf<E>::add(e, out);
+    }
+};
+
 }  // namespace detail
 
 template <class T>
@@ -75,6 +98,12 @@ public:
                  return Codec<M>::read(j, static_cast<T&>(c).*member, ctx);
              },
              [member](const Component& c) { return Codec<M>::write(static_cast<const T&>(c).*member); }});
+        if constexpr (detail::RefsOf<M>::kIs)
+            info_.fields.back().refs = [member](const Component& c) {
+                std::vector<Node*> out;
+                detail::RefsOf<M>::add(static_cast<const T&>(c).*member, out);
+                return out;
+            };
         return *this;
     }
 

@@ -94,6 +94,46 @@ TEST_F(RunnerTest, SelectorsFollowScriptFields) {
     }
 }
 
+// Rows made at run time share one name (and so one path): a selector follows the reference held.
+TEST_F(RunnerTest, SelectorsFollowTheReferenceNotItsPath) {
+    Node* holder = Objects::create("Holder");
+    auto* talker = holder->add<Talker>();
+    std::vector<Node*> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(Objects::create("Row", holder));
+        talker->friends.emplace_back(rows.back());
+    }
+    talker->friend_ = ObjRef(rows[2]);
+    ScenarioRunner r(*rt);
+    std::string err;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(r.select("@Talker[2].friends[" + std::to_string(i) + "]", err), rows[static_cast<std::size_t>(i)])
+            << i << ": " << err;
+    EXPECT_EQ(r.select("@Talker[2].friend", err), rows[2]) << err;
+    Objects::destroyNow(rows[1]);
+    EXPECT_EQ(r.select("@Talker[2].friends[1]", err), nullptr);
+    EXPECT_NE(err.find("refers to nothing"), std::string::npos) << err;
+}
+
+// The text of set-string is the rest of the line as written, after a plain or a quoted key.
+TEST_F(RunnerTest, SetStringTakesTheRestOfTheLine) {
+    const struct {
+        const char* line;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"pref set-string Name    two  words  ", "Name", "two  words"},
+        {"pref set-string \"my key\" hello there", "my key", "hello there"},
+        {"pref set-string \"my key\"   spaced", "my key", "spaced"},
+        {"pref set-string Empty", "Empty", ""},
+        {"pref set-string Name set-string", "Name", "set-string"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(run(c.line)) << c.line << ": " << error;
+        EXPECT_EQ(rt->services().prefs->getString(c.key, "?"), c.value) << c.line;
+    }
+}
+
 TEST_F(RunnerTest, CommandsDriveTheGameAndTraceWhatHappened) {
     ASSERT_TRUE(run(R"(
 # comments and blank lines are skipped
