@@ -11,6 +11,11 @@ TweenRef flyHome(Node* o, Vec3 startPos, const ReturnHome& how) {
     return move;
 }
 
+void catchOnTheWay(Script& s) {
+    Tween::cancel(s.node());
+    s.cancelCalls("VernutSortOrder");
+}
+
 void returnAndRestore(Script& s, Vec3 startPos) {
     flyHome(s.node(), startPos, {});
     s.callLater("VernutSortOrder", 0.5f);

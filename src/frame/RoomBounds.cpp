@@ -63,9 +63,15 @@ void RoomBounds::apply() {
         placeCentre(*w, {right + thickR / 2, (wallTop + wallBottom) / 2});
     }
     if (BoxShape* f = pol.get()) {
-        float y = f->worldCenter().y;
-        setWorldExtent(*f, (right + thickR) - (left - thickL), 0);
-        placeCentre(*f, {(left - thickL + right + thickR) / 2, y});
+        // The floor keeps its top face and reaches down past the view's bottom edge and out past
+        // both walls, further than its top stands above the view's bottom: a toy let go anywhere
+        // in the view, even with its centre inside the floor, is nearest the top face and is
+        // pushed up onto it, never out below or sideways into a wall.
+        float floorTop = f->worldCenter().y + worldSize(*f).y / 2, floorBottom = floorTop - worldSize(*f).y;
+        const float depth = std::max(floorTop - (v.centre.y - v.half.y), 0.f) + 1;
+        floorBottom = std::min(floorBottom, v.centre.y - v.half.y - depth);
+        setWorldExtent(*f, (right + thickR + depth) - (left - thickL - depth), floorTop - floorBottom);
+        placeCentre(*f, {(left - thickL + right + thickR) / 2, (floorTop + floorBottom) / 2});
     }
     if (BoxShape* c = potolok.get()) {
         float h = std::max(worldSize(*c).y, 0.5f);

@@ -18,7 +18,7 @@ struct ViewRect {
 
 class RoomBounds : public Script {
 public:
-    Ref<BoxShape> pol;             ///< the floor: keeps its height, spans the view and the walls
+    Ref<BoxShape> pol;  ///< the floor: keeps its top, spans the view and the walls, and reaches deep below the view
     Ref<BoxShape> stenaL, stenaP;  ///< left and right walls: inner face on the view's edge
     Ref<BoxShape> potolok;         ///< optional ceiling: inner face on the view's top edge
 

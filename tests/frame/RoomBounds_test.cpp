@@ -49,8 +49,11 @@ TEST_P(RoomBoundsAt, WallsStandAtTheEdgesOfTheView) {
     EXPECT_NEAR(l->worldCenter().x + 0.5f, -v.half.x, 1e-4f);
     EXPECT_NEAR(r->worldCenter().x - 0.5f, v.half.x, 1e-4f);
     EXPECT_NEAR(top->worldCenter().y - 0.4f, v.half.y, 1e-4f);
-    EXPECT_NEAR(pol->worldCenter().y, -5.25f, 1e-4f);
-    EXPECT_NEAR(pol->size.x, 2 * v.half.x + 2, 1e-4f);
+    // The floor keeps its top face, and any point of the view is nearer that face than its bottom.
+    const float floorTop = pol->worldCenter().y + pol->size.y / 2, floorBottom = floorTop - pol->size.y;
+    EXPECT_NEAR(floorTop, -4.75f, 1e-4f);
+    EXPECT_LT(floorTop - (-v.half.y), (-v.half.y) - floorBottom);
+    EXPECT_LT(floorTop - (-v.half.y), pol->size.x / 2 - v.half.x) << "and nearer it than its ends";
     EXPECT_NEAR(top->size.x, 2 * v.half.x + 2, 1e-4f);
     EXPECT_GT(l->size.y, 2 * v.half.y + 2);  // from below the floor to above the view
 

@@ -169,12 +169,13 @@ def komnata():
          f'<rect x="0" y="{floor_y}" width="{W}" height="{H - floor_y}" fill="#D7A86E"/>',
          f'<path d="M0 {floor_y} L{W} {floor_y}" stroke="{OUT}" stroke-width="8"/>',
          *[f'<path d="M{x} {floor_y} L{x - 160} {H}" stroke="#B9854F" stroke-width="5"/>' for x in range(100, W + 200, 240)],
-         # windows beyond the 16 x 10 layout, for the wide screens (below the edge buttons' height)
-         f'<rect x="{cx - 1180}" y="{cy - 300}" width="260" height="300" rx="24" {st("#BFE9FF", 10)}/>',
-         f'<path d="M{cx - 1050} {cy - 300} L{cx - 1050} {cy} M{cx - 1180} {cy - 150} L{cx - 920} {cy - 150}" stroke="{OUT}" stroke-width="8"/>',
-         f'<rect x="{cx + 920}" y="{cy - 300}" width="260" height="300" rx="24" {st("#BFE9FF", 10)}/>',
-         f'<path d="M{cx + 1050} {cy - 300} L{cx + 1050} {cy} M{cx + 920} {cy - 150} L{cx + 1180} {cy - 150}" stroke="{OUT}" stroke-width="8"/>',
-         f'<circle cx="{cx + 980}" cy="{cy - 240}" r="30" fill="#FFE082"/>',
+         # a window either side of the shelf, inside the view at every shape and below the edge
+         # buttons, above the gnome's hat
+         f'<rect x="{cx - 760}" y="{cy - 290}" width="180" height="160" rx="20" {st("#BFE9FF", 10)}/>',
+         f'<path d="M{cx - 670} {cy - 290} L{cx - 670} {cy - 130} M{cx - 760} {cy - 210} L{cx - 580} {cy - 210}" stroke="{OUT}" stroke-width="8"/>',
+         f'<rect x="{cx + 580}" y="{cy - 290}" width="180" height="160" rx="20" {st("#BFE9FF", 10)}/>',
+         f'<path d="M{cx + 670} {cy - 290} L{cx + 670} {cy - 130} M{cx + 580} {cy - 210} L{cx + 760} {cy - 210}" stroke="{OUT}" stroke-width="8"/>',
+         f'<circle cx="{cx + 625}" cy="{cy - 250}" r="22" fill="#FFE082"/>',
          # a rug in the room's colour where the toys lie
          f'<ellipse cx="{cx + 40}" cy="{cy + 250}" rx="640" ry="130" {st(BROWN, 10)}/>',
          f'<ellipse cx="{cx + 40}" cy="{cy + 250}" rx="540" ry="92" fill="none" stroke="{CREAM}" stroke-width="10" opacity="0.8"/>']

@@ -71,8 +71,10 @@ def wheel():
 
 
 def wheel_stand():
-    return svg(200, 120, f'<path d="M100 10 L30 110 M100 10 L170 110" stroke="{OUT}" stroke-width="10" stroke-linecap="round"/>'
-                         f'<rect x="10" y="100" width="180" height="16" rx="8" {st(WOOD, 6)}/>')
+    # Two legs on round pink feet: a board under them would read as a second shelf plank.
+    return svg(200, 120, f'<path d="M100 10 L36 104 M100 10 L164 104" stroke="{OUT}" stroke-width="10" stroke-linecap="round"/>'
+                         f'<ellipse cx="34" cy="106" rx="18" ry="9" {st(DEEP, 5)}/>'
+                         f'<ellipse cx="166" cy="106" rx="18" ry="9" {st(DEEP, 5)}/>')
 
 
 def hamster():

@@ -7,7 +7,6 @@ namespace raduga {
 
 namespace {
 constexpr float kFlyBack = 0.5f;
-constexpr int kPlaceLifted = 200;
 constexpr int kPlaceAfterDrop = 0;
 }  // namespace
 
@@ -16,13 +15,14 @@ void sini_trusi::start() {
     aus = node()->get<SoundPlayer>();
 }
 
+// A place stays as it is under a drag or a tap that starts on it: risen, it would stand above the
+// room's darkness, and a tap on it would look like a pair picked up and hold the child's next tap.
 void sini_trusi::onDragStart(PointerEvent& e) {
-    if (!etoTrusi) {
-        if (sr) sr->drawOrder = kPlaceLifted;
-        return;
-    }
+    if (!etoTrusi) return;
     vRuke = true;
     droped = false;
+    // The place they hang on is theirs again if they fly back to it; caught in flight, they have none.
+    mestoDoDraga = Tween::busy(node()) ? ObjRef{} : mesto;
     mesto = {};
     // Caught while flying back: the flight ends here and where they are now is the new start.
     Tween::cancel(node());
@@ -41,7 +41,8 @@ void sini_trusi::onDragMove(PointerEvent& e) {
 void sini_trusi::onDragEnd(PointerEvent&) {
     if (!etoTrusi || !vRuke) return;
     vRuke = false;
-    if (droped) return;  // a place has just taken them
+    if (droped) return;    // a place has just taken them
+    mesto = mestoDoDraga;  // back onto the place they were dragged from, which takes drops on them
     raduga::flyHome(node(), startPos, {kFlyBack, Ease::Linear, false}).then(this, "VernutSortingOrder");
     if (aus) aus->play();
 }

@@ -28,8 +28,9 @@ private:
     SpriteView* sr = nullptr;
     Vec3 globalMousePos;
     SoundPlayer* aus = nullptr;
-    bool vRuke = false;  // this pair's drag was taken up
-    ObjRef mesto;        // the place this pair hangs on, if any
+    bool vRuke = false;   // this pair's drag was taken up
+    ObjRef mesto;         // the place this pair hangs on, if any
+    ObjRef mestoDoDraga;  // the place this pair hung on when its drag began
     raduga::SortingLift lift;
 };
 

@@ -11,6 +11,8 @@ void Zeleni_chaynik::start() {
 }
 
 void Zeleni_chaynik::onDragStart(PointerEvent& e) {
+    raduga::catchOnTheWay(*this);
+    vRuke = true;
     lift.raise(node(), raduga::LiftScope::Own);
     offset = raduga::gripOffset(transform().position(), raduga::pointerToWorld(e));
 }
@@ -19,11 +21,15 @@ void Zeleni_chaynik::onDragMove(PointerEvent& e) {
     transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));
 }
 
-void Zeleni_chaynik::onDragEnd(PointerEvent&) { raduga::returnAndRestore(*this, startPos); }
+void Zeleni_chaynik::onDragEnd(PointerEvent&) {
+    vRuke = false;
+    raduga::returnAndRestore(*this, startPos);
+}
 
 void Zeleni_chaynik::VernutSortOrder() { lift.lower(node(), raduga::LiftScope::Own); }
 
 void Zeleni_chaynik::reflect(TypeBuilder<Zeleni_chaynik>& t) {
+    t.field("vRuke", &Zeleni_chaynik::vRuke);
     t.method("VernutSortOrder", &Zeleni_chaynik::VernutSortOrder);
 }
 

@@ -7,6 +7,8 @@ namespace raduga {
 
 class Zeleni_chaynik : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
+    bool vRuke = false;  ///< in the child's hand: only then does it pour over the cup
+
     void start() override;
     void onDragStart(PointerEvent& e) override;
     void onDragMove(PointerEvent& e) override;

@@ -1,6 +1,7 @@
 #include "rooms/green/zeleni_chaska.h"
 
 #include "rooms/conventions/Contacts.h"
+#include "rooms/green/Zeleni_chaynik.h"
 
 namespace raduga {
 
@@ -14,8 +15,14 @@ void tipTeapot(const BodyShape& spout, float angle) {
 }
 }  // namespace
 
+// A teapot flying home past the cup does not pour: it would come home tipped, its spout still in
+// the cup, and never leave it.
 void zeleni_chaska::onZoneEnter(BodyShape& other) {
-    if (rooms::touchesTag(other, kSpout)) tipTeapot(other, kPour);
+    if (!rooms::touchesTag(other, kSpout)) return;
+    Node* teapot = other.node()->parent();
+    const auto* held = teapot ? teapot->get<Zeleni_chaynik>() : nullptr;
+    if (held && !held->vRuke) return;
+    tipTeapot(other, kPour);
 }
 
 void zeleni_chaska::onZoneExit(BodyShape& other) {

@@ -17,6 +17,7 @@ void zeleni_solonka::start() {
 }
 
 void zeleni_solonka::onDragStart(PointerEvent& e) {
+    raduga::catchOnTheWay(*this);
     lift.raise(node(), raduga::LiftScope::Own);
     Tween::spinTo(node(), kUpsideDown, kTurn).then(this, "VklyuchitSol");
     transform().setPosition(raduga::keepGrip(raduga::pointerToWorld(e), offset));

@@ -57,7 +57,7 @@ void goluboy_instrumenti::onDragEnd(PointerEvent&) {
 
 void goluboy_instrumenti::VernuliNaMesto() {
     lift.lower(node(), raduga::LiftScope::Own);
-    if (goluboy_ulitka* u = ulitka_script.get()) u->VernutGlaza();
+    if (goluboy_ulitka* u = ulitka_script.get()) u->VernutGlazaOt(node());
 }
 
 void goluboy_instrumenti::onDropHere(PointerEvent& e) {
@@ -73,7 +73,7 @@ void goluboy_instrumenti::onDropHere(PointerEvent& e) {
     if (sr) sr->setEnabled(false);
 
     goluboy_ulitka* u = piece->ulitka_script.get();
-    if (u) u->VernutGlaza();
+    if (u) u->VernutGlazaOt(piece->node());
     if (ulitka) {
         if (u) u->PostaviliFiguru();
         if (goluboy_gnom* g = gnom_script.get()) g->trigger("figura");

@@ -44,6 +44,14 @@ void goluboy_ulitka::VernutGlaza() {
     if (Node* p = pZrachok.get()) Tween::move(p, pZrachokStartPos, kEyesBack);
 }
 
+// Only the thing the eyes follow sends them home: a piece landing home or the mouse fading must not
+// take them off another piece in hand meanwhile.
+void goluboy_ulitka::VernutGlazaOt(Node* watched) {
+    if (!sledim || target.get() == watched) VernutGlaza();
+}
+
+void goluboy_ulitka::MishUshla() { VernutGlazaOt(mish.get()); }
+
 void goluboy_ulitka::PostaviliFiguru() {
     if (++postavili != kFiguresForTheMouse) return;
     Node* m = mish.get();
@@ -51,7 +59,7 @@ void goluboy_ulitka::PostaviliFiguru() {
     m->setLive(true);
     NacahatSlejku(m);
     // The mouse stays while it speaks, then fades, and the eyes come home.
-    Tween::alpha(m, 0, kMouseFade).after(raduga::clipLength(m->get<SoundPlayer>())).then(this, "VernutGlaza");
+    Tween::alpha(m, 0, kMouseFade).after(raduga::clipLength(m->get<SoundPlayer>())).then(this, "MishUshla");
 }
 
 void goluboy_ulitka::reflect(TypeBuilder<goluboy_ulitka>& t) {
@@ -65,6 +73,7 @@ void goluboy_ulitka::reflect(TypeBuilder<goluboy_ulitka>& t) {
         .field("postavili", &goluboy_ulitka::postavili);
     t.method("NacahatSlejku", &goluboy_ulitka::NacahatSlejku)
         .method("VernutGlaza", &goluboy_ulitka::VernutGlaza)
+        .method("MishUshla", &goluboy_ulitka::MishUshla)
         .method("PostaviliFiguru", &goluboy_ulitka::PostaviliFiguru);
 }
 

@@ -16,6 +16,9 @@ public:
     void update() override;
     void NacahatSlejku(Node* target);
     void VernutGlaza();
+    /// The eyes come home only if they follow `watched` (or nothing).
+    void VernutGlazaOt(Node* watched);
+    void MishUshla();  ///< the mouse has faded
     void PostaviliFiguru();
     static void reflect(TypeBuilder<goluboy_ulitka>& t);
 

@@ -22,8 +22,11 @@ void goluboy_xomyak::NajaliXomyaka() {
 
 void goluboy_xomyak::MojnoNajat() { ujeNajali = false; }
 
+// A tool placed is cheered at once, even in the middle of the helmet clip: the jump cuts it short,
+// and with it the clip's end that opens the tap gate, so the gate opens here.
 void goluboy_xomyak::Prijok() {
     if (anim) anim->fire("prigaet");
+    ujeNajali = false;
 }
 
 void goluboy_xomyak::reflect(TypeBuilder<goluboy_xomyak>& t) {

@@ -1,6 +1,6 @@
 #pragma once
 // The builder hamster: a tap puts his helmet on (and he speaks a moment later); a placed tool
-// makes him jump, tap gate or not.
+// makes him jump at once, tap gate or not.
 #include "platform/Api.h"
 
 namespace raduga {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "conventions/Pointer.h"
 #include "frame/RoomBounds.h"
@@ -46,6 +48,31 @@ void DragObject::onDragMove(PointerEvent& e) { globalMousePos = raduga::pointerT
 void DragObject::physicsUpdate() {
     // Held inside the view: the walls stand at its edges, so a toy let go anywhere lands in the room.
     if (dragging && rb2d) rb2d->moveTo(ViewRect::ofMainCamera().keepInside(globalMousePos.xy(), extent()));
+    if (!dragging) comeToTheFront();
+}
+
+namespace {
+int topOrder(Node& o) {
+    int top = std::numeric_limits<int>::min();
+    for (SpriteView* sr : o.getAllBelow<SpriteView>()) top = std::max(top, sr->drawOrder);
+    return top;
+}
+}  // namespace
+
+// At rest behind something a press would reach first, the toy is drawn in front of it, so the
+// finger that sees it picks it up.
+void DragObject::comeToTheFront() {
+    if (!rb2d || !col2d || !col2d->enabled()) return;
+    const Vec2 v = rb2d->velocity();
+    if (v.x * v.x + v.y * v.y > kRestSpeed * kRestSpeed) return;
+    const std::vector<BodyShape*> hits = Physics::shapesAt(col2d->worldCenter().xy());
+    if (hits.empty() || hits.front() == col2d) return;
+    Node* front = hits.front()->node();
+    for (Node* o = front; o; o = o->parent())
+        if (o == node()) return;
+    const int theirs = topOrder(*front), mine = topOrder(*node());
+    if (theirs == std::numeric_limits<int>::min() || mine == std::numeric_limits<int>::min()) return;
+    if (mine <= theirs) raduga::shiftSorting(node(), theirs - mine + 1, raduga::LiftScope::WithActiveDescendants);
 }
 
 void DragObject::onDragEnd(PointerEvent&) {

@@ -18,6 +18,8 @@ public:
 
 private:
     void settle(bool carried);
+    void comeToTheFront();
+    static constexpr float kRestSpeed = 0.05f;  ///< world units a second: below it the toy is at rest
     Vec2 extent() const;
     PhysicsBody* rb2d = nullptr;
     BodyShape* col2d = nullptr;

@@ -8,6 +8,7 @@ class Vesi : public Script {
 public:
     void start() override;
     void onZoneEnter(BodyShape& other) override;
+    void onZoneStay(BodyShape& other) override;
     void onZoneExit(BodyShape& other) override;
     static void reflect(TypeBuilder<Vesi>& t);
 
@@ -15,6 +16,8 @@ private:
     Animator* anim = nullptr;
     bool najata = false;
     Ref<BodyShape> naVesax;
+    Ref<BodyShape> vRuke;  ///< a fruit over the pan still in hand
+    void press(BodyShape& other);
 };
 
 }  // namespace raduga

@@ -17,6 +17,7 @@ void leyka::start() {
 }
 
 void leyka::onDragStart(PointerEvent& e) {
+    raduga::catchOnTheWay(*this);
     lift.raise(node(), raduga::LiftScope::Own);
     Tween::spinTo(node(), kTip, kTurn);
     if (Sparks* water = ps.get()) water->play();

@@ -25,8 +25,14 @@ void FiolKot::GlazaOn() {
     if (anim) anim->fire("glazaon");
 }
 
+// Triggers left from before the dark go: a purr asked for just before it, or the "off" that ended
+// one, would otherwise meet the next purr and end it before it can open the gate.
 void FiolKot::GlazaOff() {
-    if (anim) anim->fire("glazaoff");
+    if (anim) {
+        anim->clearTrigger("mrr");
+        anim->clearTrigger("off");
+        anim->fire("glazaoff");
+    }
     ujeNajali = false;
 }
 

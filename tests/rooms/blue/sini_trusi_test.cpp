@@ -1,5 +1,6 @@
 #include "rooms/blue/sini_trusi.h"
 
+#include "platform/input/PointerRouter.h"
 #include "rooms/RoomFixture.h"
 
 using namespace raduga;
@@ -71,12 +72,33 @@ TEST_F(Washing, AHungPairComesBackToItsPlaceAfterAMiss) {
     test::expectNear(red->transform().position(), {-2, 3, 0}, 1e-4f, "and on to another place");
 }
 
-TEST_F(Washing, APlaceRisesWhenADragStartsOnItAndSettlesAtTheNextDrop) {
+// A drag or a tap on an empty place leaves it as it is, under the room's darkness, and holds
+// nothing: the next tap picks a pair at once.
+TEST_F(Washing, ADragOrATapOnAPlaceLeavesItAndTheNextTapFree) {
     drag(at(hook2), {0, 0});
-    EXPECT_EQ(order(hook2), 200);
-    test::expectNear(hook2->transform().position(), {2, 3, 0}, 1e-4f, "a place never moves");
-    drag(at(blue), at(hook2));
     EXPECT_EQ(order(hook2), 0);
+    test::expectNear(hook2->transform().position(), {2, 3, 0}, 1e-4f, "a place never moves");
+    tap(at(hook2));
+    EXPECT_EQ(order(hook2), 0);
+    EXPECT_EQ(rt->pointer().heldObject(), nullptr) << "a tap on a place holds nothing";
+    tap(at(blue));
+    EXPECT_EQ(rt->pointer().heldObject(), blue) << "the next tap picks the pair";
+    tap(at(hook2));
+    EXPECT_TRUE(k(blue).droped) << "and the one after puts it on the place";
+    test::expectNear(blue->transform().position(), {2, 3, 0}, 1e-4f);
+}
+
+// A hung pair dragged off and missed flies back onto its place, and the place, under it, still
+// takes the next pair dropped there.
+TEST_F(Washing, APlaceStillTakesPairsAfterItsPairMissedAndCameBack) {
+    drag(at(red), at(hook1));
+    drag(at(red), {0, -1});
+    run(0.55f);
+    test::expectNear(red->transform().position(), {-2, 3, 0}, 1e-3f, "back on its place");
+    drag(at(blue), at(hook1));
+    EXPECT_TRUE(k(blue).droped);
+    test::expectNear(blue->transform().position(), {-2, 3, 0}, 1e-4f, "taken by the place under the pair");
+    EXPECT_EQ(count("play", "/Mesto1"), 2);
 }
 
 }  // namespace

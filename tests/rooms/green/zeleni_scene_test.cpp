@@ -47,6 +47,35 @@ TEST_F(GreenRoom, TheTeapotPoursOverTheCupAndRightsItselfAwayFromIt) {
     EXPECT_EQ(order("/Room/Chaynik"), rest);
 }
 
+// Each of the stove's knobs turns the hob it sits under: a tap cooks the porridge, the next stops it.
+TEST_F(GreenRoom, AKnobTapTurnsTheHobOnAndOff) {
+    for (const char* knob : {"/Room/Plita/Vik1", "/Room/Plita/Vik2", "/Room/Plita/Vik3"}) {
+        const Vec3 p = at(knob)->transform().position();
+        const int on = count("trigger", "/Room/Plita/Kastrulya", "on"),
+                  off = count("trigger", "/Room/Plita/Kastrulya", "off");
+        tap(p.xy());
+        EXPECT_EQ(count("trigger", "/Room/Plita/Kastrulya", "on"), on + 1) << knob;
+        run(0.5f);
+        tap(p.xy());
+        EXPECT_EQ(count("trigger", "/Room/Plita/Kastrulya", "off"), off + 1) << knob;
+        run(0.5f);
+    }
+}
+
+// Let go anywhere around the cup, the teapot flies home past it and rests there upright: only a
+// teapot in hand pours.
+TEST_F(GreenRoom, TheTeapotLetGoAroundTheCupRestsAtHomeUpright) {
+    Node* teapot = at("/Room/Chaynik");
+    const Vec3 home = teapot->transform().position();
+    for (float x : {-3.4f, -2.8f, -2.2f, -1.6f})
+        for (float y : {-1.3f, -0.8f, -0.3f, 0.2f}) {
+            drag(home.xy(), {x, y});
+            run(1.2f);
+            test::expectNear(teapot->transform().position(), home, 1e-3f, "home");
+            EXPECT_NEAR(teapot->transform().rotationZ(), 0, 0.5f) << "let go at " << x << "," << y;
+        }
+}
+
 TEST_F(GreenRoom, AnEmptySpoonFeedsNobodyAFullOneOpensMouthsAndComesHomeEmpty) {
     Node* spoon = at("/Room/Lojka");
     Node* food = at("/Room/Lojka/Eda");

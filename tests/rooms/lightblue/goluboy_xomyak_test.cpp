@@ -43,6 +43,48 @@ TEST_F(Hamster, JumpsForEveryTool) {
     EXPECT_EQ(count("trigger", "/Hamster", "prigaet"), 2);
 }
 
+// With his real clips: a tool placed while the helmet goes on makes him jump at once, each tool its
+// own jump, and the helmet tap works again after.
+struct HamsterClips : test::RoomTest {
+    goluboy_xomyak* hamster = nullptr;
+    Animator* anim = nullptr;
+    void SetUp() override {
+        RoomTest::SetUp();
+        Node* h = make("Hamster");
+        anim = h->add<Animator>();
+        anim->controller = controller("lightblue/xomyak");
+        sound(h, "sfx/giggle");
+        hamster = h->add<goluboy_xomyak>();
+        frame();
+    }
+    // Frames until `seconds` pass, counting the jumps begun (entries into the jump, or restarts).
+    int jumpsWithin(float seconds) {
+        int jumps = 0;
+        std::string last = anim->currentState();
+        float lastTime = anim->stateTime();
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            frame();
+            if (anim->currentState() == "prigaet" && (last != "prigaet" || anim->stateTime() < lastTime)) ++jumps;
+            last = anim->currentState();
+            lastTime = anim->stateTime();
+        }
+        return jumps;
+    }
+};
+
+TEST_F(HamsterClips, AToolPlacedDuringTheHelmetMakesHimJumpAtOnce) {
+    hamster->NajaliXomyaka();
+    run(0.5f);
+    hamster->Prijok();
+    EXPECT_EQ(jumpsWithin(0.1f), 1) << "at once, not after the helmet";
+    run(0.3f);
+    hamster->Prijok();
+    EXPECT_EQ(jumpsWithin(0.1f), 1) << "the second tool its own jump";
+    run(2.5f);
+    hamster->NajaliXomyaka();
+    EXPECT_EQ(count("trigger", "/Hamster", "kaska"), 2) << "the helmet tap works again";
+}
+
 struct Gnome : test::RoomTest {};
 
 TEST_F(Gnome, EveryTapCheersAndTheSceneNamesItsOwnTriggers) {

@@ -47,6 +47,27 @@ TEST_F(ScalesTest, AFruitCarriedOverThePanDoesNotPressItOneThatLandsDoes) {
     EXPECT_EQ(count("trigger", "/Scales", "off"), 1);
 }
 
+// Carried onto the pan and let go there: the contact began in hand, and the release is the landing.
+TEST_F(ScalesTest, AFruitLetGoOnThePanPressesIt) {
+    Node* other = makeFruit("Resting");
+    frame();
+    put(other, {0.5f, 0, 0});
+    put(other, kAway);
+    ASSERT_EQ(count("trigger", "/Scales", "off"), 1);
+    DragObject* carried = fruit->get<DragObject>();
+    carried->dragging = true;
+    put(fruit, {0, 0, 0});
+    EXPECT_EQ(count("trigger", "/Scales", "on"), 1) << "only the first one so far";
+    carried->dragging = false;
+    frame();
+    frame();
+    EXPECT_EQ(count("trigger", "/Scales", "on"), 2) << "let go on the pan";
+    frame();
+    EXPECT_EQ(count("trigger", "/Scales", "on"), 2) << "pressed once";
+    put(fruit, kAway);
+    EXPECT_EQ(count("trigger", "/Scales", "off"), 2);
+}
+
 // A second fruit that lands replaces the first: only the newer one's leaving lifts the pan.
 TEST_F(ScalesTest, TheNewestFruitOnThePanIsTheOneThatCounts) {
     Node* second = makeFruit("Second");

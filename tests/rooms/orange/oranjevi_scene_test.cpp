@@ -5,6 +5,8 @@
 #include "rooms/RoomFixture.h"
 #include "rooms/RoomWaysOut.h"
 #include "rooms/objects/DragObject.h"
+#include "rooms/orange/Gorshok.h"
+#include "rooms/orange/Vesi.h"
 
 using namespace raduga;
 
@@ -76,6 +78,16 @@ TEST_F(OrangeRoom, UnripeOrangesStayOnTheTree) {
     play("drag /Room/Apelsin1 to 0 0 over 0.3\nwait 1\n");
     test::expectNear(orange->transform().position(), onTree, 1e-3f, "not picked");
     EXPECT_FALSE(orange->get<DragObject>()->dragging);
+}
+
+// An orange carried onto the pan and let go there lands on it: the pan goes down.
+TEST_F(OrangeRoom, AnOrangeLetGoOnTheScalesPressesThem) {
+    auto* pot = at("/Room/Gorshok")->get<Gorshok>();
+    for (const ObjRef& o : pot->apelsini) o.get()->transform().setLocalScale({1, 1, 1});
+    pot->Zakonchit();
+    play("drag /Room/Apelsin1 to 1.3 -1.45 over 0.4\nwait 1\n");
+    EXPECT_EQ(count("trigger", "/Room/Vesi", "on"), 1);
+    EXPECT_EQ(test::fieldOf(*at("/Room/Vesi")->get<Vesi>(), "najata"), true);
 }
 
 // The child's play of tests/scenarios/oranjevi_play.txt; screenshots are only counted.

@@ -2,6 +2,8 @@
 // the cat's eyes and gate, through real taps on the lamp and the cat's own clips.
 #include "rooms/purple/FiolLampa.h"
 
+#include <random>
+
 #include "rooms/RoomFixture.h"
 #include "rooms/purple/FiolKot.h"
 
@@ -110,6 +112,49 @@ TEST_F(PurpleLamp, APurrHoldsTheGateUntilItsClipEnds) {
     EXPECT_FALSE(cat->busy());
     cat->NajaliKota();
     EXPECT_EQ(count("trigger", "/Kot", "mrr"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Quick lamp and cat taps, in a fixed order and in seeded random ones: once the light is on and
+// everything has played out, the cat purrs at a tap and opens its gate again.
+TEST_F(PurpleLamp, AfterAnyLampAndCatTapsTheCatPurrsAgainInTheLight) {
+    auto settleAndCheck = [&](const std::string& what) {
+        if (!lamp->svetVklyuchenNow()) clickLamp();
+        run(3.0f);
+        ASSERT_FALSE(cat->busy()) << what << ": the gate is open in the light";
+        const std::size_t before = catTriggers().size();
+        cat->NajaliKota();
+        run(0.1f);
+        EXPECT_EQ(Objects::find("/Kot")->get<Animator>()->currentState(), "mrr") << what;
+        EXPECT_GT(catTriggers().size(), before) << what;
+        run(2.0f);
+        EXPECT_FALSE(cat->busy()) << what << ": open again after the purr";
+    };
+    // lamp, lamp, cat, lamp, lamp, cat, each a few frames after the last
+    for (int step : {0, 0, 1, 0, 0, 1}) {
+        if (step) {
+            cat->NajaliKota();
+        } else {
+            clickLamp();
+        }
+        run(0.1f);
+    }
+    settleAndCheck("lamp, lamp, cat, lamp, lamp, cat");
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        for (int i = 0; i < 24; ++i) {
+            if (random() % 2) {
+                cat->NajaliKota();
+            } else {
+                clickLamp();
+            }
+            run(0.05f + static_cast<float>(random() % 12) * 0.05f);
+        }
+        settleAndCheck("seed " + std::to_string(seed));
+    }
 }
 
 }  // namespace
