@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs to build and play, from Debian's packages; `deps.sh test` adds
-# what the checks need (the JDK and Groovy for the Android checks, clang for the fuzzers, include-what-you-use for unused includes). Idempotent: packages already
+# what the checks need (the JDK and Groovy for the Android checks, clang for the fuzzers, include-what-you-use for unused includes,
+# espeak-ng and sox for the checks that every voice line reads as reviewed and joined prompts flow). Idempotent: packages already
 # present are skipped; through sudo when not root.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
@@ -10,7 +11,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       clang-format clang-tidy
       xvfb xauth
       python3-fonttools)
-if [ "${1:-}" = test ]; then pkgs+=(default-jdk-headless groovy clang-14 libclang-rt-14-dev iwyu); fi
+if [ "${1:-}" = test ]; then pkgs+=(default-jdk-headless groovy clang-14 libclang-rt-14-dev iwyu espeak-ng sox libsox-fmt-all vorbis-tools); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

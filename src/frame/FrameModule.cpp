@@ -9,6 +9,7 @@
 #include "frame/RoomBounds.h"
 #include "frame/SceneManagement.h"
 #include "frame/ScreenAdaptation.h"
+#include "frame/TaskReminder.h"
 
 namespace raduga {
 
@@ -29,6 +30,7 @@ void registerFrameScripts() {
     r.add<TrailRendererControl>("TrailRendererControl");
     r.add<shadowtest>("shadowtest");
     r.add<RoomBounds>("RoomBounds");
+    r.add<TaskReminder>("TaskReminder");
 }
 
 }  // namespace raduga

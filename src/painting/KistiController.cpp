@@ -22,6 +22,7 @@ void KistiController::reflect(TypeBuilder<KistiController>& t) {
     t.field("massivKistey", &KistiController::massivKistey);
     t.field("massivKartinok", &KistiController::massivKartinok);
     t.field("psSalyut", &KistiController::psSalyut);
+    t.field("informaciaAus", &KistiController::informaciaAus);
     t.field("tekCvet", &KistiController::tekCvet);
     // Working state, listed so that dumps show it.
     t.field("tekKartinka", &KistiController::tekKartinka);
@@ -73,6 +74,8 @@ void KistiController::NajaliKist(int indexKisti) {
     tekCvet = static_cast<MyColors>(indexKisti);
     if (predVibranKist.get() != b) {
         lowerRaisedBrush();
+        // The brush's colour is said at once: the instructions give way rather than be spoken over.
+        if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
         if (SoundPlayer* a = aus.get()) {
             const auto i = static_cast<std::size_t>(indexKisti);
             a->clip = i < massivKlipovCvetov.size() ? massivKlipovCvetov[i] : nullptr;

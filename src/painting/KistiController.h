@@ -27,6 +27,7 @@ public:
     std::vector<ObjRef> massivKistey;                  ///< brushes, by MyColors value; rest at local y 0
     std::vector<Kartinka> massivKartinok;
     Ref<Sparks> psSalyut;
+    Ref<SoundPlayer> informaciaAus;  ///< the scene's spoken instructions
 
     MyColors tekCvet = MyColors::NOCOLOR;  ///< the paint a touch applies
 

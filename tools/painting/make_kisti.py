@@ -386,6 +386,10 @@ def scene():
             # The whole 16 x 10 layout in view on every shape: half-height 5 from 16:10 to 21:9, 6 at 4:3.
             {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}]},
         {"name": "Fon", "components": [{"type": "SpriteView", "sprite": "art:painting/fon", "drawOrder": -10}]},
+        # What to do, said as the scene opens and again after quiet (a brush tap stops it).
+        {"name": "Informacia", "components": [
+            {"type": "TaskReminder", "voices": ["/Informacia", "/KistiController"], "task": "/Informacia"},
+            {"type": "SoundPlayer", "clip": "audio:voice/painting/kisti_info", "playOnWake": True}]},
         {"name": "KistiController", "components": [
             {"type": "SoundPlayer"},
             {"type": "KistiController",
@@ -394,7 +398,8 @@ def scene():
              "massivKlipovCvetov": [f"audio:voice/{VOICE[n]}" for n in ORDER_OF_COLOURS],
              "massivKistey": kisti,
              "massivKartinok": kartinki,
-             "psSalyut": "/Salyut"}]},
+             "psSalyut": "/Salyut",
+             "informaciaAus": "/Informacia"}]},
         {"name": "Kartinki", "pos": [0, PICTURES_Y, 0], "children": pictures},
         {"name": "Kisti", "pos": [0, BRUSH_ROW_Y, 0], "children": brush_objs},
         button("Strelka_Nazad", "strelka_nazad", [-6.85, PICTURES_Y], 0.85, "BackButtonClick"),

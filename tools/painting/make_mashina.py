@@ -140,7 +140,9 @@ def scene():
             # The whole 16 x 10 layout in view on every shape: half-height 5 from 16:10 to 21:9, 6 at 4:3.
             {"type": "CameraScale", "k": 3.75, "min": 5, "max": 6}]},
         {"name": "Fon", "components": [{"type": "SpriteView", "sprite": ART_NAME + "fon", "drawOrder": -10}]},
+        # What to do, said as the scene opens and again after quiet.
         {"name": "Podskazka", "components": [
+            {"type": "TaskReminder", "voices": ["/Podskazka"], "task": "/Podskazka"},
             {"type": "SoundPlayer", "clip": "audio:voice/painting/mashina_info", "playOnWake": True}]},
         car,
         {"template": "HomeButton", "name": "HomeButton"},

@@ -67,7 +67,10 @@ def buttons():
 
 
 def label():
+    # A tap on the colour's name says the task again (TaskReminder on /Igra).
     return {"name": "Nadpis", "pos": [0, 3.45], "scale": 0, "components": [
+        {"type": "BoxShape", "size": [6, 1.4], "isZone": True},
+        {"type": "TouchBindings", "whenTapped": [{"target": "/Igra", "method": "SayAgain"}]},
         {"type": "Text", "text": "", "fontSize": 1.3, "bold": True, "outlineColor": OUTLINE, "drawOrder": 60}]}
 
 
@@ -121,8 +124,10 @@ def frame_scene(objects_game):
         ctl = {"type": "FruktiController", "massivFruktov": table, **shared,
                "naidifruktiClip": "audio:voice/naidi_frukt", "cvetaClip": "audio:voice/cveta"}
         name, fon, bg = "Frukti", "art:quiz/frukti/fon", "#FFF3E0"
+    # The task is said again with each deal's own request, which the controller opens and closes.
+    again = {"type": "TaskReminder", "voices": ["/Igra"], "taskMethod": "OzvuchitZadachu", "standing": False}
     objs = common(fon, bg) + [
-        {"name": "Igra", "components": [{"type": "SoundPlayer"}, ctl]},
+        {"name": "Igra", "components": [again, {"type": "SoundPlayer"}, ctl]},
         {"name": "KnopkaZvuk", "components": [{"type": "SoundPlayer", "clip": "audio:sfx/tap"}]},
         frames(objects_game), label()] + buttons()
     write(SCENES, name, {"objects": objs})
@@ -135,6 +140,10 @@ SLOT_X = [-4.8, 0, 4.8]
 
 def picture_template(name, sprite, order=0):
     return {"name": name, "components": [{"type": "SpriteView", "sprite": sprite, "drawOrder": order}]}
+
+
+# The spoken layout is the task, said again after quiet until the finale closes it.
+AGAIN = {"type": "TaskReminder", "voices": ["/Igra", "/Informacia"], "task": "/Informacia"}
 
 
 def info_voice(clip):
@@ -167,7 +176,7 @@ def cveti():
            "knopkaDomoy": "/KnopkaDomoy", "pravilnieClipi": PRAISE, "massivClipovCvetov": NAMES,
            "popClip": "audio:sfx/pop_in"}
     objs = common("art:quiz/cveti/fon", "#F1F8E9") + [
-        {"name": "Igra", "components": [{"type": "SoundPlayer"}, ctl]},
+        {"name": "Igra", "components": [AGAIN, {"type": "SoundPlayer"}, ctl]},
         info_voice("audio:voice/pomogi_cvetochkam"),
         {"name": "Vazi", "children": vases}, {"name": "Cveti", "children": flowers}] + buttons()
     write(SCENES, "Cveti", {"objects": objs})
@@ -202,7 +211,7 @@ def ptici():
            "knopkaDomoy": "/KnopkaDomoy", "pravilnieClipi": PRAISE, "popClip": "audio:sfx/pop_in",
            "massivClipovCvetov": NAMES}
     objs = common("art:quiz/ptici/fon", "#E1F5FE") + [
-        {"name": "Igra", "components": [{"type": "SoundPlayer"}, ctl]},
+        {"name": "Igra", "components": [AGAIN, {"type": "SoundPlayer"}, ctl]},
         info_voice("audio:voice/pomogi_ptichkam"),
         {"name": "Domiki", "children": houses}, {"name": "Ptichki", "children": birds}] + buttons() + [
         # Offered after the finale; rating itself goes through the parental gate.

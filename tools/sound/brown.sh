@@ -16,7 +16,7 @@ make_shpion() { # the parachute mouse's secret mission: a tiptoeing bass and a s
     voice t bell "r:16 E5:1 r:1 D#5:1 r:1 E5:2 r:10 A5:4"
     mix shpion 1 s 0.45 t
     fx shpion shpion fade q 0.01 -0 0.3
-    finish "$out" shpion shpion -6
+    finish "$out" shpion shpion
 }
 
 all=(shpion)

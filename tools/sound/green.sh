@@ -14,7 +14,7 @@ make_cvetok() { # the flower dances: a little rising tune of soft bells
     EIGHTH=0.15
     voice c bell "C5:1 E5:1 G5:1 C6:3 G5:1 C6:3"
     fx c c fade q 0.005 -0 0.2
-    finish "$out" cvetok c -6
+    finish "$out" cvetok c
 }
 
 make_klik() { # a stove knob clicks and the oven lights with a soft whoosh
@@ -22,7 +22,7 @@ make_klik() { # a stove knob clicks and the oven lights with a soft whoosh
     swept_noise w 0.35 500 1400 pinknoise 6
     fx w w fade q 0.05 -0 0.2 pad 0.05
     mix klik 1 k 0.7 w
-    finish "$out" klik klik -6
+    finish "$out" klik klik
 }
 
 make_bulki() { # porridge bubbling on the stove; it loops
@@ -37,26 +37,27 @@ make_bulki() { # porridge bubbling on the stove; it loops
     done
     mix bulki "${parts[@]}"
     fx bulki bulki lowpass 1500 trim 0 2
-    finish "$out" bulki bulki -8
+    finish_loop "$out" bulki bulki
 }
 
 make_gul() { # the open fridge hums; it loops
     gen gul synth 2 sine 100 sine 200 remix - tremolo 3 20 lowpass 600 fade q 0.02 -0 0.02
-    finish "$out" gul gul -10
+    finish "$out" gul gul
 }
 
 make_sol() { # salt trickling from the shaker; it loops while held
     local parts=() i t
     seed=43
-    for ((i = 0; i < 24; i++)); do
+    # grains thick enough to be heard at the voice's level, each starting softly, none at the loop's seam
+    for ((i = 0; i < 48; i++)); do
         rnd 1000
-        t=$(awk -v r="$R" 'BEGIN{printf "%.3f", 0.8*(r/1000)}')
-        gen "s$i" synth 0.012 whitenoise highpass 4000 fade l 0 -0 0.012 pad "$t"
+        t=$(awk -v r="$R" 'BEGIN{printf "%.3f", 0.02 + 0.76*(r/1000)}')
+        gen "s$i" synth 0.012 whitenoise highpass 4000 fade l 0.001 -0 0.011 pad "$t"
         parts+=(0.7 "s$i")
     done
     mix sol "${parts[@]}"
     fx sol sol trim 0 0.8
-    finish "$out" sol sol -8
+    finish_loop "$out" sol sol
 }
 
 all=(cvetok klik bulki gul sol)

@@ -16,13 +16,13 @@ mkdir -p "$out"
 make_skripka() { # the violin: a slow tune in A minor, 8.5 s
     voice sk violin "A4:2 C5:2 E5:3 D5:1 C5:2 B4:2 A4:4  E5:2 F5:2 E5:2 D5:2 C5:2 B4:2 A4:6"
     fx sk sk fade q 0.01 -0 0.4 reverb 30
-    finish "$out" skripka sk -5
+    finish "$out" skripka sk
 }
 
 make_saksofon() { # the saxophone: a bouncy tune in F, 5.75 s
     voice sx sax "F4:1 A4:1 C5:2 A4:1 C5:1 D5:2 C5:1 A4:1 F4:2 r:1  G4:1 Bb4:1 D5:2 C5:1 A4:1 F4:4"
     fx sx sx fade q 0.01 -0 0.3 reverb 20
-    finish "$out" saksofon sx -5
+    finish "$out" saksofon sx
 }
 
 all=(skripka saksofon)

@@ -6,8 +6,8 @@
 # Only some sounds:       tools/sound/make.sh pop ding fon
 #
 # Effects go to assets/audio/sfx/<name>.ogg, the menu tune "fon" to
-# assets/audio/music/fon.ogg. All are mono 22050 Hz Ogg Vorbis with a peak
-# of -3 dBFS. Noise comes from sox's seeded generator (-R) and each file gets
+# assets/audio/music/fon.ogg. All are mono 22050 Hz Ogg Vorbis, set by their
+# loudness (RMS) against the voice lines, below. Noise comes from sox's seeded generator (-R) and each file gets
 # a fixed Ogg serial, so a re-run gives the same bytes and leaves git clean.
 # sox, its format libraries and oggenc are installed from Debian's packages
 # when missing.
@@ -36,9 +36,16 @@ RATE=44100 # working rate; files are written at 22050
 # Loudness against the voice lines, whose median RMS is about -20 dB (tools/voice
 # normalises each to a -3 dBFS peak). The menu tune plays at the music player's
 # volume 0.6 (-4.4 dB) and must sit about 10 dB under the voice: -26 dB in the
-# file. A wrong answer is a soft boop at least 10 dB under the voice.
+# file. A wrong answer is a soft boop at least 10 dB under the voice. Every other
+# effect is set to the voice's own level (the suite allows 6 dB either way).
 MUSIC_RMS=-26
 ERROR_RMS=-32
+EFFECT_RMS=-20
+# A fade at both ends of every clip, so that none starts or stops on a step, and
+# a little silence beyond it, which keeps the encoder's pre-echo of a sharp start
+# off the first sample. A loop gets neither (it would stutter): it is cut at zero
+# crossings instead (finish_loop).
+EDGE=(fade q 0.004 -0 0.004 pad 0.01 0.01)
 
 # ---------------------------------------------------------------- helpers
 
@@ -115,28 +122,53 @@ rest() { gen "$1" trim 0 "$2"; }
 
 serial_of() { printf '%s' "$1" | cksum | cut -d' ' -f1; }
 
-# finish_rms DIR NAME IN RMS_DB [QUALITY]: like finish, but sets the loudness
-# (RMS over the clip) for sounds heard against the voice; the peak stays under
-# -1 dBFS.
+# finish_rms DIR NAME IN RMS_DB [QUALITY]: set the loudness (RMS over the
+# clip) for a sound heard against the voice, keeping the peak under -1 dBFS;
+# fade the ends, encode and report. A sound too spiky to reach the level
+# under that peak is first evened out by a fast compressor.
 finish_rms() {
-    local dir=$1 name=$2 in=$3 target=$4 q=${5:-3} stats gain
-    sox -R "$tmp/$in.wav" -r 22050 -c 1 -b 16 "$tmp/$name.level.wav"
-    stats=$(sox "$tmp/$name.level.wav" -n stats 2>&1)
-    gain=$(awk -v t="$target" '/RMS lev dB/{r=$4} /Pk lev dB/{p=$4} END{g=t-r; if (p+g > -1) g=-1-p; printf "%.2f", g}' <<<"$stats")
-    sox -R "$tmp/$name.level.wav" "$tmp/$name.final.wav" gain "$gain"
+    local dir=$1 name=$2 in=$3 target=$4 q=${5:-3} lvl=$tmp/$2.level.wav
+    local pass
+    sox -R "$tmp/$in.wav" "${W[@]}" -r 22050 -c 1 "$lvl" gain -n -3 "${EDGE[@]}"
+    for pass in first second; do # at most twice: a compressor evens out most of a sound's spikes at once
+        [ "$(crest_room "$lvl" "$target")" = short ] || break
+        sox -R "$lvl" "$lvl.even.wav" compand 0.001,0.08 -60,-60,-30,-22,0,-12 0 -90 0.001 \
+            gain -n -3
+        mv "$lvl.even.wav" "$lvl"
+        echo "$name: evened out ($pass pass) to reach $target dB" >&2
+    done
+    sox -R "$lvl" -b 16 "$tmp/$name.final.wav" gain "$(level_gain "$lvl" "$target")"
     oggenc -Q -q "$q" --serial "$(serial_of "$name")" -o "$dir/$name.ogg" "$tmp/$name.final.wav"
     printf '%-14s %6.2f s %7d bytes  RMS %s dB\n' "$name" "$(soxi -D "$dir/$name.ogg")" "$(stat -c %s "$dir/$name.ogg")" \
         "$(sox "$dir/$name.ogg" -n stats 2>&1 | awk '/RMS lev dB/{print $4}')"
 }
 
-# finish DIR NAME IN [PEAK_DB [QUALITY]]: normalise to the peak (-3 dBFS
-# unless given), encode and report. Pure tones sound louder than noise at
-# the same peak, so the tonal ones are set a few dB lower.
-finish() {
-    local dir=$1 name=$2 in=$3 peak=${4:--3} q=${5:-3}
-    sox -R "$tmp/$in.wav" -r 22050 -c 1 -b 16 "$tmp/$name.final.wav" gain -n "$peak"
-    oggenc -Q -q "$q" --serial "$(serial_of "$name")" -o "$dir/$name.ogg" "$tmp/$name.final.wav"
-    printf '%-14s %6.2f s %7d bytes\n' "$name" "$(soxi -D "$dir/$name.ogg")" "$(stat -c %s "$dir/$name.ogg")"
+# level_gain FILE RMS_DB: the gain that brings FILE to RMS_DB, or as near as its peak
+# allows under -1 dBFS.
+level_gain() {
+    sox "$1" -n stats 2>&1 | awk -v t="$2" '/RMS lev dB/{r=$4} /Pk lev dB/{p=$4} END{g=t-r; if (p+g > -1) g=-1-p; printf "%.2f", g}'
+}
+
+# crest_room FILE RMS_DB: "short" when FILE's peak would pass -1 dBFS before its RMS came
+# within 3 dB of RMS_DB.
+crest_room() {
+    sox "$1" -n stats 2>&1 | awk -v t="$2" '/RMS lev dB/{r=$4} /Pk lev dB/{p=$4} END{print (p + (t - 3 - r) > -1) ? "short" : "room"}'
+}
+
+# finish DIR NAME IN [QUALITY]: an effect at the voice's level (EFFECT_RMS).
+finish() { finish_rms "$1" "$2" "$3" "$EFFECT_RMS" "${4:-3}"; }
+
+# finish_loop DIR NAME IN [QUALITY]: a sound played on a loop is cut where it
+# rises through zero at both ends, so that its last sample runs on into its first;
+# then levelled like any effect (without the fades at its ends).
+finish_loop() {
+    local dir=$1 name=$2 in=$3 cut
+    cut=$(sox "$tmp/$in.wav" -t dat - | awk '!/^;/{x=$2; if (n > 0 && p <= 0 && x >= 0) { if (!a) a=n; b=n } p=x; n++}
+        END{if (!a || b <= a) exit 1; printf "%ds %ds", a, b - a}')
+    # shellcheck disable=SC2086 # two words: start and length in samples
+    sox -R "$tmp/$in.wav" "${W[@]}" "$tmp/$in.cut.wav" trim $cut
+    local EDGE=()
+    finish "$dir" "$name" "$in.cut" "${4:-3}"
 }
 
 # Seeded pseudo-random numbers for scattered events (claps, crackles):
@@ -174,7 +206,7 @@ make_tap() {
     gen a synth 0.05 sine 1800/900 fade l 0.001 -0 0.045
     gen b synth 0.012 whitenoise highpass 3000 fade l 0 -0 0.011
     mix tap 1 a 0.3 b
-    finish "$sfx" tap tap -5
+    finish "$sfx" tap tap
 }
 
 make_pop() { # a balloon bursts
@@ -188,7 +220,7 @@ make_pop_in() { # a balloon appears: a soft rising "bloop"
     gen a synth 0.16 sine 330/1100 fade q 0.01 -0 0.08
     gen b synth 0.16 triangle 660/2200 fade q 0.01 -0 0.08
     mix pop_in 1 a 0.15 b
-    finish "$sfx" pop_in pop_in -7
+    finish "$sfx" pop_in pop_in
 }
 
 make_error() { # a wrong answer: one low, soft "boop" that slides down, never a buzzer
@@ -266,7 +298,7 @@ make_marker() { # a felt pen drawing: quick strokes up and down, about as long a
     done
     cat_ marker "${parts[@]}"
     fx marker marker lowpass 7000 highpass 900 fade q 0 -0 0.4
-    finish "$sfx" marker marker -6
+    finish "$sfx" marker marker
 }
 
 make_door_open() { # a short creak after the latch
@@ -294,7 +326,7 @@ make_munch() { # chewing: six soft crunchy bites, as long as a gnome chews a coo
     done
     mix munch "${parts[@]}"
     fx munch munch pad 0 0.08
-    finish "$sfx" munch munch -5
+    finish "$sfx" munch munch
 }
 
 make_crunch() { # a cookie breaks
@@ -362,7 +394,7 @@ make_giggle() { # a gnome's "hee-hee-hee"
         parts+=(0.3 "h$i" 1 "v$i" 0.5 "w$i")
     done
     mix giggle "${parts[@]}"
-    finish "$sfx" giggle giggle -6
+    finish "$sfx" giggle giggle
 }
 
 make_slurp() { # a sip of hot tea
@@ -388,7 +420,7 @@ make_ding() { # success: a bright two-note bell
     fx b1 b1 pad 0.12
     fx b2 b2 pad 0.12
     mix ding 0.8 a1 0.12 a2 1 b1 0.12 b2
-    finish "$sfx" ding ding -4
+    finish "$sfx" ding ding
 }
 
 make_chirik() { # a bird goes into its house: "chirik-chirik", two quick rising chirps
@@ -396,7 +428,7 @@ make_chirik() { # a bird goes into its house: "chirik-chirik", two quick rising 
     gen b synth 0.12 sine 2600/4200 fade q 0.005 -0 0.05
     rest r 0.06
     cat_ chirik a r b r a r b
-    finish "$sfx" chirik chirik -6
+    finish "$sfx" chirik chirik
 }
 
 make_bark() { # "woof woof" of a small friendly dog

@@ -13,13 +13,13 @@ mkdir -p "$out"
 make_voda() { # water pouring from the can; it loops while the can is held
     gen voda synth 1.2 pinknoise bandpass 1800 0.7q tremolo 9 40 lowpass 4000
     fx voda voda trim 0 1.2
-    finish "$out" voda voda -9
+    finish_loop "$out" voda voda
 }
 
 make_blender() { # the blender whirrs up, runs and slows down
     gen m synth 3 sawtooth 90/140 sawtooth 180/280 remix - tremolo 25 30 lowpass 1200
     fx m m fade q 0.3 -0 0.5
-    finish "$out" blender m -8
+    finish "$out" blender m
 }
 
 make_banka() { # a jar clinks on the shelf and the mouse rolls: a glassy ding and a soft rumble
@@ -27,7 +27,7 @@ make_banka() { # a jar clinks on the shelf and the mouse rolls: a glassy ding an
     gen e synth 0.5 sine 3951 fade l 0.002 -0 0.5
     gen roll synth 0.9 brownnoise lowpass 400 tremolo 12 60 fade q 0.1 -0 0.3 pad 0.35
     mix banka 0.7 d 0.2 e 1 roll
-    finish "$out" banka banka -6
+    finish "$out" banka banka
 }
 
 make_pit() { # sipping juice through a straw for as long as the glass lasts (4 s); paused and resumed
@@ -39,7 +39,7 @@ make_pit() { # sipping juice through a straw for as long as the glass lasts (4 s
     done
     mix pit "${parts[@]}"
     fx pit pit pad 0 0.1
-    finish "$out" pit pit -6
+    finish "$out" pit pit
 }
 
 all=(voda blender banka pit)

@@ -14,7 +14,7 @@ make_horn() { # the picture's car: a friendly "beep-beep" of two notes
     gen a synth 0.16 square 440 square 554 remix - lowpass 2200 fade q 0.01 -0 0.03
     rest r 0.06
     cat_ horn a r a
-    finish "$out" horn horn -6
+    finish "$out" horn horn
 }
 
 make_spy() { # the spy tiptoes: a low sneaky walk of plucked notes, then a question
@@ -23,7 +23,7 @@ make_spy() { # the spy tiptoes: a low sneaky walk of plucked notes, then a quest
     voice t bell "r:8 B4:1 r:1 A#4:1 r:1 B4:4"
     mix spy 1 s 0.5 t
     fx spy spy fade q 0.01 -0 0.2
-    finish "$out" spy spy -5
+    finish "$out" spy spy
 }
 
 make_geroi() { # the heroes' march out of the storybook; it loops, so it ends where it began
@@ -32,7 +32,7 @@ make_geroi() { # the heroes' march out of the storybook; it loops, so it ends wh
     voice b bass "C3:4 G2:4 F2:4 C3:4 C3:4 E3:4 G2:4 C3:4"
     mix geroi 1 m 0.4 b
     fx geroi geroi fade q 0.01 -0 0.02
-    finish "$out" geroi geroi -5 2
+    finish "$out" geroi geroi 2
 }
 
 make_squeak() { # a rubber duck squeezed and let go
@@ -40,7 +40,7 @@ make_squeak() { # a rubber duck squeezed and let go
     gen b synth 0.18 sine 1650/1150 tremolo 30 30 fade q 0.01 -0 0.08
     cat_ squeak a b
     fx squeak squeak overdrive 4 lowpass 3500
-    finish "$out" squeak squeak -6
+    finish "$out" squeak squeak
 }
 
 make_shake() { # seeds rattle in the vase and one drops out
@@ -55,7 +55,7 @@ make_shake() { # seeds rattle in the vase and one drops out
     gen drop synth 0.1 sine 900/500 fade l 0.002 -0 0.09 pad 0.5
     parts+=(1 drop)
     mix shake "${parts[@]}"
-    finish "$out" shake shake -5
+    finish "$out" shake shake
 }
 
 all=(horn spy geroi squeak shake)

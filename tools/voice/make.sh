@@ -2,6 +2,13 @@
 # Spoken Russian clips of the game, made from the table lines.tsv beside this
 # script: one line "id<TAB>text" becomes assets/audio/voice/<id>.ogg.
 #
+# A clip that is a piece of a prompt the game joins ("Найди" + "красные" +
+# "шарики") says so in a third column: "lead" or "inner" pieces are spoken as
+# if a comma followed (the voice rises to go on), "last" ones end the sentence;
+# a piece keeps no silence at its joins and is spoken at JOIN_SPEED, the pace
+# a word has inside a sentence, so that the joined prompt takes about as long
+# as the sentence spoken whole (tools/voice/joins.sh measures it).
+#
 # Re-run after editing the table:   tools/voice/make.sh
 # Only some clips:                  tools/voice/make.sh krasni krasni_mn
 # Another table, into its own folder: TABLE=tools/voice/red.tsv OUT=assets/audio/voice/red tools/voice/make.sh
@@ -20,6 +27,7 @@ VOICE=${VOICE:-ru+f4}
 SPEED=${SPEED:-130}
 PITCH=${PITCH:-60}
 GAP=${GAP:-2}
+JOIN_SPEED=${JOIN_SPEED:-157}
 QUALITY=${QUALITY:-2}
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -40,15 +48,29 @@ trap 'rm -rf "$tmp"' EXIT
 serial_of() { printf '%s' "$1" | cksum | cut -d' ' -f1; }
 
 make_clip() {
-    local id=$1 text=$2
-    espeak-ng -v "$VOICE" -s "$SPEED" -p "$PITCH" -g "$GAP" -w "$tmp/$id.raw.wav" -- "$text"
+    local id=$1 text=$2 join=${3:-} speed=$SPEED lead=0.04 tail=0.12 j=0.005
+    # Where a piece joins the next one only a breath of silence is left, and a short fade
+    # inside it, so that the piece neither starts nor stops on a step.
+    local fade=(fade q 0.005 reverse fade q 0.005 reverse)
+    case "$join" in
+    '') fade=() ;;
+    lead) speed=$JOIN_SPEED text="$text," tail=$j ;;
+    inner) speed=$JOIN_SPEED text="$text," lead=$j tail=$j ;;
+    last) speed=$JOIN_SPEED lead=$j ;;
+    *)
+        echo "$(basename "$table"): '$id': a joined piece is lead, inner or last, not '$join'" >&2
+        exit 1
+        ;;
+    esac
+    espeak-ng -v "$VOICE" -s "$speed" -p "$PITCH" -g "$GAP" -w "$tmp/$id.raw.wav" -- "$text"
     # Trim leading and trailing silence, keep a short margin so that the
-    # clip does not start or stop abruptly, and even out the loudness.
+    # clip does not start or stop abruptly (none at a join), and even out
+    # the loudness.
     sox -R "$tmp/$id.raw.wav" -r 22050 -c 1 -b 16 "$tmp/$id.wav" \
         highpass 80 \
         silence 1 0.01 -45d reverse silence 1 0.01 -45d reverse \
-        pad 0.04 0.12 \
-        gain -n -3
+        gain -n -3 "${fade[@]}" \
+        pad "$lead" "$tail"
     oggenc -Q -q "$QUALITY" --serial "$(serial_of "$id")" -o "$out/$id.ogg" "$tmp/$id.wav"
     printf '%-22s %5.2f s  %s\n' "$id" "$(soxi -D "$out/$id.ogg")" "$text"
 }
@@ -57,23 +79,23 @@ declare -A wanted=()
 for a in "$@"; do wanted[$a]=1; done
 
 declare -A listed=()
-while IFS=$'\t' read -r id text || [ -n "$id" ]; do
+while IFS=$'\t' read -r id text join || [ -n "$id" ]; do
     case "$id" in ''|'#'*) continue ;; esac
     if [ -z "$text" ]; then
-        echo "lines.tsv: no text for '$id'" >&2
+        echo "$(basename "$table"): no text for '$id'" >&2
         exit 1
     fi
     if [[ ! "$id" =~ ^[a-z0-9_]+$ ]]; then
-        echo "lines.tsv: id '$id' must be lower-case latin, digits or '_'" >&2
+        echo "$(basename "$table"): id '$id' must be lower-case latin, digits or '_'" >&2
         exit 1
     fi
     if [ -n "${listed[$id]:-}" ]; then
-        echo "lines.tsv: '$id' is listed twice" >&2
+        echo "$(basename "$table"): '$id' is listed twice" >&2
         exit 1
     fi
     listed[$id]=1
     if [ $# -eq 0 ] || [ -n "${wanted[$id]:-}" ]; then
-        make_clip "$id" "$text"
+        make_clip "$id" "$text" "$join"
     fi
 done < "$table"
 

@@ -1,5 +1,6 @@
 #include "quiz/cveti/CvetokController.h"
 
+#include "frame/TaskReminder.h"
 #include "quiz/shared/FinalIgri.h"
 #include "quiz/shared/TriPari.h"
 
@@ -113,6 +114,7 @@ Sequence CvetokController::ZakonchitRazdachu() {
 }
 
 Sequence CvetokController::ZakonchitIgru() {
+    if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
     co_await wait(quiz::DlinaTekushegoKlipa(aus.get()) + quiz::kPosleImeni);
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
     quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/MyColors.h"
+#include "frame/TaskReminder.h"
 #include "platform/Api.h"
 #include "quiz/frukti/RamkaFrukta.h"
 #include "quiz/frukti/Ramki.h"
@@ -85,6 +86,7 @@ public:
             co_return;
         }
 
+        if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
         ++tekIndex;
         if (tekIndex == static_cast<int>(igra().razdachi().size())) {
             startSequence(ZakonchitIgru(), "ZakonchitIgru");
@@ -142,6 +144,7 @@ protected:
         PokazatNadpis(nazvanieCveta.get(), e.nazvanieCveta, e.nazvanieColor, obvodkaSceny_);
         ujeNajali = false;
         pervyiOtvet_.otkryt();
+        if (auto* reminder = node()->get<TaskReminder>()) reminder->openTask();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "quiz/ptici/PtichkaController.h"
 
 #include "conventions/RatePrompt.h"
+#include "frame/TaskReminder.h"
 #include "quiz/shared/FinalIgri.h"
 #include "quiz/shared/TriPari.h"
 
@@ -106,6 +107,7 @@ Sequence PtichkaController::ZakonchitRazdachu() {
 }
 
 Sequence PtichkaController::ZakonchitIgru() {
+    if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
     co_await wait(quiz::DlinaTekushegoKlipa(aus.get()));
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
     quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};

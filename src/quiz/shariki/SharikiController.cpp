@@ -1,5 +1,6 @@
 #include "quiz/shariki/SharikiController.h"
 
+#include "frame/TaskReminder.h"
 #include "quiz/shared/FinalIgri.h"
 #include "quiz/shared/Nadpis.h"
 
@@ -89,6 +90,7 @@ Sequence SharikiController::NovayaRazdacha() {
 
     idetRazdacha = false;
     pervyiOtvet_.otkryt();
+    if (auto* reminder = node()->get<TaskReminder>()) reminder->openTask();
 }
 
 Sequence SharikiController::OzvuchitZadachu() {
@@ -136,6 +138,7 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
 
 Sequence SharikiController::ZakonchitRazdachu() {
     idetRazdacha = true;
+    if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
 
     co_await wait(kPauzaPosleRazdachi);
 
