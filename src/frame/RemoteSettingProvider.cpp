@@ -19,7 +19,7 @@ void RemoteSettingProvider::wake() {
 
 void RemoteSettingProvider::onRemoved() {
     if (subscription_) Platform::remote().unsubscribe(subscription_);
-    subscription_ = 0;
+    subscription_ = {};
     _instance.clearIf(this);
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     static inline SingletonRef<RemoteSettingProvider> _instance;
-    int subscription_ = 0;
+    HandlerId subscription_;
 };
 
 }  // namespace raduga

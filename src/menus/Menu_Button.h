@@ -14,7 +14,7 @@ public:
     void play(Node* o);
 
 private:
-    TweenId id_ = 0;
+    TweenId id_{};
     Vec3 base_{1, 1, 1};
 };
 

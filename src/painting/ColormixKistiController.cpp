@@ -116,7 +116,7 @@ void ColormixKistiController::stopTilt(const Node* b) {
     if (i < 0) return;
     tiltTweens.resize(massivKistey.size());
     Tween::cancel(tiltTweens[static_cast<std::size_t>(i)]);
-    tiltTweens[static_cast<std::size_t>(i)] = 0;
+    tiltTweens[static_cast<std::size_t>(i)] = {};
 }
 
 void ColormixKistiController::tilt(Node* b, float degrees) {

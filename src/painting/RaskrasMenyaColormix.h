@@ -39,8 +39,8 @@ private:
     bool cvet1raskrashen = false;
     bool cvet2raskrashen = false;
     Color startColor{1, 1, 1, 1};
-    TweenId colourTween = 0;
-    TweenId outlineTween = 0;
+    TweenId colourTween{};
+    TweenId outlineTween{};
 };
 
 }  // namespace raduga

@@ -61,7 +61,7 @@ Node* Objects::findTagged(std::string_view tag) {
 void Scenes::load(const std::string& name) { rt().scenes().load(name); }
 void Scenes::prepare(const std::string& name) { rt().scenes().expect(name); }
 const std::string& Scenes::activeName() { return rt().scenes().activeName(); }
-int Scenes::onLoaded(Component* owner, std::function<void(const std::string&)> fn) {
+HandlerId Scenes::onLoaded(Component* owner, std::function<void(const std::string&)> fn) {
     return rt().scenes().onLoaded(owner, std::move(fn));
 }
 

@@ -54,7 +54,7 @@ struct Scenes {
     /// A load of `name` is coming soon (a fade-out has begun): the player gets its pictures ready.
     static void prepare(const std::string& name);
     static const std::string& activeName();
-    static int onLoaded(Component* owner, std::function<void(const std::string&)> fn);
+    static HandlerId onLoaded(Component* owner, std::function<void(const std::string&)> fn);
 };
 
 struct Prefs {

@@ -13,12 +13,12 @@ namespace raduga {
 
 void SceneSwitcher::load(const std::string& name) { pending_ = name; }
 
-int SceneSwitcher::onLoaded(Component* owner, std::function<void(const std::string&)> fn) {
-    handlers_[nextId_] = {owner, owner ? ObjRef(owner->node()) : ObjRef(), std::move(fn)};
-    return nextId_++;
+HandlerId SceneSwitcher::onLoaded(Component* owner, std::function<void(const std::string&)> fn) {
+    handlers_[HandlerId(nextId_)] = {owner, owner ? ObjRef(owner->node()) : ObjRef(), std::move(fn)};
+    return HandlerId(nextId_++);
 }
 
-void SceneSwitcher::removeHandler(int id) { handlers_.erase(id); }
+void SceneSwitcher::removeHandler(HandlerId id) { handlers_.erase(id); }
 
 void SceneSwitcher::applyPending() {
     if (pending_.empty()) return;

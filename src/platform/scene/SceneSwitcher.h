@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Id.h"
 
 namespace raduga {
 
@@ -46,8 +47,8 @@ public:
     bool preview(const std::string& name, const std::function<void(const std::vector<Node*>&)>& walk);
 
     /// Handlers run after each load with the scene's name; they end with their owner's object.
-    int onLoaded(Component* owner, std::function<void(const std::string&)> fn);
-    void removeHandler(int id);
+    HandlerId onLoaded(Component* owner, std::function<void(const std::string&)> fn);
+    void removeHandler(HandlerId id);
 
     /// Frame step 12.
     void applyPending();
@@ -66,8 +67,8 @@ private:
     Trace& trace_;
     std::string active_, pending_, lastError_, expected_;
     std::uint64_t loads_ = 0, expectations_ = 0;
-    std::map<int, Handler> handlers_;
-    int nextId_ = 1;
+    std::map<HandlerId, Handler> handlers_;
+    std::uint64_t nextId_ = 1;
 };
 
 }  // namespace raduga

@@ -23,13 +23,13 @@ void Script::onObjectDestroy() {
 }
 
 SequenceId Script::startSequence(Sequence seq, std::string name) {
-    if (!node() || node()->destroyPending()) return 0;
+    if (!node() || node()->destroyPending()) return {};
     return worldHost().sequences().start(std::move(seq), this, std::move(name));
 }
 
 SequenceId Script::startSequence(std::string_view methodName, const Arg& arg) {
     const MethodInfo* m = typeInfo() ? typeInfo()->method(methodName) : nullptr;
-    if (!m || !m->isSequence()) return 0;
+    if (!m || !m->isSequence()) return {};
     return startSequence(m->start(*this, arg), std::string(methodName));
 }
 

@@ -216,12 +216,12 @@ void RemoteSettings::completeFetch(bool fromServer, const std::map<std::string, 
     for (auto& [id, h] : copy) h(fromServer, changed, fromServer ? 200 : 0);
 }
 
-int RemoteSettings::subscribe(Handler h) {
-    handlers_[next_] = std::move(h);
-    return next_++;
+HandlerId RemoteSettings::subscribe(Handler h) {
+    handlers_[HandlerId(next_)] = std::move(h);
+    return HandlerId(next_++);
 }
 
-void RemoteSettings::unsubscribe(int id) { handlers_.erase(id); }
+void RemoteSettings::unsubscribe(HandlerId id) { handlers_.erase(id); }
 
 // ---- the set ----
 

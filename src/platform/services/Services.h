@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Id.h"
+
 namespace raduga {
 
 class PrefsFile;
@@ -147,13 +149,13 @@ public:
     /// Stores fetched values and fires the completion handlers.
     void completeFetch(bool fromServer, const std::map<std::string, bool>& values);
     using Handler = std::function<void(bool wasUpdatedFromServer, bool settingsChanged, int serverResponse)>;
-    int subscribe(Handler h);
-    void unsubscribe(int id);
+    HandlerId subscribe(Handler h);
+    void unsubscribe(HandlerId id);
 
 private:
     std::map<std::string, bool> values_;
-    std::map<int, Handler> handlers_;
-    int next_ = 1;
+    std::map<HandlerId, Handler> handlers_;
+    std::uint64_t next_ = 1;
 };
 
 /// Everything above, owned by the runtime.

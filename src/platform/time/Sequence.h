@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <utility>
 
-namespace raduga {
+#include "platform/core/Id.h"
 
-using SequenceId = std::uint64_t;
+namespace raduga {
 
 class Sequence {
 public:
@@ -16,8 +16,8 @@ public:
         Wake wake = Wake::Now;
         double due = 0;                        // game time for Wake::Time
         std::uint64_t frame = 0;               // frame number for Wake::Frame
-        SequenceId child = 0;                  // for Wake::Child
-        SequenceId id = 0;                     // set when the sequencer adopts it
+        SequenceId child{};                    // for Wake::Child
+        SequenceId id{};                       // set when the sequencer adopts it
         class Sequencer* sequencer = nullptr;  // the one that runs it, set with the id
         bool failed = false;
 

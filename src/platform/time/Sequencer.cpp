@@ -45,20 +45,20 @@ bool Sequencer::running(SequenceId id) const {
 }
 
 SequenceId Sequencer::start(Sequence seq, Component* owner, std::string name) {
-    return adopt(std::move(seq), owner, std::move(name), 0);
+    return adopt(std::move(seq), owner, std::move(name), {});
 }
 
 SequenceId Sequencer::startChild(Sequence child, SequenceId parent, const Component*) {
     Item* p = find(parent);
-    if (!p) return 0;
+    if (!p) return {};
     return adopt(std::move(child), const_cast<Component*>(p->owner), p->name, parent);
 }
 
 SequenceId Sequencer::adopt(Sequence s, Component* owner, std::string name, SequenceId parent) {
     Sequence::Handle h = s.release();
-    if (!h) return 0;
+    if (!h) return {};
     auto item = std::make_unique<Item>();
-    item->id = next_++;
+    item->id = SequenceId(next_++);
     item->h = h;
     item->owner = owner;
     item->ownerObj = owner ? ObjRef(owner->node()) : ObjRef();
@@ -116,7 +116,7 @@ void Sequencer::stop(SequenceId id) {
 void Sequencer::stopNamed(const Component* owner, std::string_view name) {
     std::vector<SequenceId> ids;
     for (auto& it : items_)
-        if (it->owner == owner && it->name == name && it->parent == 0) ids.push_back(it->id);
+        if (it->owner == owner && it->name == name && !it->parent) ids.push_back(it->id);
     for (SequenceId id : ids) stop(id);
 }
 

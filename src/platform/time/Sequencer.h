@@ -49,7 +49,7 @@ private:
         const Component* owner;
         ObjRef ownerObj;
         std::string name;
-        SequenceId parent = 0;
+        SequenceId parent{};
         bool stopped = false;
         bool running = false;
     };
@@ -59,7 +59,7 @@ private:
     void sweep();
     std::vector<std::unique_ptr<Item>> items_;
     std::unordered_map<SequenceId, Item*> byId_;
-    SequenceId next_ = 1;
+    std::uint64_t next_ = 1;
     const double& time_;
     const std::uint64_t& frameCount_;
     double now_ = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Id.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/EaseCodec.h"
@@ -16,8 +17,6 @@ namespace raduga {
 
 class Component;
 class Node;
-
-using TweenId = std::uint64_t;
 
 /// A started tween, for setting its options right after starting it (same frame).
 class TweenRef {
@@ -41,7 +40,7 @@ public:
     TweenRef& from(Vec3 from);
 
 private:
-    TweenId id_ = 0;
+    TweenId id_{};
 };
 
 struct Tween {

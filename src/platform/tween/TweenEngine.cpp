@@ -66,11 +66,11 @@ TweenEngine::TweenEngine(const std::uint64_t& frameCount) : frameCount_(frameCou
 TweenEngine::~TweenEngine() = default;
 
 TweenId TweenEngine::start(TweenProp prop, Node* obj, const float (&to)[4], float seconds) {
-    if (!obj) return 0;
+    if (!obj) return {};
     Table& dst = stepping_ ? pending_ : active_;
     TweenHot& h = dst.hot.emplace_back();
     TweenCold& c = dst.cold.emplace_back();
-    c.id = next_++;
+    c.id = TweenId(next_++);
     c.createdFrame = frameCount_;
     h.prop = prop;
     h.target = obj;
@@ -91,7 +91,7 @@ TweenParts TweenEngine::findIn(Table& t, TweenId id) {
 }
 
 TweenParts TweenEngine::find(TweenId id) {
-    if (id == 0) return {};
+    if (!id) return {};
     if (TweenParts p = findIn(active_, id)) return p;
     return findIn(pending_, id);
 }
@@ -335,7 +335,7 @@ void TweenEngine::begin(TweenHot& e, TweenCold& c, Node& o) {
     }
     if (e.prop == TweenProp::Orbit)  // to holds the turn; the target is relative to the start
         for (int i = 0; i < 3; ++i) e.to[i] += e.from[i];
-    if (tracing()) trace("tween", &o, {{"phase", "start"}, {"prop", tweenPropName(e.prop)}, {"id", c.id}});
+    if (tracing()) trace("tween", &o, {{"phase", "start"}, {"prop", tweenPropName(e.prop)}, {"id", c.id.value()}});
 }
 
 void TweenEngine::apply(TweenHot& e, std::size_t at, Node& o, float p) {
@@ -402,7 +402,8 @@ void TweenEngine::finish(TweenHot& e, std::size_t i, Node& o) {
     Node* alive = self.get();  // a value tween's last update may have destroyed it at once
     if (!alive) return;        // then it stops quietly, like any tween of a destroyed object
     TweenCold& c = active_.cold[i];
-    if (tracing()) trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", c.id}});
+    if (tracing())
+        trace("tween", alive, {{"phase", "complete"}, {"prop", tweenPropName(e.prop)}, {"id", c.id.value()}});
     bool destroyAfter = c.destroyOnComplete;
     if (c.calls) {
         // Moved out first: the call may start or cancel tweens.

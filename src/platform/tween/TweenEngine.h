@@ -65,7 +65,7 @@ struct TweenCold {
         std::string method;
         std::function<void(float)> onUpdate;
     };
-    TweenId id = 0;
+    TweenId id{};
     std::uint64_t createdFrame = 0;
     float delay = 0;
     float waited = 0;        ///< seconds of delay spent
@@ -139,7 +139,7 @@ private:
     // The ids of each object's tweens (finished ones until the next sweep), so destroying an
     // object or asking about it does not scan every tween.
     std::unordered_map<std::uint64_t, std::vector<TweenId>> byObject_;
-    TweenId next_ = 1;
+    std::uint64_t next_ = 1;
     bool stepping_ = false;
     const std::uint64_t& frameCount_;
 };

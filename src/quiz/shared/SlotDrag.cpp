@@ -8,7 +8,7 @@ void SlotDrag::begin(Node& slot, DrawGroup* sg, Vec3& startPos, const PointerEve
     // mid-air where the finger caught it).
     const bool inFlight = flight_ && Tween::exists(flight_);
     if (flight_) Tween::cancel(flight_);
-    flight_ = 0;
+    flight_ = {};
     carrying_ = true;
     if (!inFlight) {
         startPos = slot.transform().position();

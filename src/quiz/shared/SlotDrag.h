@@ -26,7 +26,7 @@ public:
 
 private:
     bool carrying_ = false;
-    TweenId flight_ = 0;  // a flight back still under way when the slot is caught again
+    TweenId flight_{};  // a flight back still under way when the slot is caught again
 };
 
 }  // namespace raduga::quiz

@@ -17,7 +17,7 @@ public:
 
 private:
     bool UjePolivali = false;
-    TweenId pauseID = 0;
+    TweenId pauseID{};
 };
 
 }  // namespace raduga

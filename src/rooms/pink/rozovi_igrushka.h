@@ -22,7 +22,7 @@ private:
     Vec3 startPos;
     SpriteView* sr = nullptr;
     raduga::SortingLift lift;
-    TweenId homeward = 0;
+    TweenId homeward{};
 };
 
 }  // namespace raduga

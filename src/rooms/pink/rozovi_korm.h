@@ -23,7 +23,7 @@ public:
 private:
     Vec3 startPos;
     SoundPlayer* aus = nullptr;
-    TweenId homeward = 0;
+    TweenId homeward{};
 };
 
 }  // namespace raduga

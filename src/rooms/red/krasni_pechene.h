@@ -35,8 +35,8 @@ private:
     SpriteView* sr = nullptr;
     SoundPlayer* aus = nullptr;
     int tekSprite = 0;
-    TweenId straighten = 0;
-    TweenId homeMove = 0, homeTurn = 0;
+    TweenId straighten{};
+    TweenId homeMove{}, homeTurn{};
 };
 
 }  // namespace raduga

@@ -271,8 +271,8 @@ TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
 
     // Starting on nothing gives an empty tween whose options do nothing.
     TweenRef none = Tween::moveX(nullptr, 1.f, 1.f).curve(Ease::OutBack);
-    EXPECT_EQ(none.id(), 0u);
-    EXPECT_FALSE(Tween::exists(0));
+    EXPECT_FALSE(none.id());
+    EXPECT_FALSE(Tween::exists(TweenId{}));
 }
 
 TEST_F(TweenTest, ColourAlphaRotationAndValue) {
