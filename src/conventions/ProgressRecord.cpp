@@ -1,5 +1,6 @@
 #include "conventions/ProgressRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -97,7 +98,13 @@ bool ProgressRecord::read(const std::string& text) {
             const double s = e["seconds"].get<double>();
             auto when = Clock::parseIso(e["date"].get<std::string>());
             if (!std::isfinite(s) || s < 0 || s > 1e6 || !when) return false;
-            otvety_[c].push_back({e["right"].get<bool>(), static_cast<float>(s), *when});
+            double shans = 0;  // absent in records written before it was kept
+            if (e.contains("chance")) {
+                if (!e["chance"].is_number()) return false;
+                shans = e["chance"].get<double>();
+                if (!std::isfinite(shans) || shans < 0 || shans >= 1) return false;
+            }
+            otvety_[c].push_back({e["right"].get<bool>(), static_cast<float>(s), *when, static_cast<float>(shans)});
         }
         auto& v = otvety_[c];
         if (v.size() > kOkno) v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(kOkno));
@@ -105,12 +112,13 @@ bool ProgressRecord::read(const std::string& text) {
     return true;
 }
 
-void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data) {
+void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans) {
     const int c = toIndex(cvet);
     if (c < 0 || c >= kColorCount || !writable_) return;
     if (!std::isfinite(sekundy) || sekundy < 0) sekundy = 0;
+    if (!std::isfinite(shans) || shans < 0 || shans >= 1) shans = 0;
     auto& v = otvety_[c];
-    v.push_back({pravilno, sekundy, data});
+    v.push_back({pravilno, sekundy, data, shans});
     if (v.size() > kOkno) v.erase(v.begin());
     save();
 }
@@ -133,15 +141,30 @@ int ProgressRecord::pravilnix(MyColors cvet) const {
     return n;
 }
 
+float ProgressRecord::znanie(MyColors cvet) const {
+    // Each answer adds what it shows beyond a guess (right: 1 - chance, wrong: -chance) out of the
+    // most it could show (1 - chance): a child who guesses scores 0 whatever the number of choices.
+    double est = 0, mojno = 0;
+    for (const PervyOtvet& o : otvety(cvet)) {
+        est += (o.pravilno ? 1.0 : 0.0) - o.shans;
+        mojno += 1.0 - o.shans;
+    }
+    if (mojno <= 0) return 0;
+    return static_cast<float>(std::clamp(est / mojno, 0.0, 1.0));
+}
+
 void ProgressRecord::save() {
     nlohmann::json colors = nlohmann::json::object();
     for (int c = 0; c < kColorCount; ++c) {
         if (otvety_[c].empty()) continue;
         nlohmann::json a = nlohmann::json::array();
-        for (const PervyOtvet& o : otvety_[c])
-            a.push_back({{"right", o.pravilno},
-                         {"seconds", std::round(static_cast<double>(o.sekundy) * 100) / 100},
-                         {"date", isoDate(o.data)}});
+        for (const PervyOtvet& o : otvety_[c]) {
+            nlohmann::json e = {{"right", o.pravilno},
+                                {"seconds", std::round(static_cast<double>(o.sekundy) * 100) / 100},
+                                {"date", isoDate(o.data)}};
+            if (o.shans > 0) e["chance"] = std::round(static_cast<double>(o.shans) * 10000) / 10000;
+            a.push_back(std::move(e));
+        }
         colors[imya(c)] = std::move(a);
     }
     const std::string text = nlohmann::json{{"version", kVersion}, {"colors", colors}}.dump(1);
@@ -154,9 +177,9 @@ ProgressRecord ProgressRecord::openDefault() {
                           [](const std::string& line) { Log::error(line); });
 }
 
-void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy) {
+void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy, float shans) {
     if (Platform::dataDir().empty()) return;
-    openDefault().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal());
+    openDefault().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal(), shans);
 }
 
 }  // namespace raduga

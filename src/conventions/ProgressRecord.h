@@ -15,6 +15,8 @@ struct PervyOtvet {
     bool pravilno = false;
     float sekundy = 0;      ///< from the moment taps count to the first tap or drop
     std::int64_t data = 0;  ///< local seconds since 1970 (the game's clock)
+    /// The chance a guess had of being right (one of four frames: 0.25); 0 when not known.
+    float shans = 0;
 };
 
 class ProgressRecord {
@@ -27,20 +29,26 @@ public:
     /// reported through `onError`; a file of a newer version is left as it is and never written over.
     explicit ProgressRecord(std::string path, std::function<void(const std::string&)> onError = {});
 
-    /// Adds one first answer and writes the file (temporary file, flush, rename).
-    void dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data);
+    /// Adds one first answer and writes the file (temporary file, flush, rename). A chance outside
+    /// [0, 1) is taken as not known.
+    void dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans = 0);
     /// Empties the record and writes it.
     void sbrosit();
 
     const std::vector<PervyOtvet>& otvety(MyColors cvet) const;
     int pravilnix(MyColors cvet) const;
+    /// How far the colour's answers lie above guessing: 1 all right, 0 no better than a guess. Each
+    /// answer is weighed by its chance, so games with fewer choices do not count a guess as knowing;
+    /// answers of unknown chance count as right or wrong only (the share of right ones).
+    float znanie(MyColors cvet) const;
     bool writable() const { return writable_; }
     const std::string& path() const { return path_; }
 
     /// The record in the current data folder, reporting through the game's log.
     static ProgressRecord openDefault();
-    /// What the quiz games call once per deal: the asked colour and the child's first answer.
-    static void zapisat(MyColors cvet, bool pravilno, float sekundy);
+    /// What the quiz games call once per question: the asked colour, the child's first answer and
+    /// the chance a guess had.
+    static void zapisat(MyColors cvet, bool pravilno, float sekundy, float shans);
 
 private:
     bool read(const std::string& text);

@@ -8,7 +8,9 @@
 namespace raduga {
 
 namespace {
-void vyehat(Node* o) { Tween::moveY(o, o->transform().position().y - 2, 0.7f).after(0.7f).curve(Ease::OutBack); }
+// Parked above its place (its parent, pinned to the screen's corner) far enough to be out of view at
+// every shape, it comes down onto that place: how far it travels is the scene's to choose.
+void vyehat(Node* o) { Tween::moveInParentY(o, 0, 0.7f).after(0.7f).curve(Ease::OutBack); }
 
 void otkritStranicu() {
     Fading* f = Fading::Instance();

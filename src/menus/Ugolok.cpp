@@ -1,6 +1,7 @@
 #include "menus/Ugolok.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "conventions/ProgressRecord.h"
 #include "frame/AndroidDialogs.h"
@@ -18,6 +19,14 @@ constexpr float kSlabo = 0.5f;
 constexpr const char* kUgolokScene = "Ugolok";
 
 float dolya(int prav, int vsego) { return vsego > 0 ? static_cast<float>(prav) / static_cast<float>(vsego) : 0.f; }
+
+// Correctly rounded, 7 / 9 and 14 / 18 give the same float: equal shares stay equal.
+std::vector<float> doli(const std::vector<int>& prav, const std::vector<int>& vsego) {
+    std::vector<float> out;
+    out.reserve(prav.size());
+    for (std::size_t i = 0; i < prav.size() && i < vsego.size(); ++i) out.push_back(dolya(prav[i], vsego[i]));
+    return out;
+}
 }  // namespace
 
 std::string Ugolok::imya(MyColors c) {
@@ -29,17 +38,20 @@ std::string Ugolok::imya(MyColors c) {
 }
 
 std::vector<MyColors> Ugolok::uporyadochit(const std::vector<int>& prav, const std::vector<int>& vsego) {
+    return uporyadochit(doli(prav, vsego), vsego);
+}
+
+std::vector<MyColors> Ugolok::uporyadochit(const std::vector<float>& dolya, const std::vector<int>& vsego) {
     std::vector<MyColors> out;
+    out.reserve(kColorCount);
     for (int i = 0; i < kColorCount; ++i) out.push_back(static_cast<MyColors>(i));
     auto n = [&](MyColors c) { return vsego[static_cast<std::size_t>(toIndex(c))]; };
-    auto p = [&](MyColors c) { return prav[static_cast<std::size_t>(toIndex(c))]; };
+    auto d = [&](MyColors c) { return dolya[static_cast<std::size_t>(toIndex(c))]; };
     std::stable_sort(out.begin(), out.end(), [&](MyColors a, MyColors b) {
         const bool ea = n(a) >= kMaloDannix, eb = n(b) >= kMaloDannix;
         if (ea != eb) return ea;
         if (!ea) return n(a) < n(b);
-        // Cross-multiplied shares: exact, no rounding between 7/9 and 14/18.
-        const long l = static_cast<long>(p(a)) * n(b), r = static_cast<long>(p(b)) * n(a);
-        if (l != r) return l < r;
+        if (d(a) != d(b)) return d(a) < d(b);
         return n(a) < n(b);
     });
     return out;
@@ -47,11 +59,15 @@ std::vector<MyColors> Ugolok::uporyadochit(const std::vector<int>& prav, const s
 
 std::string Ugolok::sovetText(const std::vector<MyColors>& por, const std::vector<int>& prav,
                               const std::vector<int>& vsego) {
+    return sovetText(por, doli(prav, vsego), vsego);
+}
+
+std::string Ugolok::sovetText(const std::vector<MyColors>& por, const std::vector<float>& dolya,
+                              const std::vector<int>& vsego) {
     if (por.empty()) return "";
     const auto i = static_cast<std::size_t>(toIndex(por.front()));
     if (vsego[i] < kMaloDannix) return "Пока мало ответов: поиграйте вместе в игры с шариками, фруктами и цветами.";
-    if (dolya(prav[i], vsego[i]) >= kHorosho)
-        return "Все цвета с ответами узнаются хорошо. Попробуйте игры с новыми цветами!";
+    if (dolya[i] >= kHorosho) return "Все цвета с ответами узнаются хорошо. Попробуйте игры с новыми цветами!";
     return "Совет: поиграйте с цветом «" + imya(por.front()) + "» — его ребёнок узнаёт реже других.";
 }
 
@@ -89,17 +105,21 @@ void Ugolok::Pokazat() {
     const ProgressRecord r = ProgressRecord::openDefault();
     pravilnix.assign(kColorCount, 0);
     otvetov.assign(kColorCount, 0);
+    znanie.assign(kColorCount, 0.f);
     for (int i = 0; i < kColorCount; ++i) {
         const auto c = static_cast<MyColors>(i);
         pravilnix[static_cast<std::size_t>(i)] = r.pravilnix(c);
         otvetov[static_cast<std::size_t>(i)] = static_cast<int>(r.otvety(c).size());
+        znanie[static_cast<std::size_t>(i)] = r.znanie(c);
     }
-    poryadok = uporyadochit(pravilnix, otvetov);
+    poryadok = uporyadochit(znanie, otvetov);
     for (std::size_t row = 0; row < poryadok.size(); ++row) {
         const MyColors c = poryadok[row];
         const auto i = static_cast<std::size_t>(toIndex(c));
         const int n = otvetov[i];
-        const float d = dolya(pravilnix[i], n);
+        // Weighed by each answer's chance: a guess among two vases is no knowing (the figures after
+        // it are the plain count).
+        const float d = znanie[i];
         if (row < massivObrazcov.size())
             if (SpriteView* s = massivObrazcov[row].get(); s && i < massivCvetov.size()) s->color = massivCvetov[i];
         if (row < massivImen.size())
@@ -122,11 +142,11 @@ void Ugolok::Pokazat() {
                 if (n < kMaloDannix)
                     t->text = std::string(kMaloDannixText) + (n > 0 ? " (" + std::to_string(n) + ")" : "");
                 else
-                    t->text = std::to_string(static_cast<int>(d * 100 + 0.5f)) + "% · " + std::to_string(pravilnix[i]) +
-                              " из " + std::to_string(n);
+                    t->text = std::to_string(std::lround(d * 100)) + "% · " + std::to_string(pravilnix[i]) + " из " +
+                              std::to_string(n);
             }
     }
-    if (Text* t = sovet.get()) t->text = sovetText(poryadok, pravilnix, otvetov);
+    if (Text* t = sovet.get()) t->text = sovetText(poryadok, znanie, otvetov);
 }
 
 void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
@@ -142,6 +162,7 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
         .field("poryadok", &Ugolok::poryadok)
         .field("pravilnix", &Ugolok::pravilnix)
         .field("otvetov", &Ugolok::otvetov)
+        .field("znanie", &Ugolok::znanie)
         .field("nastroikiOtkriti", &Ugolok::nastroikiOtkriti);
     t.method("Pokazat", &Ugolok::Pokazat)
         .method("NajaliSbrosit", &Ugolok::NajaliSbrosit)

@@ -34,6 +34,7 @@ public:
     std::vector<MyColors> poryadok;
     std::vector<int> pravilnix;
     std::vector<int> otvetov;
+    std::vector<float> znanie;      ///< the share above guessing the bars and percentages show
     bool nastroikiOtkriti = false;  ///< the settings page is the one shown
 
     void start() override;
@@ -48,7 +49,11 @@ public:
     /// The rows' order: colours with enough answers by share of right ones, lowest first (fewer
     /// answers first on a tie); then those with too few, fewest first; the palette order breaks ties.
     static std::vector<MyColors> uporyadochit(const std::vector<int>& prav, const std::vector<int>& vsego);
+    /// The same by a share of each colour's own (ProgressRecord::znanie).
+    static std::vector<MyColors> uporyadochit(const std::vector<float>& dolya, const std::vector<int>& vsego);
     static std::string sovetText(const std::vector<MyColors>& poryadok, const std::vector<int>& prav,
+                                 const std::vector<int>& vsego);
+    static std::string sovetText(const std::vector<MyColors>& poryadok, const std::vector<float>& dolya,
                                  const std::vector<int>& vsego);
     static std::string imya(MyColors c);  ///< "красный"
 

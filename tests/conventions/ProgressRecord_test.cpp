@@ -57,6 +57,36 @@ TEST(ProgressRecord, KeepsTheLastTwentyFirstAnswersPerColourWithTheirDates) {
     EXPECT_TRUE(ProgressRecord(path).otvety(MyColors::Krasni).empty());
 }
 
+// Each answer is weighed by the chance a guess had: a child who guesses scores 0 whether it had two
+// vases or four frames to choose from, one who knows scores 1, and the weight survives the file.
+TEST(ProgressRecord, KnowingIsWeighedByTheChanceOfAGuess) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<bool, float>> otvety;  // right, chance
+        float znanie;
+    };
+    const Case cases[] = {
+        {"all right among four", {{true, 0.25f}, {true, 0.25f}, {true, 0.25f}, {true, 0.25f}}, 1},
+        {"a guesser among four", {{true, 0.25f}, {false, 0.25f}, {false, 0.25f}, {false, 0.25f}}, 0},
+        {"a guesser between two", {{true, 0.5f}, {false, 0.5f}}, 0},
+        {"a guesser among three, then two",
+         {{true, 1 / 3.f}, {false, 1 / 3.f}, {false, 1 / 3.f}, {true, 0.5f}, {false, 0.5f}},
+         0},
+        {"worse than guessing is no knowing", {{false, 0.5f}, {false, 0.5f}}, 0},
+        {"three of four among four", {{true, 0.25f}, {true, 0.25f}, {true, 0.25f}, {false, 0.25f}}, 2 / 3.f},
+        {"chance not known: the share of right ones", {{true, 0}, {false, 0}, {true, 0}, {true, 0}}, 0.75f},
+    };
+    for (const Case& c : cases) {
+        const std::string path = test::tempDir("progress-chance") + "/progress.json";
+        {
+            ProgressRecord r(path);
+            for (auto [right, shans] : c.otvety) r.dobavit(MyColors::Zeleni, right, 1, kStart, shans);
+            EXPECT_NEAR(r.znanie(MyColors::Zeleni), c.znanie, 1e-4f) << c.what;
+        }
+        EXPECT_NEAR(ProgressRecord(path).znanie(MyColors::Zeleni), c.znanie, 1e-3f) << c.what << ", read back";
+    }
+}
+
 // Files a reader must not trust: each is kept aside, reported once, and a fresh record starts.
 TEST(ProgressRecord, UnreadableFilesAreKeptAsideAndReportedOnce) {
     const char* cases[] = {
@@ -67,6 +97,10 @@ TEST(ProgressRecord, UnreadableFilesAreKeptAsideAndReportedOnce) {
         "{\"version\": 1, \"colors\": {\"Krasni\": [{\"right\": true, \"seconds\": -4, "
         "\"date\": \"2026-12-23T10:00:00\"}]}}",  // time out of range
         "{\"version\": 1, \"colors\": {\"Krasni\": [{\"right\": true, \"seconds\": 1, \"date\": \"вчера\"}]}}",
+        "{\"version\": 1, \"colors\": {\"Krasni\": [{\"right\": true, \"seconds\": 1, "
+        "\"date\": \"2026-12-23T10:00:00\", \"chance\": 1.5}]}}",  // a chance no guess has
+        "{\"version\": 1, \"colors\": {\"Krasni\": [{\"right\": true, \"seconds\": 1, "
+        "\"date\": \"2026-12-23T10:00:00\", \"chance\": \"half\"}]}}",
     };
     for (const char* bad : cases) {
         const std::string path = test::tempDir("progress-bad") + "/progress.json";

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
 #include "support/Pictures.h"
+#include "support/Shapes.h"
 
 using namespace raduga;
 
@@ -64,7 +65,7 @@ TEST_F(MoreAppsButton, SlidesInOnEverySecondStartInARun) {
         float placed = y();
         rt.run(1.6f);
         bool slid = start % 2 == 0;
-        EXPECT_NEAR(y(), slid ? placed - 2 : placed, 1e-3f) << "start " << start;
+        EXPECT_NEAR(y(), slid ? button()->parent()->transform().position().y : placed, 1e-3f) << "start " << start;
         EXPECT_EQ(MoreAppsBtn::kolichestvoMain, start);
     }
     EXPECT_EQ(Prefs::getInt("BilZapusk"), 1);
@@ -101,7 +102,49 @@ TEST_F(MoreAppsButton, BolsheIgrStaysOnTheVeryFirstStartAndSlidesAfter) {
         Node* k = Objects::find("/MestoBolsheIgr/KnopkaBolsheIgr");
         float placed = k->transform().position().y;
         rt.run(1.6f);
-        EXPECT_NEAR(k->transform().position().y, start == 1 ? placed : placed - 2, 1e-3f) << "start " << start;
+        EXPECT_NEAR(k->transform().position().y, start == 1 ? placed : k->parent()->transform().position().y, 1e-3f)
+            << "start " << start;
         EXPECT_EQ(Prefs::getInt("BilZapusk"), 1);
     }
 }
+
+namespace {
+
+// Parked, a more-games button is wholly out of view at every shape (no half button at the top edge);
+// slid in, it is wholly in view.
+struct ParkedButton {
+    const char* scene;
+    const char* button;
+};
+
+class MoreGamesParked : public ::testing::TestWithParam<std::tuple<ParkedButton, test::ScreenShape>> {};
+
+TEST_P(MoreGamesParked, OutOfViewParkedAndInViewSlidIn) {
+    const auto& [b, shape] = GetParam();
+    test::GameRuntime rt;
+    MoreAppsBtn::kolichestvoMain = 0;
+    rt->setScreenSize(shape.w, shape.h);
+    for (bool slid : {false, true}) {  // the first start of each stays parked, the second slides in
+        ASSERT_TRUE(rt->scenes().loadNow(b.scene)) << rt->scenes().lastError();
+        rt.run(2.0f);
+        const Camera* cam = Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const float top = cam->node()->transform().position().y + cam->orthographicSize;
+        const SpriteView* sr = Objects::find(b.button)->get<SpriteView>();
+        const float y = sr->node()->transform().position().y;
+        const float r = sr->drawSize().y / 2;
+        if (slid)
+            EXPECT_LE(y + r, top) << b.button << " slid in: wholly in view";
+        else
+            EXPECT_GE(y - r, top) << b.button << " parked: wholly out of view";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MoreGamesParked,
+    ::testing::Combine(::testing::Values(ParkedButton{"Main", "/MestoDrugieIgri/KnopkaDrugieIgri"},
+                                         ParkedButton{"MenuIgr", "/MestoBolsheIgr/KnopkaBolsheIgr"}),
+                       ::testing::ValuesIn(test::screenShapes())),
+    [](const auto& p) { return std::string(std::get<0>(p.param).scene) + "_" + std::get<1>(p.param).name; });
+
+}  // namespace

@@ -73,6 +73,27 @@ TEST(Ugolok, RowsShowTheRecordsFigures) {
     EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
 }
 
+// Answers are weighed by their chance: half right between two vases is a guess and shows as such,
+// all right among four frames as well known; the plain count stays beside it.
+TEST(Ugolok, AGuessIsNotShownAsKnowing) {
+    test::GameRuntime rt;
+    {
+        ProgressRecord r(rt.dataDir + "/" + ProgressRecord::kFile);
+        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Krasni, i % 2 == 0, 2, kDen + i, 0.5f);
+        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Sini, true, 2, kDen + i, 0.25f);
+    }
+    ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+    rt.frames(2);
+    auto* u = Objects::find("/Ugolok")->get<Ugolok>();
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->poryadok[0], MyColors::Krasni);
+    EXPECT_EQ(u->massivChisel[0]->text, "0% · 3 из 6");
+    EXPECT_FALSE(u->massivPolosok[0]->node()->liveSelf()) << "no bar for guessing";
+    EXPECT_EQ(u->poryadok[1], MyColors::Sini);
+    EXPECT_EQ(u->massivChisel[1]->text, "100% · 6 из 6");
+    EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
+}
+
 TEST(Ugolok, MainOpensItOnlyThroughTheGateAndCloseAndBackReturn) {
     test::GameRuntime rt;
     ASSERT_TRUE(rt->scenes().loadNow("Main"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "painting/RaskrasMenyaColormix.h"
 #include "platform/Api.h"
 #include "platform/scene/SceneSwitcher.h"
+#include "support/Shapes.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -122,5 +124,43 @@ TEST(MashinaScene, TheCarIsOneLineOfThirtyPointsOrMoreWithItsColoursAndSound) {
     EXPECT_EQ(tap->whenTapped[0].method, "NajaliMashinku");
     EXPECT_EQ(tap->whenTapped[0].target.get(), car);
 }
+
+}  // namespace
+
+namespace {
+
+// The back arrow stands beside the column of brushes: at every shape a finger going for the top
+// brush's tip must not land on the arrow, so the two drawings keep a gap.
+class SmeshivanieShapes : public ::testing::TestWithParam<test::ScreenShape> {};
+
+TEST_P(SmeshivanieShapes, TheBackArrowKeepsClearOfTheBrushes) {
+    registerGame();
+    test::TestRuntime rt;
+    rt->setScreenSize(GetParam().w, GetParam().h);
+    ASSERT_TRUE(rt->scenes().loadNow("Smeshivanie")) << rt->scenes().lastError();
+    rt.run(3.f);  // the brushes have come in
+    auto box = [](const SpriteView& sr) {
+        const Vec3 p = sr.node()->transform().position();
+        const Vec2 h = sr.drawSize() * 0.5f;
+        const Vec3 s = sr.node()->transform().worldScale();
+        return std::pair<Vec2, Vec2>{{p.x - h.x * std::fabs(s.x), p.y - h.y * std::fabs(s.y)},
+                                     {p.x + h.x * std::fabs(s.x), p.y + h.y * std::fabs(s.y)}};
+    };
+    const auto strelka = box(*Objects::find("/Strelka_Nazad")->get<SpriteView>());
+    int kistei = 0;
+    for (Node* kist : Objects::find("/Kisti")->children()) {
+        const SpriteView* sr = kist->get<SpriteView>();
+        if (!kist->liveInTree() || !sr->sprite) continue;
+        ++kistei;
+        const auto b = box(*sr);
+        const float dx = std::max(strelka.first.x - b.second.x, b.first.x - strelka.second.x);
+        const float dy = std::max(strelka.first.y - b.second.y, b.first.y - strelka.second.y);
+        EXPECT_GE(std::max(dx, dy), 0.3f) << kist->path() << " against the back arrow";
+    }
+    EXPECT_GT(kistei, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SmeshivanieShapes, ::testing::ValuesIn(test::screenShapes()),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

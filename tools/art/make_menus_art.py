@@ -188,8 +188,10 @@ def menu_fon():
     return background("\n".join(b))
 
 
-def plain_fon(tint, title=False):
-    """A titled menu keeps the middle of the top free for its title: the dots flank it."""
+def plain_fon(tint, title=False, corner_button=False):
+    """A titled menu keeps the middle of the top free for its title: the dots flank it. With a button
+    pinned in the top right corner (the games menu's more-games button), the right group draws in
+    clear of it."""
     bottom = BG_Y + BG_H + 20
     b = [f'<rect x="{BG_X}" y="{BG_Y}" width="{BG_W}" height="{BG_H}" fill="{tint}"/>',
          f'<path d="M{BG_X - 20} 930 Q{BG_X + 150} 850 0 900 Q450 820 900 900 Q1350 980 1800 890 '
@@ -197,6 +199,8 @@ def plain_fon(tint, title=False):
          f'{st("#AED581", 10)}/>']
     # low enough to stay whole under the top edge of every screen shape, clear of the home button
     xs = [340, 410, 480, 1320, 1390, 1460, 1530] if title else [360 + i * 180 for i in range(len(RAINBOW))]
+    if corner_button:
+        xs = xs[:3] + [x - 100 for x in xs[3:]]
     for i, c in enumerate(RAINBOW):
         b.append(f'<circle cx="{xs[i]}" cy="{130 + (i % 2) * 40}" r="26" {st(c, 6)}/>')
     return background("\n".join(b))
@@ -333,7 +337,7 @@ def main():
                 write(f"rooms/{ROOM[name]}/fon.svg", room(hexv))
             write(f"rooms/{ROOM[name]}/gnom.svg", gnome(hexv))
     write("menus/fon.svg", menu_fon())
-    write("menus/fon_igr.svg", plain_fon("#FFF3D6", title=True))
+    write("menus/fon_igr.svg", plain_fon("#FFF3D6", title=True, corner_button=True))
     write("menus/fon_raskraska.svg", plain_fon("#F3E5F5", title=True))
     write("menus/fon_domiki.svg", plain_fon("#E3F6FF"))
     write("menus/xomyak.svg", hamster())

@@ -25,7 +25,7 @@ START = "#ECE6DC"      # an unpainted region: paper a shade darker than the shee
 PICTURES_POS = [0.8, 1.45]
 PICTURES_SCALE = 1.1
 FORMULAS_POS = [0.8, -3.4]
-COLUMN_POS = [-6.1, -0.85]
+COLUMN_POS = [-6.35, -0.85]  # the top brush's tip keeps 0.4 clear of the back arrow, 0.45 of the view's edge
 SLOTS = 5
 BRUSH_COLLIDER = [2.4, 1.5]  # local; the column scales it with the brushes
 
@@ -333,7 +333,7 @@ def scene():
         {"name": "Kartinki", "pos": PICTURES_POS, "scale": PICTURES_SCALE, "children": pictures},
         {"name": "Formuli", "pos": FORMULAS_POS, "children": formulas},
         {"name": "Kisti", "pos": COLUMN_POS, "children": slots},
-        button("Strelka_Nazad", "strelka_nazad", [-4.0, PICTURES_POS[1]], 0.8, "BackButtonClick"),
+        button("Strelka_Nazad", "strelka_nazad", [-3.9, PICTURES_POS[1]], 0.8, "BackButtonClick"),
         button("Strelka_Vpered", "strelka_vpered", [5.55, PICTURES_POS[1]], 0.8, "NextButtonClick"),
         button("Obnovit", "obnovit", [6.9, 3.9], 0.8, "ObnovitClick", pin=("RIGHT", -1.1, 3.9)),
         {"template": "HomeButton", "name": "HomeButton"},

@@ -98,9 +98,14 @@ def rate_buttons():
             button("KnopkaNravitsya", "knopka_serdce", [0, -1.85, 0], "/GlavnoeMenu", "PokazatOcenit")]
 
 
+# A more-games button waits this far above its place, pinned 1.1 below the layout's top: clear of the
+# view's top edge at every shape (6 units of half-height at 4:3) with its 0.85 of radius.
+MORE_GAMES_PARKED = 3.2
+
+
 def more_apps_button():
-    """Waits 2 units above its place (off the screen) and slides in on every second visit."""
-    return sprite_obj("KnopkaDrugieIgri", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
+    """Waits above its place (off the screen) and slides in on every second visit."""
+    return sprite_obj("KnopkaDrugieIgri", "parent/knopka_drugie_igri", [0, MORE_GAMES_PARKED, 0], 40, extra=[
         {"type": "CircleShape", "radius": 0.8, "isZone": True},
         {"type": "SoundPlayer", "clip": "audio:sfx/tap"},
         {"type": "MoreAppsBtn"},
@@ -238,10 +243,11 @@ def menu_igr():
             tile("Ptici", "menus/igra_ptici", [2.1, -2.5, 0], "Птички", "Ptici", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]},
-            # More games, behind the gate: waits 2 units above its place (off the screen) on the very
-            # first start, and slides in on every later one.
+            # More games, behind the gate: waits above its place (off the screen) on the very first
+            # start, and slides in on every later one.
             {"name": "MestoBolsheIgr", "pos": [6.9, 3.9, 0], "components": [pinned("RIGHT", -1.1, 3.9)],
-             "children": [sprite_obj("KnopkaBolsheIgr", "parent/knopka_drugie_igri", [0, 2, 0], 40, extra=[
+             "children": [sprite_obj("KnopkaBolsheIgr", "parent/knopka_drugie_igri", [0, MORE_GAMES_PARKED, 0], 40,
+                                     extra=[
                  {"type": "CircleShape", "radius": 0.8, "isZone": True},
                  {"type": "knopka_bolsheIgr"},
                  {"type": "Button", "whenTapped": [{"target": "/ParentControl", "method": "PokazatParentControl",
@@ -253,9 +259,10 @@ def menu_igr():
 def menu_raskraska():
     objs = [camera("#F3E5F5"), fading(True), sprite_obj("Fon", "menus/fon_raskraska", [0, 0, 0], -100),
             text_obj("Zagolovok", "Раскраски", [0, 3.9, 0], 1.2, color="#8E44AD"),
-            tile("Kisti", "menus/igra_kisti", [-4.2, 0.2, 0], "Кисточки", "Kisti", "#F48FB1"),
+            # Wider apart than the games' tiles: "Смешай краски" is the longest name of the menus.
+            tile("Kisti", "menus/igra_kisti", [-4.8, 0.2, 0], "Кисточки", "Kisti", "#F48FB1"),
             tile("Smeshivanie", "menus/igra_smeshivanie", [0, 0.2, 0], "Смешай краски", "Smeshivanie", "#FB8C00"),
-            tile("Mashina", "menus/igra_mashina", [4.2, 0.2, 0], "Машина", "Mashina", "#43A047"),
+            tile("Mashina", "menus/igra_mashina", [4.8, 0.2, 0], "Машина", "Mashina", "#43A047"),
             {"template": "HomeButton", "name": "HomeButton"},
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("MenuRaskraska", objs)

@@ -8,7 +8,12 @@ void Cvetok::wake() {
 }
 
 void Cvetok::onDragStart(PointerEvent& e) {
-    if (!droped) drag_.begin(*node(), sg.get(), startPos, e);
+    if (droped) return;
+    drag_.begin(*node(), sg.get(), startPos, e);
+    // Caught while it slides in: the slide would pull it out of the finger, and where the finger
+    // caught it is no place to go back to.
+    Tween::cancel(node());
+    startPos = mesto;
 }
 
 void Cvetok::onDragMove(PointerEvent& e) {
@@ -33,6 +38,7 @@ void Cvetok::reflect(TypeBuilder<Cvetok>& t) {
         .field("droped", &Cvetok::droped)
         .field("sg", &Cvetok::sg)
         .field("startPos", &Cvetok::startPos)
+        .field("mesto", &Cvetok::mesto)
         .field("anim", &Cvetok::anim);
     t.method("RotateCvetok", &Cvetok::RotateCvetok);
 }

@@ -24,6 +24,7 @@ void CvetokController::start() {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
                 cvetStartPos[k] = c->transform().position();
+                c->mesto = cvetStartPos[k];
                 c->transform().setPosition(cvetHidePos);
             }
         if (k < massivVaz.size())
@@ -94,6 +95,15 @@ Sequence CvetokController::ZakonchitRazdachu() {
     igrat(quiz::SluchainiElement(pravilnieClipi));
     co_await wait(kPoslePohvali);
 
+    ubratRazdachu();
+    co_await wait(kUhod);
+
+    tekIndex += static_cast<int>(quiz::kTroe);
+    kolichestvoPravilnix = 0;
+    startSequence(NovayaRazdacha(), "NovayaRazdacha");
+}
+
+void CvetokController::ubratRazdachu() {
     for (std::size_t k = 0; k < quiz::kTroe; ++k) {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
@@ -106,16 +116,15 @@ Sequence CvetokController::ZakonchitRazdachu() {
                 quiz::UbratKartinku(v->node(), kUhod);
             }
     }
-    co_await wait(kUhod);
-
-    tekIndex += static_cast<int>(quiz::kTroe);
-    kolichestvoPravilnix = 0;
-    startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
 Sequence CvetokController::ZakonchitIgru() {
     if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
     co_await wait(quiz::DlinaTekushegoKlipa(aus.get()) + quiz::kPosleImeni);
+    // The buttons ride in over the middle flower and vase: the last deal slides away first, so a
+    // child still tapping flowers meets no button where a flower was.
+    ubratRazdachu();
+    co_await wait(kUhod);
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
     quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
     co_await quiz::ZakonchitIgru(chasti);

@@ -65,6 +65,8 @@ public:
 
 private:
     void igrat(const SoundClip* c);
+    /// Flowers and vases slide away and their pictures go: a deal is cleared.
+    void ubratRazdachu();
 };
 
 }  // namespace raduga

@@ -5,7 +5,7 @@ namespace raduga {
 void FruktiController::start() {
     aus = node()->get<SoundPlayer>();
     Shuffle(massivFruktov);
-    tekIndex = 0;
+    nachat();
     for (const FruktiISprite& e : massivFruktov)
         for (const Sprite* s : e.massivSpritov) spriteList.push_back({e.myColor, s});
     startSequence(NovayaRazdacha(), "NovayaRazdacha");

@@ -31,6 +31,14 @@ void UbratKartinki(const std::vector<Ref<RamkaFrukta>>& ramki) {
             Tween::scale(r->kartinka.get(), kNol, kRost).curve(Ease::InBack).after(kShag * static_cast<float>(i));
 }
 
+void UbratRamki(const std::vector<Ref<RamkaFrukta>>& ramki) {
+    for (std::size_t i = 0; i < ramki.size(); ++i)
+        if (RamkaFrukta* r = ramki[i].get())
+            Tween::scale(r->node(), kNol, kRost).curve(Ease::InBack).after(kShag * static_cast<float>(i));
+}
+
+float VremyaUhodaRamok(std::size_t n) { return n == 0 ? 0.f : kShag * static_cast<float>(n - 1) + kRost; }
+
 void PokazatNadpis(Text* t, const std::string& text, Color cvet, std::optional<Color>& obvodkaSceny) {
     if (!t) return;
     Tween::scale(t->node(), kEdinica, kRostNadpisi).curve(Ease::OutBack);

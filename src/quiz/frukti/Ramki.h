@@ -23,6 +23,10 @@ inline constexpr Color kBelaya{1, 1, 1, 1};
 void PokazatKartinki(const std::vector<Ref<RamkaFrukta>>& ramki);
 /// Pictures shrink away over 0.4 s with ease-in-back, frame i after 0.2 × i s.
 void UbratKartinki(const std::vector<Ref<RamkaFrukta>>& ramki);
+/// At the finale the frames themselves shrink away like their pictures, frame i after 0.2 × i s.
+void UbratRamki(const std::vector<Ref<RamkaFrukta>>& ramki);
+/// Until the last of `n` frames or pictures has shrunk away.
+float VremyaUhodaRamok(std::size_t n);
 /// The label grows in over 0.8 s with ease-out-back showing the colour's name in its tint.
 void PokazatNadpis(Text* t, const std::string& text, Color cvet, std::optional<Color>& obvodkaSceny);
 void UbratNadpis(Text* t);

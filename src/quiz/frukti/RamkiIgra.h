@@ -36,8 +36,9 @@ public:
 
     // State.
     int tekIndex = 0;
-    bool ujeNajali = false;  ///< a tap is being judged or a solved deal cleared: taps are ignored
-    Ref<SoundPlayer> aus;    ///< the voice
+    /// A tap is being judged, a solved deal cleared or the first deal not yet laid out: taps are ignored.
+    bool ujeNajali = true;
+    Ref<SoundPlayer> aus;  ///< the voice
 
     template <class T>
     static void Shuffle(std::vector<T>& a) {
@@ -47,8 +48,9 @@ public:
     void NajaliNaRamku(RamkaFrukta* ramka) {
         if (ujeNajali || !ramka) return;
         ujeNajali = true;
-        if (const auto* e = tekushii()) pervyiOtvet_.otvet(e->myColor, ramka->myColor == e->myColor);
-        startSequence(ObrabotatNajatieNaRamku(ramka), "ObrabotatNajatieNaRamku");
+        if (const auto* e = tekushii(); e && !massivRamok.empty())
+            pervyiOtvet_.otvet(e->myColor, ramka->myColor == e->myColor, 1.f / static_cast<float>(massivRamok.size()));
+        startSequence(ObrabotatNajatieNaRamku(ramka, ramka->myColor), "ObrabotatNajatieNaRamku");
     }
 
     Sequence OzvuchitZadachu() {
@@ -66,7 +68,8 @@ public:
         igrat(igra().posleCvetaClip());
     }
 
-    Sequence ObrabotatNajatieNaRamku(Ref<RamkaFrukta> ramka) {
+    /// `vybrano` is the colour the frame held when it was tapped: the answer is about what the child saw.
+    Sequence ObrabotatNajatieNaRamku(Ref<RamkaFrukta> ramka, MyColors vybrano) {
         if (!ramka) co_return;
         PrinyatNajatie(*ramka.get(), buttonAus.get());
         co_await wait(kPauzaOtveta);
@@ -75,7 +78,7 @@ public:
 
         const auto* e = tekushii();
         if (!ramka || !e) co_return;
-        const bool pravilno = ramka->myColor == e->myColor;
+        const bool pravilno = vybrano == e->myColor;
         const SoundClip* otvet = Otvetit(*ramka.get(), pravilno, pravilnieClipi, nePravilnieClipi);
         igrat(otvet);
         co_await wait(otvet ? otvet->length : 0.f);
@@ -88,12 +91,16 @@ public:
 
         if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
         ++tekIndex;
+        UbratKartinki(massivRamok);
+        UbratNadpis(nazvanieCveta.get());
         if (tekIndex == static_cast<int>(igra().razdachi().size())) {
+            // The buttons ride in over the middle frames: the frames go first, so a child still tapping
+            // pictures meets no button where a picture was.
+            UbratRamki(massivRamok);
+            co_await wait(VremyaUhodaRamok(massivRamok.size()));
             startSequence(ZakonchitIgru(), "ZakonchitIgru");
             co_return;
         }
-        UbratKartinki(massivRamok);
-        UbratNadpis(nazvanieCveta.get());
         co_await wait(kUhodNadpisi);
         startSequence(igra().NovayaRazdacha(), "NovayaRazdacha");
     }
@@ -105,6 +112,12 @@ public:
     }
 
 protected:
+    /// Taps wait for the first deal (a replay starts closed too): one judged on the empty frames
+    /// would be judged against the pictures dealt during its second of yellow.
+    void nachat() {
+        ujeNajali = true;
+        tekIndex = 0;
+    }
     /// The fields both games load and show, under the same names.
     static void reflectObshie(TypeBuilder<Igra>& t) {
         t.field("nazvanieCveta", &RamkiIgra::nazvanieCveta)

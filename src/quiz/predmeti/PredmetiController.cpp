@@ -5,7 +5,7 @@ namespace raduga {
 void PredmetiController::start() {
     aus = node()->get<SoundPlayer>();
     Shuffle(massivPredmetov);
-    tekIndex = 0;
+    nachat();
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 

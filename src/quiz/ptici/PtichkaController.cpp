@@ -90,6 +90,15 @@ Sequence PtichkaController::ZakonchitRazdachu() {
     igrat(quiz::SluchainiElement(pravilnieClipi));
     co_await wait(kPoslePohvali);
 
+    ubratRazdachu();
+    co_await wait(kDoSleduyushei);
+
+    tekIndex += static_cast<int>(quiz::kTroe);
+    kolichestvoPravilnix = 0;
+    startSequence(NovayaRazdacha(), "NovayaRazdacha");
+}
+
+void PtichkaController::ubratRazdachu() {
     for (std::size_t i = 0; i < quiz::kTroe; ++i) {
         if (i < massivDomikov.size())
             if (Domik* d = massivDomikov[i].get())
@@ -99,16 +108,15 @@ Sequence PtichkaController::ZakonchitRazdachu() {
         if (i < massivPtichek.size())
             if (Ptichka* p = massivPtichek[i].get()) quiz::UbratKartinku(p->node(), kUborkaPtichek);
     }
-    co_await wait(kDoSleduyushei);
-
-    tekIndex += static_cast<int>(quiz::kTroe);
-    kolichestvoPravilnix = 0;
-    startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
 Sequence PtichkaController::ZakonchitIgru() {
     if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
     co_await wait(quiz::DlinaTekushegoKlipa(aus.get()));
+    // The buttons ride in over the middle house: the houses shrink away first, so a child still
+    // tapping them meets no button where a house was.
+    ubratRazdachu();
+    co_await wait(kUhodDomika * static_cast<float>(quiz::kTroe));
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
     quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
     co_await quiz::ZakonchitIgru(chasti);

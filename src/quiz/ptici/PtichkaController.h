@@ -66,6 +66,8 @@ public:
 
 private:
     void igrat(const SoundClip* c);
+    /// The houses shrink away one after another and the birds' pictures go: a deal is cleared.
+    void ubratRazdachu();
 };
 
 }  // namespace raduga

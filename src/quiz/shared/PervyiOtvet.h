@@ -16,11 +16,12 @@ public:
         nachalo_ = Time::now();
         otkryt_ = true;
     }
-    /// Writes the answer if it is the first since `otkryt`; later ones are ignored.
-    void otvet(MyColors cvet, bool pravilno) {
+    /// Writes the answer if it is the first since `otkryt`; later ones are ignored. `shans` is the
+    /// chance a guess had of being right, so the corner can weigh games with fewer choices honestly.
+    void otvet(MyColors cvet, bool pravilno, float shans) {
         if (!otkryt_) return;
         otkryt_ = false;
-        ProgressRecord::zapisat(cvet, pravilno, std::max(0.f, Time::now() - nachalo_));
+        ProgressRecord::zapisat(cvet, pravilno, std::max(0.f, Time::now() - nachalo_), shans);
     }
     bool otkryt() const { return otkryt_; }
 

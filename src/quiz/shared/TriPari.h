@@ -13,6 +13,16 @@ inline constexpr std::size_t kTroe = 3;       ///< pairs in a deal
 inline constexpr float kDoImeniCveta = 0.2f;  ///< from a match to its colour's name
 inline constexpr float kPosleImeni = 0.1f;
 
+/// Targets still open. Only with more than one is a drop a choice of colour: the last slot of a deal
+/// can only go into the one target left, and the parent's corner must not count that as knowing it.
+template <class Cel>
+int SkolkoOtkrito(const std::vector<Ref<Cel>>& celi) {
+    int otkritix = 0;
+    for (const Ref<Cel>& c : celi)
+        if (const Cel* t = c.get(); t && !t->droped) ++otkritix;
+    return otkritix;
+}
+
 /// A copy of the template as the slot's child at its origin, unturned; nullptr without a template.
 Node* SozdatKartinku(const Template* t, Node* slot);
 /// Destroys the slot's picture (its first child) after `delay` seconds.

@@ -113,7 +113,15 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
     const SharikISprite* e = tekushii();
     if (!e) return;
 
-    pervyiOtvet_.otvet(e->myColor, sh->color == e->myColor);
+    // The chance of the deal's first tap, the one that counts: every balloon is still there then.
+    int vsego = 0, nujnix = 0;
+    for (const Ref<Sharik>& r : massivSharikov)
+        if (const Sharik* s = r.get(); s && s->node()->liveSelf()) {
+            ++vsego;
+            nujnix += s->color == e->myColor ? 1 : 0;
+        }
+    pervyiOtvet_.otvet(e->myColor, sh->color == e->myColor,
+                       vsego > 0 ? static_cast<float>(nujnix) / static_cast<float>(vsego) : 0.f);
     if (sh->color == e->myColor) {
         if (Node* vzriv = sharikExplosion.get()) {
             vzriv->transform().setPosition(sh->transform().position());

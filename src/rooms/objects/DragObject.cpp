@@ -76,6 +76,12 @@ void DragObject::comeToTheFront() {
 }
 
 void DragObject::onDragEnd(PointerEvent&) {
+    // The body follows the finger only at physics steps: a press and release with none between them
+    // (tap to place) would drop the toy where it was held, not where the finger let go.
+    if (dragging && rb2d) {
+        const Vec2 p = ViewRect::ofMainCamera().keepInside(globalMousePos.xy(), extent());
+        transform().setPosition({p.x, p.y, transform().position().z});
+    }
     dragging = false;
     settle(false);
     lift.lower(node(), raduga::LiftScope::WithActiveDescendants);

@@ -107,6 +107,25 @@ TEST_P(ParyIgra, SlotCaughtOnItsWayBackIsLiftedOnce) {
     EXPECT_TRUE(near(g.slot(0)->transform().position(), home)) << "back where the first drag began";
 }
 
+// Flowers slide down into place one after another, 2 to 3.5 s into the deal: each caught on its way
+// and let go over nothing goes back to its place in the row, not to where the finger caught it.
+TEST(CvetokPoimanVPuti, AFlowerCaughtWhileItSlidesInReturnsToItsPlace) {
+    for (int k = 0; k < 3; ++k) {
+        ParyStage g(Pary::Cveti);
+        g.run(2.05f + 0.5f * static_cast<float>(k));
+        const Vec3 mesto = g.cc()->cvetStartPos[static_cast<std::size_t>(k)];
+        ASSERT_GT(g.slot(k)->transform().position().y, mesto.y + 1.f) << "still sliding in";
+        const int order = g.order(k);
+        ASSERT_TRUE(g.play("drag " + g.slotSel(k) + " to 0 -0.5 over 0.1\nwait 1.5\n")) << g.error;
+        EXPECT_TRUE(near(g.slot(k)->transform().position(), mesto))
+            << "flower " << k << " at (" << g.slot(k)->transform().position().x << ", "
+            << g.slot(k)->transform().position().y << ")";
+        EXPECT_EQ(g.order(k), order) << "flower " << k;
+        ASSERT_TRUE(g.play(g.drag(k, k))) << g.error;
+        EXPECT_TRUE(g.slotDroped(k)) << "flower " << k << " still goes into its vase";
+    }
+}
+
 TEST_P(ParyIgra, SlotKCarriesTheColourOfTargetK) {
     ParyStage g(GetParam());
     g.untilDealt();
@@ -152,7 +171,13 @@ TEST_P(ParyIgra, EveryColourOnceInDealsOfThreeThenTheFinale) {
         EXPECT_TRUE(near(domoy->transform().position(), {-1, 0, 0}));
         EXPECT_TRUE(near(obnovit->transform().position(), {1, 0, 0}));
         EXPECT_EQ(g.voiceClip(), "voice/vse_pravilno");
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(g.slot(k)->children().size(), 1u) << "the last deal stays on screen";
+        // The buttons came to rest over the middle pair: the last deal was cleared before they did.
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(g.slot(k)->children().empty()) << "slot " << k << " is cleared";
+            EXPECT_TRUE(g.target(k)->children().empty() || g.target(k)->transform().localScale().x < 0.05f ||
+                        std::fabs(g.target(k)->transform().position().y) > 6)
+                << "target " << k << " is gone";
+        }
     }
 }
 

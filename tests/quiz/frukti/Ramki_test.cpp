@@ -195,6 +195,67 @@ TEST_P(RamkiIgra, PictureTappedWhileGrowingInBouncesBackToFullSize) {
     EXPECT_TRUE(scaleIs(last->kartinka.get(), 1));
 }
 
+// A child who taps from the first frame and keeps tapping the right picture, at a pace drawn from the
+// seed: a tap on the still empty frames must not be judged against the pictures dealt meanwhile, nor
+// the deal's opening let a second tap in while the first is judged. Every colour once, then the finale.
+TEST_P(RamkiIgra, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        RamkiStage g = stage(seed);
+        std::vector<std::string> labels;
+        std::uint64_t r = seed * 2654435761u;
+        float next = 0;
+        for (int f = 0; f < 60 * 40 && g.tekIndex() < g.deals(); ++f) {
+            if (g.labelShown() && (labels.empty() || labels.back() != g.label()->text))
+                labels.push_back(g.label()->text);
+            if (static_cast<float>(f) * RamkiStage::kDt >= next) {
+                r = r * 6364136223846793005u + 1442695040888963407u;
+                next += 0.2f + static_cast<float>((r >> 33) % 40) / 100.f;  // 0.2 to 0.6 s apart
+                RamkaFrukta* t = g.right();
+                g.tap(t ? t : g.frames[static_cast<std::size_t>(r >> 40) % g.frames.size()]);
+            }
+            g.frame();
+        }
+        EXPECT_EQ(g.tekIndex(), g.deals()) << "seed " << seed;
+        std::vector<std::string> want;
+        for (MyColors c : g.opts.cveta) want.push_back("cvet " + std::to_string(toIndex(c)));
+        std::vector<std::string> seen = labels;
+        std::sort(want.begin(), want.end());
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, want) << "seed " << seed << ": each colour's label once";
+    }
+}
+
+TEST_P(RamkiIgra, ATapBeforeTheFirstDealIsNotJudged) {
+    RamkiStage g = stage();
+    SoundPlayer* press = g.controller()->node()->world().findPath("/KnopkaZvuk")->get<SoundPlayer>();
+    g.frame();
+    for (RamkaFrukta* r : g.frames) g.tap(r);
+    ASSERT_TRUE(g.untilDealt());
+    EXPECT_TRUE(g.of("play", press->node()).empty()) << "no press sound for a tap on empty frames";
+    for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << r->node()->name();
+    EXPECT_EQ(g.tekIndex(), 0);
+    g.tap(g.right());
+    EXPECT_EQ(g.frameColour(g.right()), quiz::kJeltaya) << "the laid-out deal takes its first tap";
+}
+
+// The home and replay buttons come to (-1, 0) and (1, 0), over the row's middle frames: by the time
+// they ride in, the frames are gone, so nothing under them is a picture to tap.
+TEST_P(RamkiIgra, FinaleButtonsRideInOverNoFrame) {
+    RamkiStage g = stage();
+    for (int d = 0; d < g.deals(); ++d) {
+        ASSERT_TRUE(g.untilDealt());
+        g.tap(g.right());
+        g.run(1.0f);
+    }
+    Node* obnovit = g.controller()->node()->world().findPath("/Obnovit");
+    ASSERT_TRUE(g.runUntil([&] { return obnovit->liveSelf(); }));
+    for (RamkaFrukta* r : g.frames) {
+        EXPECT_TRUE(scaleIs(r->node(), 0)) << r->node()->name();
+        for (Vec3 p : {Vec3{-1, 0, 0}, Vec3{1, 0, 0}})
+            EXPECT_FALSE(r->node()->get<BoxShape>()->covers(p.xy())) << r->node()->name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, RamkiIgra, ::testing::Values(Igra::Frukti, Igra::Predmeti),
                          [](const auto& p) { return std::string(test::imya(p.param)); });
 

@@ -21,12 +21,17 @@ TEST(PervyiOtvet, BalloonsKeepTheDealsFirstTapOnly) {
     test::SharikiStage g;
     ASSERT_TRUE(g.untilPlaying());
     const MyColors first = g.asked();
+    const float shans = static_cast<float>(g.balloons(true).size()) /
+                        static_cast<float>(g.balloons(true).size() + g.balloons(false).size());
+    ASSERT_GT(shans, 0.f);
+    ASSERT_LT(shans, 1.f);
     g.sc->NajaliNaSharik(g.balloons(false).front());  // wrong, then every right one
     g.burstAll();
     auto r = record(g.rt);
     ASSERT_EQ(r.otvety(first).size(), 1u) << "one answer a deal";
     EXPECT_FALSE(r.otvety(first)[0].pravilno) << "the wrong tap came first";
     EXPECT_GE(r.otvety(first)[0].sekundy, 0.f);
+    EXPECT_NEAR(r.otvety(first)[0].shans, shans, 1e-4f) << "the share of balloons of the asked colour";
 
     ASSERT_TRUE(g.runUntil([&] { return !g.sc->idetRazdacha && g.asked() != first; }));
     const MyColors second = g.asked();
@@ -52,6 +57,7 @@ TEST_P(PervyiOtvetRamki, AWrongTapThenARightOneCountsAsWrong) {
     auto r = record(g.rt);
     ASSERT_EQ(r.otvety(first).size(), 1u);
     EXPECT_FALSE(r.otvety(first)[0].pravilno);
+    EXPECT_NEAR(r.otvety(first)[0].shans, 1.f / static_cast<float>(g.frames.size()), 1e-4f) << "one frame is right";
 
     ASSERT_TRUE(g.untilDealt());
     const MyColors second = g.asked();
@@ -89,6 +95,22 @@ TEST_P(PervyiOtvetPary, EachSlotsFirstDropOnATargetCounts) {
     ASSERT_EQ(r.otvety(g.slotColour(1)).size(), 1u);
     EXPECT_TRUE(r.otvety(g.slotColour(1))[0].pravilno);
     EXPECT_TRUE(r.otvety(g.slotColour(2)).empty()) << "not yet carried";
+}
+
+// The last slot of a deal can only go into the one target left open (the full ones refuse it): that
+// is no answer, or a child who guesses would score well above what guessing earns.
+TEST_P(PervyiOtvetPary, TheLastSlotOfADealHasNoChoiceAndIsNotRecorded) {
+    test::ParyStage g(GetParam());
+    ASSERT_TRUE(g.loaded);
+    g.untilDealt();
+    ASSERT_TRUE(g.playDeal()) << g.error;
+    ASSERT_EQ(g.placed(), 3);
+    auto r = record(g.rt);
+    ASSERT_EQ(r.otvety(g.slotColour(0)).size(), 1u) << "three targets open";
+    EXPECT_NEAR(r.otvety(g.slotColour(0))[0].shans, 1 / 3.f, 1e-3f);
+    ASSERT_EQ(r.otvety(g.slotColour(1)).size(), 1u) << "two open";
+    EXPECT_NEAR(r.otvety(g.slotColour(1))[0].shans, 0.5f, 1e-3f);
+    EXPECT_TRUE(r.otvety(g.slotColour(2)).empty()) << "one open: no choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Igri, PervyiOtvetPary, ::testing::Values(Pary::Cveti, Pary::Ptici),

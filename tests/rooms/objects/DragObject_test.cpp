@@ -69,6 +69,23 @@ TEST_F(DragToy, CarriedThroughTheWallThenDroppedFromRestAndSolidAgain) {
     EXPECT_NEAR(toy->transform().position().y, -3.25f, 0.05f) << "lands on the floor: solid again";
 }
 
+// Tap to place: the press that carries a picked toy and its release may fall in two frames with no
+// physics step between them; the toy still lands where that finger let go, not where it was held.
+TEST_F(DragToy, PlacedByATapBetweenTwoPhysicsStepsLandsWhereTheFingerLetGo) {
+    tap(toy->transform().position().xy());
+    ASSERT_TRUE(toy->get<DragObject>()->dragging) << "picked by the tap";
+    run(0.5f);
+    const Vec2 to{5, 1};
+    for (auto k : {InputEvent::Kind::Press, InputEvent::Kind::Release}) {
+        rt->input().queue({k, 0, px(to)});
+        rt->frame(1e-4f);  // far shorter than a physics step
+    }
+    EXPECT_FALSE(toy->get<DragObject>()->dragging);
+    run(2);
+    EXPECT_NEAR(toy->transform().position().x, to.x, 0.05f) << "fell straight down from where it was let go";
+    EXPECT_NEAR(toy->transform().position().y, -3.25f, 0.05f);
+}
+
 TEST_F(DragToy, WithoutABodyOnlyTheOrderIsLiftedAndLowered) {
     Node* sign = make("Sign", {5, 2, 0});
     sprite(sign, "red/knopka", 2);
