@@ -84,6 +84,7 @@ int runHeadless(const HeadlessOptions& o) {
     ro.seed = o.seed;
     ro.screenWidth = o.screenWidth;
     ro.screenHeight = o.screenHeight;
+    ro.dpi = o.dpi;
     Runtime rt(ro, Services::headless(dataDir, o.seed, now, o.culture));
     if (sink) {
         rt.trace().setSink(sink);

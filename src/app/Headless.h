@@ -13,6 +13,7 @@ struct HeadlessOptions {
     std::string trace;  ///< file, "-" for standard output, empty for none
     std::string run;    ///< scenario file; empty: run 1 s and stop
     float screenWidth = 1600, screenHeight = 1000;  ///< pixels the cameras, canvases and screenshots see
+    float dpi = 160;                                ///< the density the drag threshold is measured at
 };
 /// Runs the game with no window and no sound, driven by the scenario; returns the exit code.
 int runHeadless(const HeadlessOptions& o);

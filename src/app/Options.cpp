@@ -58,6 +58,17 @@ std::string parseScreen(const std::string& text, float& w, float& h) {
     return {};
 }
 
+/// Dots per inch, a whole number from 40 to 2000 (past those no screen a finger touches).
+std::string parseDpi(const std::string& text, float& out) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || v < 40 || v > 2000)
+        return "expects dots per inch, a whole number from 40 to 2000, not \"" + text + "\"";
+    out = static_cast<float>(v);
+    return {};
+}
+
 std::string nonEmpty(const std::string& text, std::string& out) {
     if (text.empty()) return "needs a value";
     out = text;
@@ -117,6 +128,8 @@ const std::vector<Option>& options() {
          [](CommandLine& c, const std::string& v) {
              return parseScreen(v, c.headless.screenWidth, c.headless.screenHeight);
          }},
+        {"--dpi", "N", "headless: the screen's density, which sets how far a finger slips before a drag (default: 160)",
+         [](CommandLine& c, const std::string& v) { return parseDpi(v, c.headless.dpi); }},
         {"--trace", "FILE|-", "headless: write what happened as JSON lines (- for standard output)",
          [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.headless.trace); }},
         {"--seed", "N", "headless: the seed of the game's random numbers (default: 0)",

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "platform/input/Input.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneSwitcher.h"
 #include "platform/services/PrefsFile.h"
@@ -271,6 +272,11 @@ private:
         screen(w, h, scale);
         rt_->setScreenSize(w, h);
         input_.setScreen(w, h, scale);
+        // The drag threshold is a length on the glass: the density of the display the window is on
+        // (SDL reads Android's display metrics there). Without one the router keeps its default.
+        float ddpi = 0;
+        int display = SDL_GetWindowDisplayIndex(sdl_.win);
+        if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0) rt_->pointer().setDpi(ddpi);
     }
 
     // Presses the game was following end as cancelled.

@@ -52,7 +52,7 @@ std::optional<InputEvent> InputBackend::convert(const SDL_Event& e) {
             if (e.key.repeat) return std::nullopt;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
                 e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-                return InputEvent{K::Back, 0, {}};
+                return InputEvent{K::Back, 0, std::nullopt};
             return std::nullopt;
         default:
             return std::nullopt;
@@ -61,8 +61,8 @@ std::optional<InputEvent> InputBackend::convert(const SDL_Event& e) {
 
 std::vector<InputEvent> InputBackend::cancelAll() {
     std::vector<InputEvent> out;
-    if (mouseDown_) out.push_back({InputEvent::Kind::Cancel, 0, {}});
-    for (auto& [id, f] : fingers_) out.push_back({InputEvent::Kind::Cancel, f, {}});
+    if (mouseDown_) out.push_back({InputEvent::Kind::Cancel, 0, std::nullopt});
+    for (auto& [id, f] : fingers_) out.push_back({InputEvent::Kind::Cancel, f, std::nullopt});
     mouseDown_ = false;
     fingers_.clear();
     return out;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/Node.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Renderers.h"
@@ -100,6 +101,9 @@ void Renderer::render(Runtime& rt) {
     SDL_Color bg;
     Affine2 view = beginFrame(rt, bg);
     tweens_ = &rt.tweens();
+    for (auto [from, to] :
+         {std::pair{rt.pointer().pressedObjects(), &pressed_}, std::pair{rt.pointer().liftedObjects(), &lifted_}})
+        to->assign(from.begin(), from.end());
     clear(bg);
     std::vector<Item> world, ui;
     gather(rt, view, world, ui);
@@ -188,18 +192,58 @@ const Affine2* Renderer::resting(const Node& o, const Affine2& toScreen, Affine2
     return &out;
 }
 
+Affine2 Renderer::pressSquash(const Node& o, const Affine2& toScreen) const {
+    for (const Node* a = &o; a; a = a->parent())
+        if (std::find(pressed_.begin(), pressed_.end(), a) != pressed_.end()) {
+            Vec3 p = toScreen.apply(a->transform().position());
+            Affine2 s;
+            s.a = s.d = PointerRouter::kPressScale;
+            s.tx = p.x * (1 - PointerRouter::kPressScale);
+            s.ty = p.y * (1 - PointerRouter::kPressScale);
+            return s;
+        }
+    return {};
+}
+
+const Node* Renderer::liftedPiece(const Node& o) const {
+    for (const Node* a = &o; a; a = a->parent())
+        if (std::find(lifted_.begin(), lifted_.end(), a) != lifted_.end()) return a;
+    return nullptr;
+}
+
+void Renderer::drawShadow(const std::vector<Item>& items, const Node& piece, const Affine2& view) {
+    Affine2 drop;
+    drop.tx = drop.ty = static_cast<float>(h_) * 0.012f;  // down and to the right, as from a lamp above
+    const SDL_Color shade{20, 16, 40, 60};
+    for (const Item& it : items) {
+        if (it.kind != Item::Sprite || liftedPiece(*it.c->node()) != &piece) continue;
+        const auto& sr = *static_cast<const SpriteView*>(it.c);
+        if (sr.maskRule != MaskRule::None) continue;  // a masked part shows only where it may
+        const Node& o = *sr.node();
+        drawSprite(sr, drop * pressSquash(o, view) * view * o.transform().worldMatrix(), nullptr, &shade);
+    }
+}
+
 void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, double now) {
+    std::vector<const Node*> shadowed;
     for (const Item& it : items) {
         const Node& o = *it.c->node();
+        // A lifted piece's shadow goes under the whole piece, before its first part is drawn.
+        if (const Node* piece = liftedPiece(o);
+            piece && std::find(shadowed.begin(), shadowed.end(), piece) == shadowed.end()) {
+            shadowed.push_back(piece);
+            drawShadow(items, *piece, view);
+        }
+        const Affine2 squash = pressSquash(o, view);
         switch (it.kind) {
             case Item::Sprite: {
                 Affine2 rest;
-                drawSprite(*static_cast<const SpriteView*>(it.c), view * o.transform().worldMatrix(),
+                drawSprite(*static_cast<const SpriteView*>(it.c), squash * view * o.transform().worldMatrix(),
                            resting(o, view, rest));
                 break;
             }
             case Item::Label:
-                drawText(*static_cast<const Text*>(it.c), view * o.transform().worldMatrix());
+                drawText(*static_cast<const Text*>(it.c), squash * view * o.transform().worldMatrix());
                 break;
             case Item::Line:
                 drawLine(*static_cast<const Polyline*>(it.c), view);
@@ -229,7 +273,7 @@ void Renderer::drawCanvases(const std::vector<Item>& items) {
         cv.tx = static_cast<float>(w_) / 2;
         cv.ty = static_cast<float>(h_) / 2;
         Affine2 toScreen = cv * canvas->node()->transform().worldMatrix().inverse();
-        Affine2 m = toScreen * o.transform().worldMatrix();
+        Affine2 m = pressSquash(o, toScreen) * toScreen * o.transform().worldMatrix();
         // What lies inside a scroll view shows only through its viewport.
         const Scroller* scroll = o.parent() ? o.parent()->getAbove<Scroller>() : nullptr;
         if (scroll) {
@@ -449,7 +493,7 @@ void Renderer::endBakes(bool all) {
     ++frame_;
 }
 
-void Renderer::drawSprite(const SpriteView& sr, const Affine2& m, const Affine2* rest) {
+void Renderer::drawSprite(const SpriteView& sr, const Affine2& m, const Affine2* rest, const SDL_Color* shade) {
     const Sprite* s = sr.sprite;
     if (!s) return;
     Vec2 size = sr.drawSize();
@@ -459,7 +503,8 @@ void Renderer::drawSprite(const SpriteView& sr, const Affine2& m, const Affine2*
     float aspect = s->size.y > 0 ? s->size.x / s->size.y : 1.f;
     float longSide = aspect >= 1 ? std::max(sx, sy * aspect) : std::max(sy, sx / aspect);
     SDL_Color col = toSdl(sr.color);
-    const Outline* ol = sr.node()->get<Outline>();
+    if (shade) col = {shade->r, shade->g, shade->b, byte(sr.color.a * static_cast<float>(shade->a) / 255.f)};
+    const Outline* ol = shade ? nullptr : sr.node()->get<Outline>();
     SDL_Color olc{0, 0, 0, 0};
     float olPx = 0;
     if (ol && ol->enabled() && ol->color.a > 0 && ol->width > 0) {

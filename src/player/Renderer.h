@@ -86,8 +86,16 @@ private:
     Affine2 worldView(Runtime& rt, SDL_Color& background) const;
     /// Where the object's scale tweens end, through `toScreen`, in `out`; nullptr when none runs.
     const Affine2* resting(const Node& o, const Affine2& toScreen, Affine2& out) const;
+    /// The squash of a pressed object, through `toScreen`, for what is drawn under it (identity when
+    /// no finger holds it or a parent of it).
+    Affine2 pressSquash(const Node& o, const Affine2& toScreen) const;
+    /// The nearest lifted piece the object belongs to, or nullptr.
+    const Node* liftedPiece(const Node& o) const;
+    /// The faint shadow under a lifted piece: its sprites again, dark and a little down and right.
+    void drawShadow(const std::vector<Item>& items, const Node& piece, const Affine2& view);
     /// `rest`: where the sprite's scale tweens end (view included), nullptr when none runs.
-    void drawSprite(const SpriteView& sr, const Affine2& m, const Affine2* rest);
+    /// `shade`: draw it in this colour (its own alpha times the shade's), with no outline.
+    void drawSprite(const SpriteView& sr, const Affine2& m, const Affine2* rest, const SDL_Color* shade = nullptr);
     /// A panel's strips and flat box on the sprite's quad, tinted by `tint`, edge to edge on whole pixels.
     void drawPanel(const Textures::Panel& p, const Quad& q, SDL_Color tint);
     void drawMasked(const SpriteView& sr, SDL_Texture* tex, SDL_Texture* outline, const Quad& q,
@@ -119,6 +127,7 @@ private:
     int w_ = 0, h_ = 0;
     float ppu_ = 100;  // world pixels per unit this frame
     std::vector<Mask> masks_;
+    std::vector<const Node*> pressed_, lifted_;  ///< this frame's, from the pointer router
     SDL_Texture* scratch_[2] = {nullptr, nullptr};
     int scratchW_[2] = {0, 0}, scratchH_[2] = {0, 0};
     SDL_Texture* composed_ = nullptr;  // the software path's result

@@ -33,6 +33,7 @@
 #include "rooms/objects/Pristavka.h"
 #include "rooms/objects/Sobachka.h"
 #include "rooms/objects/Svechka.h"
+#include "rooms/objects/TapWobble.h"
 #include "rooms/objects/Toaster.h"
 #include "rooms/orange/Banka.h"
 #include "rooms/orange/Blender.h"
@@ -96,6 +97,7 @@ void registerRoomsScripts() {
     r.add<jelti_knigi>("jelti_knigi");
     r.add<jelti_kreslo>("jelti_kreslo");
     r.add<jelti_utka>("jelti_utka");
+    r.add<TapWobble>("TapWobble");
     r.add<jelti_vaza>("jelti_vaza");
     // Green room.
     r.add<zeleni_chaska>("zeleni_chaska");

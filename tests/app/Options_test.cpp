@@ -5,10 +5,27 @@
 using namespace raduga;
 
 TEST(Options, GoodLinesSetTheirFields) {
-    ParsedCommandLine p =
-        parseCommandLine({"--headless", "--scene", "Shariki", "--seed", "18446744073709551615", "--dt", "0.02",
-                          "--data-dir", "/tmp/x", "--trace", "-", "--run", "a.txt", "--culture", "en-US", "--now",
-                          "2026-12-23T10:00:00", "--screen", "2520x1080"});
+    ParsedCommandLine p = parseCommandLine({"--headless",
+                                            "--scene",
+                                            "Shariki",
+                                            "--seed",
+                                            "18446744073709551615",
+                                            "--dt",
+                                            "0.02",
+                                            "--data-dir",
+                                            "/tmp/x",
+                                            "--trace",
+                                            "-",
+                                            "--run",
+                                            "a.txt",
+                                            "--culture",
+                                            "en-US",
+                                            "--now",
+                                            "2026-12-23T10:00:00",
+                                            "--screen",
+                                            "2520x1080",
+                                            "--dpi",
+                                            "264"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.line.mode, RunMode::Headless);
     EXPECT_EQ(p.line.headless.scene, "Shariki");
@@ -20,6 +37,9 @@ TEST(Options, GoodLinesSetTheirFields) {
     EXPECT_EQ(p.line.headless.culture, "en-US");
     EXPECT_EQ(p.line.headless.screenWidth, 2520);
     EXPECT_EQ(p.line.headless.screenHeight, 1080);
+    EXPECT_EQ(p.line.headless.dpi, 264);
+    EXPECT_EQ(parseCommandLine({"--headless"}).line.headless.dpi, 160);
+    EXPECT_NE(usageText().find("--dpi N"), std::string::npos);
 
     ParsedCommandLine w =
         parseCommandLine({"--fullscreen", "--quit-after", "2.5", "--assets", "art", "--data-dir", "d"});
@@ -58,6 +78,11 @@ TEST(Options, BadLinesNameTheOptionAndTheFault) {
         {{"--headless", "--screen", "1600x99999999999"}, "--screen expects WxH"},
         {{"--headless", "--screen", "1600x1000x3"}, "--screen expects WxH"},
         {{"--run", "a.txt"}, "--run needs --headless"},
+        {{"--headless", "--dpi", "39"}, "--dpi expects dots per inch"},
+        {{"--headless", "--dpi", "2001"}, "--dpi expects dots per inch"},
+        {{"--headless", "--dpi", "160.5"}, "--dpi expects dots per inch"},
+        {{"--headless", "--dpi", "x"}, "--dpi expects dots per inch"},
+        {{"--dpi", "160"}, "--dpi needs --headless"},
         {{"--headless", "--data-dir", "/etc/passwd"}, "--data-dir expects a folder, but /etc/passwd is a file"},
         {{"--data-dir", "/etc/passwd/prefs"}, "--data-dir expects a folder, but /etc/passwd is a file"},
     };

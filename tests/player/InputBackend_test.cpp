@@ -60,8 +60,9 @@ void play(const std::vector<Step>& steps, float mouseScale = 1) {
         EXPECT_EQ(got->kind, steps[i].kind) << "step " << i;
         EXPECT_EQ(got->finger, steps[i].finger) << "step " << i;
         if (steps[i].kind != K::Back) {
-            EXPECT_FLOAT_EQ(got->position.x, steps[i].pos.x) << "step " << i;
-            EXPECT_FLOAT_EQ(got->position.y, steps[i].pos.y) << "step " << i;
+            ASSERT_TRUE(got->position) << "step " << i;
+            EXPECT_FLOAT_EQ(got->position->x, steps[i].pos.x) << "step " << i;
+            EXPECT_FLOAT_EQ(got->position->y, steps[i].pos.y) << "step " << i;
         }
     }
 }

@@ -209,6 +209,14 @@ make_tap() {
     finish "$sfx" tap tap
 }
 
+make_lift() { # a piece leaves the floor under a finger: a soft, short rising "fwip", never a click
+    gen a synth 0.14 sine 260/520 fade h 0.02 -0 0.09
+    gen b synth 0.14 pinknoise bandpass 1400 0.8q fade h 0.03 -0 0.1
+    mix lift 1 a 0.25 b
+    fx lift lift lowpass 2500
+    finish_rms "$sfx" lift lift -24  # soft: it comes with every pick-up
+}
+
 make_pop() { # a balloon bursts
     gen a synth 0.12 whitenoise lowpass 3000 fade l 0.001 -0 0.11
     gen b synth 0.10 sine 700/120 fade l 0.001 -0 0.09
@@ -547,7 +555,7 @@ make_fon() {
 # A room's own sound script sources this file for the helpers above and makes its own sounds.
 if [ -n "${SOUND_HELPERS_ONLY:-}" ]; then return 0; fi
 
-all=(tap pop pop_in error whoosh applause firework brush marker door_open door_close
+all=(tap lift pop pop_in error whoosh applause firework brush marker door_open door_close
     munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark chirik fon)
 
 want=("$@")

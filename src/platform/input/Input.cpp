@@ -39,22 +39,23 @@ void Input::apply(const InputEvent& e) {
             back_ = true;
             return;
         case InputEvent::Kind::Press:
-            if (it != touches_.end()) return;  // a second press of a finger that is down changes nothing
-            touches_.push_back({e.finger, e.position, {}, FingerPhase::Down});
+            // A second press of a finger that is down changes nothing.
+            if (it != touches_.end() || !e.position) return;
+            touches_.push_back({e.finger, *e.position, {}, FingerPhase::Down});
             return;
         case InputEvent::Kind::Move:
-            if (it == touches_.end()) return;
-            it->moved = it->moved + (e.position - it->position);
-            it->position = e.position;
+            if (it == touches_.end() || !e.position) return;
+            it->moved = it->moved + (*e.position - it->position);
+            it->position = *e.position;
             if (it->phase != FingerPhase::Down) it->phase = FingerPhase::Moving;
             return;
         case InputEvent::Kind::Release:
         case InputEvent::Kind::Cancel: {
             if (it == touches_.end()) return;  // a release without a press
             bool cancel = e.kind == InputEvent::Kind::Cancel;
-            if (!cancel && (e.position.x != 0 || e.position.y != 0)) {
-                it->moved = it->moved + (e.position - it->position);
-                it->position = e.position;
+            if (!cancel && e.position) {
+                it->moved = it->moved + (*e.position - it->position);
+                it->position = *e.position;
             }
             if (it->phase == FingerPhase::Down && !cancel) {
                 endNextFrame_.push_back(e.finger);

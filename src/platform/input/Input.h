@@ -2,6 +2,7 @@
 // Neutral input: what the desktop backend and the scenario runner both produce, and what
 // scripts may poll (the first touch and the back key).
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -12,7 +13,9 @@ struct InputEvent {
     enum class Kind { Press, Move, Release, Cancel, Back };
     Kind kind;
     int finger = 0;  ///< 0 for the mouse
-    Vec2 position;   ///< screen pixels, origin bottom-left
+    /// Screen pixels, origin bottom-left. A press or a move without one is ignored; a release or a
+    /// cancel without one ends where the finger last was.
+    std::optional<Vec2> position;
 };
 
 enum class FingerPhase { Down, Moving, Still, Up, Lost };
@@ -34,7 +37,7 @@ public:
     static FingerState finger(int i);
     /// The back key went down in this frame.
     static bool backPressed();
-    /// The first touch is dragging an object (it moved past the drag threshold on a draggable one).
+    /// Some finger is dragging an object (it moved past the drag threshold on a draggable one).
     static bool pointerDragging();
     /// Tap-to-pick: a tap lifts a piece that only drags, and the next tap drops it there (on unless
     /// switched off; kept in the preference store).
@@ -54,7 +57,7 @@ private:
     void apply(const InputEvent& e);
     std::vector<InputEvent> queued_;
     std::vector<FingerState> touches_;
-    std::vector<int> endNextFrame_;  ///< fingers pressed and lifted within one frame: Ended shows next frame
+    std::vector<int> endNextFrame_;  ///< fingers pressed and lifted within one frame: Up shows next frame
     bool back_ = false;
 };
 

@@ -55,9 +55,36 @@ PointerRouter::PointerRouter(World& world, PhysicsWorld& physics)
     : world_(world), physics_(physics), fallbackCamera_(std::make_unique<Camera>(&world)) {}
 PointerRouter::~PointerRouter() = default;
 
-bool PointerRouter::dragging() const { return dragging_ && alive(dragTarget_.get()); }
+void PointerRouter::setDpi(float dpi) { dpi_ = std::isfinite(dpi) && dpi >= 40 && dpi <= 2000 ? dpi : kDefaultDpi; }
 
-Node* PointerRouter::dragObject() const { return dragging() ? dragTarget_.get() : nullptr; }
+float PointerRouter::dragThreshold() const { return kDragMillimetres * dpi_ / 25.4f; }
+
+bool PointerRouter::dragging() const { return dragObject() != nullptr; }
+
+Node* PointerRouter::dragObject() const {
+    for (const Stroke& s : strokes_)
+        if (s.dragging && alive(s.dragTarget.get())) return s.dragTarget.get();
+    return nullptr;
+}
+
+std::vector<Node*> PointerRouter::pressedObjects() const {
+    std::vector<Node*> out;
+    for (const Stroke& s : strokes_)
+        if (Node* o = s.shown.get(); alive(o)) out.push_back(o);
+    return out;
+}
+
+bool PointerRouter::isPressed(const Node& o) const {
+    return std::any_of(strokes_.begin(), strokes_.end(), [&](const Stroke& s) { return s.shown.get() == &o; });
+}
+
+std::vector<Node*> PointerRouter::liftedObjects() const {
+    std::vector<Node*> out;
+    if (Node* h = heldObject()) out.push_back(h);
+    for (const Stroke& s : strokes_)
+        if (Node* o = s.dragTarget.get(); s.dragging && alive(o) && tapPickable(*o)) out.push_back(o);
+    return out;
+}
 
 std::vector<PointerRouter::Hit> PointerRouter::hitsAt(Vec2 screen) const {
     std::vector<Hit> hits;
@@ -203,30 +230,49 @@ void PointerRouter::deliver(ObjRef target, PointerKind k, PointerEvent& e) {
     }
 }
 
-Camera* PointerRouter::pressCamera() const {
-    if (Node* o = camera_.get())
+Camera* PointerRouter::cameraOf(ObjRef camera) const {
+    if (Node* o = camera.get())
         if (Camera* c = o->get<Camera>()) return c;
     Camera* m = Camera::mainOf(world_);
     return m ? m : fallbackCamera_.get();
 }
 
-PointerEvent PointerRouter::event() const {
+PointerEvent PointerRouter::event(const Stroke& s) const {
     PointerEvent e;
-    e.finger = finger_;
-    e.position = pos_;
-    e.pressAt = pressPos_;
-    e.delta = delta_;
-    e.pressCamera = pressCamera();
-    e.dragging = dragging_;
-    e.dragged = dragging_ ? dragTarget_.get() : nullptr;
+    e.finger = s.finger;
+    e.position = s.pos;
+    e.pressAt = s.pressPos;
+    e.delta = s.delta;
+    e.pressCamera = cameraOf(s.camera);
+    e.dragging = s.dragging;
+    e.dragged = s.dragging ? s.dragTarget.get() : nullptr;
     return e;
 }
 
-void PointerRouter::reset() {
-    finger_ = -1;
-    down_ = dragging_ = clickEligible_ = false;
-    delta_ = {};
-    camera_ = downTarget_ = clickTarget_ = dragTarget_ = dragAlso_ = ObjRef{};
+bool PointerRouter::past(Vec2 travel) const {
+    float slop = dragThreshold();
+    return travel.x * travel.x + travel.y * travel.y >= slop * slop;
+}
+
+bool PointerRouter::carriedOff(const Stroke& s) const {
+    Node* c = s.clickTarget.get();
+    return c && past(screenPointOf(*c) - s.clickStart);
+}
+
+PointerRouter::Stroke* PointerRouter::strokeOf(int finger) {
+    for (Stroke& s : strokes_)
+        if (s.finger == finger) return &s;
+    return nullptr;
+}
+
+bool PointerRouter::heldByAnother(const Node* o, const Stroke& self) const {
+    if (!o) return false;
+    for (const Stroke& s : strokes_) {
+        if (s.finger == self.finger) continue;
+        for (const ObjRef& t : {s.downTarget, s.clickTarget, s.dragTarget, s.dragAlso})
+            if (t.get() == o) return true;
+    }
+    return false;
 }
 
 Node* PointerRouter::heldObject() const {
@@ -235,7 +281,7 @@ Node* PointerRouter::heldObject() const {
 }
 
 // Only pieces a script carries: a scroll view or a trigger that watches drags is no piece.
-bool PointerRouter::tapPickable(Node& o) const {
+bool PointerRouter::tapPickable(Node& o) {
     for (auto& up : o.components()) {
         Component* c = up.get();
         if (!c->isLive() || !dynamic_cast<Script*>(c)) continue;
@@ -244,38 +290,43 @@ bool PointerRouter::tapPickable(Node& o) const {
     return false;
 }
 
+void PointerRouter::lifted(ObjRef piece) {
+    if (Node* o = piece.get(); liftListener_ && alive(o) && tapPickable(*o)) liftListener_(liftCtx_, *o);
+}
+
 PointerEvent PointerRouter::heldEvent(Vec2 at) const {
     PointerEvent e;
-    e.finger = 0;
+    e.finger = heldFinger_;
     e.position = at;
     e.pressAt = heldAt_;
     e.delta = at - heldPos_;
-    Camera* cam = nullptr;
-    if (Node* c = heldCamera_.get()) cam = c->get<Camera>();
-    if (!cam) cam = Camera::mainOf(world_);
-    e.pressCamera = cam ? cam : fallbackCamera_.get();
+    e.pressCamera = cameraOf(heldCamera_);
     e.dragging = true;
     e.dragged = held_.get();
     return e;
 }
 
-void PointerRouter::pick(ObjRef piece) {
+void PointerRouter::pick(ObjRef piece, const Stroke& tap) {
     Node* o = piece.get();
     if (!alive(o)) return;
     Looks before = looksOf(*o);
     held_ = piece;
-    heldCamera_ = camera_;
-    heldAt_ = heldPos_ = pressPos_;
+    heldCamera_ = tap.camera;
+    heldFinger_ = tap.finger;
+    heldAt_ = heldPos_ = tap.pressPos;
     heldSince_ = -1;
-    Vec2 up = pressPos_ + Vec2{0, kTapPickRise};
-    PointerEvent b = heldEvent(pressPos_);
+    Vec2 up = tap.pressPos + Vec2{0, kTapPickRise};
+    PointerEvent b = heldEvent(tap.pressPos);
     deliver(piece, PointerKind::DragStart, b);
     PointerEvent d = heldEvent(up);
     deliver(piece, PointerKind::DragMove, d);
     heldPos_ = up;
     // A piece that may not move now (worn already, a target itself) shows nothing: it is not held,
     // so the next tap goes where it lands.
-    if (alive(piece.get()) && looksOf(*piece.get()) == before) letGo();
+    if (alive(piece.get()) && looksOf(*piece.get()) == before)
+        letGo();
+    else
+        lifted(piece);
 }
 
 void PointerRouter::letGo() {
@@ -288,7 +339,7 @@ void PointerRouter::letGo() {
 void PointerRouter::tick(double now) {
     now_ = now;
     if (!held_.get()) return;
-    if (!heldObject() || down_) {
+    if (!heldObject()) {
         held_ = heldCamera_ = ObjRef{};
         return;
     }
@@ -307,103 +358,138 @@ void PointerRouter::tick(double now) {
 }
 
 void PointerRouter::route(const InputEvent& in) {
-    using K = InputEvent::Kind;
-    if (in.kind == K::Back) return;
-    if (in.kind == K::Press) {
-        if (down_ && in.finger != finger_) return;  // a second finger: the first touch keeps the pointer
-        // The same finger pressing again means its release was lost (a window losing focus): the old
-        // gesture is cancelled rather than the pointer staying stuck.
-        if (down_) route({K::Cancel, finger_, pos_});
-        reset();
-        down_ = true;
-        finger_ = in.finger;
-        pos_ = pressPos_ = in.position;
-        if (heldObject()) {
-            // The press after a pick carries the piece on: it comes to the finger, and what follows
-            // is the drag it would have been.
-            dragTarget_ = held_;
-            camera_ = heldCamera_;
-            held_ = heldCamera_ = ObjRef{};
-            dragging_ = true;
-            delta_ = pos_ - heldPos_;
-            PointerEvent d = event();
-            deliver(dragTarget_, PointerKind::DragMove, d);
+    switch (in.kind) {
+        case InputEvent::Kind::Press:
+            press(in);
             return;
-        }
-        clickEligible_ = true;
-        std::vector<Hit> hits = hitsAt(in.position);
-        Node* hit = hits.empty() ? nullptr : hits.front().object;
-        for (const Hit& h : hits)
-            if (h.camera) {
-                camera_ = h.camera->node();
-                break;
-            }
-        downTarget_ = findHandler(hit, PointerKind::Press);
-        clickTarget_ = findHandler(hit, PointerKind::Tap);
-        dragTarget_ = findHandler(hit, PointerKind::DragMove);
-        if (Node* d = dragTarget_.get(); d && onlyWatchesDrags(*d))
-            dragAlso_ = findHandler(d->parent(), PointerKind::DragMove);
-        PointerEvent e = event();
-        deliver(downTarget_, PointerKind::Press, e);
+        case InputEvent::Kind::Move:
+            move(in);
+            return;
+        case InputEvent::Kind::Release:
+        case InputEvent::Kind::Cancel:
+            release(in);
+            return;
+        case InputEvent::Kind::Back:
+            return;
+    }
+}
+
+void PointerRouter::press(const InputEvent& in) {
+    if (!in.position) return;  // nowhere to press
+    // The same finger pressing again means its release was lost (a window losing focus): the old
+    // gesture is cancelled rather than the finger staying stuck.
+    if (strokeOf(in.finger)) release({InputEvent::Kind::Cancel, in.finger, std::nullopt});
+    Stroke s;
+    s.finger = in.finger;
+    s.pos = s.pressPos = *in.position;
+    if (heldObject()) {
+        // The press after a pick carries the piece on: it comes to the finger, and what follows
+        // is the drag it would have been.
+        s.dragTarget = s.shown = held_;
+        s.camera = heldCamera_;
+        held_ = heldCamera_ = ObjRef{};
+        s.dragging = true;
+        s.delta = s.pos - heldPos_;
+        strokes_.push_back(s);
+        PointerEvent d = event(s);
+        deliver(s.dragTarget, PointerKind::DragMove, d);
         return;
     }
-    if (!down_ || in.finger != finger_) return;  // a release without a press, or another finger
-
-    if (in.kind == K::Move) {
-        delta_ = in.position - pos_;
-        pos_ = in.position;
-        Vec2 travel = pos_ - pressPos_;
-        bool past = travel.x * travel.x + travel.y * travel.y >= kDragThreshold * kDragThreshold;
-        if (past) clickEligible_ = false;
-        if (!dragging_ && past && alive(dragTarget_.get())) {
-            dragging_ = true;
-            for (ObjRef t : {dragTarget_, dragAlso_}) {
-                PointerEvent b = event();
-                deliver(t, PointerKind::DragStart, b);
-            }
-            for (ObjRef t : {dragTarget_, dragAlso_}) {
-                PointerEvent d = event();
-                deliver(t, PointerKind::DragMove, d);
-            }
-        } else if (dragging_ && (delta_.x != 0 || delta_.y != 0)) {
-            for (ObjRef t : {dragTarget_, dragAlso_}) {
-                PointerEvent d = event();
-                deliver(t, PointerKind::DragMove, d);
-            }
+    std::vector<Hit> hits = hitsAt(s.pos);
+    Node* hit = hits.empty() ? nullptr : hits.front().object;
+    for (const Hit& h : hits)
+        if (h.camera) {
+            s.camera = h.camera->node();
+            break;
         }
-        return;
-    }
+    // What another finger holds is not there for this one.
+    auto own = [&](Node* o) { return heldByAnother(o, s) ? nullptr : o; };
+    s.downTarget = own(findHandler(hit, PointerKind::Press));
+    s.clickTarget = own(findHandler(hit, PointerKind::Tap));
+    s.dragTarget = own(findHandler(hit, PointerKind::DragMove));
+    if (Node* d = s.dragTarget.get(); d && onlyWatchesDrags(*d))
+        s.dragAlso = own(findHandler(d->parent(), PointerKind::DragMove));
+    if (Node* c = s.clickTarget.get()) s.clickStart = screenPointOf(*c);
+    // The nearest handler above the hit is what the child sees answer (a scroll view is not shown).
+    for (Node* o = hit; o && !s.shown.get(); o = o->parent())
+        if (o == s.downTarget.get() || o == s.clickTarget.get() || (o == s.dragTarget.get() && tapPickable(*o)))
+            s.shown = o;
+    strokes_.push_back(s);
+    PointerEvent e = event(s);
+    deliver(s.downTarget, PointerKind::Press, e);
+}
 
-    // Release or cancel. A release at the origin means "where the finger was" (the runner's plain release).
-    bool cancel = in.kind == K::Cancel;
-    if (!cancel && (in.position.x != 0 || in.position.y != 0)) {
-        delta_ = in.position - pos_;
-        pos_ = in.position;
+void PointerRouter::move(const InputEvent& in) {
+    Stroke* s = strokeOf(in.finger);
+    if (!s || !in.position) return;  // a move without a press
+    s->delta = *in.position - s->pos;
+    s->pos = *in.position;
+    bool beyond = past(s->pos - s->pressPos);
+    // Where nothing drags, a wandering finger still taps: the release decides.
+    if (beyond && (s->dragTarget.get() || s->dragAlso.get())) s->clickEligible = false;
+    // A press that can no longer be a tap stops showing on what would have taken it.
+    if (s->shown.get() && s->shown == s->clickTarget && s->shown != s->dragTarget &&
+        (!s->clickEligible || carriedOff(*s)))
+        s->shown = {};
+    // Handlers may press, destroy or lift anything: the stroke is looked up again after each.
+    const int finger = s->finger;
+    auto each = [&](PointerKind k) {
+        for (int i = 0; i < 2; ++i) {
+            Stroke* now = strokeOf(finger);
+            if (!now) return;
+            ObjRef t = i == 0 ? now->dragTarget : now->dragAlso;
+            PointerEvent e = event(*now);
+            deliver(t, k, e);
+        }
+    };
+    if (!s->dragging && beyond && alive(s->dragTarget.get())) {
+        s->dragging = true;
+        s->shown = tapPickable(*s->dragTarget.get()) ? s->dragTarget : s->shown;
+        ObjRef piece = s->dragTarget;
+        each(PointerKind::DragStart);
+        lifted(piece);
+        each(PointerKind::DragMove);
+    } else if (s->dragging && (s->delta.x != 0 || s->delta.y != 0)) {
+        each(PointerKind::DragMove);
+    }
+}
+
+void PointerRouter::release(const InputEvent& in) {
+    auto it = std::find_if(strokes_.begin(), strokes_.end(), [&](const Stroke& s) { return s.finger == in.finger; });
+    if (it == strokes_.end()) return;  // a release without a press
+    // The stroke leaves the list before any handler runs: what they do (press again, destroy) finds
+    // this finger up.
+    Stroke s = *it;
+    strokes_.erase(it);
+    bool cancel = in.kind == InputEvent::Kind::Cancel;
+    if (!cancel && in.position) {
+        s.delta = *in.position - s.pos;
+        s.pos = *in.position;
     } else {
-        delta_ = {};
+        s.delta = {};
     }
-    ObjRef down = downTarget_, click = clickTarget_, drag = dragTarget_, dragAlso = dragAlso_;
-    bool wasDragging = dragging_, eligible = clickEligible_;
     // Hit-test before any handler runs (as handles: a handler may destroy what lies under the finger).
     std::vector<ObjRef> under;
     if (!cancel)
-        for (const Hit& h : hitsAt(pos_)) under.push_back(h.object);
-    PointerEvent e = event();
-    deliver(down, PointerKind::Release, e);
+        for (const Hit& h : hitsAt(s.pos)) under.push_back(h.object);
+    PointerEvent e = event(s);
+    deliver(s.downTarget, PointerKind::Release, e);
     if (!cancel) {
-        if (eligible && click.get() && !under.empty()) {
-            if (findHandler(under.front().get(), PointerKind::Tap) == click.get()) {
-                PointerEvent c = event();
-                deliver(click, PointerKind::Tap, c);
-            }
+        Node* click = s.clickTarget.get();
+        bool eligible = s.clickEligible && click && !under.empty();
+        // A tap target carried off under the finger (a house in a sliding row) was swiped, not tapped.
+        if (eligible && !s.dragTarget.get() && past(s.pos - s.pressPos)) eligible = !carriedOff(s);
+        if (eligible && findHandler(under.front().get(), PointerKind::Tap) == click) {
+            PointerEvent c = event(s);
+            deliver(s.clickTarget, PointerKind::Tap, c);
         }
-        if (wasDragging) {
+        if (s.dragging) {
             // What blocks a tap blocks a drop: the topmost thing under the finger (outside the piece)
             // takes it, or one of its own parts beneath it; a card or a window over a receiver keeps it.
             Node* top = nullptr;
             for (ObjRef h : under) {
                 Node* o = h.get();
-                Node* dragged = drag.get();
+                Node* dragged = s.dragTarget.get();
                 if (!dragged) break;  // the piece is gone: nothing to hand over
                 if (!alive(o) || within(o, dragged)) continue;
                 if (!top)
@@ -411,7 +497,7 @@ void PointerRouter::route(const InputEvent& in) {
                 else if (!within(o, top))
                     break;
                 if (Node* receiver = findHandler(o, PointerKind::Drop)) {
-                    PointerEvent d = event();
+                    PointerEvent d = event(s);
                     d.dragged = dragged;
                     deliver(receiver, PointerKind::Drop, d);
                     break;
@@ -419,25 +505,20 @@ void PointerRouter::route(const InputEvent& in) {
             }
         }
     }
-    if (wasDragging)
-        for (ObjRef t : {drag, dragAlso}) {
-            PointerEvent end = event();
-            end.dragged = drag.get();
+    if (s.dragging)
+        for (ObjRef t : {s.dragTarget, s.dragAlso}) {
+            PointerEvent end = event(s);
+            end.dragged = s.dragTarget.get();
             deliver(t, PointerKind::DragEnd, end);
         }
-    bool tap = !cancel && !wasDragging && eligible && !click.get() && !dragAlso.get();
-    ObjRef camera = camera_;
-    reset();
-    if (tap && alive(drag.get()) && tapPickable(*drag.get()) && tapPickOn()) {
-        camera_ = camera;
-        pick(drag);
-        camera_ = {};
-    }
+    bool tap = !cancel && !s.dragging && s.clickEligible && !s.clickTarget.get() && !s.dragAlso.get();
+    if (tap && alive(s.dragTarget.get()) && tapPickable(*s.dragTarget.get()) && tapPickOn()) pick(s.dragTarget, s);
 }
 
 void PointerRouter::onObjectDestroyed(Node& obj) {
     // Handles already read empty once the object is gone; a destroyed camera just falls back.
-    if (camera_ == obj.handle()) camera_ = {};
+    for (Stroke& s : strokes_)
+        if (s.camera == obj.handle()) s.camera = {};
 }
 
 }  // namespace raduga

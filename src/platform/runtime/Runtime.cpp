@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/anim/AnimationSystem.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
@@ -51,6 +52,8 @@ Runtime::Runtime(RuntimeOptions opts, std::unique_ptr<Services> services)
     physics_ = std::make_unique<PhysicsWorld>();
     input_ = std::make_unique<Input>();
     pointer_ = std::make_unique<PointerRouter>(world_, *physics_);
+    pointer_->setDpi(opts_.dpi);
+    pointer_->setLiftListener([](void* self, Node&) { static_cast<Runtime*>(self)->lifted(); }, this);
     pointer_->setTapPickSwitch(
         [](void* self) {
             const PrefsFile* p = static_cast<Runtime*>(self)->services().prefs.get();
@@ -71,6 +74,26 @@ Runtime::~Runtime() {
 }
 
 Rng& Runtime::random() { return *services_->rng; }
+
+void Runtime::lifted() {
+    std::string err;
+    const SoundClip* clip = assets_->get<SoundClip>(kLiftClip, err);
+    if (!clip) {
+        // A game without the clip (a test's own assets) lifts in silence; the log says so once.
+        if (!liftMissing_) services_->log->error(err);
+        liftMissing_ = true;
+        return;
+    }
+    // One player of its own, outside every scene, so no script's sound is touched and loads keep it.
+    Node* o = liftSound_.get();
+    if (!o || o->destroyPending()) {
+        o = world_.create("LiftSound");
+        world_.markPersistent(o);
+        o->add<SoundPlayer>();
+        liftSound_ = o->handle();
+    }
+    if (SoundPlayer* a = o->get<SoundPlayer>()) a->playOver(clip);
+}
 
 void Runtime::setScreenSize(float w, float h) {
     opts_.screenWidth = w;

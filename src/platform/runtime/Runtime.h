@@ -46,6 +46,7 @@ struct RuntimeOptions {
     std::uint64_t seed = 0;
     float screenWidth = 1600;  ///< pixels; the desktop backend updates it on resize
     float screenHeight = 1000;
+    float dpi = 160;  ///< the screen's density, for lengths a finger travels; the desktop backend updates it
 };
 
 class Runtime final : public WorldHost {
@@ -91,8 +92,12 @@ public:
     void objectDestroyed(Node& obj) override;  // before the object's memory goes
     void compactScripts() override;
 
+    /// The soft sound of a piece lifted by a finger (a drag start or a tap's pick).
+    static constexpr const char* kLiftClip = "sfx/lift";
+
 private:
     void forScripts(const std::function<void(Script&)>& fn);
+    void lifted();
     RuntimeOptions opts_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Trace> trace_;
@@ -109,6 +114,8 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<PointerRouter> pointer_;
     std::vector<Script*> scripts_;
+    ObjRef liftSound_;  ///< the runtime's own sound player for lifts, made at the first one
+    bool liftMissing_ = false;
     double time_ = 0;
     float dt_ = 0;
     std::uint64_t frame_ = 0;

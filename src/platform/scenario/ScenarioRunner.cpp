@@ -1,10 +1,12 @@
 #include "platform/scenario/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Trace.h"
@@ -82,6 +84,7 @@ bool integer(const std::string& s, long long lo, long long hi, long long& v) {
 
 constexpr float kMaxWait = 24 * 3600;       // seconds one `wait` runs at most
 constexpr long long kMaxFrames = 10000000;  // frames one `frames` runs at most
+constexpr long long kMaxFinger = 10;        // fingers a scenario may put down (a hand's worth)
 
 /// Splits "name[3]" into name and index (-1 without one); false when malformed.
 bool indexed(const std::string& part, std::string& name, int& index) {
@@ -252,6 +255,7 @@ void ScenarioRunner::dump(Node& obj) {
     d["rot"] = obj.transform().localRotationZ();
     d["scale"] = {s.x, s.y, s.z};
     d["tag"] = obj.tag();
+    d["pressed"] = rt_.pointer().isPressed(obj);
     if (auto* sr = obj.get<SpriteView>()) {
         d["color"] = {sr->color.r, sr->color.g, sr->color.b, sr->color.a};
         d["sprite"] = sr->sprite ? json("art:" + sr->sprite->name) : json();
@@ -339,11 +343,34 @@ struct ScenarioRunner::Commands {
         out = r.worldToScreen({x, y});
         return true;
     }
-    static void send(ScenarioRunner& r, InputEvent::Kind k, Vec2 at) { r.rt_.input().queue({k, 0, at}); }
+    /// The finger of a pointer line: "finger N" at its end (1 to kMaxFinger), else the first
+    /// finger; `rest` is how many words come before it.
+    static bool finger(const Line& l, std::size_t rest, int& out, std::string& err) {
+        out = 1;
+        if (l.w.size() == rest) return true;
+        long long n;
+        if (l.w.size() != rest + 2 || l.w[rest] != "finger") return l.fail(err);
+        if (!integer(l.w[rest + 1], 1, kMaxFinger, n)) {
+            err = "bad finger (expected 1 to " + std::to_string(kMaxFinger) + ")";
+            return false;
+        }
+        out = static_cast<int>(n);
+        return true;
+    }
+    static void send(ScenarioRunner& r, InputEvent::Kind k, std::optional<Vec2> at, int finger = 1) {
+        r.rt_.input().queue({k, finger, at});
+    }
+    /// The lowest finger not down: a tap or a drag never lifts a finger a `press` holds.
+    static int freeFinger(ScenarioRunner& r) {
+        const std::vector<FingerState>& down = r.rt_.input().touches();
+        for (int f = 1;; ++f)
+            if (std::none_of(down.begin(), down.end(), [&](const FingerState& t) { return t.finger == f; })) return f;
+    }
     static void tapAt(ScenarioRunner& r, Vec2 at) {
-        send(r, InputEvent::Kind::Press, at);
+        const int f = freeFinger(r);
+        send(r, InputEvent::Kind::Press, at, f);
         r.runFrames(1);
-        send(r, InputEvent::Kind::Release, at);
+        send(r, InputEvent::Kind::Release, at, f);
         r.runFrames(1);
     }
 
@@ -403,31 +430,35 @@ struct ScenarioRunner::Commands {
         if (next < w.size() &&
             (w.size() != next + 2 || w[next] != "over" || !number(w[next + 1], over) || over < 0 || over > 3600))
             return l.fail(err);
-        send(r, InputEvent::Kind::Press, a);
+        const int f = freeFinger(r);
+        send(r, InputEvent::Kind::Press, a, f);
         r.runFrames(1);
         int steps = std::max(2, static_cast<int>(over / r.dt_));
         for (int i = 1; i <= steps; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(steps);
-            send(r, InputEvent::Kind::Move, a + (b - a) * t);
+            send(r, InputEvent::Kind::Move, a + (b - a) * t, f);
             if (fling && i == steps) break;
             r.runFrames(1);
         }
-        send(r, InputEvent::Kind::Release, b);
+        send(r, InputEvent::Kind::Release, b, f);
         r.runFrames(1);
         return true;
     }
     template <InputEvent::Kind K>
     static bool pointerAt(ScenarioRunner& r, const Line& l, std::string& err) {
         Vec2 at;
-        if (!l.arity(3, err) || !point(r, l, 1, at, err)) return false;
-        send(r, K, at);
+        int f;
+        if (l.w.size() != 3 && l.w.size() != 5) return l.fail(err);
+        if (!point(r, l, 1, at, err) || !finger(l, 3, f, err)) return false;
+        send(r, K, at, f);
         r.runFrames(1);
         return true;
     }
     template <InputEvent::Kind K>
     static bool pointerEnd(ScenarioRunner& r, const Line& l, std::string& err) {
-        if (!l.arity(1, err)) return false;
-        send(r, K, {});
+        int f;
+        if (!finger(l, 1, f, err)) return false;
+        send(r, K, std::nullopt, f);  // where the finger last was
         r.runFrames(1);
         return true;
     }
@@ -437,7 +468,7 @@ struct ScenarioRunner::Commands {
             err = "only the back key exists";
             return false;
         }
-        send(r, InputEvent::Kind::Back, {});
+        send(r, InputEvent::Kind::Back, std::nullopt, 0);
         r.runFrames(1);
         return true;
     }
@@ -531,10 +562,10 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
         {"tap", "tap SELECTOR", &C::tap},
         {"tap-at", "tap-at X Y", &C::tapAtPoint},
         {"drag", "drag SELECTOR to SELECTOR|X Y [over SECONDS] [fling]", &C::drag},
-        {"press", "press X Y", &C::pointerAt<K::Press>},
-        {"move", "move X Y", &C::pointerAt<K::Move>},
-        {"release", "release", &C::pointerEnd<K::Release>},
-        {"cancel", "cancel", &C::pointerEnd<K::Cancel>},
+        {"press", "press X Y [finger N]", &C::pointerAt<K::Press>},
+        {"move", "move X Y [finger N]", &C::pointerAt<K::Move>},
+        {"release", "release [finger N]", &C::pointerEnd<K::Release>},
+        {"cancel", "cancel [finger N]", &C::pointerEnd<K::Cancel>},
         {"key", "key back", &C::key},
         {"dialog", "dialog positive|negative|cancel", &C::dialog},
         {"pref set", "pref set KEY INT", &C::prefSet},

@@ -2,7 +2,8 @@
 // Drives a running game from a scenario file and writes the trace. Commands, one a line ('#' comments),
 // are listed with their usage in one table, `commands()` (wait, frames, tap, tap-at, drag, press, move,
 // release, cancel, key back, dialog, pref set|set-string|delete, clock, load, dump, screenshot).
-// Points X Y are world units seen through the main camera. Selectors: /Root/Child, @Type, @Type[n],
+// Points X Y are world units seen through the main camera; pointer lines take `finger N` at their
+// end (finger 1 when omitted, as taps and drags use). Selectors: /Root/Child, @Type, @Type[n],
 // followed by .field or .field[i] through references held in script fields.
 #include <functional>
 #include <istream>

@@ -30,17 +30,17 @@ TEST_F(InputTest, FirstTouchPhasesFrameByFrame) {
     };
     const std::vector<Step> steps = {
         {{}, kNone},
-        {{{K::Press, 0, {100, 100}}}, P(FingerPhase::Down)},
+        {{{K::Press, 0, Vec2{100, 100}}}, P(FingerPhase::Down)},
         {{}, P(FingerPhase::Still)},
-        {{{K::Move, 0, {120, 90}}}, P(FingerPhase::Moving)},
+        {{{K::Move, 0, Vec2{120, 90}}}, P(FingerPhase::Moving)},
         {{}, P(FingerPhase::Still)},
-        {{{K::Release, 0, {120, 90}}}, P(FingerPhase::Up)},
+        {{{K::Release, 0, Vec2{120, 90}}}, P(FingerPhase::Up)},
         {{}, kNone},
-        {{{K::Press, 0, {10, 10}}}, P(FingerPhase::Down)},
+        {{{K::Press, 0, Vec2{10, 10}}}, P(FingerPhase::Down)},
         {{{K::Cancel, 0, {}}}, P(FingerPhase::Lost)},
         {{}, kNone},
         // Pressed and lifted within one frame: Down, then Up the next frame.
-        {{{K::Press, 0, {5, 5}}, {K::Release, 0, {5, 5}}}, P(FingerPhase::Down)},
+        {{{K::Press, 0, Vec2{5, 5}}, {K::Release, 0, Vec2{5, 5}}}, P(FingerPhase::Down)},
         {{}, P(FingerPhase::Up)},
         {{}, kNone},
     };
@@ -49,8 +49,8 @@ TEST_F(InputTest, FirstTouchPhasesFrameByFrame) {
 }
 
 TEST_F(InputTest, TouchCarriesPositionAndDelta) {
-    frameWith({{K::Press, 3, {100, 100}}});
-    frameWith({{K::Move, 3, {110, 100}}, {K::Move, 3, {130, 95}}});
+    frameWith({{K::Press, 3, Vec2{100, 100}}});
+    frameWith({{K::Move, 3, Vec2{110, 100}}, {K::Move, 3, Vec2{130, 95}}});
     FingerState t = Input::finger(0);
     EXPECT_EQ(t.finger, 3);
     EXPECT_EQ(t.position, (Vec2{130, 95}));
@@ -60,19 +60,19 @@ TEST_F(InputTest, TouchCarriesPositionAndDelta) {
 }
 
 TEST_F(InputTest, TheFirstTouchStaysFirstWhileASecondComesAndGoes) {
-    frameWith({{K::Press, 1, {100, 100}}});
-    frameWith({{K::Press, 2, {500, 500}}});
+    frameWith({{K::Press, 1, Vec2{100, 100}}});
+    frameWith({{K::Press, 2, Vec2{500, 500}}});
     EXPECT_EQ(Input::fingerCount(), 2);
     EXPECT_EQ(Input::finger(0).finger, 1);
     EXPECT_EQ(Input::finger(1).phase, FingerPhase::Down);
-    frameWith({{K::Release, 2, {500, 500}}});
+    frameWith({{K::Release, 2, Vec2{500, 500}}});
     frameWith({});
     EXPECT_EQ(Input::fingerCount(), 1);
     EXPECT_EQ(Input::finger(0).finger, 1);
     EXPECT_EQ(Input::finger(0).phase, FingerPhase::Still);
     // Out-of-range indices and strays from unknown fingers are harmless.
     EXPECT_EQ(Input::finger(5).finger, 0);
-    frameWith({{K::Move, 9, {1, 1}}, {K::Release, 9, {1, 1}}});
+    frameWith({{K::Move, 9, Vec2{1, 1}}, {K::Release, 9, Vec2{1, 1}}});
     EXPECT_EQ(Input::fingerCount(), 1);
 }
 

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Api.h"
 #include "platform/RegisterPlatform.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -90,7 +95,7 @@ struct PointerRouterTest : ::testing::Test {
     }
     // The screen is 1600 x 1000 and the camera shows 16 x 10 units: 100 px per unit, origin at the centre.
     static Vec2 px(float wx, float wy) { return {800 + wx * 100, 500 + wy * 100}; }
-    void send(InputEvent::Kind k, Vec2 at, int finger = 0) {
+    void send(InputEvent::Kind k, std::optional<Vec2> at, int finger = 0) {
         rt->input().queue({k, finger, at});
         rt->frame(1.f / 60);
     }
@@ -123,17 +128,81 @@ TEST_F(PointerRouterTest, ClickVersusDrag) {
     }
 }
 
-TEST_F(PointerRouterTest, MovingAwayFromAClickOnlyObjectCancelsTheClick) {
+// The drag threshold is a length on the real screen: the same slip in millimetres is a tap or a
+// drag at any density. Where nothing drags, a release on the object taps however far the finger went.
+TEST_F(PointerRouterTest, TapSlopIsMillimetresOfTheRealScreen) {
+    struct Case {
+        float dpi;
+        float slipMm;
+        bool draggable;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> tap = {"A.down", "A.up", "A.click"};
+    const std::vector<std::string> drag = {"A.down", "A.begin", "A.drag", "A.up", "A.end"};
+    const std::vector<std::string> click = {"B.click"};
+    const Case cases[] = {
+        {160, 0, true, tap},    {160, 2, true, tap},    {160, 3, true, drag},   {320, 0, true, tap},
+        {320, 2, true, tap},    {320, 3, true, drag},   {160, 0, false, click}, {160, 2, false, click},
+        {160, 3, false, click}, {320, 0, false, click}, {320, 2, false, click}, {320, 3, false, click},
+        {320, 8, false, click},  // a wander across most of the object
+    };
+    Node* a = piece("A", -4, 0, 0);
+    Node* b = Objects::create("B");
+    b->transform().setPosition({4, 0, 0});
+    b->add<BoxShape>()->size = {2, 2};
+    b->add<Clickee>();
+    for (const Case& c : cases) {
+        rt->pointer().setDpi(c.dpi);
+        const float slip = c.slipMm * c.dpi / 25.4f;
+        Vec2 at = rt->pointer().screenPointOf(c.draggable ? *a : *b) - Vec2{slip / 2, 0};
+        g_log.clear();
+        send(InputEvent::Kind::Press, at);
+        send(InputEvent::Kind::Move, at + Vec2{slip, 0});
+        send(InputEvent::Kind::Release, at + Vec2{slip, 0});
+        EXPECT_EQ(g_log, c.expected) << c.slipMm << " mm at " << c.dpi << " dpi on " << (c.draggable ? "A" : "B");
+    }
+    // Nothing believable from the system: the default density.
+    for (float bad : {0.f, -5.f, 1e9f, std::nanf("")}) {
+        rt->pointer().setDpi(bad);
+        EXPECT_FLOAT_EQ(rt->pointer().dpi(), PointerRouter::kDefaultDpi) << bad;
+    }
+    EXPECT_NEAR(rt->pointer().dragThreshold(), 15.75f, 0.01f);
+}
+
+// A tap target that slid away under the finger (a house in the row the finger drags) was swiped,
+// not tapped, however it lies under the finger at the release; it stops looking pressed as it goes.
+TEST_F(PointerRouterTest, ATapTargetCarriedAlongUnderTheFingerIsNoTap) {
     Node* b = Objects::create("B");
     b->add<BoxShape>()->size = {2, 2};
     b->add<Clickee>();
     send(InputEvent::Kind::Press, px(0, 0));
-    send(InputEvent::Kind::Move, px(0.5f, 0));  // 50 px: no longer a tap, still over B
-    send(InputEvent::Kind::Release, px(0.5f, 0));
+    EXPECT_TRUE(rt->pointer().isPressed(*b));
+    b->transform().setPosition({1.5f, 0, 0});
+    send(InputEvent::Kind::Move, px(1.5f, 0));
+    EXPECT_FALSE(rt->pointer().isPressed(*b)) << "no longer shown pressed: it cannot be a tap now";
+    send(InputEvent::Kind::Release, px(1.5f, 0));
     EXPECT_TRUE(g_log.empty());
-    send(InputEvent::Kind::Press, px(0, 0));
-    send(InputEvent::Kind::Release, px(0, 0));
+    send(InputEvent::Kind::Press, px(1.5f, 0));
+    send(InputEvent::Kind::Release, px(1.5f, 0));
     EXPECT_EQ(g_log, (std::vector<std::string>{"B.click"}));
+}
+
+// The pixel at the screen's corner is a pixel like any other: a release there lands there.
+TEST_F(PointerRouterTest, AReleaseAtTheOriginPixelLandsThere) {
+    Node* p = piece("Piece", -6, -3, 10);
+    p->get<Pointee>()->follow = true;
+    Node* corner = Objects::create("Corner");
+    corner->transform().setPosition({-8, -5, 0});
+    corner->add<BoxShape>()->size = {0.4f, 0.4f};
+    corner->add<Catcher>();
+    send(InputEvent::Kind::Press, px(-6, -3));
+    send(InputEvent::Kind::Move, px(-7, -4));
+    send(InputEvent::Kind::Move, px(-7.5f, -4.5f));
+    g_log.clear();
+    send(InputEvent::Kind::Release, Vec2{0, 0});
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Piece.up", "Corner.drop", "Piece.end"}));
+    EXPECT_EQ(Input::fingerCount(), 1);
+    EXPECT_EQ(Input::finger(0).position, (Vec2{0, 0}));
 }
 
 TEST_F(PointerRouterTest, DropReachesTheTargetBeneathTheDraggedPieceBeforeItsEndDrag) {
@@ -289,20 +358,117 @@ TEST_F(PointerRouterTest, AReleaseOrMoveWithoutAPressIsIgnored) {
     EXPECT_FALSE(rt->pointer().pressed());
 }
 
-TEST_F(PointerRouterTest, ASecondFingerNeitherBreaksADragNorClicks) {
-    Node* a = piece("A", -3, 0, 0);
+// A finger resting anywhere (a palm, the other hand) never blocks another finger's tap, before the
+// resting one lifts or after.
+TEST_F(PointerRouterTest, AFingerRestingAnywhereNeverBlocksAnothersTap) {
+    struct Case {
+        const char* rest;    ///< what the resting finger lies on
+        const char* tapped;  ///< what the other finger taps
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Background", "Gnome", {"Gnome.down", "Gnome.up", "Gnome.click"}},
+        {"Background", "House", {"House.click"}},
+        {"Background", "Frame", {"Frame.click"}},
+        // The resting finger's own lift, still on its object, is a (long) tap of its own.
+        {"Toy", "Gnome", {"Toy.down", "Gnome.down", "Gnome.up", "Gnome.click", "Toy.up", "Toy.click"}},
+        {"Toy", "House", {"Toy.down", "House.click", "Toy.up", "Toy.click"}},
+        {"Toy", "Frame", {"Toy.down", "Frame.click", "Toy.up", "Toy.click"}},
+        {"Button", "Gnome", {"Gnome.down", "Gnome.up", "Gnome.click", "Button.click"}},
+        {"Button", "House", {"House.click", "Button.click"}},
+        {"Button", "Frame", {"Frame.click", "Button.click"}},
+    };
+    Objects::create("Background")->add<BoxShape>()->size = {16, 10};
+    piece("Toy", -5, 2, 1);
+    Node* button = Objects::create("Button");
+    button->transform().setPosition({5, 3, 0});
+    button->add<BoxShape>()->size = {1, 1};
+    button->add<Clickee>();
+    piece("Gnome", -2, -2, 1);
+    Node* house = Objects::create("House");
+    house->transform().setPosition({2, -2, 0});
+    house->add<BoxShape>()->size = {2, 2};
+    house->add<Clickee>();
+    // A frame's picture: the handler is on the frame, above the part that is hit.
+    Node* frame = Objects::create("Frame");
+    frame->transform().setPosition({5, -2, 0});
+    frame->add<Clickee>();
+    Node* picture = Objects::create("Picture", frame);
+    picture->add<SpriteView>()->drawOrder = 2;
+    picture->add<BoxShape>()->size = {1.5f, 1.5f};
+    for (const Case& c : cases) {
+        Node* rest = rt->world().findPath(std::string("/") + c.rest);
+        Vec2 restAt = std::string(c.rest) == "Background" ? px(-7, -4) : rt->pointer().screenPointOf(*rest);
+        Vec2 tapAt = rt->pointer().screenPointOf(*rt->world().findPath(std::string("/") + c.tapped));
+        g_log.clear();
+        send(InputEvent::Kind::Press, restAt, 2);
+        send(InputEvent::Kind::Press, tapAt, 1);
+        send(InputEvent::Kind::Release, tapAt, 1);
+        send(InputEvent::Kind::Release, restAt, 2);
+        EXPECT_EQ(g_log, c.expected) << c.rest << " / " << c.tapped;
+        EXPECT_FALSE(rt->pointer().pressed());
+    }
+}
+
+// Each finger carries its own toy: interleaved moves, and each lands where its finger let go.
+TEST_F(PointerRouterTest, TwoFingersDragTwoToys) {
+    Node* a = piece("A", -4, 0, 0);
+    Node* b = piece("B", 4, 0, 0);
+    a->get<Pointee>()->follow = b->get<Pointee>()->follow = true;
+    send(InputEvent::Kind::Press, px(-4, 0), 1);
+    send(InputEvent::Kind::Press, px(4, 0), 2);
+    for (int i = 1; i <= 4; ++i) {
+        rt->input().queue({InputEvent::Kind::Move, 1, px(-4, static_cast<float>(i))});
+        rt->input().queue({InputEvent::Kind::Move, 2, px(4 - static_cast<float>(i), -1)});
+        rt->frame(1.f / 60);
+    }
+    EXPECT_EQ(rt->pointer().dragObject(), a) << "the oldest finger's piece";
+    send(InputEvent::Kind::Release, px(-4, 4), 1);
+    EXPECT_EQ(rt->pointer().dragObject(), b);
+    send(InputEvent::Kind::Release, px(0, -1), 2);
+    EXPECT_NEAR(a->transform().position().x, -4, 1e-4);
+    EXPECT_NEAR(a->transform().position().y, 4, 1e-4);
+    EXPECT_NEAR(b->transform().position().x, 0, 1e-4);
+    EXPECT_NEAR(b->transform().position().y, -1, 1e-4);
+    for (const char* n : {"A", "B"}) EXPECT_EQ(std::count(g_log.begin(), g_log.end(), std::string(n) + ".end"), 1) << n;
+    EXPECT_FALSE(rt->pointer().dragging());
+}
+
+// One object, one finger: a second finger on a held object does not reach it, and the first keeps
+// its drag; once the first lifts, the object answers a finger again.
+TEST_F(PointerRouterTest, AnObjectHeldByOneFingerIgnoresAnother) {
+    Node* a = piece("A", 0, 0, 0);
     a->get<Pointee>()->follow = true;
-    piece("B", 3, 0, 0);
-    send(InputEvent::Kind::Press, px(-3, 0), 1);
-    send(InputEvent::Kind::Move, px(-2, 0), 1);
-    send(InputEvent::Kind::Press, px(3, 0), 2);  // a second finger rests on B
-    send(InputEvent::Kind::Move, px(3.5f, 0), 2);
-    send(InputEvent::Kind::Release, px(3.5f, 0), 2);
-    EXPECT_TRUE(rt->pointer().dragging());
-    send(InputEvent::Kind::Move, px(-1, 0), 1);
-    send(InputEvent::Kind::Release, px(-1, 0), 1);
+    send(InputEvent::Kind::Press, px(0, 0), 1);
+    send(InputEvent::Kind::Move, px(0.5f, 0), 1);
+    send(InputEvent::Kind::Press, px(0.5f, 0), 2);
+    send(InputEvent::Kind::Move, px(3, 3), 2);
+    send(InputEvent::Kind::Release, px(3, 3), 2);
+    send(InputEvent::Kind::Move, px(1, 0), 1);
+    send(InputEvent::Kind::Release, px(1, 0), 1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"A.down", "A.begin", "A.drag", "A.drag", "A.up", "A.end"}));
-    EXPECT_NEAR(a->transform().position().x, -1, 1e-4);
+    EXPECT_NEAR(a->transform().position().x, 1, 1e-4);
+    g_log.clear();
+    send(InputEvent::Kind::Press, px(1, 0), 2);
+    send(InputEvent::Kind::Release, px(1, 0), 2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.down", "A.up", "A.click"}));
+}
+
+// A cancel ends only its own finger's gesture.
+TEST_F(PointerRouterTest, ACancelEndsOnlyItsFinger) {
+    Node* a = piece("A", -4, 0, 0);
+    a->get<Pointee>()->follow = true;
+    piece("B", 4, 0, 0);
+    send(InputEvent::Kind::Press, px(-4, 0), 1);
+    send(InputEvent::Kind::Move, px(-3, 0), 1);
+    send(InputEvent::Kind::Press, px(4, 0), 2);
+    send(InputEvent::Kind::Cancel, std::nullopt, 2);
+    EXPECT_TRUE(rt->pointer().dragging());
+    send(InputEvent::Kind::Move, px(-2, 0), 1);
+    send(InputEvent::Kind::Release, std::nullopt, 1);  // where the finger last was
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"A.down", "A.begin", "A.drag", "B.down", "B.up", "A.drag", "A.up", "A.end"}));
+    EXPECT_NEAR(a->transform().position().x, -2, 1e-4);
 }
 
 TEST_F(PointerRouterTest, APressAfterALostReleaseCancelsTheOldGesture) {
@@ -411,6 +577,26 @@ TEST_F(TapPickTest, ATapLiftsAndTheNextTapDeliversTheDrop) {
     Prefs::remove(PointerRouter::kTapPickKey);
 }
 
+// Tap to pick with any finger: a finger resting on the background neither blocks the lift nor the
+// drop, nor lets the lifted piece go; the tap that drops may come from a third finger.
+TEST_F(TapPickTest, AnyFingerPicksAndDropsWhileAnotherRests) {
+    Node* p = carried("C", -4, 0);
+    Node* zone = Objects::create("Zone");
+    zone->transform().setPosition({4, 0, 0});
+    zone->add<BoxShape>()->size = {2, 2};
+    zone->add<Catcher>();
+    send(InputEvent::Kind::Press, px(0, -4), 5);  // resting, on nothing
+    send(InputEvent::Kind::Press, px(-4, 0), 1);
+    send(InputEvent::Kind::Release, px(-4, 0), 1);
+    wait(0.5f);
+    EXPECT_EQ(rt->pointer().heldObject(), p) << "still held while the other finger rests";
+    send(InputEvent::Kind::Press, px(4, 0), 3);
+    send(InputEvent::Kind::Release, px(4, 0), 3);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"C.begin", "C.drag", "Zone.drop", "C.end"}));
+    EXPECT_TRUE(rt->pointer().pressed()) << "the resting finger is still down";
+    send(InputEvent::Kind::Release, std::nullopt, 5);
+}
+
 TEST_F(TapPickTest, AHeldPieceRisesAndSwaysGentlyAboveTheTap) {
     Node* p = carried("C", 0, 0);
     tap(px(0, 0));
@@ -478,6 +664,55 @@ TEST_F(TapPickTest, OnlyPiecesWithoutATapReactionAreLifted) {
         tap(px(4, 0));
         EXPECT_EQ(g_log, c.expected) << c.name;
     }
+}
+
+// A piece leaving the floor says so with a soft sound of its own, once per lift: a drag starting on
+// it or a tap picking it up; a tap on a button or a drag of nothing lifts nothing.
+TEST_F(TapPickTest, ALiftedPieceMakesItsOwnSoftSound) {
+    std::vector<std::string> clips;
+    rt->trace().setSink([&](const std::string& l) {
+        auto j = nlohmann::json::parse(l);
+        if (j["ev"] == "overlay") clips.push_back(j["clip"]);
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        int lifts;
+    };
+    carried("C", -4, 0);
+    Node* b = Objects::create("B");
+    b->transform().setPosition({4, 0, 0});
+    b->add<BoxShape>()->size = {2, 2};
+    b->add<Clickee>();
+    const Case cases[] = {
+        {"drag",
+         [&] {
+             send(InputEvent::Kind::Press, px(-4, 0));
+             for (int i = 1; i <= 4; ++i) send(InputEvent::Kind::Move, px(-4, static_cast<float>(i) * 0.5f));
+             send(InputEvent::Kind::Release, std::nullopt);
+         },
+         1},
+        {"tap to pick, then the tap that drops",
+         [&] {
+             tap(rt->pointer().screenPointOf(*rt->world().findPath("/C")));
+             tap(px(0, -3));
+         },
+         1},
+        {"a button", [&] { tap(px(4, 0)); }, 0},
+        {"over nothing",
+         [&] {
+             send(InputEvent::Kind::Press, px(0, 4));
+             send(InputEvent::Kind::Move, px(2, 4));
+             send(InputEvent::Kind::Release, std::nullopt);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        clips.clear();
+        c.play();
+        EXPECT_EQ(clips, std::vector<std::string>(static_cast<std::size_t>(c.lifts), Runtime::kLiftClip)) << c.name;
+    }
+    rt->trace().setSink({});
 }
 
 }  // namespace

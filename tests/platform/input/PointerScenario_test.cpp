@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Api.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "support/TestRuntime.h"
 
@@ -76,6 +77,25 @@ TEST_F(PointerScenarioTest, PressMoveCancelEndsTheDragWithoutADrop) {
     make("Vase", {2, 0}, 0)->add<Slot>();
     ASSERT_TRUE(run("press 0 0\nmove 1 0\nmove 2 0\ncancel\nrelease\n"));
     EXPECT_EQ(g_seen, (std::vector<std::string>{"end"}));
+}
+
+// Fingers by number: a second finger carries its own piece while the first holds another, and a
+// tap in between lands whatever rests on the screen.
+TEST_F(PointerScenarioTest, RunnerFingersEachCarryTheirOwnPiece) {
+    Node* a = make("A", {-4, 0}, 10);
+    a->add<Piece>();
+    Node* b = make("B", {4, 0}, 10);
+    b->add<Piece>();
+    make("Bowl", {0, 3}, 0)->add<Slot>();
+    ASSERT_TRUE(
+        run("press -4 0\nmove -4 -1\npress 4 0 finger 2\nmove 4 -2 finger 2\ntap /Bowl\nmove -4 -3 finger 1\n"
+            "release finger 2\nmove -3 -3\ncancel\n"));
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"click Bowl", "end", "end"}));
+    EXPECT_NEAR(a->transform().position().x, -3, 1e-3);
+    EXPECT_NEAR(a->transform().position().y, -3, 1e-3);
+    EXPECT_NEAR(b->transform().position().x, 4, 1e-3);
+    EXPECT_NEAR(b->transform().position().y, -2, 1e-3);
+    EXPECT_FALSE(rt->pointer().pressed());
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(PhysicsTest, DraggingAPieceIntoATriggerZoneStartsAndEndsAContact) {
     step();
     EXPECT_TRUE(g_log.empty());
     auto send = [&](InputEvent::Kind k, Vec2 world) {
-        rt->input().queue({k, 0, {800 + world.x * 100, 500 + world.y * 100}});
+        rt->input().queue({k, 0, Vec2{800 + world.x * 100, 500 + world.y * 100}});
         rt->frame(1.f / 60);
     };
     send(InputEvent::Kind::Press, {-4, 0});

@@ -164,6 +164,17 @@ key back
     EXPECT_EQ(Platform::clock().nowLocal(), 25 * 3600);
 }
 
+// A dump says which object a finger holds down: from the press frame until the release or the cancel.
+TEST_F(RunnerTest, ADumpShowsTheObjectAFingerHolds) {
+    ASSERT_TRUE(
+        run("dump /Box\npress 2 1\ndump /Box\ndump /Friend\nmove 2.05 1\ndump /Box\nrelease\ndump /Box\n"
+            "press 2 1 finger 3\ndump /Box\ncancel finger 3\ndump /Box\n"))
+        << error;
+    std::vector<bool> pressed;
+    for (auto& d : of("dump")) pressed.push_back(d["state"]["pressed"].get<bool>());
+    EXPECT_EQ(pressed, (std::vector<bool>{false, true, false, true, false, true, false}));
+}
+
 TEST_F(RunnerTest, TapsAndDragsGoThroughHitTesting) {
     ASSERT_TRUE(run("tap /Box\ntap @Talker.friend\ntap-at 2.5 1.5\ntap-at 6 -4\ndrag /Friend to 4 -3 over 0.2\n"))
         << error;
@@ -222,7 +233,10 @@ TEST_F(RunnerTest, DialogsAreAnsweredAndBadLinesStopTheRun) {
           // numbers from outside: not finite, past their range, or not whole
           "wait inf", "wait nan", "wait -1", "wait 1e9", "wait 1e39", "frames 3000000000", "frames 1.5", "frames -1",
           "pref set k 3000000000", "pref set k 1.5", "tap-at inf 0", "tap-at 1e30 0", "press nan 0", "clock +inf",
-          "clock +1e30", "drag /Box to 1 1 over 1e30", "tap /Box[99999999999]"}) {
+          "clock +1e30", "drag /Box to 1 1 over 1e30", "tap /Box[99999999999]",
+          // fingers: 1 to 10, named after the point
+          "press 0 0 finger 0", "press 0 0 finger 11", "move 0 0 finger", "release finger x", "cancel 2",
+          "release finger 1 2", "press 0 0 hand 2"}) {
         EXPECT_FALSE(run(std::string("wait 0.1\n") + bad + "\n")) << bad;
         EXPECT_NE(error.find("t.txt:2:"), std::string::npos) << error;
     }

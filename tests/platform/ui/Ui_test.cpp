@@ -201,7 +201,7 @@ TEST_F(UiTest, ScrollViewFollowsTheFingerAndItsScrollbar) {
     EXPECT_FLOAT_EQ(content->transform().localPosition().x, 600);
 
     auto send = [&](InputEvent::Kind k, float x) {
-        rt->input().queue({k, 0, {x, 500}});
+        rt->input().queue({k, 0, Vec2{x, 500}});
         rt->frame(1.f / 60);
     };
     send(InputEvent::Kind::Press, 900);
