@@ -12,6 +12,10 @@ pkgs=(build-essential cmake ninja-build pkg-config
       xvfb xauth
       python3-fonttools)
 if [ "${1:-}" = test ]; then pkgs+=(default-jdk-headless groovy clang-14 libclang-rt-14-dev iwyu espeak-ng sox libsox-fmt-all vorbis-tools); fi
+# `deps.sh web`: the browser build (emscripten, and dpkg-dev for the libraries' source packages);
+# `deps.sh web-test`: also the browser its test drives and the imaging library it compares pictures with.
+if [ "${1:-}" = web ] || [ "${1:-}" = web-test ]; then pkgs+=(emscripten dpkg-dev); fi
+if [ "${1:-}" = web-test ]; then pkgs+=(chromium python3-websocket python3-pil); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

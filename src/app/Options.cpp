@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/core/NumberText.h"
+
 namespace raduga {
 
 namespace {
@@ -23,7 +25,7 @@ struct Option {
 std::string parseSeconds(const std::string& text, float lo, float hi, bool loOpen, float& out) {
     float v = 0;
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
+    auto [p, ec] = readNumber(text.data(), end, v);
     if (ec != std::errc() || p != end || !std::isfinite(v)) return "expects a number of seconds, not \"" + text + "\"";
     if ((loOpen ? v <= lo : v < lo) || v > hi) {
         return "expects seconds " + std::string(loOpen ? "above " : "from ") + std::to_string(lo) + " up to " +

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>  // IWYU pragma: keep (libc++ declares the string streams only here)
 
 #include "platform/Api.h"
 

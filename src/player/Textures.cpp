@@ -31,9 +31,10 @@ constexpr std::size_t kHalfDepthBytes = std::size_t{8} << 20;
 constexpr int kMaxWhole = 4096;                           // longest side of a raster made whole
 constexpr int kMaxRegioned = 16384;                       // ... and of one made only where it shows
 constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
-constexpr double kUploadMs = 1.0;  // main-thread time per frame for uploading what the workers made
-constexpr int kSteadyFrames = 30;  // a size held this long is made exactly, though a near one is drawn meanwhile
-constexpr float kAhead = 1.25f;    // a growing picture is made this much larger than asked
+constexpr double kUploadMs = 1.0;         // main-thread time per frame for uploading what the workers made
+constexpr double kBetweenFramesMs = 6.0;  // without threads: main-thread time per frame for making pictures
+constexpr int kSteadyFrames = 30;         // a size held this long is made exactly, though a near one is drawn meanwhile
+constexpr float kAhead = 1.25f;           // a growing picture is made this much larger than asked
 constexpr float kNearBelow = 0.97f, kNearAbove = 1.3f;  // a raster this near the wanted size may be drawn scaled
 
 double msSince(std::chrono::steady_clock::time_point t) {
@@ -452,7 +453,7 @@ void Textures::queue(const Want& want, const std::string& key, bool waiting) {
     ++pendingPaths_[want.path];
     std::lock_guard<std::mutex> lock(mu_);
     jobs_.push_back(std::move(job));
-    if (workers_.empty()) {
+    if (workers_.empty() && threads_) {
         // Two to four threads: enough to make a scene's pictures within a fade, while the main
         // thread keeps a core for itself.
         unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
@@ -523,8 +524,31 @@ void Textures::work() {
         // The scratch of making pictures is freed in the workers' own heaps: give those pages back
         // once the work is done (here, off the main thread: a trim takes milliseconds), rather than
         // keep them as resident memory for the rest of the run.
+#ifdef __GLIBC__
         if (idle) malloc_trim(0);
+#else
+        (void)idle;  // only glibc can give the pages back
+#endif
     }
+}
+
+void Textures::workBetweenFrames(double budgetMs) {
+    auto t0 = std::chrono::steady_clock::now();
+    while (msSince(t0) < budgetMs) {
+        Job job;
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            if (jobs_.empty()) break;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        makeBands(job, [this](const Band& b) {
+            if (b.last) ++workerRasters_;
+            takeBand(b);
+            return true;
+        });
+    }
+    workMs_ += msSince(t0);
 }
 
 void Textures::collectDone(double budgetMs) {
@@ -990,6 +1014,7 @@ SDL_Texture* Textures::dot() {
 }
 
 void Textures::endFrame() {
+    if (async_ && !threads_) workBetweenFrames(kBetweenFramesMs);
     collectDone(async_ ? kUploadMs : 1e9);
     lastWorkMs_ = workMs_;
     firstFrame_ = false;

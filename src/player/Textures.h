@@ -119,7 +119,7 @@ public:
     /// Text textures held, and how many were rendered so far.
     std::size_t textCount() const { return texts_.size(); }
     std::uint64_t textsMade() const { return textsMade_; }
-    /// Pictures the workers made so far.
+    /// Pictures the workers made so far (without threads: made between frames in their stead).
     std::uint64_t workerRasters() const { return workerRasters_; }
     /// Milliseconds the main thread spent in the last frame rasterising, uploading and waiting for
     /// pictures (the work that is not drawing).
@@ -133,6 +133,11 @@ public:
     /// made at once on the calling thread.
     void setAsync(bool on) { async_ = on; }
     bool async() const { return async_; }
+    /// Off where no threads can be started (the browser): what the workers would make is made on
+    /// the main thread at the end of each frame, a few milliseconds of it a frame.
+    void setThreads(bool on) { threads_ = on; }
+    /// Threads started so far to make pictures.
+    std::size_t threadCount() const { return workers_.size(); }
 
     /// Rounds a wanted pixel size up to the next bucket (quarter octaves), clamped to [8, 2048].
     static int bucket(float px);
@@ -215,12 +220,15 @@ private:
     Piece pieceOf(Entry& e);
     Want wantFor(const Sprite& s, float px, const SDL_Vertex* quad, int sw, int sh, bool whole = false);
     void work();
+    /// Without threads: the queued pictures made here, for about `budgetMs`.
+    void workBetweenFrames(double budgetMs);
     void collectDone(double budgetMs);
     void keep(const std::string& key, Entry e);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     void release();
 
     bool async_ = false;
+    bool threads_ = true;
     bool software_ = false;  ///< the renderer draws on the CPU: a smaller pixel is less memory for little time
     std::vector<std::thread> workers_;
     std::mutex mu_;

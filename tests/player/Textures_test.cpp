@@ -160,6 +160,28 @@ TEST_F(Pictures, NextScenePicturesAreMadeBeforeItsFirstFrameAndAreTheOnesDrawn) 
     EXPECT_LT(tex.rasterBytes(), std::size_t{3904} * 1984 * 4 * 3 / 4);
 }
 
+// Where no thread can start (the browser), the same pictures are made between frames on the main
+// thread, a few milliseconds a frame: still before the next scene's first frame, and never again.
+TEST_F(Pictures, WithoutThreadsTheNextScenePicturesAreMadeBetweenFrames) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    tex.setThreads(false);
+    painter->render(**rt);
+    (*rt)->scenes().expect("B");
+    int frames = 0;
+    for (; frames < 100 && tex.workerRasters() < 2; ++frames) painter->render(**rt);
+    ASSERT_EQ(tex.workerRasters(), 2u) << "made within " << frames << " frames";
+    EXPECT_EQ(tex.threadCount(), 0u);
+    ASSERT_TRUE((*rt)->scenes().loadNow("B"));
+    painter->render(**rt);
+    EXPECT_EQ(at(2080, 320), 0xE53935u) << "the ball";
+    EXPECT_PRED2(ground, at(1280, 800), 0x43A047u) << "the wall's middle";
+    painter->render(**rt);
+    EXPECT_EQ(tex.mainThreadRasters(), 0u) << "nothing made at once on the first frame";
+    EXPECT_EQ(tex.workerRasters(), 2u);
+    EXPECT_EQ(tex.threadCount(), 0u);
+}
+
 // Of the next scene's see-through sprites (about to fade in), the small ball is made ahead; the
 // wall, a screenful, is not: it would hold that memory until it shows.
 TEST_F(Pictures, ABigSeeThroughSpriteIsNotMadeAhead) {

@@ -1,8 +1,9 @@
 #include "platform/render/Sprite.h"
 
-#include <charconv>
 #include <cmath>
 #include <regex>
+
+#include "platform/core/NumberText.h"
 
 namespace raduga {
 
@@ -13,7 +14,7 @@ constexpr float kMaxSvgPx = 16384.f;  // larger art could not be rasterised anyw
 /// One length of an SVG header in px: 0 (no size) unless a plain number from above 0 to 16384.
 float svgLength(const std::string& s) {
     float v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = readNumber(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v <= 0 || v > kMaxSvgPx) return 0;
     return v;
 }

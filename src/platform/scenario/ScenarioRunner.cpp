@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
@@ -70,7 +71,7 @@ std::string restAfter(const std::string& s, std::size_t n) {
 bool number(const std::string& s, float& v) {
     double d = 0;
     const char* b = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
-    auto [p, ec] = std::from_chars(b, s.data() + s.size(), d);
+    auto [p, ec] = readNumber(b, s.data() + s.size(), d);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(d) || std::fabs(d) > 1e6) return false;
     v = static_cast<float>(d);
     return true;

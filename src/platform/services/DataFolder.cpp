@@ -3,14 +3,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>  // IWYU pragma: keep (libc++ declares the string streams only here)
 #include <system_error>
 
 namespace raduga {
 
 namespace fs = std::filesystem;
+
+namespace {
+std::atomic<std::uint64_t> changes{0};
+}  // namespace
+
+std::uint64_t fileChanges() { return changes.load(std::memory_order_relaxed); }
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     std::error_code ec;
@@ -42,6 +50,7 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
         }
     }
     if (!ok) ::unlink(tmp.c_str());
+    if (ok) changes.fetch_add(1, std::memory_order_relaxed);
     return ok;
 }
 
@@ -85,7 +94,9 @@ bool DataFolder::write(std::string_view name, std::string_view bytes) const {
 bool DataFolder::remove(std::string_view name) const {
     std::string p = path(name);
     std::error_code ec;
-    return !p.empty() && fs::remove(p, ec);
+    if (p.empty() || !fs::remove(p, ec)) return false;
+    changes.fetch_add(1, std::memory_order_relaxed);
+    return true;
 }
 
 }  // namespace raduga

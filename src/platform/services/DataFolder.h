@@ -2,6 +2,7 @@
 // Files of the game in its data folder, by plain file name: names cannot leave the folder, and
 // every write goes to a temporary file that is flushed to disk and renamed over the old one, so a
 // crash leaves the old file or the new one, never half of it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@ namespace raduga {
 
 /// Writes `bytes` to `path` through `path`.tmp, fsync and rename; false (old file kept) on failure.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
+
+/// Files written or removed so far by this process: a player whose disk is not the system's (the
+/// browser's IndexedDB) copies the folder out when this number moves.
+std::uint64_t fileChanges();
 
 class DataFolder {
 public:

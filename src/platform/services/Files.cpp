@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>  // IWYU pragma: keep (libc++ declares the string streams only here)
 #include <system_error>
 
 namespace raduga {

@@ -1,6 +1,5 @@
 #include "platform/services/PrefsFile.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -8,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>  // IWYU pragma: keep (libc++ declares the string streams only here)
 #include <system_error>
 
+#include "platform/core/NumberText.h"
 #include "platform/services/DataFolder.h"
 
 namespace raduga {
@@ -133,9 +134,7 @@ void PrefsFile::setFloat(const std::string& key, float value) {
         return;
     }
     // The float's shortest text, so the file says 0.6 rather than 0.60000002384185791.
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    const double d = std::strtod(std::string(buf, end).c_str(), nullptr);
+    const double d = std::strtod(numberText(value).c_str(), nullptr);
     values_[key] = d;
     kept_.erase(key);
     bool written = save();

@@ -119,17 +119,40 @@ std::optional<std::int64_t> Clock::parseIso(const std::string& text) {
 
 // ---- random ----
 
+namespace {
+
+// The full 128-bit product of two 64-bit numbers, by halves: no __int128 on 32-bit targets.
+void multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
+    const std::uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32, bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+    const std::uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+    const std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+    low = (mid << 32) | (ll & 0xFFFFFFFFu);
+    high = hh + (lh >> 32) + (hl >> 32) + (mid >> 32);
+}
+
+}  // namespace
+
+std::uint64_t Rng::below(std::uint64_t n) {
+    std::uint64_t high = 0, low = 0;
+    multiply(gen_(), n, high, low);
+    if (low < n) {
+        const std::uint64_t threshold = (0 - n) % n;
+        while (low < threshold) multiply(gen_(), n, high, low);
+    }
+    return high;
+}
+
 int Rng::range(int min, int max) {
     if (max <= min) return min;
-    std::uniform_int_distribution<int> d(min, max - 1);
-    return d(gen_);
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(below(span)));
 }
 
 float Rng::range(float min, float max) {
     if (max <= min) return min;
     // Closed range: the top value is reachable, as the game's draws expect.
-    std::uniform_int_distribution<std::uint32_t> d(0, 1u << 24);
-    return min + (max - min) * (static_cast<float>(d(gen_)) / static_cast<float>(1u << 24));
+    const auto step = static_cast<float>(below((1u << 24) + 1));
+    return min + (max - min) * (step / static_cast<float>(1u << 24));
 }
 
 // ---- device ----

@@ -67,10 +67,15 @@ private:
     std::string culture_;
 };
 
-/// Seeded random numbers: a scenario with a seed is repeatable.
+/// Seeded random numbers: a scenario with a seed is repeatable, and plays the same on every
+/// system (the engine is fully specified; the draws from it are made here, not by a standard
+/// library's distribution, whose algorithm each library chooses).
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : gen_(seed) {}
+    /// Uniform over [0, n) for n >= 1: the engine's next numbers scaled by multiplication, with
+    /// the few biased ones drawn again (the method libstdc++ 12 uses, so its games stay as they were).
+    std::uint64_t below(std::uint64_t n);
     /// Uniform over [min, max): max is never drawn; returns min when max <= min.
     int range(int min, int max);
     /// Uniform over the closed range [min, max].

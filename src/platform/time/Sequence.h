@@ -1,7 +1,18 @@
 #pragma once
 // Timed sequences as C++20 coroutines: `co_await wait(3.0f)`, `co_await nextFrame()`,
 // `co_await frameEnd()`, `co_await otherSequence()`. Owned by the Sequencer once started.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// An older libc++ (the browser build's) has the coroutine types under std::experimental only.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <utility>
 

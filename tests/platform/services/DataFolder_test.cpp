@@ -45,6 +45,22 @@ TEST_F(Folder, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(text, "old");
 }
 
+// The browser copies the folder out when the count moves: every change moves it, and nothing else.
+TEST_F(Folder, CountsWhatChangedTheFolder) {
+    std::uint64_t before = fileChanges();
+    ASSERT_TRUE(data.write("prefs.json", "{}"));
+    EXPECT_EQ(fileChanges(), before + 1) << "a write";
+    std::string text;
+    ASSERT_TRUE(data.read("prefs.json", text));
+    EXPECT_FALSE(data.write("../prefs.json", "{}"));
+    std::filesystem::create_directory(dir + "/MoreAppIcon_0.png.tmp");
+    EXPECT_FALSE(data.write("MoreAppIcon_0.png", "x"));
+    EXPECT_FALSE(data.remove("MoreAppIcon_1.png"));
+    EXPECT_EQ(fileChanges(), before + 1) << "reads, refused names, failed writes and removing nothing";
+    EXPECT_TRUE(data.remove("prefs.json"));
+    EXPECT_EQ(fileChanges(), before + 2) << "a removal";
+}
+
 TEST_F(Folder, NamesNeverLeaveTheFolder) {
     for (const char* bad :
          {"../prefs.json", "/etc/passwd", "a/b.png", ".hidden", "..", "", "MoreAppIcon_-1\n.png", "x\\y"}) {

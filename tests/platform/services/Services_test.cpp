@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
+
 using namespace raduga;
 
 namespace {
@@ -56,6 +59,29 @@ TEST(Rng, IntegersNeverReachTheMaximumAndFloatsCoverTheClosedRange) {
     EXPECT_EQ(r.range(5, 5), 5);
     Rng a(42), b(42);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000)) << "a seed repeats";
+}
+
+// The draws are the game's own, not a library's: on libstdc++ (this build) they must be the very
+// numbers its distributions gave before, so seeded scenarios keep their games; the browser and
+// Android builds, on libc++, then play the same games too. Spans cover the small draws the game
+// makes, one that needs a second draw often (just above half the engine's range) and the extremes.
+TEST(Rng, DrawsAsLibstdcxxDistributionsDidOnEveryLibrary) {
+    struct Span {
+        int min, max;
+    };
+    const Span spans[] = {{0, 2}, {0, 3}, {-5, 7}, {0, 1000}, {0, (1 << 30) + 1}, {INT_MIN, INT_MAX}, {-1, 0}};
+    for (std::uint64_t seed : {0ull, 1ull, 5ull, 42ull, 0xDEADBEEFull}) {
+        Rng mine(seed);
+        std::mt19937_64 engine(seed);
+        for (const Span& sp : spans) {
+            std::uniform_int_distribution<int> d(sp.min, sp.max - 1);
+            for (int i = 0; i < 200; ++i) ASSERT_EQ(mine.range(sp.min, sp.max), d(engine)) << seed << " " << sp.min;
+        }
+        std::uniform_int_distribution<std::uint32_t> f(0, 1u << 24);
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(mine.range(2.f, 4.f), 2.f + 2.f * (static_cast<float>(f(engine)) / static_cast<float>(1u << 24)));
+    }
+    EXPECT_EQ(Rng(3).below(1), 0u);
 }
 
 TEST(RemoteSettings, DefaultsUntilAFetchCompletes) {

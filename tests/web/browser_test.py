@@ -1,0 +1,365 @@
+#!/usr/bin/python3
+"""The browser build played in Debian's headless Chromium from a loopback server.
+
+    browser_test.py PAGE_FOLDER RADUGA [--shots FOLDER]
+
+PAGE_FOLDER is scripts/web.sh's output (build-web/), RADUGA the desktop binary whose headless
+screenshots (its software renderer) the browser's frames (WebGL) are compared with. Checks:
+Main's first frame; a house tapped opens its room, the browser's back button leaves it; a quiz
+answered by touch (also at a pixel ratio of 2); the sound let out by the first tap; two fingers
+at once; the turn-the-device card upright; the game's HTTP client through fetch; the store link
+in a new tab only after the grown-ups' gate; a preference kept across a reload; installable;
+offline start after the first visit; Main, a room and a quiz at several screen shapes matching
+the desktop's pictures of the same frame. Any error in the browser's console fails the run.
+--shots keeps every screenshot there (else they go with the run's folder).
+"""
+import argparse
+import io
+import os
+import shutil
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+import tempfile
+import threading
+import time
+
+from PIL import Image, ImageChops
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
+import devtools  # noqa: E402
+import serve  # noqa: E402
+
+# Per pixel, the largest channel difference a WebGL frame may show against the software renderer's,
+# and the share of pixels allowed beyond it. Edges are smoothed a little differently and may fall
+# half a pixel apart, so a pixel is measured against the closest of the other picture's pixels
+# within one step of it.
+PIXEL_TOLERANCE = 48
+OFF_SHARE = 0.005
+
+# Frames the compared pictures are taken at (1/60 s each): the scene's entrance has played out.
+COMPARED = [
+    # name, scene, seed, frames, viewports
+    ("main", "Main", 1, 480, [(1600, 1000), (2048, 1536), (2520, 1080)]),
+    ("room", "beli", 1, 240, [(1600, 1000), (2048, 1536), (2520, 1080)]),
+    ("quiz", "Cveti", 5, 300, [(1600, 1000), (2048, 1536), (2520, 1080)]),
+]
+
+
+class Failed(Exception):
+    pass
+
+
+def expect(ok, message):
+    if not ok:
+        raise Failed(message)
+
+
+class Server:
+    """The page folder on 127.0.0.1 at a free port, in a thread; stop() takes the network away."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.httpd = serve.make_server(folder, 0)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        if self.httpd:
+            self.httpd.shutdown()
+            self.httpd.server_close()
+            self.httpd = None
+
+
+def point(b, selector):
+    answer = b.evaluate("Module.ccall('raduga_web_point', 'string', ['string'], [%r])" % selector)
+    expect(answer and not answer.startswith("error"), "%s: %s" % (selector, answer))
+    x, y = answer.split()
+    return float(x), float(y)
+
+
+# The new page's first frame: the old page (marked before it goes) must not answer for it.
+FIRST_FRAME = "!window.radugaLeaving && window.Module && Module.radugaPage && Module.radugaPage.firstFrameMs > 0"
+
+
+def start(b, url, what):
+    b.evaluate("window.radugaLeaving = true")
+    b.navigate(url)
+    b.wait_for(FIRST_FRAME, 30, what)
+    return b.evaluate("Module.radugaPage.firstFrameMs")
+
+
+def reload(b, what):
+    b.evaluate("window.radugaLeaving = true")
+    b.reload()
+    b.wait_for(FIRST_FRAME, 30, what)
+
+
+def scene(b):
+    return b.evaluate("Module.radugaPage.scene")
+
+
+def play(server, shots, report):
+    with devtools.Browser(1600, 1000) as b:
+        ms = start(b, server.url, "Main's first frame")
+        report.append("Main's first frame drawn %.0f ms after the page began loading" % ms)
+        expect(scene(b) == "Main", "the first scene is %r, not Main" % scene(b))
+        save(shots, "play_main.png", b.screenshot())
+
+        # A house tapped opens its room: the main button leads to the houses, the one in the
+        # middle into its room.
+        b.pump(7.5)  # the opening plays before the button answers
+        b.tap(*point(b, "/Knopki/GlavnayaKnopka"))
+        b.wait_for("Module.radugaPage.scene === 'Domiki'", 5, "the houses after the main button")
+        b.pump(1.5)
+        b.tap(*point(b, "/Slider/Stage_1"))
+        b.wait_for("!['Main', 'Domiki'].includes(Module.radugaPage.scene)", 5, "a room after a house")
+        b.pump(1.0)
+        report.append("a house tapped opened the room %r" % scene(b))
+        save(shots, "play_room.png", b.screenshot())
+        # The browser's back button is the game's back key: out of the room to the houses.
+        b.evaluate("history.back()")
+        b.wait_for("Module.radugaPage.scene === 'Domiki'", 5, "the houses after the browser's back button")
+        report.append("the browser's back button left the room for the houses")
+
+        # A preference kept across a reload: the music switch on Main.
+        start(b, server.url, "Main again")
+        b.pump(8.0)  # the switch answers once the opening is over
+        saved = b.evaluate("Module.radugaPage.saved")
+        b.tap(*point(b, "@MusicOnOff"))
+        b.wait_for("Module.radugaPage.saved > %d" % saved, 5, "the switched music kept in IndexedDB")
+        reload(b, "the reload")
+        kept = b.evaluate("JSON.parse(new TextDecoder().decode(Module.FS.readFile('/data/prefs.json'))).musicOn")
+        expect(kept == 0, "after a reload the music switch reads %r, not 0 (off)" % kept)
+        report.append("the music switched off was still off after a reload")
+
+        # Offline: the worker has kept every file; with the server gone the game still starts.
+        b.wait_for("navigator.serviceWorker.controller !== null", 10, "the offline worker in charge")
+        # Installable: the browser finds nothing missing in the manifest, its icon or the worker.
+        missing = b.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
+        expect(not missing, "not installable: %s" % missing)
+        report.append("the browser found the page installable")
+        b.wait_for("caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
+                   ".then(l => l.some(r => r.length >= 7))", 10, "the offline copy filled")
+        server.stop()
+        reload(b, "the first frame with the server gone")
+        b.pump(1.0)
+        save(shots, "play_offline.png", b.screenshot())
+        report.append("with the server stopped the page started again from the offline copy")
+        expect(not b.errors, "browser console: " + "; ".join(b.errors[:5]))
+
+
+def touch(server, shots, report):
+    with devtools.Browser(1600, 1000) as b:
+        start(b, server.url + "?scene=Cveti&seed=5", "the quiz")
+        b.pump(4.5)  # the flowers come in
+        fx, fy = point(b, "@CvetokController.massivCvetochek[0]")
+        vx, vy = point(b, "@CvetokController.massivVaz[0]")
+
+        # Browsers start silent; the first tap (its lift: a touch's start is no gesture to them) lets
+        # the sound out.
+        sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        silent = b.evaluate(sound)
+        b.tap(50, 500)
+        b.wait_for("(%s) === 'running'" % sound, 3, "the sound after the first tap (before it: %s)" % silent)
+        expect(silent == "suspended", "before any touch the sound was %r, not suspended" % silent)
+        report.append("the sound, suspended at the start, ran after the first tap")
+
+        # Two fingers at once, each followed by the game; then neither.
+        b.touch("touchStart", [(1, 50, 500)])
+        b.pump(0.1)
+        b.touch("touchStart", [(1, 50, 500), (2, 1550, 500)])
+        b.pump(0.1)
+        b.touch("touchMove", [(1, 60, 510), (2, 1540, 490)])
+        b.pump(0.1)
+        both = b.evaluate("Module.ccall('raduga_web_touches', 'number', [], [])")
+        b.touch("touchEnd", [(2, 1540, 490)])
+        b.pump(0.1)
+        b.touch("touchEnd", [])
+        b.pump(0.2)
+        none = b.evaluate("Module.ccall('raduga_web_touches', 'number', [], [])")
+        expect(both == 2 and none == 0, "two fingers: the game followed %r, then %r after both lifted" % (both, none))
+        report.append("two fingers down at once were both followed by the game")
+
+        # The quiz answered by touch: the purple flower tapped, then the purple vase; it goes in.
+        b.tap(fx, fy)
+        b.pump(0.3)
+        b.tap(vx, vy)
+        b.pump(1.5)
+        _, after = point(b, "@CvetokController.massivCvetochek[0]")
+        expect(after > fy + 0.4 * (vy - fy),
+               "the flower tapped into its vase stayed at y %.0f (was %.0f, the vase at %.0f)" % (after, fy, vy))
+        report.append("a flower tapped into its vase went in (y %.0f -> %.0f)" % (fy, after))
+        save(shots, "quiz_answered.png", b.screenshot())
+
+        # At a pixel ratio of 2 the canvas has twice the pixels each way, and taps still land: the
+        # orange flower into the orange vase.
+        b.resize(800, 500, 2)
+        b.wait_for("(c => c.width === 1600 && c.height === 1000)(document.getElementById('canvas'))", 5,
+                   "the canvas at twice the page's size in pixels")
+        b.pump(0.5)
+        fx, fy = point(b, "@CvetokController.massivCvetochek[1]")
+        vx, vy = point(b, "@CvetokController.massivVaz[1]")
+        b.tap(fx, fy)
+        b.pump(0.3)
+        b.tap(vx, vy)
+        b.pump(1.5)
+        _, after = point(b, "@CvetokController.massivCvetochek[1]")
+        save(shots, "quiz_ratio2.png", b.screenshot())
+        expect(after > fy + 0.4 * (vy - fy),
+               "at pixel ratio 2 the flower tapped into its vase stayed at y %.0f (was %.0f, the vase at %.0f)"
+               % (after, fy, vy))
+        report.append("at a pixel ratio of 2 the canvas had 1600x1000 pixels for 800x500 and a flower went in")
+        b.resize(1600, 1000)
+
+        # Held upright, the page asks for the device to be turned; on its side again, the game.
+        turn = "getComputedStyle(document.getElementById('turn')).display"
+        b.resize(600, 1000)
+        b.pump(0.3)
+        upright = b.evaluate(turn)
+        save(shots, "portrait.png", b.screenshot())
+        b.resize(1600, 1000)
+        b.pump(0.3)
+        expect(upright == "flex" and b.evaluate(turn) == "none",
+               "the turn-the-device card: %r upright, %r on its side" % (upright, b.evaluate(turn)))
+        report.append("upright, the page showed the turn-the-device card")
+
+        # The game's HTTP client is the browser's fetch: a file, a missing one, one over the limit.
+        size = os.path.getsize(os.path.join(server.folder, "manifest.webmanifest"))
+        cases = [("manifest.webmanifest", "ok 200 %d" % size), ("no-such-file.json", "error 404 HTTP 404"),
+                 ("raduga.wasm", "error 200 the answer is larger than 1048576 bytes")]
+        for name, want in cases:
+            b.evaluate("Module.ccall('raduga_web_http', 'string', ['string'], [%r])" % (server.url + name))
+            got = b.wait_for("(a => a === 'pending' ? null : a)(Module.ccall('raduga_web_http', 'string', "
+                             "['string'], ['']))", 10, "the answer for " + name)
+            expect(got == want, "fetching %s: %r, not %r" % (name, got, want))
+        # The browser logs the missing file as an error of its own: that one was asked for.
+        b.pump(0.2)
+        b.errors = [e for e in b.errors if "no-such-file.json" not in e]
+        report.append("the game's HTTP client fetched a file, and refused a missing one and one over its limit")
+        expect(not b.errors, "browser console: " + "; ".join(b.errors[:5]))
+
+
+def desktop_picture(raduga, work, scene_name, seed, frames, w, h):
+    run = os.path.join(work, "shot.txt")
+    out = os.path.join(work, "desktop.png")
+    with open(run, "w") as f:
+        f.write("frames %d\nscreenshot %s\n" % (frames, out))
+    assets = os.path.join(HERE, "..", "..", "assets")
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    subprocess.run([os.path.abspath(raduga), "--headless", "--assets", assets, "--scene", scene_name, "--seed", str(seed),
+                    "--screen", "%dx%d" % (w, h), "--run", run], check=True, env=env, cwd=work)
+    with open(out, "rb") as f:
+        return f.read()
+
+
+def nearest_difference(a, b):
+    """Per pixel of a, its difference from the closest of b's pixels one step around it."""
+    best = None
+    for dx in (-1, 0, 1):
+        for dy in (-1, 0, 1):
+            d = ImageChops.difference(a, ImageChops.offset(b, dx, dy))
+            best = d if best is None else ImageChops.darker(best, d)
+    return best
+
+
+def store(server, shots, report):
+    """The rate window's store link opens in a new tab, and only once the gate's sum is answered."""
+    with devtools.Browser(1600, 1000) as b:
+        # Seed 1: the gate asks 6-3 first (button 1 is right), then 5+1 (button 0 is right).
+        start(b, server.url + "?seed=1", "Main for the rate window")
+        b.pump(7.5)
+        b.tap(*point(b, "/MestoOcenit/KnopkaNravitsya"))
+        b.pump(1.0)
+        b.tap(*point(b, "/OkoshkoOcenit/Okno/KnopkaOcenit"))
+        b.pump(1.0)
+        tabs = len(b.pages())
+        b.tap(*point(b, "/ParentControl/Okoshko/Knopka0"))
+        b.pump(1.5)
+        expect(len(b.pages()) == tabs, "a wrong answer opened a page: %s" % b.pages())
+        b.tap(*point(b, "/ParentControl/Okoshko/Knopka0"))
+        end = time.monotonic() + 5
+        while time.monotonic() < end and len(b.pages()) == tabs:
+            b.pump(0.2)
+        opened = [u for u in b.pages() if "play.google.com" in u or "rustore" in u or "appmarket" in u]
+        expect(len(b.pages()) == tabs + 1 and opened, "the right answer opened %s" % b.pages())
+        save(shots, "store_gate.png", b.screenshot())
+        report.append("the store link opened in a new tab (%s) once the gate was answered" % opened[0])
+        expect(not b.errors, "browser console: " + "; ".join(b.errors[:5]))
+
+
+def compare(server, raduga, shots, work, report):
+    for name, scene_name, seed, frames, viewports in COMPARED:
+        for w, h in viewports:
+            # A fresh profile each time: the game's first visit, as the desktop's fresh data folder.
+            with devtools.Browser(w, h) as b:
+                start(b, server.url + "?scene=%s&seed=%d&still=%d" % (scene_name, seed, frames), name)
+                b.pump(0.5)
+                web = b.screenshot()
+                expect(not b.errors, "browser console: " + "; ".join(b.errors[:5]))
+            desk = desktop_picture(raduga, work, scene_name, seed, frames, w, h)
+            a = Image.open(io.BytesIO(web)).convert("RGB")
+            d = Image.open(io.BytesIO(desk)).convert("RGB")
+            expect(a.size == d.size == (w, h), "%s %dx%d: sizes %s (browser) and %s (desktop)" % (name, w, h, a.size, d.size))
+            worst = [max(px) for px in nearest_difference(a, d).getdata()]
+            off = sum(1 for v in worst if v > PIXEL_TOLERANCE) / len(worst)
+            mean = sum(worst) / len(worst)
+            tag = "%s_%dx%d" % (name, w, h)
+            save(shots, tag + "_browser.png", web)
+            save(shots, tag + "_desktop.png", desk)
+            report.append("%s at %dx%d: %.2f%% of pixels beyond %d of the desktop's, mean difference %.2f"
+                          % (name, w, h, 100 * off, PIXEL_TOLERANCE, mean))
+            expect(off <= OFF_SHARE, "%s at %dx%d differs from the desktop in %.2f%% of its pixels (at most %.0f%%)"
+                   % (name, w, h, 100 * off, 100 * OFF_SHARE))
+
+
+def save(folder, name, png):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(png)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("page")
+    ap.add_argument("raduga")
+    ap.add_argument("--shots")
+    ap.add_argument("--only", choices=["play", "touch", "store", "compare"])
+    a = ap.parse_args()
+    if not os.path.isfile(os.path.join(a.page, "raduga.wasm")):
+        sys.exit("browser_test: %s holds no browser build (run scripts/web.sh)" % a.page)
+    work = tempfile.mkdtemp(prefix="raduga-web-test-")
+    shots = a.shots or work
+    os.makedirs(shots, exist_ok=True)
+    failures, report = [], []
+    try:
+        for check in ("play", "touch", "store", "compare"):
+            if a.only and a.only != check:
+                continue
+            server = Server(a.page)
+            t0 = time.monotonic()
+            try:
+                if check == "compare":
+                    compare(server, a.raduga, shots, work, report)
+                else:
+                    globals()[check](server, shots, report)
+            except (Failed, devtools.DevToolsError, subprocess.CalledProcessError, OSError) as e:
+                failures.append("%s: %s" % (check, e))
+            finally:
+                server.stop()
+            report.append("(%s: %.0f s)" % (check, time.monotonic() - t0))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    for line in report:
+        print("  " + line)
+    for f in failures:
+        print("FAILED " + f)
+    print("browser test: %s" % ("failed" if failures else "passed"))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
