@@ -1,4 +1,4 @@
-#include "rooms/objects/Toaster.h"
+#include "rooms/red/Toaster.h"
 
 #include "rooms/RoomFixture.h"
 

@@ -1,4 +1,4 @@
-#include "rooms/objects/Pristavka.h"
+#include "rooms/red/Pristavka.h"
 
 #include "rooms/RoomFixture.h"
 

@@ -1,4 +1,4 @@
-#include "rooms/objects/Svechka.h"
+#include "rooms/red/Svechka.h"
 
 namespace raduga {
 

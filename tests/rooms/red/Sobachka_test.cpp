@@ -1,4 +1,4 @@
-#include "rooms/objects/Sobachka.h"
+#include "rooms/red/Sobachka.h"
 
 #include "rooms/RoomFixture.h"
 

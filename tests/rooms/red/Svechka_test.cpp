@@ -1,4 +1,4 @@
-#include "rooms/objects/Svechka.h"
+#include "rooms/red/Svechka.h"
 
 #include "rooms/CaseName.h"
 #include "rooms/RoomFixture.h"
