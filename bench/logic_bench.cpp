@@ -8,6 +8,7 @@
 
 #include "SceneNames.h"
 #include "app/Game.h"
+#include "conventions/ProgressRecord.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneSwitcher.h"
@@ -47,6 +48,23 @@ void BM_PlainSprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainSprites)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One first answer recorded, as every quiz deal does, into a record whose every colour holds a
+// full window: the file is written each time; it should not be read and parsed again too.
+void BM_RecordAnswer(benchmark::State& state) {
+    registerGame();
+    TempFolder dir("bench-progress");
+    Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
+    {
+        ProgressRecord r(dir.path() + "/" + ProgressRecord::kFile);
+        for (int c = 0; c < kColorCount; ++c)
+            for (std::size_t i = 0; i < ProgressRecord::kOkno; ++i)
+                r.dobavit(static_cast<MyColors>(c), i % 2 == 0, 1.5f, 1800000000 + static_cast<std::int64_t>(i));
+    }
+    int n = 0;
+    for (auto _ : state) ProgressRecord::zapisat(static_cast<MyColors>(n++ % kColorCount), true, 2.f);
+}
+BENCHMARK(BM_RecordAnswer)->Unit(benchmark::kMicrosecond);
 
 [[maybe_unused]] const bool registered = [] {
     const std::vector<std::string> names = sceneNames();

@@ -29,12 +29,12 @@ namespace {
 /// baked and art was uploaded in the screen's byte order (the lower of two runs on a busy 15-core
 /// machine); vs_before is this run's figure over it.
 const std::map<std::string, double> kBefore1600 = {
-    {"Cveti", 2.10},  {"Demo", 12.0},      {"Domiki", 3.22},      {"Frukti", 4.01},        {"Kisti", 12.7},
-    {"Main", 6.03},   {"Mashina", 3.14},   {"MenuIgr", 4.66},     {"MenuRaskraska", 5.13}, {"Predmeti", 4.34},
-    {"Ptici", 5.34},  {"Shariki", 3.81},   {"Smeshivanie", 11.1}, {"Ugolok", 5.67},        {"beli", 3.26},
-    {"cherni", 5.64}, {"fioletovi", 7.05}, {"goluboy", 7.86},     {"jelti", 3.97},         {"korichnevi", 7.09},
-    {"krasni", 10.6}, {"oranjevi", 4.64},  {"ourgames", 8.30},    {"rozovi", 6.63},        {"seri", 4.84},
-    {"sini", 6.35},   {"zeleni", 5.07}};
+    {"Cveti", 2.10},     {"Domiki", 3.22},      {"Frukti", 4.01},        {"Kisti", 12.7},      {"Main", 6.03},
+    {"Mashina", 3.14},   {"MenuIgr", 4.66},     {"MenuRaskraska", 5.13}, {"Predmeti", 4.34},   {"Ptici", 5.34},
+    {"Shariki", 3.81},   {"Smeshivanie", 11.1}, {"Ugolok", 5.67},        {"beli", 3.26},       {"cherni", 5.64},
+    {"fioletovi", 7.05}, {"goluboy", 7.86},     {"jelti", 3.97},         {"korichnevi", 7.09}, {"krasni", 10.6},
+    {"oranjevi", 4.64},  {"ourgames", 8.30},    {"rozovi", 6.63},        {"seri", 4.84},       {"sini", 6.35},
+    {"zeleni", 5.07}};
 
 /// Pictures rasterised on the main thread so far, where the cache counts them.
 template <class T>

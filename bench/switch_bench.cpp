@@ -39,12 +39,12 @@ constexpr int kFadeInFrames = 40;  // the fade-in's half second and a little mor
 /// when a frame first drew it, at a bucket size first, big ones on one worker behind a draft).
 const std::map<std::string, double>& before() {
     static const std::map<std::string, double> m = {
-        {"Cveti", 1092},  {"Demo", 632},       {"Domiki", 827},      {"Frukti", 1237},       {"Kisti", 950},
-        {"Main", 606},    {"Mashina", 620},    {"MenuIgr", 707},     {"MenuRaskraska", 610}, {"Predmeti", 1244},
-        {"Ptici", 1216},  {"Shariki", 1254},   {"Smeshivanie", 815}, {"Ugolok", 712},        {"beli", 750},
-        {"cherni", 1297}, {"fioletovi", 1466}, {"goluboy", 1413},    {"jelti", 725},         {"korichnevi", 1291},
-        {"krasni", 1455}, {"oranjevi", 780},   {"ourgames", 756},    {"rozovi", 1245},       {"seri", 1276},
-        {"sini", 1275},   {"zeleni", 692},
+        {"Cveti", 1092},     {"Domiki", 827},      {"Frukti", 1237},       {"Kisti", 950},       {"Main", 606},
+        {"Mashina", 620},    {"MenuIgr", 707},     {"MenuRaskraska", 610}, {"Predmeti", 1244},   {"Ptici", 1216},
+        {"Shariki", 1254},   {"Smeshivanie", 815}, {"Ugolok", 712},        {"beli", 750},        {"cherni", 1297},
+        {"fioletovi", 1466}, {"goluboy", 1413},    {"jelti", 725},         {"korichnevi", 1291}, {"krasni", 1455},
+        {"oranjevi", 780},   {"ourgames", 756},    {"rozovi", 1245},       {"seri", 1276},       {"sini", 1275},
+        {"zeleni", 692},
 
     };
     return m;

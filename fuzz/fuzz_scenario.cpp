@@ -1,13 +1,19 @@
-// Scenario lines, on an empty world: a bad line is an error, never a crash or an endless run.
+// Scenario lines against the game's main menu, so selectors resolve to its objects and scripts: a
+// bad line is an error, never a crash or an endless run.
 #include <sstream>
 
 #include "FuzzSupport.h"
+#include "app/Game.h"
 #include "platform/scenario/ScenarioRunner.h"
+#include "platform/scene/SceneSwitcher.h"
 
 using namespace raduga;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool registered = (registerGame(), true);
+    (void)registered;
     Runtime& rt = fuzz::runtime();
+    if (!rt.scenes().loadNow("Main")) __builtin_trap();
     std::string text(reinterpret_cast<const char*>(data), size);
     // Ten million frames are legal and only slow (a wait is at most 86400 frames of 1 s): keep the
     // fuzzer's time for parsing.

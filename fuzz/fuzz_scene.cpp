@@ -1,15 +1,21 @@
-// Scene and template files: any bytes give a load or an error, never a crash, hang or leak.
+// Scene and template files: any bytes give a load or an error, never a crash, hang or leak. The
+// game's script types are registered, so their fields are read as a scene would set them.
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
+#include "app/Game.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/services/JsonFile.h"
 
 using namespace raduga;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool registered = (registerGame(), true);
+    (void)registered;
     Runtime& rt = fuzz::runtime();
-    auto j = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (j.is_discarded()) return 0;
+    nlohmann::json j;
+    std::string why;
+    if (!parseJson(std::string_view(reinterpret_cast<const char*>(data), size), j, why)) return 0;
     LoadError err;
     SceneLoader(rt).check("fuzz.json", j, false, err);
     SceneLoader(rt).check("fuzz.json", j, true, err);

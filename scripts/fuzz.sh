@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one libFuzzer target (scene, anim, svg, prefs, scenario, date; or all) for SECONDS each,
+# Runs one libFuzzer target (scene, anim, svg, prefs, scenario, date, picture, progress, moreapps,
+# options, prefvalues, android, ogg; or all) for SECONDS each,
 # seeded from the shipped files, in the sanitizer build build-fuzz (clang). A finding stops the
 # run with the failing input saved in build-fuzz/findings/ and a non-zero exit.
 #   scripts/fuzz.sh scene 600      scripts/fuzz.sh all 5
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 name="${1:?usage: scripts/fuzz.sh NAME|all SECONDS}"
 secs="${2:?usage: scripts/fuzz.sh NAME|all SECONDS}"
 [[ "$secs" =~ ^[0-9]+$ ]] || { echo "fuzz: SECONDS must be a whole number" >&2; exit 2; }
-all=(scene anim svg prefs scenario date)
+all=(scene anim svg prefs scenario date picture progress moreapps options prefvalues android ogg)
 if [ "$name" = all ]; then targets=("${all[@]}"); else targets=("$name"); fi
 for t in "${targets[@]}"; do
   [[ " ${all[*]} " == *" $t "* ]] || { echo "fuzz: no target $t (one of ${all[*]})" >&2; exit 2; }
@@ -32,6 +33,19 @@ seed() {  # the shipped files of each kind
     scenario) cp tests/scenarios/*.txt "$dir"/ ;;
     date) printf '2026-12-23T10:00:00' >"$dir/a"; printf '23.12.2026 10:00:00' >"$dir/b"
           printf '12/23/2026 10:00:00 AM' >"$dir/c"; printf '29.02.2024 00:00:00' >"$dir/d" ;;
+    picture) python3 tools/moreapps/sample.py "$work/sample" 8 >/dev/null && cp "$work"/sample/icon_*.png "$dir"/
+             printf 'P5\n1 1\n65535\n\377\377' >"$dir/pnm" ;;
+    progress) printf '{"version": 1, "colors": {"Krasni": [{"right": true, "seconds": 1.5, "date": "2026-12-23T10:00:00"}, {"right": false, "seconds": 0, "date": "9999-12-31T23:59:59"}], "Sini": []}}' >"$dir/a"
+              printf '{"version": 2, "colors": {}}' >"$dir/b" ;;
+    moreapps) python3 tools/moreapps/sample.py "$work/sample" 8 >/dev/null && cp "$work/sample/MoreAppsLumirka.json" "$dir/a"
+              printf '{"Version": 3, "AppsList-Android": [{"AppTitle": "Игра", "AppDescription": "о цветах", "IconUrl": "https://example.com/i.png", "Id": "com.example.game"}]}' >"$dir/b" ;;
+    options) printf -- '--headless\0--scene\0Main\0--dt\0.02\0--screen\01600x1000' >"$dir/a"
+             printf -- '--quit-after\0003.5\0--data-dir\0/tmp/x\0--seed\00018' >"$dir/b"
+             printf -- '--headless\0--now\0002026-12-23T10:00:00\0--trace\0-\0--culture\0en-US' >"$dir/c" ;;
+    prefvalues) printf '{"volumeMusic": 0.5, "volumeVoice": 2, "volumeEffects": -1e400, "musicOn": 0}' >"$dir/a"
+                printf '{"DataNajaliPozje": "23.12.2026 10:00:00", "NajaliPozje": 1, "UjeOcenili": 3000000000}' >"$dir/b" ;;
+    android) printf 'scenes/Main.json\nart/a b.svg\r\n# note\n\0{}' >"$dir/a"; printf 'Красный ✓ \360\237\216\250' >"$dir/b" ;;
+    ogg) cp tests/assets/audio/*.ogg "$dir"/ ;;
   esac
   echo "$dir"
 }
@@ -39,8 +53,10 @@ for t in "${targets[@]}"; do
   corpus="$work/corpus-$t"
   mkdir -p "$corpus"
   log="$work/$t.log"
+  # The target's scratch folder lives in the run's own: a finding ends it before it can clean up.
+  mkdir -p "$work/tmp-$t"
   set +e
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  TMPDIR="$work/tmp-$t" ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/fuzz_$t" "$corpus" "$(seed "$t")" -max_total_time="$secs" -timeout=20 -rss_limit_mb=2048 \
     -max_len=65536 -artifact_prefix="build-fuzz/findings/$t-" -print_final_stats=1 >"$log" 2>&1
   rc=$?
@@ -51,5 +67,6 @@ for t in "${targets[@]}"; do
     echo "fuzz: $t FOUND A FAULT after $execs executions (input in build-fuzz/findings/)" >&2
     exit 1
   fi
-  echo "fuzz: $t: $execs executions in ${secs}s, no findings"
+  cov="$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*' || echo 0)"
+  echo "fuzz: $t: $execs executions in ${secs}s, coverage $cov edges, no findings"
 done

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/services/JsonFile.h"
+
 namespace raduga::android {
 
 namespace {
@@ -21,19 +23,6 @@ bool safeName(const std::string& n) {
     while (std::getline(ss, seg, '/'))
         if (seg.empty() || seg == "." || seg == "..") return false;
     return n.back() != '/';
-}
-
-bool writeAtomically(const fs::path& path, const std::string& bytes) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    const fs::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) return false;
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) fs::remove(tmp, ec);
-    return !ec;
 }
 
 std::string readStamp(const fs::path& p) {
@@ -78,13 +67,13 @@ UnpackResult unpackAssets(const AssetReader& read, const std::string& listName, 
             r.error = "asset " + n + " is listed in " + listName + " but missing from the package";
             return r;
         }
-        if (!writeAtomically(dest / n, *bytes)) {
+        if (!writeFileAtomic((dest / n).string(), *bytes)) {
             r.error = "cannot write " + (dest / n).string();
             return r;
         }
         ++r.written;
     }
-    if (!writeAtomically(dest / kStamp, stamp)) {
+    if (!writeFileAtomic((dest / kStamp).string(), stamp)) {
         r.error = "cannot write " + (dest / kStamp).string();
         return r;
     }

@@ -18,7 +18,8 @@ struct UnpackResult {
 
 /// Copies every asset named in the list asset `listName` (one relative path a line) into destDir.
 /// `build` tells builds apart (the version); a folder unpacked by the same build and list is left
-/// as it is. The stamp is written last, so an unpack cut short is redone at the next start.
+/// as it is. Each file is flushed to disk before it is renamed into place, and the stamp is written
+/// last, so an unpack cut short (even by a power cut) is redone at the next start.
 UnpackResult unpackAssets(const AssetReader& read, const std::string& listName, const std::string& destDir,
                           const std::string& build);
 

@@ -1,5 +1,6 @@
 #include "app/Headless.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,31 @@
 
 namespace raduga {
 
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+/// Interrupt, terminate and hang-up stop the run between frames, so it ends the usual way and
+/// removes its temporary data folder; the old handlers come back when the run ends.
+struct StopOnSignals {
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction old[3]{};
+    StopOnSignals() {
+        stopSignal = 0;
+        struct sigaction sa {};
+        sa.sa_handler = [](int sig) { stopSignal = sig; };
+        sigemptyset(&sa.sa_mask);
+        for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &sa, &old[i]);
+    }
+    ~StopOnSignals() {
+        for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &old[i], nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+};
+
+}  // namespace
+
 int runHeadless(const HeadlessOptions& o) {
     namespace fs = std::filesystem;
     std::int64_t now = 0;
@@ -27,8 +53,8 @@ int runHeadless(const HeadlessOptions& o) {
         std::fprintf(stderr, "--now expects a local date and time like 2026-12-23T10:00:00\n");
         return 2;
     }
-    if (o.dt <= 0 || o.dt > 1) {
-        std::fprintf(stderr, "--dt expects seconds between 0 and 1\n");
+    if (!(o.dt >= kMinFrameSeconds && o.dt <= 1)) {
+        std::fprintf(stderr, "--dt expects seconds from 0.001 up to 1\n");
         return 2;
     }
     // The size reaches every camera and canvas; a huge one would only exhaust memory in a screenshot.
@@ -36,6 +62,7 @@ int runHeadless(const HeadlessOptions& o) {
         std::fprintf(stderr, "--screen expects WxH, each between 16 and 8192 pixels\n");
         return 2;
     }
+    StopOnSignals signals;
     // Without --data-dir the run keeps its preferences in a folder of its own that goes when it ends.
     std::unique_ptr<TempFolder> ownData;
     std::string dataDir = o.dataDir;
@@ -100,14 +127,24 @@ int runHeadless(const HeadlessOptions& o) {
         return 1;
     }
     ScenarioRunner runner(rt, o.dt);
+    runner.stopFlag = &stopSignal;
 #ifdef RADUGA_HAS_DESKTOP
     runner.screenshot = [](Runtime& r, const std::string& path, std::string& err) {
         return saveScreenshot(r, path, err);
     };
 #endif
+    // A trace that did not reach its file (a full disk, a closed pipe) fails the run like any error.
+    auto traced = [&](int rc) {
+        if (stopSignal) rc = 128 + stopSignal;  // as the shell reports a run a signal ended
+        const bool lost =
+            traceFile ? !traceFile->flush() : o.trace == "-" && (std::fflush(stdout) != 0 || std::ferror(stdout));
+        if (!lost) return rc;
+        std::fprintf(stderr, "cannot write the trace to %s\n", o.trace == "-" ? "standard output" : o.trace.c_str());
+        return rc == 0 ? 1 : rc;
+    };
     if (o.run.empty()) {
         runner.runSeconds(1.0f);
-        return 0;
+        return traced(0);
     }
     std::error_code ec;
     std::ifstream in(o.run);
@@ -117,9 +154,9 @@ int runHeadless(const HeadlessOptions& o) {
     }
     if (!runner.run(in, o.run)) {
         std::fprintf(stderr, "%s\n", runner.error().c_str());
-        return 1;
+        return traced(1);
     }
-    return 0;
+    return traced(0);
 }
 
 }  // namespace raduga

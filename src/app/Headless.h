@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <string>
 namespace raduga {
+/// The shortest frame a headless run takes: shorter ones would hardly move the clock, and one far
+/// below a double's precision at the run's time would never end a wait.
+constexpr float kMinFrameSeconds = 0.001f;
 struct HeadlessOptions {
     std::string assetRoot = "assets";
     std::string scene;  ///< empty: "Main"
     std::uint64_t seed = 0;
-    float dt = 1.0f / 60.0f;
-    std::string dataDir;  ///< empty: a fresh temporary folder
+    float dt = 1.0f / 60.0f;  ///< from kMinFrameSeconds up to 1
+    std::string dataDir;      ///< empty: a fresh temporary folder
     std::string culture = "ru-RU";
     std::string now;    ///< local date-time "2026-12-23T10:00:00"; empty: 2026-01-01T10:00:00
     std::string trace;  ///< file, "-" for standard output, empty for none

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/script/Codec.h"
 #include "platform/services/Files.h"
+#include "platform/services/JsonFile.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
 
@@ -75,13 +76,12 @@ int lintAssets(const std::string& assetRoot) {
         std::sort(files.begin(), files.end());
         for (auto& f : files) {
             ++total;
-            std::string text;
-            readWholeFile(f.string(), text);  // an unreadable file parses as empty and is reported below
-            auto data = nlohmann::json::parse(text, nullptr, false);
+            std::string text, why;
+            nlohmann::json data;
+            const bool parsed = readWholeFile(f.string(), text, &why) && parseJson(text, data, why);
             LoadError err;
-            bool ok =
-                !data.is_discarded() && SceneLoader(rt).check(f.string(), data, std::string(kind) == "templates", err);
-            if (data.is_discarded()) err = {f.string(), "", "", "not valid JSON"};
+            bool ok = parsed && SceneLoader(rt).check(f.string(), data, std::string(kind) == "templates", err);
+            if (!parsed) err = {f.string(), "", "", why};
             std::vector<LoadError> names;
             if (ok) {
                 const nlohmann::json roots = data.contains("objects") ? data["objects"] : nlohmann::json::array({data});

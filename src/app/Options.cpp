@@ -136,8 +136,10 @@ const std::vector<Option>& options() {
          [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.headless.trace); }},
         {"--seed", "N", "headless: the seed of the game's random numbers (default: 0)",
          [](CommandLine& c, const std::string& v) { return parseSeed(v, c.headless.seed); }},
-        {"--dt", "S", "headless: the frame time in seconds, above 0 up to 1 (default: 1/60)",
-         [](CommandLine& c, const std::string& v) { return parseSeconds(v, 0, 1, true, c.headless.dt); }},
+        {"--dt", "S", "headless: the frame time in seconds, from 0.001 up to 1 (default: 1/60)",
+         [](CommandLine& c, const std::string& v) {
+             return parseSeconds(v, kMinFrameSeconds, 1, false, c.headless.dt);
+         }},
         {"--culture", "NAME", "headless: the culture of dates, ru-RU or en-US (default: ru-RU)",
          [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.headless.culture); }},
         {"--now", "DATE", "headless: the local date and time at the start, like 2026-12-23T10:00:00",

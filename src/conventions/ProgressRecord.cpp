@@ -1,10 +1,12 @@
 #include "conventions/ProgressRecord.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>  // IWYU pragma: keep (libc++ declares the string streams only here)
@@ -43,12 +45,14 @@ void reportOnce(const std::function<void(const std::string&)>& onError, const st
 }  // namespace
 
 std::string isoDate(std::int64_t t) {
+    // The years the reader takes (1 to 9999): a clock set past them writes the nearest date it can read.
+    t = std::clamp(t, kFirstIsoSecond, kLastIsoSecond);
     std::int64_t days = t >= 0 ? t / 86400 : -((-t + 86399) / 86400);
     std::int64_t s = t - days * 86400;
     int y = 0;
     unsigned m = 0, d = 0;
     civilFromDays(days, y, m, d);
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d", y, m, d, static_cast<int>(s / 3600),
                   static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
     return buf;
@@ -56,61 +60,87 @@ std::string isoDate(std::int64_t t) {
 
 ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::string&)> onError)
     : path_(std::move(path)), onError_(std::move(onError)) {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    const bool ok = static_cast<bool>(in) || in.eof();
+    const JsonFile file(path_);
     nlohmann::json j;
-    if (ok) j = nlohmann::json::parse(buf.str(), nullptr, false);
-    if (ok && j.is_object() && j.contains("version") && j["version"].is_number_integer() &&
+    std::string why;
+    const JsonFile::Read r = file.read(j, why);
+    if (r == JsonFile::Read::absent) return;
+    if (r == JsonFile::Read::good && j.is_object() && j.contains("version") && j["version"].is_number_integer() &&
         j["version"].get<long long>() > kVersion) {
         // A later game wrote it: keep it for that game, show nothing, write nothing.
         writable_ = false;
         reportOnce(onError_, "progress record " + path_ + " is from a newer version; left as it is");
         return;
     }
-    if (!ok || j.is_discarded() || !read(buf.str())) {
+    int skipped = 0;
+    if (r == JsonFile::Read::good) skipped = read(j, why);
+    if (r == JsonFile::Read::good && skipped == 0) return;
+    // Kept aside as it was, under a name of its own; what could be read stays and is written again.
+    const std::string aside = file.setAside();
+    if (aside.empty()) writable_ = false;
+    const std::string kept = aside.empty() ? "could not move it aside" : "kept as " + aside;
+    if (skipped < 0 || r == JsonFile::Read::bad) {
         for (auto& v : otvety_) v.clear();
-        // Kept aside for inspection; a fresh record starts in its place.
-        fs::rename(path_, path_ + ".bad", ec);
-        if (ec) writable_ = false;
         reportOnce(onError_,
-                   "progress record " + path_ + " is unreadable; kept as " + path_ + ".bad, starting a fresh one");
+                   "progress record " + path_ + " is unreadable (" + why + "); " + kept + ", starting a fresh one");
+        return;
     }
+    reportOnce(onError_, "progress record " + path_ + ": " + std::to_string(skipped) + " bad " +
+                             (skipped == 1 ? "entry" : "entries") + " skipped (first: " + why + "); " + kept);
+    if (writable_) save();
 }
 
-bool ProgressRecord::read(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
     if (!j.is_object() || !j.contains("version") || !j["version"].is_number_integer() ||
-        j["version"].get<long long>() < 1)
-        return false;
-    if (!j.contains("colors") || !j["colors"].is_object()) return false;
+        j["version"].get<long long>() < 1) {
+        why = "no version";
+        return -1;
+    }
+    if (!j.contains("colors") || !j["colors"].is_object()) {
+        why = "no colours";
+        return -1;
+    }
+    int skipped = 0;
+    auto skip = [&](const std::string& what) {
+        if (skipped++ == 0) why = what;
+    };
     for (auto it = j["colors"].begin(); it != j["colors"].end(); ++it) {
         int c = -1;
         for (int i = 0; i < kColorCount; ++i)
             if (it.key() == imya(i)) c = i;
-        if (c < 0 || !it.value().is_array()) return false;
+        if (c < 0 || !it.value().is_array()) {
+            skip(c < 0 ? "no colour \"" + it.key() + "\"" : it.key() + " is not a list");
+            continue;
+        }
+        std::size_t n = 0;
         for (const auto& e : it.value()) {
+            const std::string where = it.key() + "[" + std::to_string(n++) + "]";
             if (!e.is_object() || !e.contains("right") || !e["right"].is_boolean() || !e.contains("seconds") ||
-                !e["seconds"].is_number() || !e.contains("date") || !e["date"].is_string())
-                return false;
+                !e["seconds"].is_number() || !e.contains("date") || !e["date"].is_string()) {
+                skip(where + " is not an answer");
+                continue;
+            }
             const double s = e["seconds"].get<double>();
             auto when = Clock::parseIso(e["date"].get<std::string>());
-            if (!std::isfinite(s) || s < 0 || s > 1e6 || !when) return false;
+            if (!std::isfinite(s) || s < 0 || s > 1e6 || !when) {
+                skip(where + (when ? " has a time out of range" : " has no date"));
+                continue;
+            }
             double shans = 0;  // absent in records written before it was kept
             if (e.contains("chance")) {
-                if (!e["chance"].is_number()) return false;
+                if (!e["chance"].is_number() || !std::isfinite(e["chance"].get<double>()) ||
+                    e["chance"].get<double>() < 0 || e["chance"].get<double>() >= 1) {
+                    skip(where + " has a chance out of range");
+                    continue;
+                }
                 shans = e["chance"].get<double>();
-                if (!std::isfinite(shans) || shans < 0 || shans >= 1) return false;
             }
             otvety_[c].push_back({e["right"].get<bool>(), static_cast<float>(s), *when, static_cast<float>(shans)});
         }
         auto& v = otvety_[c];
         if (v.size() > kOkno) v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(kOkno));
     }
-    return true;
+    return skipped;
 }
 
 void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans) {
@@ -168,9 +198,29 @@ void ProgressRecord::save() {
         }
         colors[imya(c)] = std::move(a);
     }
-    const std::string text = nlohmann::json{{"version", kVersion}, {"colors", colors}}.dump(1);
     // Readers see the old record or the new one, never half of it.
-    if (!DataFiles::writeAtomic(path_, text)) reportOnce(onError_, "could not write progress record " + path_);
+    if (!JsonFile(path_).write(nlohmann::json{{"version", kVersion}, {"colors", colors}}))
+        reportOnce(onError_, "could not write progress record " + path_);
+    stamp_ = stampNow();
+}
+
+std::string ProgressRecord::stampNow() const {
+    // Every write renames a new file into place: its inode tells writes apart within one tick of
+    // the file system's clock, as size and time alone would not.
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) return {};
+    return std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
+           "." + std::to_string(st.st_mtim.tv_nsec) + ":" + std::to_string(st.st_ctim.tv_nsec);
+}
+
+ProgressRecord& ProgressRecord::shared() {
+    static std::unique_ptr<ProgressRecord> kept;
+    const std::string path = (fs::path(Platform::dataDir()) / kFile).string();
+    if (!kept || kept->path() != path || kept->stampNow() != kept->stamp_) {
+        kept = std::make_unique<ProgressRecord>(openDefault());
+        kept->stamp_ = kept->stampNow();
+    }
+    return *kept;
 }
 
 ProgressRecord ProgressRecord::openDefault() {
@@ -180,7 +230,7 @@ ProgressRecord ProgressRecord::openDefault() {
 
 void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy, float shans) {
     if (Platform::dataDir().empty()) return;
-    openDefault().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal(), shans);
+    shared().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal(), shans);
 }
 
 }  // namespace raduga

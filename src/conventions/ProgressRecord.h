@@ -2,8 +2,10 @@
 // What the child already knows: per colour, the last first answers of the quiz games (right or not,
 // how long it took, when), kept in one small JSON file in the data folder for the parent's corner.
 // Nothing in it names the child or the device, and it never leaves the device.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,9 @@ public:
     static constexpr std::size_t kOkno = 20;  ///< answers kept per colour, newest last
     static constexpr const char* kFile = "progress.json";
 
-    /// Reads `path` (absent: an empty record). An unreadable file is moved aside to path + ".bad" and
-    /// reported through `onError`; a file of a newer version is left as it is and never written over.
+    /// Reads `path` (absent: an empty record). An unreadable file is moved aside to path + ".bad" (".bad.1",
+    /// ... when taken) and reported through `onError`; so is one with bad answers, whose good ones are
+    /// kept and written again. A file of a newer version is left as it is and never written over.
     explicit ProgressRecord(std::string path, std::function<void(const std::string&)> onError = {});
 
     /// Adds one first answer and writes the file (temporary file, flush, rename). A chance outside
@@ -46,20 +49,32 @@ public:
 
     /// The record in the current data folder, reporting through the game's log.
     static ProgressRecord openDefault();
+    /// That record, read once and kept: read again only when the data folder changes or the file
+    /// changed since this record last read or wrote it (the corner and every deal use it).
+    static ProgressRecord& shared();
     /// What the quiz games call once per question: the asked colour, the child's first answer and
     /// the chance a guess had.
     static void zapisat(MyColors cvet, bool pravilno, float sekundy, float shans);
 
 private:
-    bool read(const std::string& text);
+    /// Reads the answers one by one: the number of bad ones skipped (`why` names the first), or -1
+    /// when the whole file is no record.
+    int read(const nlohmann::json& j, std::string& why);
     void save();
     std::string path_;
     std::vector<PervyOtvet> otvety_[kColorCount];
     std::function<void(const std::string&)> onError_;
     bool writable_ = true;
+    std::string stamp_;  ///< size and time of the file as this record last saw it
+    std::string stampNow() const;
 };
 
-/// "2026-12-23T10:00:00" for local seconds since 1970.
+/// 0001-01-01T00:00:00 and 9999-12-31T23:59:59 in local seconds since 1970: the dates the record
+/// reads back (Clock::parseIso).
+constexpr std::int64_t kFirstIsoSecond = -62135596800;
+constexpr std::int64_t kLastIsoSecond = 253402300799;
+
+/// "2026-12-23T10:00:00" for local seconds since 1970, clamped to the dates the record reads back.
 std::string isoDate(std::int64_t t);
 
 }  // namespace raduga

@@ -3,6 +3,8 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "platform/Api.h"
+
 namespace raduga {
 
 namespace {
@@ -25,11 +27,8 @@ bool text(const nlohmann::json& item, const char* key, std::string& out, std::st
 }  // namespace
 
 std::optional<MoreAppsDescriptor> MoreAppsDescriptor::Parse(const std::string& t, std::string& error) {
-    nlohmann::json j = nlohmann::json::parse(t, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
+    nlohmann::json j;
+    if (!parseJson(t, j, error)) return std::nullopt;
     if (!j.is_object()) {
         error = "not a JSON object";
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "menus/MoreAppsHandler.h"
 
 #include <cmath>
+#include <map>
 
 #include "frame/Fading.h"
 #include "frame/Nastroiki.h"
@@ -44,6 +45,31 @@ std::optional<MoreAppsDescriptor> razobrat(const std::string& text) {
 
 Sequence zhdat(std::shared_ptr<HttpRequest> r) {
     while (!r->done()) co_await nextFrame();
+}
+
+// Which address each saved icon came from, so an icon is shown only in the row of the game it was
+// fetched for. Unreadable: no icon is trusted and each is fetched again.
+std::map<int, std::string> chitatIstochniki() {
+    std::map<int, std::string> out;
+    std::string text, why;
+    nlohmann::json j;
+    if (!DataFiles::read(MoreAppsHandler::kIconSourcesFile, text) || !parseJson(text, j, why) || !j.is_object())
+        return out;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        int i = -1;
+        for (int k = 0; k < MoreAppsDescriptor::kMaxApps; ++k)
+            if (it.key() == std::to_string(k)) i = k;
+        if (i >= 0 && it.value().is_string()) out[i] = it.value().get<std::string>();
+    }
+    return out;
+}
+
+bool zapisatIstochniki(const std::map<int, std::string>& sources) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [i, url] : sources) j[std::to_string(i)] = url;
+    if (DataFiles::write(MoreAppsHandler::kIconSourcesFile, j.dump(1))) return true;
+    Log::error("MoreAppsPage: cannot save " + DataFiles::path(MoreAppsHandler::kIconSourcesFile));
+    return false;
 }
 
 }  // namespace
@@ -145,6 +171,9 @@ Sequence MoreAppsHandler::ObrabotatDescriptor(std::string text) {
         int oldCount = _currentDesc ? _currentDesc->AppsCount : MoreAppsDescriptor::kMaxApps;
         for (int i = d->AppsCount; i < oldCount; ++i)
             if (DataFiles::exists(IconFile(i))) DataFiles::remove(IconFile(i));
+        // No saved icon belongs to the new list until it is fetched for it: forgotten before the
+        // list is saved, so a run cut short in between fetches them again.
+        if (!zapisatIstochniki({})) co_return;
         if (!DataFiles::write(kDescriptorFile, text)) {
             Log::error("MoreAppsPage: cannot save " + DataFiles::path(kDescriptorFile));
             co_return;
@@ -153,6 +182,7 @@ Sequence MoreAppsHandler::ObrabotatDescriptor(std::string text) {
         co_await UpdateList(true);
     } else {
         if (logOn) Log::info("MoreAppsPage: First time file load");
+        if (!zapisatIstochniki({})) co_return;
         if (!DataFiles::write(kDescriptorFile, text)) {
             Log::error("MoreAppsPage: cannot save " + DataFiles::path(kDescriptorFile));
             co_return;
@@ -172,11 +202,22 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
     }
     // A copy: a newer descriptor may replace the current one while icons download.
     MoreAppsDescriptor desc = *_currentDesc;
+    std::map<int, std::string> sources;
+    if (DataFiles::exists(kIconSourcesFile)) {
+        sources = chitatIstochniki();
+    } else {
+        // Saved by a game that kept no addresses: its icons came with its list.
+        for (int i = 0; i < desc.AppsCount; ++i)
+            if (DataFiles::exists(IconFile(i))) sources[i] = desc.Items[static_cast<std::size_t>(i)].IconUrl;
+        zapisatIstochniki(sources);
+    }
     bool cleared = false;
     for (int i = 0; i < desc.AppsCount; ++i) {
         const AppItem& item = desc.Items[static_cast<std::size_t>(i)];
         std::string file = IconFile(i);
-        if (replace || !DataFiles::exists(file)) {
+        auto source = sources.find(i);
+        const bool own = source != sources.end() && source->second == item.IconUrl && DataFiles::exists(file);
+        if (replace || !own) {
             auto r = Http::get(item.IconUrl, limits(kMaxIconBytes));
             co_await zhdat(r);
             const HttpResult& res = r->result();
@@ -189,8 +230,14 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
                 Log::error("MoreAppsPage: cannot save " + DataFiles::path(file));
             if (!saved) {
                 Log::error("MoreAppsPage: Failded to load image");
+                // What is saved for this row is no icon of this game: it never stands in, and the
+                // next visit fetches the row's own again.
+                if (DataFiles::exists(file)) DataFiles::remove(file);
+                if (sources.erase(i) > 0) zapisatIstochniki(sources);
                 continue;
             }
+            sources[i] = item.IconUrl;
+            zapisatIstochniki(sources);
         }
         if (m_updateSroolView) {
             MoreAppsScrollController* s = scroll();

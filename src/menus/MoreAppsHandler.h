@@ -2,7 +2,8 @@
 // The more-games page: shows the saved list of the maker's games at once and, once per run,
 // downloads a newer descriptor and its icons in the background (HTTP on a worker thread, waited
 // for a frame at a time in the page's sequences). Files live in the data folder:
-// "MoreAppsLumirka.json" (the last accepted descriptor) and "MoreAppIcon_<i>.png".
+// "MoreAppsLumirka.json" (the last accepted descriptor), "MoreAppIcon_<i>.png" and
+// "MoreAppIconSources.json" (where each icon came from: a row shows only its own game's icon).
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     static int vRabote() { return vRabote_; }
 
     static constexpr const char* kDescriptorFile = "MoreAppsLumirka.json";
+    /// The address each saved icon was fetched from, by its row: {"0": "https://...", ...}.
+    static constexpr const char* kIconSourcesFile = "MoreAppIconSources.json";
     static constexpr std::size_t kMaxDescriptorBytes = std::size_t{256} * 1024;
     static constexpr std::size_t kMaxIconBytes = std::size_t{1024} * 1024;
     static std::string IconFile(int index) { return "MoreAppIcon_" + std::to_string(index) + ".png"; }

@@ -90,8 +90,7 @@ void Ugolok::pokazatStranicu() {
 
 void Ugolok::update() {
     if (!sbrositZaprosheno_.exchange(false)) return;
-    ProgressRecord r = ProgressRecord::openDefault();
-    r.sbrosit();
+    ProgressRecord::shared().sbrosit();
     Pokazat();
 }
 
@@ -102,7 +101,7 @@ void Ugolok::NajaliSbrosit() {
 }
 
 void Ugolok::Pokazat() {
-    const ProgressRecord r = ProgressRecord::openDefault();
+    const ProgressRecord& r = ProgressRecord::shared();
     pravilnix.assign(kColorCount, 0);
     otvetov.assign(kColorCount, 0);
     znanie.assign(kColorCount, 0.f);

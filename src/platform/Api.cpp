@@ -10,6 +10,7 @@
 #include "platform/scene/SceneSwitcher.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Http.h"
+#include "platform/services/JsonFile.h"
 #include "platform/services/Picture.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
@@ -113,7 +114,8 @@ bool DataFiles::writeAtomic(const std::string& path, std::string_view bytes) { r
 const Sprite* DataFiles::loadSprite(const std::string& name) {
     std::string bytes;
     int w = 0, h = 0;
-    if (!read(name, bytes) || !decodePicture(bytes, w, h)) return nullptr;
+    // The size from the header; the desktop decodes the pixels with the same decoder when it draws.
+    if (!read(name, bytes) || !pngSize(bytes, w, h)) return nullptr;
     auto s = std::make_unique<Sprite>();
     s->name = "data:" + name;
     s->path = path(name);
@@ -121,10 +123,7 @@ const Sprite* DataFiles::loadSprite(const std::string& name) {
     return rt().assets().keep(std::move(s));
 }
 
-bool DataFiles::isPicture(std::string_view bytes) {
-    int w = 0, h = 0;
-    return decodePicture(bytes, w, h);
-}
+bool DataFiles::isPicture(std::string_view bytes) { return decodePng(bytes).has_value(); }
 
 std::shared_ptr<HttpRequest> Http::get(const std::string& url, const HttpLimits& limits) {
     Services& s = rt().services();

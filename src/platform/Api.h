@@ -22,6 +22,7 @@
 #include "platform/script/Registry.h"
 #include "platform/script/Script.h"
 #include "platform/services/Http.h"
+#include "platform/services/JsonFile.h"
 #include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
@@ -104,10 +105,11 @@ struct DataFiles {
     /// Writes a whole file of the game's own at `path` (the data folder's, or a test's folder) through a
     /// temporary file, flush and rename: a crash leaves the old file or the new one. False: old file kept.
     static bool writeAtomic(const std::string& path, std::string_view bytes);
-    /// The picture file as a sprite: the whole picture, pivot at the centre, 100 pixels per world
-    /// unit. nullptr when the file is missing or is no picture. Kept for the run.
+    /// The PNG file as a sprite: the whole picture, pivot at the centre, 100 pixels per world unit.
+    /// nullptr when the file is missing or is no PNG. Kept for the run.
     static const Sprite* loadSprite(const std::string& name);
-    /// Bytes that decode whole as a picture (PNG, JPEG, GIF, BMP) of at most 2048 px a side.
+    /// Bytes that are a PNG (by its signature) and decode whole, at most 2048 px a side; every other
+    /// format is refused.
     static bool isPicture(std::string_view bytes);
 };
 

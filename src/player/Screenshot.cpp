@@ -7,9 +7,11 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Assets.h"
+#include "platform/services/Files.h"
 #include "player/Renderer.h"
 
 namespace raduga {
@@ -42,9 +44,34 @@ bool saveScreenshot(Runtime& rt, const std::string& path, std::string& err) {
         SDL_RenderPresent(r);
     }
     SDL_DestroyRenderer(r);
-    bool ok = IMG_SavePNG(surf, path.c_str()) == 0;
-    if (!ok) err = "screenshot: cannot write " + path + ": " + IMG_GetError();
+    // Encoded in memory, then written with every write checked: SDL's file writer does not tell
+    // when the disk is full, and the run would report a picture it never made.
+    std::string png;
+    SDL_RWops* mem = SDL_AllocRW();
+    bool ok = mem != nullptr;
+    if (mem) {
+        // SDL_AllocRW leaves every operation unset: a writer that only appends, and says so.
+        mem->hidden.unknown.data1 = &png;
+        mem->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        mem->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        mem->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        mem->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+            static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+            return n;
+        };
+        mem->close = [](SDL_RWops* ctx) {
+            SDL_FreeRW(ctx);
+            return 0;
+        };
+        ok = IMG_SavePNG_RW(surf, mem, 1) == 0;
+        if (!ok) err = "screenshot: cannot encode " + path + ": " + IMG_GetError();
+    }
     SDL_FreeSurface(surf);
+    std::string why;
+    if (ok && !writeWholeFile(path, png, &why)) {
+        err = "screenshot: cannot write " + path + ": " + why;
+        ok = false;
+    }
     return ok;
 }
 

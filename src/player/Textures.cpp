@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Sprite.h"
 #include "platform/services/Files.h"
+#include "platform/services/Picture.h"
 #include "player/SvgRegion.h"
 
 namespace raduga {
@@ -65,16 +68,35 @@ bool allOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+/// A PNG's pixels as an RGBA surface of its own; nullptr for bytes that are no PNG.
+SDL_Surface* surfaceOfPng(const std::string& bytes) {
+    std::optional<PicturePixels> p = decodePng(bytes);
+    if (!p) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p->width, p->height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    const auto row = static_cast<std::size_t>(p->width) * 4;
+    for (int y = 0; y < p->height; ++y)
+        std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    p->rgba.data() + static_cast<std::size_t>(y) * row, row);
+    return s;
+}
+
 /// The art at w x h; ARGB when pixel work follows, else the rasteriser's own layout (a texture
 /// takes it as it is: converting first would copy the picture twice).
 SDL_Surface* rasteriseAt(const std::string& svg, int w, int h, bool argb) {
     if (svg.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!rw) return nullptr;
-    // Pictures from the data folder (downloaded icons) are bitmaps: decoded, then scaled to the size.
+    // Pictures from the data folder (downloaded icons) are PNG: decoded by the decoder that checked
+    // them before they were saved (any other bytes draw nothing), then scaled to the size.
     bool bitmap = svg.find("<svg") == std::string::npos;
-    SDL_Surface* surf = bitmap ? IMG_Load_RW(rw, 0) : IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+    SDL_Surface* surf = nullptr;
+    if (bitmap) {
+        surf = surfaceOfPng(svg);
+    } else {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        if (!rw) return nullptr;
+        surf = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+    }
     if (surf && bitmap && (surf->w != w || surf->h != h)) {
         SDL_Surface* src = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surf);

@@ -21,6 +21,7 @@
 #include "platform/scene/SceneSwitcher.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Http.h"
+#include "platform/services/JsonFile.h"
 #include "platform/services/PrefsFile.h"
 #include "platform/services/Services.h"
 #include "player/DesktopDevice.h"

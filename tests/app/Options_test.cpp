@@ -64,8 +64,10 @@ TEST(Options, BadLinesNameTheOptionAndTheFault) {
         {{"--headless", "--scene"}, "--scene needs a value (NAME)"},
         {{"--headless", "--dt", "nan"}, "--dt expects a number of seconds, not \"nan\""},
         {{"--headless", "--dt", "inf"}, "--dt expects a number of seconds, not \"inf\""},
-        {{"--headless", "--dt", "0"}, "--dt expects seconds above"},
-        {{"--headless", "--dt", "2"}, "--dt expects seconds above"},
+        {{"--headless", "--dt", "0"}, "--dt expects seconds from"},
+        {{"--headless", "--dt", "2"}, "--dt expects seconds from"},
+        {{"--headless", "--dt", "1e-30"}, "--dt expects seconds from"},  // the clock would stand still
+        {{"--headless", "--dt", "0.0009"}, "--dt expects seconds from"},
         {{"--headless", "--dt", "0.1s"}, "--dt expects a number of seconds"},
         {{"--quit-after", "-1"}, "--quit-after expects seconds from"},
         {{"--headless", "--seed", "-1"}, "--seed expects a whole number"},

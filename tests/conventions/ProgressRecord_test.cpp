@@ -119,6 +119,66 @@ TEST(ProgressRecord, UnreadableFilesAreKeptAsideAndReportedOnce) {
     }
 }
 
+// One bad answer costs only itself: the good ones stay, the file as it was is kept aside, one line says so.
+TEST(ProgressRecord, ABadEntryIsSkippedAndTheRestKept) {
+    const std::string good = "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\"}";
+    const std::string cases[] = {
+        "{\"right\": true, \"seconds\": 2, \"date\": \"10000-01-01T00:00:00\"}",  // a year the reader refuses
+        "{\"right\": true, \"seconds\": -1, \"date\": \"2026-12-23T10:00:00\"}",
+        "{\"right\": \"yes\", \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\"}",
+        "7",
+    };
+    for (const std::string& bad : cases) {
+        const std::string path = test::tempDir("progress-entry") + "/progress.json";
+        const std::string file = "{\"version\": 1, \"colors\": {\"Krasni\": [" + good + ", " + bad + ", " + good +
+                                 "], \"Sini\": [" + good + "], \"Purpurni\": [" + good + "]}}";
+        std::ofstream(path) << file;
+        std::vector<std::string> errors;
+        ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+        EXPECT_EQ(r.otvety(MyColors::Krasni).size(), 2u) << bad;
+        EXPECT_EQ(r.otvety(MyColors::Sini).size(), 1u) << bad;
+        ASSERT_EQ(errors.size(), 1u) << bad;
+        EXPECT_NE(errors[0].find("2 bad entries"), std::string::npos) << errors[0];
+        EXPECT_EQ(text(path + ".bad"), file) << "kept aside as it was";
+        EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Krasni).size(), 2u) << "the good ones were written again";
+    }
+}
+
+// The game's clock may say anything; what it writes, it reads back.
+TEST(ProgressRecord, DatesPastEitherEndOfTheCalendarAreWrittenInRange) {
+    const std::string path = test::tempDir("progress-dates") + "/progress.json";
+    const std::int64_t late = kLastIsoSecond + 400 * kDen, early = kFirstIsoSecond - 5;
+    {
+        ProgressRecord r(path);
+        r.dobavit(MyColors::Krasni, true, 1, kStart);
+        r.dobavit(MyColors::Krasni, true, 1, late);
+        r.dobavit(MyColors::Krasni, false, 1, early);
+    }
+    std::vector<std::string> errors;
+    ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(r.otvety(MyColors::Krasni).size(), 3u);
+    EXPECT_EQ(r.otvety(MyColors::Krasni)[1].data, kLastIsoSecond);
+    EXPECT_EQ(r.otvety(MyColors::Krasni)[2].data, kFirstIsoSecond);
+}
+
+// Each unreadable record, a too deep one among them, keeps its own copy: none overwrites an earlier one.
+TEST(ProgressRecord, EachKeptAsideCopyHasItsOwnNumber) {
+    const std::string path = test::tempDir("progress-aside") + "/progress.json";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string texts[] = {"first {", deep, "third {"};
+    for (const std::string& t : texts) {
+        std::ofstream(path) << t;
+        std::vector<std::string> errors;
+        ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+        EXPECT_TRUE(r.writable());
+        EXPECT_FALSE(std::filesystem::exists(path)) << "moved aside";
+    }
+    EXPECT_EQ(text(path + ".bad"), texts[0]);
+    EXPECT_EQ(text(path + ".bad.1"), texts[1]);
+    EXPECT_EQ(text(path + ".bad.2"), texts[2]);
+}
+
 TEST(ProgressRecord, ANewerVersionIsLeftUntouched) {
     const std::string path = test::tempDir("progress-new") + "/progress.json";
     const std::string later = "{\"version\": 7, \"colors\": {\"Krasni\": \"kept another way\"}}";

@@ -44,17 +44,20 @@ TEST(MoreAppsDescriptor, RefusesWhatIsMissingWrongOrPastTheLimits) {
         std::string text;
         const char* says;
     };
-    const Case cases[] = {{"", "not valid JSON"},
-                          {"[1, 2]", "not a JSON object"},
-                          {with("Version", -1), "\"Version\""},
-                          {with("Version", 1.5), "\"Version\""},
-                          {with("Version", 4294967296LL), "\"Version\""},
-                          {with("Version", "2"), "\"Version\""},
-                          {with("AppsList-Android", json::object()), "is not an array"},
-                          {with("AppsList-Android", many), "more than 50"},
-                          {with("AppsList-Android", {longTitle}), "longer than"},
-                          {with("AppsList-Android", {noId}), "\"Id\" is not a text"},
-                          {with("AppsList-Android", {42}), "item 0 is not an object"}};
+    const Case cases[] = {
+        {"", "not valid JSON"},
+        {"[1, 2]", "not a JSON object"},
+        {with("Version", -1), "\"Version\""},
+        {with("Version", 1.5), "\"Version\""},
+        {with("Version", 4294967296LL), "\"Version\""},
+        {with("Version", "2"), "\"Version\""},
+        {with("AppsList-Android", json::object()), "is not an array"},
+        {with("AppsList-Android", many), "more than 50"},
+        {with("AppsList-Android", {longTitle}), "longer than"},
+        {with("AppsList-Android", {noId}), "\"Id\" is not a text"},
+        {with("AppsList-Android", {42}), "item 0 is not an object"},
+        // Refused before the JSON library recurses into it: a download is anyone's text.
+        {"{\"Version\": 1, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than"}};
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(MoreAppsDescriptor::Parse(c.text, error)) << c.text.substr(0, 80);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -145,6 +146,48 @@ TEST_F(Page, NewerListWithFewerGamesDeletesTheSurplusIcons) {
     EXPECT_EQ(titles(), std::vector<std::string>{"Новая 0"});
 }
 
+// A newer list whose icons do not all arrive: its rows never show the old games' icons, and a
+// later visit fetches the missing ones, though the list itself is no newer then.
+TEST_F(Page, IconsThatDidNotArriveAreFetchedAgainAndNeverStandInForAnother) {
+    save("MoreAppsLumirka.json", descriptor(1, 2, server.url(""), "Старая"));
+    save(MoreAppsHandler::IconFile(0), test::pngOf(10, 10));
+    save(MoreAppsHandler::IconFile(1), test::pngOf(11, 10));
+    std::string newer = descriptor(2, 2, server.url("/new"), "Новая");
+    server.serve("/MoreAppsLumirka.json", newer, "application/json");
+    server.serve("/new/icon_0.png", test::pngOf(64, 64), "image/png");
+    std::atomic<bool> second{false};  // the second icon arrives only on the later visit
+    server.svr.Get("/new/icon_1.png", [&](const httplib::Request&, httplib::Response& res) {
+        res.status = second ? 200 : 503;
+        res.set_content(second ? test::pngOf(65, 64) : "busy", second ? "image/png" : "text/plain");
+    });
+    server.start();
+    open();
+    settle();
+    EXPECT_EQ(read("MoreAppsLumirka.json"), newer);
+    EXPECT_EQ(read(MoreAppsHandler::IconFile(0)), test::pngOf(64, 64));
+    EXPECT_FALSE(has(MoreAppsHandler::IconFile(1))) << "the old game's icon is gone with its list";
+    EXPECT_EQ(titles(), std::vector<std::string>{"Новая 0"});
+
+    second = true;
+    MoreAppsHandler::_updatesChecked = false;  // a later run
+    open();
+    settle();
+    EXPECT_EQ(read(MoreAppsHandler::IconFile(1)), test::pngOf(65, 64)) << "fetched on the later visit";
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Новая 0", "Новая 1"}));
+
+    // An icon whose address the list changed is fetched again, not kept under the new title.
+    MoreAppsHandler::_updatesChecked = true;  // this run checked already: only the saved list counts
+    std::string moved = descriptor(2, 2, server.url("/new"), "Новая");
+    json j = json::parse(moved);
+    j["AppsList-Android"][1]["IconUrl"] = server.url("/new/icon_0.png");
+    save("MoreAppsLumirka.json", j.dump());
+    const int before = server.hits;
+    open();
+    settle();
+    EXPECT_EQ(server.hits, before + 1) << "the one icon whose address changed";
+    EXPECT_EQ(read(MoreAppsHandler::IconFile(1)), test::pngOf(64, 64));
+}
+
 TEST_F(Page, ReturningInTheSameRunMakesNoRequest) {
     server.serve("/MoreAppsLumirka.json", descriptor(1, 2, server.url("")), "application/json");
     icons(2);
@@ -222,6 +265,26 @@ TEST_F(Page, AnIconThatIsNoPictureLeavesItsGameOut) {
     EXPECT_FALSE(has(MoreAppsHandler::IconFile(1))) << "not saved";
     EXPECT_EQ(titles(), (std::vector<std::string>{"Игра 0", "Игра 2"}));
     EXPECT_NE(std::find(errors.begin(), errors.end(), "MoreAppsPage: Failded to load image"), errors.end());
+}
+
+// An icon is a PNG or nothing: a picture of any other format, however good of its kind, is never
+// saved, and one an older game saved draws no picture on the page.
+TEST_F(Page, IconsOfOtherFormatsAreRefusedBeforeTheyAreSaved) {
+    const auto formats = test::otherFormats();
+    const int n = static_cast<int>(formats.size());
+    server.serve("/MoreAppsLumirka.json", descriptor(1, n, server.url("")), "application/json");
+    for (int i = 0; i < n; ++i)
+        server.serve("/icon_" + std::to_string(i) + ".png", formats[static_cast<std::size_t>(i)].second, "image/png");
+    server.start();
+    open();
+    settle();
+    for (int i = 0; i < n; ++i) {
+        const char* kind = formats[static_cast<std::size_t>(i)].first;
+        EXPECT_FALSE(has(MoreAppsHandler::IconFile(i))) << kind << ": not saved";
+        save(MoreAppsHandler::IconFile(i), formats[static_cast<std::size_t>(i)].second);
+        EXPECT_EQ(DataFiles::loadSprite(MoreAppsHandler::IconFile(i)), nullptr) << kind << ": a saved one is no sprite";
+    }
+    EXPECT_EQ(titles(), std::vector<std::string>{"Радуга цветов"}) << "no game listed without its icon";
 }
 
 // A saved descriptor that cannot be read does not stop the page for good: a good download

@@ -31,7 +31,7 @@ const Sprite* plain() {
     static Sprite s = [] {
         Sprite p;
         p.name = "demo/plain";
-        p.path = std::string(RADUGA_SOURCE_DIR) + "/assets/art/demo/plain.svg";
+        p.path = std::string(RADUGA_SOURCE_DIR) + "/tests/assets/art/demo/plain.svg";
         p.size = {1, 1};
         return p;
     }();

@@ -63,12 +63,22 @@ struct RendererBaking : ::testing::Test {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
     }
-    void load(const char* scene) {
-        rt->setScreenSize(800, 500);
-        ASSERT_TRUE(rt->scenes().loadNow(scene)) << rt->scenes().lastError();
-        for (int i = 0; i < 120; ++i) rt->frame(1.f / 60);  // past the opening moves
+    /// A scene of the game's assets, or of the test assets (Demo, a scene of every kind of
+    /// drawing, is no scene of the game); one runtime at a time.
+    void load(const char* scene, const std::string& root = std::string(RADUGA_SOURCE_DIR) + "/assets") {
+        if (root != root_) {
+            holder.reset();
+            holder = std::make_unique<test::TestRuntime>(root);
+            root_ = root;
+        }
+        rt = &*holder;
+        (*rt)->setScreenSize(800, 500);
+        ASSERT_TRUE((*rt)->scenes().loadNow(scene)) << (*rt)->scenes().lastError();
+        for (int i = 0; i < 120; ++i) (*rt)->frame(1.f / 60);  // past the opening moves
     }
-    test::TestRuntime rt;
+    std::unique_ptr<test::TestRuntime> holder;
+    std::string root_;
+    test::TestRuntime* rt = nullptr;
 };
 
 // Baked drawings (tinted texts, turned toys, dim art, outlines made in their colour) must look as
@@ -77,10 +87,13 @@ TEST_F(RendererBaking, SteadyFramesLookTheSameBakedOrNot) {
     std::size_t bakedInAll = 0;
     for (const char* scene : {"Kisti", "krasni", "Demo", "ourgames"}) {
         SCOPED_TRACE(scene);
-        load(scene);
+        if (std::string(scene) == "Demo")
+            load(scene, std::string(RADUGA_SOURCE_DIR) + "/tests/assets");
+        else
+            load(scene);
         Screen baked(800, 500, true), plain(800, 500, false);
-        baked.draw(*rt, 8);
-        plain.draw(*rt, 8);
+        baked.draw(**rt, 8);
+        plain.draw(**rt, 8);
         bakedInAll += baked.painter->bakedDrawings();
         EXPECT_EQ(plain.painter->bakedDrawings(), 0u);
         int worst = 0, differing = 0;
@@ -97,15 +110,15 @@ TEST_F(RendererBaking, SteadyFramesLookTheSameBakedOrNot) {
 // frame, not its old bake.
 TEST_F(RendererBaking, AChangedDrawingIsNotDrawnFromItsOldBake) {
     load("Kisti");
-    Node* wall = rt->world().findPath("/Kartinki/Dom/stena");
+    Node* wall = (*rt)->world().findPath("/Kartinki/Dom/stena");
     ASSERT_TRUE(wall);
     Screen baked(800, 500, true), plain(800, 500, false);
-    baked.draw(*rt, 8);
-    plain.draw(*rt, 8);
+    baked.draw(**rt, 8);
+    plain.draw(**rt, 8);
     wall->get<SpriteView>()->color = Color(229 / 255.f, 57 / 255.f, 53 / 255.f);
     wall->transform().setLocalRotationZ(7);
-    baked.draw(*rt, 1);
-    plain.draw(*rt, 1);
+    baked.draw(**rt, 1);
+    plain.draw(**rt, 1);
     int worst = 0, differing = 0;
     compare(baked, plain, worst, differing);
     EXPECT_LE(worst, 6);

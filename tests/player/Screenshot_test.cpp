@@ -34,7 +34,7 @@ const Sprite* art(const char* name) {
     static std::map<std::string, Sprite> sprites;
     Sprite& s = sprites[name];
     s.name = std::string("demo/") + name;
-    s.path = std::string(RADUGA_SOURCE_DIR) + "/assets/art/demo/" + name + ".svg";
+    s.path = std::string(RADUGA_SOURCE_DIR) + "/tests/assets/art/demo/" + name + ".svg";
     s.size = {1, 1};
     return &s;
 }

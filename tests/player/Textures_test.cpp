@@ -10,11 +10,13 @@
 #include <fstream>
 #include <string>
 
+#include "platform/Api.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneSwitcher.h"
 #include "platform/tween/TweenEngine.h"
 #include "player/Renderer.h"
+#include "support/Pictures.h"
 #include "support/TestRuntime.h"
 
 namespace raduga {
@@ -373,6 +375,35 @@ TEST_F(Pictures, ArtThatCannotBeMadeSaysSoOnceAndDrawsNothing) {
         EXPECT_EQ(at(1280, 800), at(3, 3)) << "nothing drawn where the art would be";
         write(gone->path, "<svg width=\"200\" height=\"200\"></svg>");
         ASSERT_TRUE((*rt)->scenes().loadNow("A"));
+    }
+}
+
+// A downloaded icon is drawn from the pixels the check decoded; bytes of any other format, even
+// under an icon's name, draw nothing (a general decoder read past some of them).
+TEST_F(Pictures, IconsAreDrawnFromTheirPngAndNothingElse) {
+    ASSERT_TRUE((*rt)->scenes().loadNow("B"));
+    SpriteView* ball = Objects::find("/Ball")->get<SpriteView>();
+    const Uint32 wall = [&] {
+        ball->setEnabled(false);
+        painter->render(**rt);
+        ball->setEnabled(true);
+        return at(2080, 320);
+    }();
+    ASSERT_TRUE(DataFiles::write("MoreAppIcon_0.png", test::pngOf(200, 200, 255)));
+    ball->sprite = DataFiles::loadSprite("MoreAppIcon_0.png");
+    ASSERT_NE(ball->sprite, nullptr);
+    for (int i = 0; i < 5; ++i) painter->render(**rt);
+    EXPECT_EQ(at(2080, 320), 0xFFFFFFu) << "the icon's own white";
+    for (const auto& [kind, bytes] : test::otherFormats()) {
+        SCOPED_TRACE(kind);
+        const std::string name = std::string("MoreAppIcon_") + std::to_string(bytes.size()) + ".png";
+        ASSERT_TRUE(DataFiles::write(name, bytes));
+        Sprite* s = new Sprite{"data:" + name, DataFiles::path(name), {2, 2}};
+        ball->sprite = (*rt)->assets().keep(std::unique_ptr<Sprite>(s));
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 5; ++i) painter->render(**rt);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(ground(at(2080, 320), wall)) << "nothing drawn over the wall, yet " << std::hex << at(2080, 320);
     }
 }
 

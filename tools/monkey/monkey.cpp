@@ -1,6 +1,7 @@
 // The monkey: seeded random play of every scene (taps anywhere and on objects, drags, two fingers
 // at once, back keys, waits, scene changes through the game's own buttons), with the invariants
-// checked after every event. Exit 0 when they all held; a crash or a sanitizer report fails too.
+// checked after every event, and the scene the play ended in left by the back key. Exit 0 when
+// they all held; a crash or a sanitizer report fails too.
 //   raduga_monkey ASSETS EVENTS_PER_SCENE [SEED]
 #include <algorithm>
 #include <cstdio>
@@ -161,14 +162,21 @@ int main(int argc, char** argv) {
             if (rt.scenes().loadPending()) rt.frame(1.0f / 60.0f);
             if (!check(rt, scene + " (now " + rt.scenes().activeName() + ")", i, c)) break;
         }
-        // Every scene can still be reached from where the play ended.
-        for (const std::string& other : scenes) {
-            ++c.checks;
-            if (!rt.scenes().loadNow(other)) {
-                std::fprintf(stderr, "monkey: after %s, %s does not load: %s\n", scene.c_str(), other.c_str(),
-                             rt.scenes().lastError().c_str());
-                ++c.failed;
-            }
+        // The scene the play ended in can be left the way a child leaves it: the back key (in the
+        // main menu twice, which quits), an open dialog answered first. A scene with no way out fails.
+        ++c.checks;
+        const std::string from = rt.scenes().activeName();
+        bool left = run.quit();
+        for (int k = 0; k < 4 && !left; ++k) {
+            if (rt.services().device->openDialog()) say("dialog cancel");
+            say("key back");
+            say("wait 2");
+            left = run.quit() || rt.scenes().activeName() != from;
+        }
+        if (!left) {
+            std::fprintf(stderr, "monkey: after %s, %s cannot be left with the back key\n", scene.c_str(),
+                         from.c_str());
+            ++c.failed;
         }
         std::printf("monkey: %-24s %6ld events, %6ld checks, %ld failed\n", scene.c_str(), c.events, c.checks,
                     c.failed);

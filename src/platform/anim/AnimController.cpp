@@ -6,6 +6,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/script/Codec.h"
 #include "platform/services/Files.h"
+#include "platform/services/JsonFile.h"
 
 namespace raduga {
 
@@ -217,9 +218,9 @@ const AnimState* AnimController::state(std::string_view n) const {
 }
 
 std::unique_ptr<AnimController> AnimController::load(Assets& a, const std::string& name, std::string& err) {
-    std::string path = assetPath(a, "anim", name, ".json"), text;
-    if (!readWholeFile(path, text)) {
-        err = "anim:" + name + ": no file " + path;
+    std::string path = assetPath(a, "anim", name, ".json"), text, why;
+    if (!readWholeFile(path, text, &why)) {
+        err = "anim:" + name + ": " + (why == "no such file" ? "no file " + path : path + " is " + why);
         return nullptr;
     }
     auto c = parse(a, path, text, err);
@@ -233,8 +234,10 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
         err = file + ": " + m;
         return std::unique_ptr<AnimController>();
     };
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+    json j;
+    std::string why;
+    if (!parseJson(text, j, why)) return fail(why);
+    if (!j.is_object()) return fail("not a JSON object");
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "default" && it.key() != "states" && it.key() != "transitions" && it.key() != "clips")
             return fail("unknown key '" + it.key() + "'");
@@ -258,7 +261,12 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
             e = "no clip '" + n + "' here nor file " + p;
             return -1;
         }
-        json cj = json::parse(t, nullptr, false);
+        json cj;
+        std::string why;
+        if (!parseJson(t, cj, why)) {
+            e = p + ": " + why;
+            return -1;
+        }
         AnimClip clip;
         clip.name = n;
         if (auto ce = readClip(a, cj, clip); !ce.empty()) {

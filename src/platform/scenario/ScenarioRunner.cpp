@@ -106,6 +106,10 @@ bool indexed(const std::string& part, std::string& name, int& index) {
 
 void ScenarioRunner::runFrames(int n) {
     for (int i = 0; i < n && !quit_; ++i) {
+        if (stopFlag && *stopFlag) {
+            quit_ = stopped_ = true;
+            return;
+        }
         rt_.frame(dt_);
         if (rt_.services().device->quitRequested()) {
             quit_ = true;
@@ -294,6 +298,8 @@ bool ScenarioRunner::run(std::istream& in, const std::string& name) {
         while ((ch = in.get()) != EOF && ch != '\n' && text.size() <= kMaxLine) text.push_back(static_cast<char>(ch));
         if (ch == EOF && text.empty()) break;
         ++n;
+        // A byte-order mark (editors on Windows write one) is no part of the first command.
+        if (n == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
         if (text.size() > kMaxLine) {
             error_ = name + ":" + std::to_string(n) + ": line longer than 4096 characters";
             return false;
@@ -309,6 +315,10 @@ bool ScenarioRunner::run(std::istream& in, const std::string& name) {
     }
     if (in.bad()) {
         error_ = name + ": could not be read";
+        return false;
+    }
+    if (stopped_) {
+        error_ = name + ": stopped";
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // Points X Y are world units seen through the main camera; pointer lines take `finger N` at their
 // end (finger 1 when omitted, as taps and drags use). Selectors: /Root/Child, @Type, @Type[n],
 // followed by .field or .field[i] through references held in script fields.
+#include <csignal>
 #include <functional>
 #include <istream>
 #include <string>
@@ -26,6 +27,8 @@ public:
     std::function<bool(Runtime&, const std::string& path, std::string& err)> screenshot;
     /// Where taps land on an object, in screen pixels; unset: where the pointer router says a finger would.
     std::function<Vec2(Node&)> pointOf;
+    /// Set (by a signal handler) to stop the run between frames: run() then fails with "stopped".
+    const volatile std::sig_atomic_t* stopFlag = nullptr;
 
     /// Runs every line; false with `error()` set ("file:line: message") on the first bad one.
     bool run(std::istream& in, const std::string& name);
@@ -61,6 +64,7 @@ private:
     float dt_;
     std::string error_;
     bool quit_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace raduga

@@ -7,6 +7,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
 #include "platform/services/Files.h"
+#include "platform/services/JsonFile.h"
 
 namespace raduga {
 
@@ -45,14 +46,14 @@ void registerAssetLoaders() {
         auto t = std::make_unique<Template>();
         t->name = name;
         t->path = a.pathFor("templates", name, ".json");
-        std::string text;
-        if (!readWholeFile(t->path, text)) {
-            err = "template:" + name + ": no file " + t->path;
+        std::string text, why;
+        if (!readWholeFile(t->path, text, &why)) {
+            err = "template:" + name + ": " + (why == "no such file" ? "no file " + t->path : t->path + " is " + why);
             return nullptr;
         }
-        t->data = nlohmann::json::parse(text, nullptr, false);
-        if (t->data.is_discarded() || !t->data.is_object()) {
-            err = t->path + ": not a JSON object";
+        const bool parsed = parseJson(text, t->data, why);
+        if (!parsed || !t->data.is_object()) {
+            err = t->path + ": " + (parsed ? "not a JSON object" : why);
             return nullptr;
         }
         return t;

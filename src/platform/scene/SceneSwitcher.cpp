@@ -7,6 +7,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Files.h"
+#include "platform/services/JsonFile.h"
 #include "platform/services/Services.h"
 
 namespace raduga {
@@ -34,14 +35,14 @@ bool SceneSwitcher::readScene(const std::string& name, std::string& file, nlohma
         lastError_ = "bad scene name \"" + name + "\"";
         return false;
     }
-    std::string text;
-    if (!readWholeFile(file, text)) {
-        lastError_ = file + ": no such scene \"" + name + "\"";
+    std::string text, why;
+    if (!readWholeFile(file, text, &why)) {
+        lastError_ =
+            file + (why == "no such file" ? ": no such scene \"" + name + "\"" : ": scene \"" + name + "\" is " + why);
         return false;
     }
-    data = nlohmann::json::parse(text, nullptr, false);
-    if (data.is_discarded()) {
-        lastError_ = file + ": not valid JSON";
+    if (!parseJson(text, data, why)) {
+        lastError_ = file + ": " + why;
         return false;
     }
     return true;

@@ -1,58 +1,15 @@
 #include "platform/services/DataFolder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>  // IWYU pragma: keep (libc++ declares the string streams only here)
 #include <system_error>
 
+#include "platform/services/JsonFile.h"
+
 namespace raduga {
 
 namespace fs = std::filesystem;
-
-namespace {
-std::atomic<std::uint64_t> changes{0};
-}  // namespace
-
-std::uint64_t fileChanges() { return changes.load(std::memory_order_relaxed); }
-
-bool writeFileAtomic(const std::string& path, std::string_view bytes) {
-    std::error_code ec;
-    fs::path p(path);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (fd >= 0) ::close(fd);
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (ok && p.has_parent_path()) {
-        // The rename itself reaches the disk with the folder's entry.
-        int dfd = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-    }
-    if (!ok) ::unlink(tmp.c_str());
-    if (ok) changes.fetch_add(1, std::memory_order_relaxed);
-    return ok;
-}
 
 bool DataFolder::validName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name[0] == '.') return false;
@@ -95,7 +52,7 @@ bool DataFolder::remove(std::string_view name) const {
     std::string p = path(name);
     std::error_code ec;
     if (p.empty() || !fs::remove(p, ec)) return false;
-    changes.fetch_add(1, std::memory_order_relaxed);
+    countFileChange();
     return true;
 }
 

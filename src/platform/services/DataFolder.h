@@ -8,13 +8,6 @@
 
 namespace raduga {
 
-/// Writes `bytes` to `path` through `path`.tmp, fsync and rename; false (old file kept) on failure.
-bool writeFileAtomic(const std::string& path, std::string_view bytes);
-
-/// Files written or removed so far by this process: a player whose disk is not the system's (the
-/// browser's IndexedDB) copies the folder out when this number moves.
-std::uint64_t fileChanges();
-
 class DataFolder {
 public:
     explicit DataFolder(std::string dir) : dir_(std::move(dir)) {}

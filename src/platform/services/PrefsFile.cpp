@@ -4,37 +4,29 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>  // IWYU pragma: keep (libc++ declares the string streams only here)
-#include <system_error>
 
 #include "platform/core/NumberText.h"
-#include "platform/services/DataFolder.h"
+#include "platform/services/JsonFile.h"
 
 namespace raduga {
 
-namespace fs = std::filesystem;
-
 PrefsFile::PrefsFile(std::string path, std::function<void(const std::string&)> onError)
     : path_(std::move(path)), onError_(std::move(onError)) {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    bool ok = static_cast<bool>(in) || in.eof();
+    const JsonFile file(path_);
     nlohmann::json j;
-    if (ok) j = nlohmann::json::parse(buf.str(), nullptr, false);
-    if (!ok || j.is_discarded() || !j.is_object()) {
-        // Keep the unreadable file for inspection instead of writing over it, nor over an earlier one.
-        std::string aside = path_ + ".bad";
-        for (int n = 1; fs::exists(aside, ec) && n < 1000; ++n) aside = path_ + ".bad." + std::to_string(n);
-        fs::rename(path_, aside, ec);
-        if (ec) writable_ = false;
+    std::string why;
+    const JsonFile::Read r = file.read(j, why);
+    if (r == JsonFile::Read::absent) return;
+    if (r == JsonFile::Read::good && !j.is_object()) why = "not a JSON object";
+    if (r == JsonFile::Read::bad || !j.is_object()) {
+        // Kept for inspection instead of written over, nor over an earlier one.
+        const std::string aside = file.setAside();
+        if (aside.empty()) writable_ = false;
         if (onError_)
-            onError_("preferences " + path_ + " are unreadable (kept as " + aside + "); starting with defaults");
+            onError_("preferences " + path_ + " are unreadable (" + why + "); " +
+                     (aside.empty() ? "could not move it aside, so it is left as it is" : "kept as " + aside) +
+                     "; starting with defaults");
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -175,6 +175,14 @@ TEST_F(RunnerTest, ADumpShowsTheObjectAFingerHolds) {
     EXPECT_EQ(pressed, (std::vector<bool>{false, true, false, true, false, true, false}));
 }
 
+// A file saved with a byte-order mark runs from its first command; the mark is nothing elsewhere.
+TEST_F(RunnerTest, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    ASSERT_TRUE(run("\xEF\xBB\xBFpref set musicOn 0\nwait 0.1\n")) << error;
+    ASSERT_EQ(of("pref").size(), 1u) << "the first command ran";
+    EXPECT_FALSE(run("wait 0.1\n\xEF\xBB\xBFwait 0.1\n")) << "only the file's first bytes";
+    EXPECT_NE(error.find("t.txt:2:"), std::string::npos) << error;
+}
+
 TEST_F(RunnerTest, TapsAndDragsGoThroughHitTesting) {
     ASSERT_TRUE(run("tap /Box\ntap @Talker.friend\ntap-at 2.5 1.5\ntap-at 6 -4\ndrag /Friend to 4 -3 over 0.2\n"))
         << error;

@@ -10,6 +10,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneSwitcher.h"
+#include "platform/services/Files.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -317,6 +318,43 @@ TEST(AssetNumbers, SvgHeadersAndAnimationFilesWithBadNumbersAreErrorsNotCrashesO
         EXPECT_EQ(rt->assets().get<AnimController>(name, e), nullptr);
         EXPECT_NE(e.find(c.words), std::string::npos) << e;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every JSON file of the asset folder is counted for nesting before it is parsed, and a file that
+// cannot be read says why: too deep, too large, or absent are three different messages.
+TEST(AssetNumbers, DeepOrHugeAssetFilesAreRefusedWithTheirReason) {
+    TempAssets dir;
+    test::TestRuntime rt(dir.root);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    dir.write("scenes/Deep.json", R"({"objects": [{"name": "A", "x": )" + deep + "}]}");
+    dir.write("templates/Deep.json", R"({"name": "T", "x": )" + deep + "}");
+    dir.write("anim/Deep.json", R"({"default": "a", "x": )" + deep + "}");
+    dir.write("anim/Outer.json", R"({"default": "a", "states": [{"name": "a", "clip": "DeepClip"}]})");
+    dir.write("anim/DeepClip.json", R"({"curves": )" + deep + "}");
+    dir.write("scenes/Huge.json", std::string(kMaxFileBytes + 1, ' '));
+
+    EXPECT_FALSE(rt->scenes().loadNow("Deep"));
+    EXPECT_NE(rt->scenes().lastError().find("Deep.json: nested deeper than"), std::string::npos)
+        << rt->scenes().lastError();
+    EXPECT_FALSE(rt->scenes().loadNow("Huge"));
+    EXPECT_NE(rt->scenes().lastError().find("Huge.json: scene \"Huge\" is larger than"), std::string::npos)
+        << rt->scenes().lastError();
+    EXPECT_FALSE(rt->scenes().loadNow("Nowhere"));
+    EXPECT_NE(rt->scenes().lastError().find("no such scene \"Nowhere\""), std::string::npos);
+
+    std::string err;
+    EXPECT_EQ(rt->assets().get<Template>("Deep", err), nullptr);
+    EXPECT_NE(err.find("Deep.json: nested deeper than"), std::string::npos) << err;
+    err.clear();
+    EXPECT_EQ(rt->assets().get<AnimController>("Deep", err), nullptr);
+    EXPECT_NE(err.find("Deep.json: nested deeper than"), std::string::npos) << err;
+    err.clear();
+    EXPECT_EQ(rt->assets().get<AnimController>("Outer", err), nullptr);
+    EXPECT_NE(err.find("DeepClip.json: nested deeper than"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/services/JsonFile.h"
 #include "platform/services/Picture.h"
 #include "support/Pictures.h"
 #include "support/TestRuntime.h"
@@ -72,14 +73,33 @@ TEST_F(Folder, NamesNeverLeaveTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir).parent_path() / "prefs.json.tmp"));
 }
 
-TEST(Picture, DecodesPicturesAndRefusesTheRest) {
+TEST(Picture, DecodesPngAndRefusesEveryOtherFormat) {
+    auto png = decodePng(test::pngOf(120, 80, 77));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 120);
+    EXPECT_EQ(png->height, 80);
+    ASSERT_EQ(png->rgba.size(), 120u * 80u * 4u);
+    EXPECT_EQ(png->rgba[4 * 119 + 1], 77) << "the pixels themselves";
     int w = 0, h = 0;
-    ASSERT_TRUE(decodePicture(test::pngOf(120, 80), w, h));
-    EXPECT_EQ(w, 120);
-    EXPECT_EQ(h, 80);
-    std::string png = test::pngOf(40, 40);
-    for (std::string bad : {std::string("<html>not found</html>"), std::string(), png.substr(0, png.size() / 2),
-                            std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, '\0')})
-        EXPECT_FALSE(decodePicture(bad, w, h)) << bad.size() << " bytes";
-    EXPECT_FALSE(decodePicture(test::pngOf(64, 64), w, h, 32)) << "over the side limit";
+    ASSERT_TRUE(pngSize(test::pngOf(30, 20), w, h));
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 20);
+
+    const std::string half = test::pngOf(40, 40).substr(0, test::pngOf(40, 40).size() / 2);
+    // A good picture with an empty image-data chunk first: the decoder copied it into a buffer it
+    // had not made yet (found by the picture fuzz target).
+    std::string emptyData = test::pngOf(4, 4);
+    emptyData.insert(33, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
+    std::vector<std::pair<const char*, std::string>> bad = test::otherFormats();
+    bad.insert(bad.end(), {{"html", "<html>not found</html>"},
+                           {"empty", ""},
+                           {"png cut short", half},
+                           {"png with an empty image chunk", emptyData},
+                           {"png signature only", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, '\0')}});
+    for (const auto& [kind, bytes] : bad) {
+        EXPECT_FALSE(decodePng(bytes)) << kind;
+        if (std::string(kind) != "png cut short") EXPECT_FALSE(pngSize(bytes, w, h)) << kind << ": its header";
+    }
+    EXPECT_FALSE(decodePng(test::pngOf(64, 64), 32)) << "over the side limit";
+    EXPECT_FALSE(pngSize(test::pngOf(64, 64), w, h, 32));
 }

@@ -126,6 +126,31 @@ TEST(PrefsFile, EachUnreadableFileIsKeptAsideUnderItsOwnNumber) {
     EXPECT_EQ(read(path + ".bad.2"), "third {");
 }
 
+// Nesting the JSON library would recurse into is refused before it does: the file is kept aside
+// like any unreadable one and the game starts, at every depth up to what crashed it.
+TEST(PrefsFile, DeeplyNestedValuesAreRefusedAndKeptAside) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string cases[] = {
+        deep, "{\"musicOn\": 0, \"x\": " + deep + "}",
+        "{\"x\": " + std::string(65, '{') + std::string(65, '}') + "}",  // just past the limit
+    };
+    for (const std::string& text : cases) {
+        const std::string path = test::tempDir("prefs-deep") + "/prefs.json";
+        std::ofstream(path) << text;
+        std::vector<std::string> errors;
+        PrefsFile p(path, [&](const std::string& e) { errors.push_back(e); });
+        EXPECT_EQ(p.getInt("musicOn", 1), 1) << text.substr(0, 40);
+        ASSERT_EQ(errors.size(), 1u) << text.substr(0, 40);
+        EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos) << errors[0];
+        EXPECT_EQ(std::filesystem::file_size(path + ".bad"), text.size()) << "kept aside whole";
+    }
+    // Nesting the shipped files could have, and brackets inside texts, are read as usual.
+    const std::string path = test::tempDir("prefs-deep") + "/prefs.json";
+    std::ofstream(path) << "{\"musicOn\": 0, \"t\": \"" + std::string(500, '[') + "\", \"o\": " + std::string(40, '[') +
+                               std::string(40, ']') + "}";
+    EXPECT_EQ(PrefsFile(path).getInt("musicOn", 1), 0);
+}
+
 TEST(PrefsFile, AWriteThatFailsIsReportedAsFailed) {
     std::string dir = test::tempDir("prefs");
     std::string path = dir + "/prefs.json";
