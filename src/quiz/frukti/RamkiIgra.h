@@ -89,7 +89,7 @@ public:
             co_return;
         }
 
-        if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
+        if (auto* reminder = node()->template get<TaskReminder>()) reminder->closeTask();
         ++tekIndex;
         UbratKartinki(massivRamok);
         UbratNadpis(nazvanieCveta.get());
@@ -157,7 +157,7 @@ protected:
         PokazatNadpis(nazvanieCveta.get(), e.nazvanieCveta, e.nazvanieColor, obvodkaSceny_);
         ujeNajali = false;
         pervyiOtvet_.otkryt();
-        if (auto* reminder = node()->get<TaskReminder>()) reminder->openTask();
+        if (auto* reminder = node()->template get<TaskReminder>()) reminder->openTask();
     }
 
 private:
