@@ -21,19 +21,22 @@ TEST(Failures, RunsThatCannotDoTheirJobExitNonZero) {
     std::ofstream(dataFile) << "x";
     struct Case {
         const char* what;
-        std::string run, dataDir;
+        std::string run, dataDir, mic;
     };
     const Case cases[] = {
         {"--run of a folder", dir, ""},
         {"--run of a missing file", dir + "/nope.txt", ""},
         {"--run of an endless line", noLineEnds, ""},
         {"--data-dir under a file", "", dataFile + "/sub"},
+        {"--mic of a missing file", "", "", dir + "/nope.wav"},
+        {"--mic of a file that is no WAV", "", "", dataFile},
     };
     for (const Case& c : cases) {
         HeadlessOptions o;
         o.assetRoot = std::string(RADUGA_SOURCE_DIR) + "/assets";
         o.run = c.run;
         o.dataDir = c.dataDir;
+        o.mic = c.mic;
         EXPECT_NE(runHeadless(o), 0) << c.what;
     }
     EXPECT_NE(lintAssets(dir + "/no-such-folder"), 0) << "--lint of a missing folder";

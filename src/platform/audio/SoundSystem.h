@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/SoundClip.h"
@@ -33,7 +34,8 @@ public:
     /// Takes the stored levels: a missing, non-numeric or non-finite one is 1, the rest clamped to 0..1.
     void applyStored(const PrefsFile& prefs);
 
-    static void setStandIn(ClipStandIn s) { standIn_() = std::move(s); }
+    /// Sets the one stand-in rule; returns the one it replaces (tests put it back).
+    static ClipStandIn setStandIn(ClipStandIn s) { return std::exchange(standIn_(), std::move(s)); }
     /// The clip heard for `asked`: its stand-in if there is one, else `asked` (nullptr stays nullptr).
     static const SoundClip* heardFor(const SoundClip* asked);
 
