@@ -25,11 +25,6 @@ void ParentVoicePage::Open() {
 }
 
 void ParentVoicePage::Close() {
-    // A take still running is dropped: nothing half-heard is kept.
-    if (Platform::microphone().listening()) Platform::microphone().stop();
-    for (ObjRef& r : rows)
-        if (Node* n = r.get())
-            if (auto* row = n->get<ParentVoiceRow>()) row->recording = false;
     if (Node* p = page.get()) p->setLive(false);
     if (Node* s = settingsPage.get()) s->setLive(true);
 }
@@ -152,6 +147,13 @@ void ParentVoiceRow::finish() {
     } else {
         refresh();
     }
+}
+
+void ParentVoiceRow::drop() {
+    if (!recording) return;
+    recording = false;
+    Platform::microphone().stop();
+    refresh();
 }
 
 void ParentVoiceRow::Play() {

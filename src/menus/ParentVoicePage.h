@@ -67,6 +67,9 @@ public:
     bool hasRecording = false;
 
     void update() override;
+    /// Leaving the page or the scene mid-take drops the take: nothing half-heard is kept.
+    void onSwitchOff() override { drop(); }
+    void onRemoved() override { drop(); }
     void onPress(PointerEvent& e) override;
     void onRelease(PointerEvent& e) override;
     void Play();
@@ -77,6 +80,7 @@ public:
 private:
     void begin();
     void finish();
+    void drop();
     ParentVoicePage* pageScript() const;
     float startedAt_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,9 @@
 
 #include "app/Headless.h"
 #include "conventions/ParentVoice.h"
+#include "platform/scenario/ScenarioRunner.h"
+#include "platform/scene/SceneSwitcher.h"
+#include "support/FrameFixture.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -180,6 +184,25 @@ TEST(ParentVoicePage, HeldToRecordAndEndedByItselfAtThreeSeconds) {
         if (l["ev"] == "dump") recording.push_back(l["state"]["scripts"]["ParentVoiceRow"]["recording"].get<bool>());
     EXPECT_EQ(recording, (std::vector<bool>{true, false})) << "still listening at 2.9 s, done by 3.1 s";
     EXPECT_TRUE(std::filesystem::exists(p.data + "/parent_voice_beli.wav"));
+}
+
+TEST(ParentVoicePage, LeavingMidTakeDropsItAndLetsTheMicrophoneGo) {
+    for (const char* leave : {"tap /VoicePage/Back\n", "load Main\n"}) {
+        test::GameRuntime rt;
+        auto mic = std::make_unique<HeadlessMicrophone>();
+        mic->present = true;
+        mic->heard.assign(44100, 0.f);
+        for (std::size_t i = 0; i < mic->heard.size(); ++i)
+            mic->heard[i] = 0.1f * std::sin(0.03f * static_cast<float>(i));
+        HeadlessMicrophone* m = mic.get();
+        rt->services().mic = std::move(mic);
+        ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+        ScenarioRunner runner(*rt);
+        std::istringstream in(kToPage + "tap /VoicePage/Rows/Row1/Record\nwait 0.5\n" + leave + "wait 0.2\n");
+        ASSERT_TRUE(runner.run(in, "leave")) << runner.error();
+        EXPECT_FALSE(m->listening()) << leave;
+        EXPECT_FALSE(ParentVoice::has(MyColors::Cherni)) << leave;
+    }
 }
 
 }  // namespace
