@@ -1,7 +1,7 @@
 #pragma once
 // Advances every audio source on the game clock (frame step 9), and keeps the master level of each
 // kind of sound (music, voice, effects): the level a grown-up chose, over whatever the scripts set.
-#include <ctime>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
