@@ -14,6 +14,7 @@ std::string key(MyColors c) {
 
 std::string ParentVoice::fileName(MyColors c) { return "parent_voice_" + key(c) + ".wav"; }
 std::string ParentVoice::clipName(MyColors c) { return "voice/" + key(c); }
+std::string ParentVoice::resultClipName(MyColors c) { return "voice/painting/mix_" + key(c); }
 
 bool ParentVoice::on() { return Prefs::getInt(kSwitchKey, 0) == 1; }
 void ParentVoice::setOn(bool v) { Prefs::setInt(kSwitchKey, v ? 1 : 0); }
@@ -51,7 +52,8 @@ const SoundClip* ParentVoice::standIn(const SoundClip& asked) {
     if (!asked.name.starts_with("voice/")) return nullptr;
     for (int i = 0; i < kColorCount; ++i) {
         const auto c = static_cast<MyColors>(i);
-        if (asked.name == clipName(c)) return on() ? recording(c) : nullptr;
+        // The mixing game's result ("Получился оранжевый!") is said as the colour's name alone.
+        if (asked.name == clipName(c) || asked.name == resultClipName(c)) return on() ? recording(c) : nullptr;
     }
     return nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A parent's own voice for the colour names: one recording per colour in the data folder, heard
 // instead of the synthesised name wherever the game says a colour's name on its own (the nominative
-// clips "voice/<colour>") while the switch is on. Case forms inside prompts ("voice/krasni_mn",
+// clips "voice/<colour>", and the mixing game's result line "voice/painting/mix_<colour>", which
+// then says the colour alone) while the switch is on. Case forms inside prompts ("voice/krasni_mn",
 // "voice/krasni_rod") and every other line keep the synthesised voice. Nothing leaves the device.
 //
 // The rule sits under every sound source (install() gives it to the runtime once), so no room,
@@ -22,6 +23,8 @@ public:
     static std::string fileName(MyColors c);
     /// The nominative clip the recording stands in for ("voice/krasni").
     static std::string clipName(MyColors c);
+    /// The mixing game's result line for the colour ("voice/painting/mix_oranjevi").
+    static std::string resultClipName(MyColors c);
 
     static bool on();
     static void setOn(bool on);

@@ -34,6 +34,7 @@ std::string heard(test::GameRuntime& rt, const std::string& clip) {
 TEST(ParentVoice, StandsInForTheNominativeNamesOnlyWhileTheSwitchIsOn) {
     test::GameRuntime rt;
     ASSERT_EQ(ParentVoice::save(MyColors::Krasni, word(0.7f), 44100), ParentVoice::Outcome::Saved);
+    ASSERT_EQ(ParentVoice::save(MyColors::Oranjevi, word(0.7f), 44100), ParentVoice::Outcome::Saved);
     EXPECT_TRUE(ParentVoice::neverSet()) << "saving leaves the switch to the page";
     struct Case {
         const char* clip;
@@ -47,6 +48,10 @@ TEST(ParentVoice, StandsInForTheNominativeNamesOnlyWhileTheSwitchIsOn) {
         {"voice/krasni_rod", true, "voice/krasni_rod"},  // «красного цвета»
         {"voice/sini", true, "voice/sini"},              // no recording of blue
         {"voice/molodec", true, "voice/molodec"},
+        {"voice/painting/mix_oranjevi", true, "voice/parent_voice_oranjevi.wav"},  // the mixing game's result
+        {"voice/painting/mix_oranjevi", false, "voice/painting/mix_oranjevi"},
+        {"voice/painting/mix_zeleni", true, "voice/painting/mix_zeleni"},
+        {"voice/painting/smeshivanie_info", true, "voice/painting/smeshivanie_info"},
     };
     for (const Case& c : cases) {
         ParentVoice::setOn(c.on);
