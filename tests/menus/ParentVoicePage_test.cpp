@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneSwitcher.h"
 #include "support/FrameFixture.h"
+#include "support/Shapes.h"
 #include "support/TestRuntime.h"
 
 using namespace raduga;
@@ -171,10 +173,10 @@ TEST(ParentVoicePage, TakesWithNoWordOrShoutedAndAMissingMicrophoneChangeOnlyThe
 TEST(ParentVoicePage, HeldToRecordAndEndedByItselfAtThreeSeconds) {
     Player p;
     const std::string word = p.mic("word", kQuietWord);
-    // Red's record button sits at (4.5, -1.55): held for a second, then released.
+    // Red's record button sits at (4.5, -1.67): held for a second, then released.
     const auto held = p.run("Ugolok",
                             kToPage +
-                                "press 4.5 -1.55\nwait 1\nrelease\nwait 0.2\n"
+                                "press 4.5 -1.67\nwait 1\nrelease\nwait 0.2\n"
                                 "tap /VoicePage/Rows/Row0/Record\nwait 2.9\ndump /VoicePage/Rows/Row0/Record\n"
                                 "wait 0.2\ndump /VoicePage/Rows/Row0/Record\n",
                             word);
@@ -202,6 +204,57 @@ TEST(ParentVoicePage, LeavingMidTakeDropsItAndLetsTheMicrophoneGo) {
         ASSERT_TRUE(runner.run(in, "leave")) << runner.error();
         EXPECT_FALSE(m->listening()) << leave;
         EXPECT_FALSE(ParentVoice::has(MyColors::Cherni)) << leave;
+    }
+}
+
+TEST(ParentVoicePage, EveryControlIsInViewAndApartAtEveryShape) {
+    for (const test::ScreenShape& shape : test::screenShapes()) {
+        test::GameRuntime rt;
+        rt->setScreenSize(shape.w, shape.h);
+        ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+        ScenarioRunner runner(*rt);
+        std::istringstream in(kToPage + "wait 0.5\n");
+        ASSERT_TRUE(runner.run(in, "open")) << runner.error();
+        // Every row shows its delete button too, as after a recording.
+        for (int k = 0; k < kColorCount; ++k)
+            Objects::find("/VoicePage/Rows/Row" + std::to_string(k) + "/Delete")->setLive(true);
+        Camera* cam = Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const Vec3 cp = cam->node()->transform().position();
+        const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+        struct Area {
+            std::string path;
+            float x0, y0, x1, y1;
+        };
+        std::vector<Area> areas;
+        Node* page = Objects::find("/VoicePage");
+        rt->world().forEach([&](Node& o) {
+            if (!o.liveInTree()) return;
+            bool under = false;
+            for (const Node* g = &o; g; g = g->parent()) under = under || g == page;
+            if (!under) return;
+            std::string path;
+            for (const Node* g = &o; g; g = g->parent()) path = "/" + g->name() + path;
+            const Vec3 c = o.get<BodyShape>() ? o.get<BodyShape>()->worldCenter() : Vec3{};
+            const Vec3 sc = o.transform().worldScale();
+            if (auto* circle = o.get<CircleShape>()) {
+                const float r = circle->radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
+                areas.push_back({path, c.x - r, c.y - r, c.x + r, c.y + r});
+            } else if (auto* box = o.get<BoxShape>()) {
+                const float hx = box->size.x * std::fabs(sc.x) / 2, hy = box->size.y * std::fabs(sc.y) / 2;
+                areas.push_back({path, c.x - hx, c.y - hy, c.x + hx, c.y + hy});
+            }
+        });
+        ASSERT_EQ(areas.size(), 12u * 3 + 2) << shape.name << ": three buttons a row, the switch and the way back";
+        for (const Area& a : areas) {
+            EXPECT_TRUE(a.x0 >= cp.x - halfW && a.x1 <= cp.x + halfW && a.y0 >= cp.y - halfH && a.y1 <= cp.y + halfH)
+                << shape.name << " " << a.path << " leaves the view";
+            EXPECT_GE(std::min(a.x1 - a.x0, a.y1 - a.y0), 1.0f) << shape.name << " " << a.path << " is small";
+            for (const Area& b : areas)
+                if (&a != &b)
+                    EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                        << shape.name << " " << a.path << " overlaps " << b.path;
+        }
     }
 }
 

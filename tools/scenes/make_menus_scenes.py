@@ -416,16 +416,21 @@ NAMES = ["Белый", "Чёрный", "Серый", "Коричневый", "Ф
          "Оранжевый", "Красный", "Розовый"]
 VOICE_SWATCH_X, VOICE_NAME_X, VOICE_RECORD_X, VOICE_PLAY_X, VOICE_DELETE_X = -3.1, -1.55, 0.4, 1.6, 2.8
 VOICE_BOTTOM_Y = -4.05
+# Six rows a column, 1.08 apart: each button's touch circle fills its row and meets the next row's
+# and the bottom controls' without overlapping them (a grown-up's page; a child's needs 1.5).
+VOICE_ROWS = [2.65 - 1.08 * i for i in range(6)]
+VOICE_TOUCH = 0.53
 
 
 def voice_row(k):
     here = f"/VoicePage/Rows/Row{k}"
-    x, y = UGOLOK_COLS[k // 6], UGOLOK_ROWS[k % 6]
+    x, y = UGOLOK_COLS[k // 6], VOICE_ROWS[k % 6]
 
     def button(name, art, bx, extra):
-        # 1.1-unit pictures a row apart; the touch circle fills the row's height.
+        # About a unit across, the touch circle a little larger (a radius of VOICE_TOUCH before the scale).
         return sprite_obj(name, "parent/" + art, [bx, 0, 0], 15, scale=0.9,
-                          extra=[{"type": "CircleShape", "radius": 0.55, "isZone": True}] + extra)
+                          extra=[{"type": "CircleShape", "radius": round(VOICE_TOUCH / 0.9, 3), "isZone": True}]
+                          + extra)
     swatch = sprite_obj("Swatch", "ugolok/obrazec", [VOICE_SWATCH_X, 0, 0], 10, scale=0.8)
     swatch["components"][0]["color"] = COLORS[k]["hex"]
     record = button("Record", "voice_record", VOICE_RECORD_X, [
