@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one libFuzzer target (scene, anim, svg, prefs, scenario, date; or all) for SECONDS each,
+# Runs one libFuzzer target (scene, anim, svg, prefs, scenario, date, wav; or all) for SECONDS each,
 # seeded from the shipped files, in the sanitizer build build-fuzz (clang). A finding stops the
 # run with the failing input saved in build-fuzz/findings/ and a non-zero exit.
 #   scripts/fuzz.sh scene 600      scripts/fuzz.sh all 5
@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 name="${1:?usage: scripts/fuzz.sh NAME|all SECONDS}"
 secs="${2:?usage: scripts/fuzz.sh NAME|all SECONDS}"
 [[ "$secs" =~ ^[0-9]+$ ]] || { echo "fuzz: SECONDS must be a whole number" >&2; exit 2; }
-all=(scene anim svg prefs scenario date)
+all=(scene anim svg prefs scenario date wav)
 if [ "$name" = all ]; then targets=("${all[@]}"); else targets=("$name"); fi
 for t in "${targets[@]}"; do
   [[ " ${all[*]} " == *" $t "* ]] || { echo "fuzz: no target $t (one of ${all[*]})" >&2; exit 2; }
@@ -32,6 +32,8 @@ seed() {  # the shipped files of each kind
     scenario) cp tests/scenarios/*.txt "$dir"/ ;;
     date) printf '2026-12-23T10:00:00' >"$dir/a"; printf '23.12.2026 10:00:00' >"$dir/b"
           printf '12/23/2026 10:00:00 AM' >"$dir/c"; printf '29.02.2024 00:00:00' >"$dir/d" ;;
+    wav) sox -n -r 22050 -b 16 -c 2 "$dir/a.wav" synth 0.05 sine 440
+         sox -n -r 44100 -b 16 -c 1 "$dir/b.wav" synth 0.02 sine 220 ;;
   esac
   echo "$dir"
 }
