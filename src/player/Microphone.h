@@ -1,7 +1,8 @@
 #pragma once
 // The microphone on the desktop and Android, through SDL's audio capture: a device opened for each
 // take and closed after it, so the system shows it in use only while the grown-up records. On
-// Android SDL asks for the RECORD_AUDIO permission when the device opens; a refusal is a failed open.
+// Android the manifest declares RECORD_AUDIO; without the grant the open fails, and a failed open is
+// the page's line, never a silent take.
 #include <SDL.h>
 
 #include <string>
