@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __ANDROID__
+#include <SDL_system.h>
+#endif
+
 namespace raduga {
 
 SdlMicrophone::~SdlMicrophone() {
@@ -14,6 +18,13 @@ bool SdlMicrophone::start(std::string& why) {
         why = SDL_GetError();
         return false;
     }
+#ifdef __ANDROID__
+    // The system's own prompt the first time (and until it is granted); SDL waits for the answer.
+    if (!SDL_AndroidRequestPermission("android.permission.RECORD_AUDIO")) {
+        why = "RECORD_AUDIO not granted";
+        return false;
+    }
+#endif
     if (SDL_GetNumAudioDevices(1) <= 0) {
         why = "no microphone";
         return false;

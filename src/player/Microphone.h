@@ -1,8 +1,8 @@
 #pragma once
 // The microphone on the desktop and Android, through SDL's audio capture: a device opened for each
 // take and closed after it, so the system shows it in use only while the grown-up records. On
-// Android the manifest declares RECORD_AUDIO; without the grant the open fails, and a failed open is
-// the page's line, never a silent take.
+// Android the manifest declares RECORD_AUDIO and the system's prompt asks for it at the first take; a
+// refusal, like a failed open, is the page's line, never a silent take.
 #include <SDL.h>
 
 #include <string>
