@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target (scene, anim, svg, prefs, scenario, date, picture, progress, moreapps,
-# options, prefvalues, android, ogg; or all) for SECONDS each,
+# options, prefvalues, android, ogg, wav; or all) for SECONDS each,
 # seeded from the shipped files, in the sanitizer build build-fuzz (clang). A finding stops the
 # run with the failing input saved in build-fuzz/findings/ and a non-zero exit.
 #   scripts/fuzz.sh scene 600      scripts/fuzz.sh all 5
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 name="${1:?usage: scripts/fuzz.sh NAME|all SECONDS}"
 secs="${2:?usage: scripts/fuzz.sh NAME|all SECONDS}"
 [[ "$secs" =~ ^[0-9]+$ ]] || { echo "fuzz: SECONDS must be a whole number" >&2; exit 2; }
-all=(scene anim svg prefs scenario date picture progress moreapps options prefvalues android ogg)
+all=(scene anim svg prefs scenario date picture progress moreapps options prefvalues android ogg wav)
 if [ "$name" = all ]; then targets=("${all[@]}"); else targets=("$name"); fi
 for t in "${targets[@]}"; do
   [[ " ${all[*]} " == *" $t "* ]] || { echo "fuzz: no target $t (one of ${all[*]})" >&2; exit 2; }
@@ -46,6 +46,8 @@ seed() {  # the shipped files of each kind
                 printf '{"DataNajaliPozje": "23.12.2026 10:00:00", "NajaliPozje": 1, "UjeOcenili": 3000000000}' >"$dir/b" ;;
     android) printf 'scenes/Main.json\nart/a b.svg\r\n# note\n\0{}' >"$dir/a"; printf 'Красный ✓ \360\237\216\250' >"$dir/b" ;;
     ogg) cp tests/assets/audio/*.ogg "$dir"/ ;;
+    wav) sox -n -r 22050 -b 16 -c 2 "$dir/a.wav" synth 0.05 sine 440
+         sox -n -r 44100 -b 16 -c 1 "$dir/b.wav" synth 0.02 sine 220 ;;
   esac
   echo "$dir"
 }

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "conventions/ParentVoice.h"
 #include "frame/FrameModule.h"
 #include "menus/MenusModule.h"
 #include "painting/PaintingModule.h"
@@ -19,6 +20,7 @@ void registerGame() {
     registerQuizScripts();
     registerPaintingScripts();
     registerRoomsScripts();
+    ParentVoice::install();
 }
 
 }  // namespace raduga

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
+#include "platform/audio/Recording.h"
 #include "platform/core/Trace.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenario/ScenarioRunner.h"
@@ -106,13 +108,31 @@ int runHeadless(const HeadlessOptions& o) {
         };
     }
 
+    auto services = Services::headless(dataDir, o.seed, now, o.culture);
+    if (!o.mic.empty()) {
+        std::ifstream in(o.mic, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        Take heard;
+        std::string why = in ? "" : "cannot be read";
+        if (!in || !readWav(bytes.str(), heard, why)) {
+            std::fprintf(stderr, "--mic %s: %s\n", o.mic.c_str(), why.c_str());
+            return 2;
+        }
+        auto mic = std::make_unique<HeadlessMicrophone>();
+        mic->present = true;
+        mic->heard = std::move(heard.samples);
+        mic->sampleRate = heard.rate;
+        services->mic = std::move(mic);
+    }
+
     RuntimeOptions ro;
     ro.assetRoot = o.assetRoot;
     ro.seed = o.seed;
     ro.screenWidth = o.screenWidth;
     ro.screenHeight = o.screenHeight;
     ro.dpi = o.dpi;
-    Runtime rt(ro, Services::headless(dataDir, o.seed, now, o.culture));
+    Runtime rt(ro, std::move(services));
     if (sink) {
         rt.trace().setSink(sink);
         rt.services().prefs->onChange = [](const std::string& key, const std::string& valueJson, bool written) {

@@ -15,6 +15,7 @@ struct HeadlessOptions {
     std::string now;    ///< local date-time "2026-12-23T10:00:00"; empty: 2026-01-01T10:00:00
     std::string trace;  ///< file, "-" for standard output, empty for none
     std::string run;    ///< scenario file; empty: run 1 s and stop
+    std::string mic;    ///< 16-bit WAV the microphone hears on every take; empty: no microphone
     float screenWidth = 1600, screenHeight = 1000;  ///< pixels the cameras, canvases and screenshots see
     float dpi = 160;                                ///< the density the drag threshold is measured at
 };

@@ -126,6 +126,8 @@ const std::vector<Option>& options() {
          }},
         {"--run", "FILE", "headless: the scenario to play (without it: one second, then stop)",
          [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.headless.run); }},
+        {"--mic", "FILE", "headless: a 16-bit PCM WAV the microphone hears on every take (default: none)",
+         [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.headless.mic); }},
         {"--screen", "WxH", "headless: the screen the cameras and screenshots see (default: 1600x1000)",
          [](CommandLine& c, const std::string& v) {
              return parseScreen(v, c.headless.screenWidth, c.headless.screenHeight);

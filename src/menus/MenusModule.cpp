@@ -10,6 +10,7 @@
 #include "menus/MySliderMenu.h"
 #include "menus/OkoshkoOcenit.h"
 #include "menus/ParentControl.h"
+#include "menus/ParentVoicePage.h"
 #include "menus/ParentalControl.h"
 #include "menus/SliderManager.h"
 #include "menus/Ugolok.h"
@@ -40,6 +41,8 @@ void registerMenusScripts() {
     r.add<UgolokKnopka>("UgolokKnopka");
     r.add<UgolokGromkost>("UgolokGromkost");
     r.add<UgolokKasanie>("UgolokKasanie");
+    r.add<ParentVoicePage>("ParentVoicePage");
+    r.add<ParentVoiceRow>("ParentVoiceRow");
 }
 
 }  // namespace raduga

@@ -1,5 +1,7 @@
 #include "platform/Api.h"
 
+#include <map>
+
 #include "platform/audio/SoundSystem.h"
 #include "platform/core/Trace.h"
 #include "platform/input/PointerRouter.h"
@@ -84,6 +86,25 @@ void Audio::setMasterVolume(SoundKind k, float level) {
     rt().services().prefs->setFloat(SoundSystem::prefKey(k), a.master(k));
 }
 
+void Audio::setStandIn(ClipStandIn s) { SoundSystem::setStandIn(std::move(s)); }
+
+const SoundClip* Audio::recording(const std::string& name, std::string& err) {
+    const std::string p = DataFiles::path(name);
+    if (p.empty()) {
+        err = name + ": not a plain file name";
+        return nullptr;
+    }
+    return rt().audio().recording(p, err);
+}
+
+float Audio::voiceLevel() {
+    static std::map<std::string, float> measured;  // by asset folder: tests run more than one
+    const std::string folder = rt().assets().root() + "/audio/voice";
+    auto it = measured.find(folder);
+    if (it == measured.end()) it = measured.emplace(folder, medianVoiceLevel(folder)).first;
+    return it->second;
+}
+
 int Random::range(int min, int max) { return rt().services().rng->range(min, max); }
 float Random::range(float min, float max) { return rt().services().rng->range(min, max); }
 
@@ -109,6 +130,7 @@ bool DataFiles::exists(const std::string& name) { return dataFolder().exists(nam
 bool DataFiles::read(const std::string& name, std::string& out) { return dataFolder().read(name, out); }
 bool DataFiles::write(const std::string& name, std::string_view bytes) { return dataFolder().write(name, bytes); }
 bool DataFiles::remove(const std::string& name) { return dataFolder().remove(name); }
+bool DataFiles::setAside(const std::string& name) { return dataFolder().setAside(name); }
 bool DataFiles::writeAtomic(const std::string& path, std::string_view bytes) { return writeFileAtomic(path, bytes); }
 
 const Sprite* DataFiles::loadSprite(const std::string& name) {
@@ -136,6 +158,11 @@ float Screen::width() { return rt().options().screenWidth; }
 float Screen::height() { return rt().options().screenHeight; }
 
 Device& Platform::device() { return *rt().services().device; }
+Microphone& Platform::microphone() {
+    Services& s = rt().services();
+    if (!s.mic) s.mic = std::make_unique<HeadlessMicrophone>();
+    return *s.mic;
+}
 Clock& Platform::clock() { return *rt().services().clock; }
 RemoteSettings& Platform::remote() { return *rt().services().remote; }
 const std::string& Platform::dataDir() { return rt().services().dataDir; }

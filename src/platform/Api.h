@@ -8,6 +8,7 @@
 
 // IWYU pragma: begin_exports
 #include "platform/anim/Animator.h"
+#include "platform/audio/Recording.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
@@ -77,6 +78,16 @@ struct Audio {
     static float masterVolume(SoundKind k);  ///< 0..1
     /// Sets a kind's level at once (clamped to 0..1; a value that is not finite is ignored) and stores it.
     static void setMasterVolume(SoundKind k, float level);
+
+    /// The game's one rule for what a source plays instead of the clip it is asked for (see
+    /// ClipStandIn); the trace's play line names the clip heard and, as insteadOf, the one asked for.
+    static void setStandIn(ClipStandIn s);
+    /// A recording in the data folder by plain name, as a speech clip ("voice/" + name); nullptr
+    /// when it is missing or unreadable (err says which). Read again when the file changes.
+    static const SoundClip* recording(const std::string& name, std::string& err);
+    /// The speech level of the shipped voice lines (their median), what a recording is levelled to.
+    /// Measured once per run, on first use.
+    static float voiceLevel();
 };
 
 struct Random {
@@ -102,6 +113,9 @@ struct DataFiles {
     static bool read(const std::string& name, std::string& out);
     static bool write(const std::string& name, std::string_view bytes);
     static bool remove(const std::string& name);
+    /// Moves a file that cannot be used out of the way, to name + ".bad" (kept for a look, never
+    /// read again); false when it could not be moved.
+    static bool setAside(const std::string& name);
     /// Writes a whole file of the game's own at `path` (the data folder's, or a test's folder) through a
     /// temporary file, flush and rename: a crash leaves the old file or the new one. False: old file kept.
     static bool writeAtomic(const std::string& path, std::string_view bytes);
@@ -120,6 +134,7 @@ struct Http {
 
 struct Platform {
     static Device& device();
+    static Microphone& microphone();
     static Clock& clock();
     static RemoteSettings& remote();
     static const std::string& dataDir();

@@ -24,6 +24,7 @@
 #include "player/DesktopDevice.h"
 #include "player/InputBackend.h"
 #include "player/Lifecycle.h"
+#include "player/Microphone.h"
 #include "player/Mixer.h"
 #include "player/Renderer.h"
 
@@ -108,6 +109,7 @@ std::unique_ptr<Services> desktopServices(const DesktopOptions& opts, const std:
         s->device = std::move(dev);
     }
     device = s->device.get();
+    s->mic = std::make_unique<SdlMicrophone>();
     s->dataDir = dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);

@@ -18,6 +18,8 @@ namespace {
 constexpr int kMaxChannels = 128;
 // Resampled chunks own their samples here (Mix_QuickLoad_RAW does not copy).
 std::map<Mix_Chunk*, std::vector<Uint8>> gOwned;
+// Decoded sounds by file and version: a recording made again is a new sound at the same path.
+std::string keyOf(const SoundClip& c) { return c.revision ? c.path + "#" + std::to_string(c.revision) : c.path; }
 
 int pitchKey(float pitch) { return std::clamp(static_cast<int>(std::lround(pitch * 20.f)), 1, 80); }
 }  // namespace
@@ -72,7 +74,7 @@ void Mixer::trim() {
     // A clip a channel plays (or a view into it does) stays.
     std::set<std::string> playing;
     for (const auto& [k, l] : live_)
-        if (l.clip) playing.insert(l.clip->path);
+        if (l.clip) playing.insert(keyOf(*l.clip));
     std::vector<std::pair<Uint64, std::string>> idle;
     for (const auto& [path, d] : clips_)
         if (d.chunk && !playing.count(path)) idle.emplace_back(d.used, path);
@@ -86,7 +88,7 @@ void Mixer::trim() {
 }
 
 Mix_Chunk* Mixer::chunkFor(const SoundClip& c, float pitch) {
-    auto [it, fresh] = clips_.try_emplace(c.path);
+    auto [it, fresh] = clips_.try_emplace(keyOf(c));
     Decoded& d = it->second;
     d.used = syncs_;
     if (fresh) {

@@ -30,19 +30,21 @@ TEST(Failures, RunsThatCannotDoTheirJobExitNonZero) {
     std::ofstream(shot) << "screenshot /dev/full\n";
     struct Case {
         const char* what;
-        std::string run, dataDir, trace;
+        std::string run, dataDir, trace, mic;
     };
     const Case cases[] = {
-        {"--run of a folder", dir, "", ""},
-        {"--run of a missing file", dir + "/nope.txt", "", ""},
-        {"--run of an endless line", noLineEnds, "", ""},
-        {"--data-dir under a file", "", dataFile + "/sub", ""},
+        {"--run of a folder", dir, "", "", ""},
+        {"--run of a missing file", dir + "/nope.txt", "", "", ""},
+        {"--run of an endless line", noLineEnds, "", "", ""},
+        {"--data-dir under a file", "", dataFile + "/sub", "", ""},
         // A full disk takes the first bytes without a word; the run must not say it wrote them.
-        {"--trace to a full disk", wait, "", "/dev/full"},
-        {"--trace to a full disk, no scenario", "", "", "/dev/full"},
+        {"--trace to a full disk", wait, "", "/dev/full", ""},
+        {"--trace to a full disk, no scenario", "", "", "/dev/full", ""},
 #ifdef RADUGA_HAS_DESKTOP
-        {"a screenshot to a full disk", shot, "", ""},
+        {"a screenshot to a full disk", shot, "", "", ""},
 #endif
+        {"--mic of a missing file", "", "", "", dir + "/nope.wav"},
+        {"--mic of a file that is no WAV", "", "", "", dataFile},
     };
     for (const Case& c : cases) {
         HeadlessOptions o;
@@ -50,6 +52,7 @@ TEST(Failures, RunsThatCannotDoTheirJobExitNonZero) {
         o.run = c.run;
         o.dataDir = c.dataDir;
         o.trace = c.trace;
+        o.mic = c.mic;
         testing::internal::CaptureStderr();
         EXPECT_NE(runHeadless(o), 0) << c.what;
         const std::string said = testing::internal::GetCapturedStderr();

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
+#include "platform/audio/Recording.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/core/World.h"
@@ -132,6 +134,27 @@ TEST_F(MixerTest, AChannelSoundsAtTheSourcesVolumeTimesItsKindsMaster) {
     EXPECT_EQ(after(0.05f), 1);
     EXPECT_EQ(channelVolume(), MIX_MAX_VOLUME / 2);
     EXPECT_FLOAT_EQ(src->volume, 0.5f);
+}
+
+TEST_F(MixerTest, ARecordingMadeAgainAtTheSamePathIsDecodedAnew) {
+    const std::string path = rt.dataDir + "/take.wav";
+    auto take = [&](float seconds) {
+        std::ofstream(path, std::ios::binary)
+            << wavBytes(Take{std::vector<float>(static_cast<std::size_t>(44100 * seconds), 0.1f), 44100});
+        std::string err;
+        const SoundClip* c = rt->audio().recording(path, err);
+        EXPECT_NE(c, nullptr) << err;
+        return c;
+    };
+    src->clip = take(0.5f);
+    src->play();
+    mixer->sync(*rt);
+    const std::size_t first = mixer->decodedBytes();
+    ASSERT_GT(first, 0u);
+    src->clip = take(1.0f);
+    src->play();
+    mixer->sync(*rt);
+    EXPECT_GT(mixer->decodedBytes(), first + first / 2) << "the new take, not the old one's sound";
 }
 
 }  // namespace

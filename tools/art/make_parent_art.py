@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the parent-area pictures as SVG (assets/art/parent): the gate's and the rate window's
-panels and buttons, and the main menu's rate buttons.
+panels and buttons, the main menu's rate buttons, and the buttons of the corner's voice page.
 
 Flat shapes, thick rounded dark outlines; colours from assets/art/palette.json.
 Run from the repository root: python3 tools/art/make_parent_art.py
@@ -82,6 +82,25 @@ def main():
                                         f'  <path d="{heart_path(85, 86, 38)}" fill="{COLORS["Krasni"]}" '
                                         f'stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>'))
     more_games()
+    voice_buttons()
+
+
+def voice_buttons():
+    """The voice page's round buttons, 110 px (1.1 units): record, stop, record again, play, delete."""
+    def button(name, fill, inner):
+        write(name, svg(110, 110, '  <circle cx="55" cy="59" r="48" fill="#000000" opacity="0.15"/>\n'
+                    f'  <circle cx="55" cy="55" r="48" fill="{fill}" stroke="{OUT}" stroke-width="6"/>\n' + inner))
+    button("voice_record", CREAM, f'  <circle cx="55" cy="55" r="24" fill="{COLORS["Krasni"]}" stroke="{OUT}" '
+           'stroke-width="4"/>')
+    button("voice_stop", COLORS["Krasni"], '  <rect x="36" y="36" width="38" height="38" rx="6" fill="#FFFFFF"/>')
+    button("voice_redo", CREAM, f'  <path d="M74 42 A24 24 0 1 0 79 60" fill="none" stroke="{COLORS["Oranjevi"]}" '
+           'stroke-width="9" stroke-linecap="round"/>\n'
+           f'  <path d="M64 30 L82 38 L72 54 Z" fill="{COLORS["Oranjevi"]}" stroke="{COLORS["Oranjevi"]}" '
+           'stroke-width="4" stroke-linejoin="round"/>')
+    button("voice_play", COLORS["Zeleni"], '  <path d="M44 34 L78 55 L44 76 Z" fill="#FFFFFF" stroke="#FFFFFF" '
+           'stroke-width="5" stroke-linejoin="round"/>')
+    button("voice_delete", "#E0DAD2", f'  <path d="M38 38 L72 72 M72 38 L38 72" stroke="{OUT}" stroke-width="10" '
+           'stroke-linecap="round"/>')
 
 
 def more_games():

@@ -417,6 +417,61 @@ def tap_pick_row():
                     [0, -0.8, 0], 0.3, color="#6D4C41")]}
 
 
+# The voice page: two columns of six rows (swatch, name, record, play, delete), the switch and the
+# way back along the bottom, one message line on top.
+NAMES = ["Белый", "Чёрный", "Серый", "Коричневый", "Фиолетовый", "Голубой", "Синий", "Зелёный", "Жёлтый",
+         "Оранжевый", "Красный", "Розовый"]
+VOICE_SWATCH_X, VOICE_NAME_X, VOICE_RECORD_X, VOICE_PLAY_X, VOICE_DELETE_X = -3.1, -1.55, 0.4, 1.6, 2.8
+VOICE_BOTTOM_Y = -4.05
+# Six rows a column, 1.08 apart: each button's touch circle fills its row and meets the next row's
+# and the bottom controls' without overlapping them (a grown-up's page; a child's needs 1.5).
+VOICE_ROWS = [2.65 - 1.08 * i for i in range(6)]
+VOICE_TOUCH = 0.53
+
+
+def voice_row(k):
+    here = f"/VoicePage/Rows/Row{k}"
+    x, y = UGOLOK_COLS[k // 6], VOICE_ROWS[k % 6]
+
+    def button(name, art, bx, extra):
+        # About a unit across, the touch circle a little larger (a radius of VOICE_TOUCH before the scale).
+        return sprite_obj(name, "parent/" + art, [bx, 0, 0], 15, scale=0.9,
+                          extra=[{"type": "CircleShape", "radius": round(VOICE_TOUCH / 0.9, 3), "isZone": True}]
+                          + extra)
+    swatch = sprite_obj("Swatch", "ugolok/obrazec", [VOICE_SWATCH_X, 0, 0], 10, scale=0.8)
+    swatch["components"][0]["color"] = COLORS[k]["hex"]
+    record = button("Record", "voice_record", VOICE_RECORD_X, [
+        {"type": "ParentVoiceRow", "colour": COLORS[k]["name"], "pageObject": "/ParentVoice",
+         "sign": here + "/Record", "recordSprite": "art:parent/voice_record", "stopSprite": "art:parent/voice_stop",
+         "redoSprite": "art:parent/voice_redo", "deleteButton": here + "/Delete", "player": here}])
+    tap = lambda method: [{"type": "Button", "whenTapped": [{"target": here + "/Record", "method": method}]}]
+    return {"name": f"Row{k}", "pos": [x, y, 0], "components": [
+        {"type": "SoundPlayer", "clip": "audio:voice/" + ROOM[k]}], "children": [
+        swatch, ugolok_text("Name", NAMES[k], [VOICE_NAME_X, 0, 0], 0.4), record,
+        button("Play", "voice_play", VOICE_PLAY_X, tap("Play")),
+        button("Delete", "voice_delete", VOICE_DELETE_X, tap("Delete"))]}
+
+
+def voice_page():
+    here = "/VoicePage/Switch"
+    page = {"name": "VoicePage", "active": False, "children": [
+        ugolok_text("Message", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
+        {"name": "Rows", "children": [voice_row(k) for k in range(12)]},
+        {"name": "Switch", "pos": [-4.2, VOICE_BOTTOM_Y, 0], "children": [
+            sprite_obj("Track", "ugolok/pereklyuchatel", [-2.2, 0, 0], 15, extra=[
+                {"type": "BoxShape", "size": [2.0, 1.5], "isZone": True},
+                {"type": "Button", "whenTapped": [{"target": "/ParentVoice", "method": "Toggle"}]}],
+                children=[sprite_obj("Knob", "ugolok/polzunok", [-0.45, 0, 0], 16)]),
+            ugolok_text("Label", "Говорить моим голосом", [1.05, 0.2, 0], 0.38),
+            ugolok_text("State", "", [1.05, -0.3, 0], 0.32, color="#6D4C41")]},
+        ugolok_button("Back", "Назад", [4.3, VOICE_BOTTOM_Y, 0], "/ParentVoice", "Close")]}
+    script = {"name": "ParentVoice", "components": [
+        {"type": "ParentVoicePage", "page": "/VoicePage", "settingsPage": "/StranicaNastroek",
+         "message": "/VoicePage/Message", "switchTrack": here + "/Track", "switchKnob": here + "/Track/Knob",
+         "switchState": here + "/State", "rows": [f"/VoicePage/Rows/Row{k}/Record" for k in range(12)]}]}
+    return page, script
+
+
 def ugolok():
     rows = []
     for k in range(12):
@@ -436,10 +491,12 @@ def ugolok():
     nastroiki = {"name": "StranicaNastroek", "active": False, "children": [
         ugolok_text("Podzagolovok", "Громкость и управление", [0, 3.45, 0], 0.36, color="#6D4C41")] +
         [level_row(*r) for r in LEVEL_ROWS] + [tap_pick_row(),
-        ugolok_button("KnopkaUspehi", "Успехи ребёнка", [0, -4.05, 0], "/Ugolok", "NajaliStranicu")]}
+        ugolok_button("KnopkaUspehi", "Успехи ребёнка", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
+        ugolok_button("VoiceButton", "Голос родителя", [2.2, -4.05, 0], "/ParentVoice", "Open")]}
+    voice, voice_script = voice_page()
     objs = [camera("#F6F1EA"), fading(False), sprite_obj("Fon", "ugolok/fon", [0, 0, 0], -100),
             ugolok_text("Zagolovok", "Уголок для родителей", [0, 4.2, 0], 0.62),
-            uspehi, nastroiki,
+            uspehi, nastroiki, voice, voice_script,
             {"name": "Ugolok", "components": [
                 {"type": "Ugolok", "dlinaPolosi": 3.0,
                  "massivObrazcov": [path(k, "Obrazec") for k in range(12)],

@@ -22,6 +22,7 @@ void SoundPlayer::play() { playAfter(0); }
 
 void SoundPlayer::playAfter(float seconds) {
     if (!clip) return;
+    sounding_ = SoundSystem::heardFor(clip);
     playing_ = true;
     paused_ = false;
     time_ = 0;
@@ -29,15 +30,20 @@ void SoundPlayer::playAfter(float seconds) {
     clipId_ = g_nextVoice++;
     startFrame_ = frameNow(*this);
     if (!tracing()) return;
-    nlohmann::json extra = {{"clip", clip->name}};
+    nlohmann::json extra = {{"clip", sounding_->name}};
+    if (sounding_ != clip) extra["insteadOf"] = clip->name;
     if (delay_ > 0) extra["delay"] = delay_;
     trace("play", node(), std::move(extra));
 }
 
 void SoundPlayer::playOver(const SoundClip* c, float volumeScale) {
     if (!c) return;
-    shots_.push_back({c, 0, volumeScale, g_nextVoice++, frameNow(*this)});
-    if (tracing()) trace("overlay", node(), {{"clip", c->name}});
+    const SoundClip* heard = SoundSystem::heardFor(c);
+    shots_.push_back({heard, 0, volumeScale, g_nextVoice++, frameNow(*this)});
+    if (!tracing()) return;
+    nlohmann::json extra = {{"clip", heard->name}};
+    if (heard != c) extra["insteadOf"] = c->name;
+    trace("overlay", node(), std::move(extra));
 }
 
 void SoundPlayer::pause() {
@@ -89,9 +95,9 @@ void SoundPlayer::advance(float dt) {
             }  // the part of the frame after the start counts
         }
         time_ += run * rate;
-        if (clip && time_ + kEps >= clip->length) {
-            if (loop && clip->length > 0) {
-                time_ = std::fmod(time_, clip->length);
+        if (sounding_ && time_ + kEps >= sounding_->length) {
+            if (loop && sounding_->length > 0) {
+                time_ = std::fmod(time_, sounding_->length);
             } else {
                 playing_ = false;
                 time_ = 0;
@@ -111,8 +117,8 @@ std::vector<SoundPlayer::Voice> SoundPlayer::voices() const {
     auto heard = [&](const SoundClip* c, float v) {
         return std::clamp(v, 0.f, 1.f) * (sys ? sys->master(c->kind()) : 1.f);
     };
-    if (playing_ && delay_ <= 0 && clip)
-        out.push_back({clip, time_, volume, loop, clipId_, pitch, paused_, heard(clip, volume)});
+    if (playing_ && delay_ <= 0 && sounding_)
+        out.push_back({sounding_, time_, volume, loop, clipId_, pitch, paused_, heard(sounding_, volume)});
     for (const auto& s : shots_) {
         const float v = volume * s.volume;
         out.push_back({s.clip, s.time, v, false, s.id, pitch, paused_, heard(s.clip, v)});

@@ -69,6 +69,7 @@ private:
         unsigned id;
         std::uint64_t frame;
     };
+    const SoundClip* sounding_ = nullptr;  // what play() started: the clip or its stand-in
     bool playing_ = false, paused_ = false;
     std::uint64_t startFrame_ = 0;  // a sound does not advance in the frame it was started
     float tracedVolume_ = -1;       // the volume the trace last reported; -1 until the source wakes

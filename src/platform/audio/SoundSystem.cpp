@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "platform/audio/Recording.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Trace.h"
 #include "platform/services/PrefsFile.h"
@@ -14,6 +18,46 @@ namespace {
 constexpr const char* kKindNames[kSoundKindCount] = {"music", "voice", "effects"};
 constexpr const char* kPrefKeys[kSoundKindCount] = {"volumeMusic", "volumeVoice", "volumeEffects"};
 }  // namespace
+
+const SoundClip* SoundSystem::heardFor(const SoundClip* asked) {
+    if (!asked || !standIn_()) return asked;
+    const SoundClip* s = standIn_()(*asked);
+    return s ? s : asked;
+}
+
+const SoundClip* SoundSystem::recording(const std::string& path, std::string& err) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) {
+        err = path + ": no such recording";
+        return nullptr;
+    }
+    const std::int64_t stamp = fs::last_write_time(path, ec).time_since_epoch().count();
+    Loaded& l = recordings_[path];
+    if (l.size == size && l.stamp == stamp && (l.clip || !l.err.empty())) {
+        err = l.err;
+        return l.clip;
+    }
+    l = Loaded{size, stamp, nullptr, {}};
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    Take take;
+    std::string why;
+    if (!in || !readWav(bytes.str(), take, why)) {
+        l.err = err = path + ": " + (why.empty() ? "cannot be read" : why);
+        return nullptr;
+    }
+    auto c = std::make_unique<SoundClip>();
+    c->name = "voice/" + fs::path(path).filename().string();
+    c->path = path;
+    c->length = static_cast<float>(take.samples.size()) / static_cast<float>(take.rate);
+    c->revision = static_cast<unsigned>(versions_.size() + 1);
+    l.clip = c.get();
+    versions_.push_back(std::move(c));
+    return l.clip;
+}
 
 void SoundSystem::switched(SoundPlayer& a, bool on) {
     if (on)

@@ -56,4 +56,12 @@ bool DataFolder::remove(std::string_view name) const {
     return true;
 }
 
+bool DataFolder::setAside(std::string_view name) const {
+    std::string p = path(name);
+    std::error_code ec;
+    if (p.empty() || !fs::is_regular_file(p, ec)) return false;
+    fs::rename(p, p + ".bad", ec);
+    return !ec;
+}
+
 }  // namespace raduga

@@ -19,6 +19,8 @@ public:
     bool read(std::string_view name, std::string& out) const;
     bool write(std::string_view name, std::string_view bytes) const;
     bool remove(std::string_view name) const;
+    /// Renames the file to name + ".bad", over an older one of that name.
+    bool setAside(std::string_view name) const;
 
 private:
     std::string dir_;

@@ -208,6 +208,21 @@ void HeadlessDevice::openUrl(const std::string& url) {
     if (tracing()) trace("url", nullptr, {{"url", url}});
 }
 
+bool HeadlessMicrophone::start(std::string& why) {
+    if (!present) {
+        why = "no microphone";
+        return false;
+    }
+    listening_ = true;
+    return true;
+}
+
+std::vector<float> HeadlessMicrophone::stop() {
+    if (!listening_) return {};
+    listening_ = false;
+    return heard;
+}
+
 void HeadlessDevice::showToast(const std::string& text, bool longDuration) {
     toasts.push_back(text);
     if (tracing()) trace("toast", nullptr, {{"text", text}, {"long", longDuration}});
@@ -258,6 +273,7 @@ std::unique_ptr<Services> Services::headless(const std::string& dataDir, std::ui
     s->clock = std::make_unique<FixedClock>(now, culture);
     s->rng = std::make_unique<Rng>(seed);
     s->device = std::make_unique<HeadlessDevice>();
+    s->mic = std::make_unique<HeadlessMicrophone>();
     s->dataDir = dataDir;
     LogSink* log = s->log.get();
     s->prefs = std::make_unique<PrefsFile>(dataDir + "/prefs.json", [log](const std::string& e) { log->error(e); });

@@ -147,6 +147,37 @@ private:
     bool quit_ = false;
 };
 
+/// The microphone, for the grown-up's recordings in the parent's corner: one take at a time, mono.
+/// What it hears stays on the device.
+class Microphone {
+public:
+    virtual ~Microphone() = default;
+    /// Starts a take. False, with a line to show, when there is no microphone or the system (or the
+    /// person) refused it; nothing else changes then.
+    virtual bool start(std::string& why) = 0;
+    /// Ends the take and hands over what was heard since start (empty when none was running).
+    virtual std::vector<float> stop() = 0;
+    virtual bool listening() const = 0;
+    virtual int rate() const = 0;  ///< samples per second of what stop() hands over
+};
+
+/// A microphone that hears a prepared sound (the player's --mic file): every take is that sound.
+/// Without one it is missing, as on a machine with no microphone.
+class HeadlessMicrophone : public Microphone {
+public:
+    bool start(std::string& why) override;
+    std::vector<float> stop() override;
+    bool listening() const override { return listening_; }
+    int rate() const override { return sampleRate; }
+
+    bool present = false;
+    std::vector<float> heard;  ///< mono, -1..1
+    int sampleRate = 44100;
+
+private:
+    bool listening_ = false;
+};
+
 /// Remote boolean flags: defaults until a fetch succeeds; completion fires an event.
 class RemoteSettings {
 public:
@@ -169,6 +200,7 @@ struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Rng> rng;
     std::unique_ptr<Device> device;
+    std::unique_ptr<Microphone> mic;  ///< headless: a HeadlessMicrophone with nothing to hear
     std::unique_ptr<PrefsFile> prefs;
     std::unique_ptr<RemoteSettings> remote;
     std::unique_ptr<HttpClient> http;  ///< made on first use

@@ -245,4 +245,33 @@ TEST(AudioMasters, AreKeptAndReadBackChecked) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(AudioTest, AStandInIsHeardForItsWholeLengthAndTheTraceNamesBoth) {
+    // The rule: the short beep stands in for the tone, nothing for anything else.
+    const SoundClip* tonePtr = tone;
+    const SoundClip* beepPtr = beep;
+    ClipStandIn before = SoundSystem::setStandIn(
+        [&](const SoundClip& asked) -> const SoundClip* { return &asked == tonePtr ? beepPtr : nullptr; });
+    std::vector<nlohmann::json> lines;
+    rt->trace().setSink([&](const std::string& l) {
+        auto j = nlohmann::json::parse(l);
+        if (j["ev"] == "play" || j["ev"] == "overlay") lines.push_back(j);
+    });
+    src->clip = tone;
+    src->play();
+    ASSERT_EQ(src->voices().size(), 1u);
+    EXPECT_EQ(src->voices()[0].clip, beep) << "the mixer plays the stand-in";
+    EXPECT_EQ(src->clip, tone) << "the scene's clip stays as set";
+    EXPECT_NEAR(playingFor(), beep->length, 1e-4) << "timed by the clip heard";
+    src->playOver(tone);
+    src->playOver(beep);
+    rt->frame(kDt);
+    rt->trace().setSink(nullptr);
+    SoundSystem::setStandIn(std::move(before));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["clip"], "beep");
+    EXPECT_EQ(lines[0]["insteadOf"], "tone");
+    EXPECT_EQ(lines[1]["insteadOf"], "tone");
+    EXPECT_FALSE(lines[2].contains("insteadOf")) << "a clip heard as itself says no more";
+}
+
 }  // namespace
