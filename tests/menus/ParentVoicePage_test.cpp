@@ -250,10 +250,11 @@ TEST(ParentVoicePage, EveryControlIsInViewAndApartAtEveryShape) {
             EXPECT_TRUE(a.x0 >= cp.x - halfW && a.x1 <= cp.x + halfW && a.y0 >= cp.y - halfH && a.y1 <= cp.y + halfH)
                 << shape.name << " " << a.path << " leaves the view";
             EXPECT_GE(std::min(a.x1 - a.x0, a.y1 - a.y0), 1.0f) << shape.name << " " << a.path << " is small";
-            for (const Area& b : areas)
-                if (&a != &b)
-                    EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
-                        << shape.name << " " << a.path << " overlaps " << b.path;
+            for (const Area& b : areas) {
+                if (&a == &b) continue;
+                EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                    << shape.name << " " << a.path << " overlaps " << b.path;
+            }
         }
     }
 }

@@ -135,7 +135,8 @@ void RoomAfterABurst::playTheBurst(const std::string& room, unsigned seed) {
             const Vec2 to = somewhere();
             const int steps = 2 + static_cast<int>(random() % 8);
             for (int s = 1; s <= steps; ++s) {
-                queue(InputEvent::Kind::Move, 0, from + (to - from) * (static_cast<float>(s) / steps));
+                queue(InputEvent::Kind::Move, 0,
+                      from + (to - from) * (static_cast<float>(s) / static_cast<float>(steps)));
                 if (s == 1 && random() % 2) queue(InputEvent::Kind::Press, 1, somewhere());
                 frame();
             }

@@ -262,9 +262,9 @@ std::unique_ptr<AnimController> AnimController::parse(Assets& a, const std::stri
             return -1;
         }
         json cj;
-        std::string why;
-        if (!parseJson(t, cj, why)) {
-            e = p + ": " + why;
+        std::string bad;
+        if (!parseJson(t, cj, bad)) {
+            e = p + ": " + bad;
             return -1;
         }
         AnimClip clip;

@@ -28,7 +28,7 @@ struct FieldInfo {
     /// The objects a reference field holds (one per element of a list; nullptr for an empty one),
     /// so a reader follows the reference itself, not a path that same-named rows share. Empty for
     /// other fields.
-    std::function<std::vector<Node*>(const Component&)> refs;
+    std::function<std::vector<Node*>(const Component&)> refs = {};
 };
 
 struct MethodInfo {

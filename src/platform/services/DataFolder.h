@@ -2,7 +2,6 @@
 // Files of the game in its data folder, by plain file name: names cannot leave the folder, and
 // every write goes to a temporary file that is flushed to disk and renamed over the old one, so a
 // crash leaves the old file or the new one, never half of it.
-#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // One flower slot: the child drags it to the vase of its colour; it turns once it is in.
 #include "frame/MyColors.h"
 #include "platform/Api.h"
-#include "quiz/shared/PervyiOtvet.h"
+#include "quiz/shared/FirstAnswer.h"
 #include "quiz/shared/SlotDrag.h"
 
 namespace raduga {
@@ -10,7 +10,7 @@ namespace raduga {
 class Cvetok : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     MyColors color = MyColors::NOCOLOR;
-    quiz::PervyiOtvet pervyiOtvet;  ///< this flower's first drop on a vase, for the parent's corner
+    quiz::FirstAnswer firstAnswer;  ///< this flower's first drop on a vase, for the parent's corner
     bool droped = false;            ///< in its vase: drags are ignored
     Ref<DrawGroup> sg;
     Vec3 startPos{0, 0, 0};  ///< world position when the current drag began

@@ -1,8 +1,8 @@
 #include "quiz/cveti/CvetokController.h"
 
 #include "frame/TaskReminder.h"
-#include "quiz/shared/FinalIgri.h"
-#include "quiz/shared/TriPari.h"
+#include "quiz/shared/Finale.h"
+#include "quiz/shared/Pairs.h"
 
 namespace raduga {
 
@@ -20,7 +20,7 @@ void CvetokController::start() {
     tekIndex = 0;
     Shuffle(massivVazICvetov);
     Shuffle(massivCvetochek);
-    for (std::size_t k = 0; k < quiz::kTroe; ++k) {
+    for (std::size_t k = 0; k < quiz::kPairsPerDeal; ++k) {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
                 cvetStartPos[k] = c->transform().position();
@@ -46,17 +46,17 @@ void CvetokController::igrat(const SoundClip* c) {
 Sequence CvetokController::NovayaRazdacha() {
     co_await wait(kPauseBeforeDeal);
 
-    for (std::size_t i = 0; i < quiz::kTroe; ++i) {
+    for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         const std::size_t n = static_cast<std::size_t>(tekIndex) + i;
         if (n >= massivVazICvetov.size() || i >= massivVaz.size() || i >= massivCvetochek.size()) break;
         const VazaICvetok& e = massivVazICvetov[n];
         if (Cvetok* c = massivCvetochek[i].get()) {
-            quiz::SozdatKartinku(e.cvetokPrefab, c->node());
+            quiz::makePicture(e.cvetokPrefab, c->node());
             c->droped = false;
             c->color = e.color;
         }
         if (Vaz* v = massivVaz[i].get()) {
-            quiz::SozdatKartinku(e.vazPrefab, v->node());
+            quiz::makePicture(e.vazPrefab, v->node());
             v->droped = false;
             v->color = e.color;
             Tween::move(v->node(), vazStartPos[i], kVyezd).curve(Ease::OutBack);
@@ -64,33 +64,33 @@ Sequence CvetokController::NovayaRazdacha() {
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
         co_await wait(kVyezd);
     }
-    for (std::size_t j = 0; j < quiz::kTroe && j < massivCvetochek.size(); ++j) {
+    for (std::size_t j = 0; j < quiz::kPairsPerDeal && j < massivCvetochek.size(); ++j) {
         if (Cvetok* c = massivCvetochek[j].get()) Tween::move(c->node(), cvetStartPos[j], kVyezd).curve(Ease::OutBack);
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
         co_await wait(kVyezd);
     }
     co_await wait(kPosleVyezda);
     for (auto& r : massivCvetochek)
-        if (Cvetok* c = r.get()) c->pervyiOtvet.otkryt();
+        if (Cvetok* c = r.get()) c->firstAnswer.open();
 }
 
 void CvetokController::ProveritFinish(MyColors color) {
     startSequence(ZvukCveta(color), "ZvukCveta");
     ++kolichestvoPravilnix;
-    if (kolichestvoPravilnix != static_cast<int>(quiz::kTroe)) return;
-    if (tekIndex + static_cast<int>(quiz::kTroe) == static_cast<int>(massivVazICvetov.size()))
+    if (kolichestvoPravilnix != static_cast<int>(quiz::kPairsPerDeal)) return;
+    if (tekIndex + static_cast<int>(quiz::kPairsPerDeal) == static_cast<int>(massivVazICvetov.size()))
         startSequence(ZakonchitIgru(), "ZakonchitIgru");
     else
         startSequence(ZakonchitRazdachu(), "ZakonchitRazdachu");
 }
 
 Sequence CvetokController::ZvukCveta(MyColors color) {
-    co_await wait(quiz::kDoImeniCveta);
-    igrat(quiz::ImyaCveta(massivClipovCvetov, color));
+    co_await wait(quiz::kBeforeColourName);
+    igrat(quiz::colourNameClip(massivClipovCvetov, color));
 }
 
 Sequence CvetokController::ZakonchitRazdachu() {
-    co_await wait(quiz::DlinaTekushegoKlipa(aus.get()) + quiz::kPosleImeni);
+    co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
     igrat(quiz::SluchainiElement(pravilnieClipi));
     co_await wait(kPoslePohvali);
@@ -98,35 +98,35 @@ Sequence CvetokController::ZakonchitRazdachu() {
     ubratRazdachu();
     co_await wait(kUhod);
 
-    tekIndex += static_cast<int>(quiz::kTroe);
+    tekIndex += static_cast<int>(quiz::kPairsPerDeal);
     kolichestvoPravilnix = 0;
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
 void CvetokController::ubratRazdachu() {
-    for (std::size_t k = 0; k < quiz::kTroe; ++k) {
+    for (std::size_t k = 0; k < quiz::kPairsPerDeal; ++k) {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
                 Tween::move(c->node(), cvetHidePos, kUhod);
-                quiz::UbratKartinku(c->node(), kUhod);
+                quiz::removePicture(c->node(), kUhod);
             }
         if (k < massivVaz.size())
             if (Vaz* v = massivVaz[k].get()) {
                 Tween::move(v->node(), vazHidePos, kUhod);
-                quiz::UbratKartinku(v->node(), kUhod);
+                quiz::removePicture(v->node(), kUhod);
             }
     }
 }
 
 Sequence CvetokController::ZakonchitIgru() {
     if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
-    co_await wait(quiz::DlinaTekushegoKlipa(aus.get()) + quiz::kPosleImeni);
+    co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
     // The buttons ride in over the middle flower and vase: the last deal slides away first, so a
     // child still tapping flowers meets no button where a flower was.
     ubratRazdachu();
     co_await wait(kUhod);
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
     co_await quiz::ZakonchitIgru(chasti);
 }
 

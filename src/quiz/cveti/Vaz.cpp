@@ -2,7 +2,7 @@
 
 #include "quiz/cveti/Cvetok.h"
 #include "quiz/cveti/CvetokController.h"
-#include "quiz/shared/TriPari.h"
+#include "quiz/shared/Pairs.h"
 
 namespace raduga {
 
@@ -17,8 +17,8 @@ void Vaz::onDropHere(PointerEvent& e) {
     if (droped || !e.dragged) return;
     Cvetok* cvetok = e.dragged->get<Cvetok>();
     if (const CvetokController* c = CC.get(); cvetok && !cvetok->droped && c)
-        if (const int otkrito = quiz::SkolkoOtkrito(c->massivVaz); otkrito > 1)
-            cvetok->pervyiOtvet.otvet(cvetok->color, cvetok->color == color, 1.f / static_cast<float>(otkrito));
+        if (const int otkrito = quiz::openTargets(c->massivVaz); otkrito > 1)
+            cvetok->firstAnswer.answer(cvetok->color, cvetok->color == color, 1.f / static_cast<float>(otkrito));
     if (!cvetok || cvetok->color != color) return;  // its drag end sends it back
 
     if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();

@@ -1,6 +1,6 @@
 #include "quiz/frukti/Ramki.h"
 
-#include "quiz/shared/Nadpis.h"
+#include "quiz/shared/Label.h"
 #include "quiz/shared/Shuffle.h"
 
 namespace raduga::quiz {
@@ -43,7 +43,7 @@ void PokazatNadpis(Text* t, const std::string& text, Color cvet, std::optional<C
     if (!t) return;
     Tween::scale(t->node(), kEdinica, kRostNadpisi).curve(Ease::OutBack);
     t->text = text;
-    OkrasitNadpis(*t, cvet, obvodkaSceny);
+    tintLabel(*t, cvet, obvodkaSceny);
 }
 
 void UbratNadpis(Text* t) {

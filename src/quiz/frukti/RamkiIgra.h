@@ -11,8 +11,8 @@
 #include "platform/Api.h"
 #include "quiz/frukti/RamkaFrukta.h"
 #include "quiz/frukti/Ramki.h"
-#include "quiz/shared/FinalIgri.h"
-#include "quiz/shared/PervyiOtvet.h"
+#include "quiz/shared/Finale.h"
+#include "quiz/shared/FirstAnswer.h"
 #include "quiz/shared/Shuffle.h"
 
 namespace raduga::quiz {
@@ -49,7 +49,7 @@ public:
         if (ujeNajali || !ramka) return;
         ujeNajali = true;
         if (const auto* e = tekushii(); e && !massivRamok.empty())
-            pervyiOtvet_.otvet(e->myColor, ramka->myColor == e->myColor, 1.f / static_cast<float>(massivRamok.size()));
+            firstAnswer_.answer(e->myColor, ramka->myColor == e->myColor, 1.f / static_cast<float>(massivRamok.size()));
         startSequence(ObrabotatNajatieNaRamku(ramka, ramka->myColor), "ObrabotatNajatieNaRamku");
     }
 
@@ -107,7 +107,7 @@ public:
 
     Sequence ZakonchitIgru() {
         // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-        FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+        Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
         co_await quiz::ZakonchitIgru(chasti);
     }
 
@@ -156,13 +156,13 @@ protected:
         PokazatKartinki(massivRamok);
         PokazatNadpis(nazvanieCveta.get(), e.nazvanieCveta, e.nazvanieColor, obvodkaSceny_);
         ujeNajali = false;
-        pervyiOtvet_.otkryt();
+        firstAnswer_.open();
         if (auto* reminder = node()->template get<TaskReminder>()) reminder->openTask();
     }
 
 private:
     Igra& igra() { return static_cast<Igra&>(*this); }
-    PervyiOtvet pervyiOtvet_;  ///< the deal's first tap, for the parent's corner
+    FirstAnswer firstAnswer_;  ///< the deal's first tap, for the parent's corner
     std::optional<Color> obvodkaSceny_;
 };
 

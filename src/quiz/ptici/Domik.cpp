@@ -2,7 +2,7 @@
 
 #include "quiz/ptici/Ptichka.h"
 #include "quiz/ptici/PtichkaController.h"
-#include "quiz/shared/TriPari.h"
+#include "quiz/shared/Pairs.h"
 
 namespace raduga {
 
@@ -17,8 +17,8 @@ void Domik::onDropHere(PointerEvent& e) {
     if (droped || !e.dragged) return;
     Ptichka* ptichka = e.dragged->get<Ptichka>();
     if (const PtichkaController* c = PC.get(); ptichka && !ptichka->droped && c)
-        if (const int otkrito = quiz::SkolkoOtkrito(c->massivDomikov); otkrito > 1)
-            ptichka->pervyiOtvet.otvet(ptichka->color, ptichka->color == color, 1.f / static_cast<float>(otkrito));
+        if (const int otkrito = quiz::openTargets(c->massivDomikov); otkrito > 1)
+            ptichka->firstAnswer.answer(ptichka->color, ptichka->color == color, 1.f / static_cast<float>(otkrito));
     if (!ptichka || ptichka->color != color) return;  // its drag end sends it back
 
     if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();

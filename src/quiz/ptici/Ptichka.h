@@ -2,7 +2,7 @@
 // One bird slot: the child drags it to the house of its colour.
 #include "frame/MyColors.h"
 #include "platform/Api.h"
-#include "quiz/shared/PervyiOtvet.h"
+#include "quiz/shared/FirstAnswer.h"
 #include "quiz/shared/SlotDrag.h"
 
 namespace raduga {
@@ -10,7 +10,7 @@ namespace raduga {
 class Ptichka : public Script, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     MyColors color = MyColors::NOCOLOR;
-    quiz::PervyiOtvet pervyiOtvet;  ///< this bird's first drop on a house, for the parent's corner
+    quiz::FirstAnswer firstAnswer;  ///< this bird's first drop on a house, for the parent's corner
     bool droped = false;            ///< in its house: drags are ignored
     Vec3 startPos{0, 0, 0};         ///< world position when the current drag began
     Ref<DrawGroup> sg;

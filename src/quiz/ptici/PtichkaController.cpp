@@ -2,8 +2,8 @@
 
 #include "conventions/RatePrompt.h"
 #include "frame/TaskReminder.h"
-#include "quiz/shared/FinalIgri.h"
-#include "quiz/shared/TriPari.h"
+#include "quiz/shared/Finale.h"
+#include "quiz/shared/Pairs.h"
 
 namespace raduga {
 
@@ -22,7 +22,7 @@ constexpr float kDoSleduyushei = 1.5f;
 void PtichkaController::start() {
     aus = node()->get<SoundPlayer>();
     Shuffle(massivPrefabs);
-    for (std::size_t k = 0; k < quiz::kTroe && k < massivPtichek.size(); ++k)
+    for (std::size_t k = 0; k < quiz::kPairsPerDeal && k < massivPtichek.size(); ++k)
         if (Ptichka* p = massivPtichek[k].get()) ptichkaStartPos[k] = p->transform().position();
     tekIndex = 0;
     kolichestvoPravilnix = 0;
@@ -40,13 +40,13 @@ Sequence PtichkaController::NovayaRazdacha() {
     Shuffle(massivDomikov);
     co_await wait(kPauzaPeredRazdachei);
 
-    for (std::size_t i = 0; i < quiz::kTroe; ++i) {
+    for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         const std::size_t n = static_cast<std::size_t>(tekIndex) + i;
         if (n >= massivPrefabs.size() || i >= massivPtichek.size() || i >= massivDomikov.size()) break;
         const PtichkaIDomik& e = massivPrefabs[n];
         if (Ptichka* p = massivPtichek[i].get()) {
             p->transform().setPosition(ptichkaStartPos[i]);
-            quiz::SozdatKartinku(e.ptichkaPrefab, p->node());
+            quiz::makePicture(e.ptichkaPrefab, p->node());
             p->droped = false;
             p->color = e.color;
         }
@@ -58,7 +58,7 @@ Sequence PtichkaController::NovayaRazdacha() {
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
         co_await wait(kRost);
     }
-    for (std::size_t j = 0; j < quiz::kTroe && j < massivPtichek.size(); ++j) {
+    for (std::size_t j = 0; j < quiz::kPairsPerDeal && j < massivPtichek.size(); ++j) {
         if (Ptichka* p = massivPtichek[j].get())
             Tween::scale(p->node(), j < ptichkaScale.size() ? ptichkaScale[j] : kEdinica, kRost).curve(Ease::OutBack);
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
@@ -66,26 +66,26 @@ Sequence PtichkaController::NovayaRazdacha() {
     }
     co_await wait(kPosleRosta);
     for (auto& r : massivPtichek)
-        if (Ptichka* p = r.get()) p->pervyiOtvet.otkryt();
+        if (Ptichka* p = r.get()) p->firstAnswer.open();
 }
 
 void PtichkaController::ProveritFinish(MyColors color) {
     startSequence(ZvukCveta(color), "ZvukCveta");
     ++kolichestvoPravilnix;
-    if (kolichestvoPravilnix != static_cast<int>(quiz::kTroe)) return;
-    if (tekIndex + static_cast<int>(quiz::kTroe) == static_cast<int>(massivPrefabs.size()))
+    if (kolichestvoPravilnix != static_cast<int>(quiz::kPairsPerDeal)) return;
+    if (tekIndex + static_cast<int>(quiz::kPairsPerDeal) == static_cast<int>(massivPrefabs.size()))
         startSequence(ZakonchitIgru(), "ZakonchitIgru");
     else
         startSequence(ZakonchitRazdachu(), "ZakonchitRazdachu");
 }
 
 Sequence PtichkaController::ZvukCveta(MyColors color) {
-    co_await wait(quiz::kDoImeniCveta);
-    igrat(quiz::ImyaCveta(massivClipovCvetov, color));
+    co_await wait(quiz::kBeforeColourName);
+    igrat(quiz::colourNameClip(massivClipovCvetov, color));
 }
 
 Sequence PtichkaController::ZakonchitRazdachu() {
-    co_await wait(quiz::DlinaTekushegoKlipa(aus.get()) + quiz::kPosleImeni);
+    co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
     igrat(quiz::SluchainiElement(pravilnieClipi));
     co_await wait(kPoslePohvali);
@@ -93,32 +93,32 @@ Sequence PtichkaController::ZakonchitRazdachu() {
     ubratRazdachu();
     co_await wait(kDoSleduyushei);
 
-    tekIndex += static_cast<int>(quiz::kTroe);
+    tekIndex += static_cast<int>(quiz::kPairsPerDeal);
     kolichestvoPravilnix = 0;
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
 void PtichkaController::ubratRazdachu() {
-    for (std::size_t i = 0; i < quiz::kTroe; ++i) {
+    for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         if (i < massivDomikov.size())
             if (Domik* d = massivDomikov[i].get())
                 Tween::scale(d->node(), kNol, kUhodDomika)
                     .curve(Ease::InBack)
                     .after(kUhodDomika * static_cast<float>(i));
         if (i < massivPtichek.size())
-            if (Ptichka* p = massivPtichek[i].get()) quiz::UbratKartinku(p->node(), kUborkaPtichek);
+            if (Ptichka* p = massivPtichek[i].get()) quiz::removePicture(p->node(), kUborkaPtichek);
     }
 }
 
 Sequence PtichkaController::ZakonchitIgru() {
     if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
-    co_await wait(quiz::DlinaTekushegoKlipa(aus.get()));
+    co_await wait(clipLength(aus.get()));
     // The buttons ride in over the middle house: the houses shrink away first, so a child still
     // tapping them meets no button where a house was.
     ubratRazdachu();
-    co_await wait(kUhodDomika * static_cast<float>(quiz::kTroe));
+    co_await wait(kUhodDomika * static_cast<float>(quiz::kPairsPerDeal));
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
     co_await quiz::ZakonchitIgru(chasti);
     PokazatOkoshkoOcenit();
 }

@@ -1,8 +1,8 @@
 #include "quiz/shariki/SharikiController.h"
 
 #include "frame/TaskReminder.h"
-#include "quiz/shared/FinalIgri.h"
-#include "quiz/shared/Nadpis.h"
+#include "quiz/shared/Finale.h"
+#include "quiz/shared/Label.h"
 
 namespace raduga {
 
@@ -82,14 +82,14 @@ Sequence SharikiController::NovayaRazdacha() {
 
     if (Text* t = colorText.get(); t && tekushii()) {
         t->text = tekushii()->colorText;
-        quiz::OkrasitNadpis(*t, tekushii()->sharColor, obvodkaSceny_);
+        quiz::tintLabel(*t, tekushii()->sharColor, obvodkaSceny_);
         Tween::scale(t->node(), kEdinica, kRostNadpisi).curve(Ease::OutBack);
     }
 
     co_await wait(kDoNachalaIgri);
 
     idetRazdacha = false;
-    pervyiOtvet_.otkryt();
+    firstAnswer_.open();
     if (auto* reminder = node()->get<TaskReminder>()) reminder->openTask();
 }
 
@@ -120,8 +120,8 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
             ++vsego;
             nujnix += s->color == e->myColor ? 1 : 0;
         }
-    pervyiOtvet_.otvet(e->myColor, sh->color == e->myColor,
-                       vsego > 0 ? static_cast<float>(nujnix) / static_cast<float>(vsego) : 0.f);
+    firstAnswer_.answer(e->myColor, sh->color == e->myColor,
+                        vsego > 0 ? static_cast<float>(nujnix) / static_cast<float>(vsego) : 0.f);
     if (sh->color == e->myColor) {
         if (Node* vzriv = sharikExplosion.get()) {
             vzriv->transform().setPosition(sh->transform().position());
@@ -181,7 +181,7 @@ Sequence SharikiController::ZakonchitRazdachu() {
 
 Sequence SharikiController::ZakonchitIgru() {
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::FinalIgri chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
     co_await quiz::ZakonchitIgru(chasti);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Api.h"
-#include "quiz/shared/PervyiOtvet.h"
+#include "quiz/shared/FirstAnswer.h"
 #include "quiz/shared/Shuffle.h"
 #include "quiz/shariki/Sharik.h"
 #include "quiz/shariki/SharikISprite.h"
@@ -56,7 +56,7 @@ public:
 private:
     const SharikISprite* tekushii() const;
     void igrat(const SoundClip* c);
-    quiz::PervyiOtvet pervyiOtvet_;      ///< the deal's first tap, for the parent's corner
+    quiz::FirstAnswer firstAnswer_;      ///< the deal's first tap, for the parent's corner
     std::optional<Color> obvodkaSceny_;  ///< the label's outline as the scene set it
 };
 

@@ -98,7 +98,9 @@ TEST(Picture, DecodesPngAndRefusesEveryOtherFormat) {
                            {"png signature only", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, '\0')}});
     for (const auto& [kind, bytes] : bad) {
         EXPECT_FALSE(decodePng(bytes)) << kind;
-        if (std::string(kind) != "png cut short") EXPECT_FALSE(pngSize(bytes, w, h)) << kind << ": its header";
+        if (std::string(kind) != "png cut short") {
+            EXPECT_FALSE(pngSize(bytes, w, h)) << kind << ": its header";
+        }
     }
     EXPECT_FALSE(decodePng(test::pngOf(64, 64), 32)) << "over the side limit";
     EXPECT_FALSE(pngSize(test::pngOf(64, 64), w, h, 32));

@@ -1,8 +1,8 @@
-#include "quiz/shared/Nadpis.h"
+#include "quiz/shared/Label.h"
 
 namespace raduga::quiz {
 
-void OkrasitNadpis(Text& t, Color cvet, std::optional<Color>& obvodkaSceny) {
+void tintLabel(Text& t, Color cvet, std::optional<Color>& obvodkaSceny) {
     if (!obvodkaSceny) obvodkaSceny = t.outlineColor;
     t.color = cvet;
     const float yarkost = 0.299f * cvet.r + 0.587f * cvet.g + 0.114f * cvet.b;

@@ -1,4 +1,4 @@
-#include "quiz/shared/FinalIgri.h"
+#include "quiz/shared/Finale.h"
 
 #include "quiz/shared/Shuffle.h"
 
@@ -10,7 +10,7 @@ constexpr Vec3 kDomoyCel{-1, 0, 0};
 constexpr Vec3 kObnovitCel{1, 0, 0};
 }  // namespace
 
-Sequence ZakonchitIgru(FinalIgri f) {
+Sequence ZakonchitIgru(Finale f) {
     if (Node* obnovit = f.knopkaObnovit.get()) {
         obnovit->setLive(true);
         Tween::move(obnovit, kObnovitCel, kPoezdka).curve(Ease::OutBack);

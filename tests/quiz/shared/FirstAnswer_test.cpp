@@ -17,7 +17,7 @@ ProgressRecord record(const raduga::test::TestRuntime& rt) {
     return ProgressRecord(rt.dataDir + "/" + ProgressRecord::kFile);
 }
 
-TEST(PervyiOtvet, BalloonsKeepTheDealsFirstTapOnly) {
+TEST(FirstAnswer, BalloonsKeepTheDealsFirstTapOnly) {
     test::SharikiStage g;
     ASSERT_TRUE(g.untilPlaying());
     const MyColors first = g.asked();

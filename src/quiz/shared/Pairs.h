@@ -4,19 +4,20 @@
 #include <cstddef>
 #include <vector>
 
+#include "conventions/TapGate.h"  // clipLength: the clip at its pitch
 #include "frame/MyColors.h"
 #include "platform/Api.h"
 
 namespace raduga::quiz {
 
-inline constexpr std::size_t kTroe = 3;       ///< pairs in a deal
-inline constexpr float kDoImeniCveta = 0.2f;  ///< from a match to its colour's name
-inline constexpr float kPosleImeni = 0.1f;
+inline constexpr std::size_t kPairsPerDeal = 3;   ///< pairs in a deal
+inline constexpr float kBeforeColourName = 0.2f;  ///< from a match to its colour's name
+inline constexpr float kAfterColourName = 0.1f;
 
 /// Targets still open. Only with more than one is a drop a choice of colour: the last slot of a deal
 /// can only go into the one target left, and the parent's corner must not count that as knowing it.
 template <class Cel>
-int SkolkoOtkrito(const std::vector<Ref<Cel>>& celi) {
+int openTargets(const std::vector<Ref<Cel>>& celi) {
     int otkritix = 0;
     for (const Ref<Cel>& c : celi)
         if (const Cel* t = c.get(); t && !t->droped) ++otkritix;
@@ -24,12 +25,10 @@ int SkolkoOtkrito(const std::vector<Ref<Cel>>& celi) {
 }
 
 /// A copy of the template as the slot's child at its origin, unturned; nullptr without a template.
-Node* SozdatKartinku(const Template* t, Node* slot);
+Node* makePicture(const Template* t, Node* slot);
 /// Destroys the slot's picture (its first child) after `delay` seconds.
-void UbratKartinku(Node* slot, float delay);
+void removePicture(Node* slot, float delay);
 /// The spoken name by the colour's value; nullptr when the table has none.
-const SoundClip* ImyaCveta(const std::vector<const SoundClip*>& massivClipovCvetov, MyColors c);
-/// Length of the clip the source holds now; 0 without one.
-float DlinaTekushegoKlipa(const SoundPlayer* aus);
+const SoundClip* colourNameClip(const std::vector<const SoundClip*>& massivClipovCvetov, MyColors c);
 
 }  // namespace raduga::quiz

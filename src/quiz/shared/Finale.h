@@ -8,7 +8,7 @@
 
 namespace raduga::quiz {
 
-struct FinalIgri {
+struct Finale {
     ObjRef knopkaDomoy;
     ObjRef knopkaObnovit;
     Ref<SoundPlayer> aus;  ///< the controller's voice source
@@ -19,7 +19,7 @@ struct FinalIgri {
 /// Buttons to (-1, 0, 0) and (1, 0, 0) over 1 s with ease-out-back, wait 1 s, a random final
 /// praise for its length, then the closing line. Returns once the closing line has started.
 /// Takes its parts by value, as the coroutine outlives the caller's expression; pass a named
-/// FinalIgri, not a braced temporary (GCC 12 destroys such a temporary twice).
-Sequence ZakonchitIgru(FinalIgri f);
+/// Finale, not a braced temporary (GCC 12 destroys such a temporary twice).
+Sequence ZakonchitIgru(Finale f);
 
 }  // namespace raduga::quiz

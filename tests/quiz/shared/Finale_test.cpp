@@ -1,4 +1,4 @@
-#include "quiz/shared/FinalIgri.h"
+#include "quiz/shared/Finale.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 // A controller of a later quiz game: its own wait before the finale and a step after it.
 class Igra : public Script {
 public:
-    quiz::FinalIgri parts;
+    quiz::Finale parts;
     float ojidanie = 0;
     bool okoshko = false;
     Sequence ZakonchitIgru() {

@@ -1,8 +1,8 @@
-#include "quiz/shared/TriPari.h"
+#include "quiz/shared/Pairs.h"
 
 namespace raduga::quiz {
 
-Node* SozdatKartinku(const Template* t, Node* slot) {
+Node* makePicture(const Template* t, Node* slot) {
     if (!t || !slot) return nullptr;
     Node* o = Objects::spawn(t, slot);
     if (o) {
@@ -12,16 +12,14 @@ Node* SozdatKartinku(const Template* t, Node* slot) {
     return o;
 }
 
-void UbratKartinku(Node* slot, float delay) {
+void removePicture(Node* slot, float delay) {
     if (slot && !slot->children().empty()) Objects::destroy(slot->children().front(), delay);
 }
 
-const SoundClip* ImyaCveta(const std::vector<const SoundClip*>& massivClipovCvetov, MyColors c) {
+const SoundClip* colourNameClip(const std::vector<const SoundClip*>& massivClipovCvetov, MyColors c) {
     const int i = toIndex(c);
     if (i < 0 || i >= static_cast<int>(massivClipovCvetov.size())) return nullptr;
     return massivClipovCvetov[static_cast<std::size_t>(i)];
 }
-
-float DlinaTekushegoKlipa(const SoundPlayer* aus) { return aus && aus->clip ? aus->clip->length : 0.f; }
 
 }  // namespace raduga::quiz

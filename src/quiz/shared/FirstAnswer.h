@@ -9,25 +9,25 @@
 
 namespace raduga::quiz {
 
-class PervyiOtvet {
+class FirstAnswer {
 public:
     /// The question is open from now: the next answer counts.
-    void otkryt() {
-        nachalo_ = Time::now();
-        otkryt_ = true;
+    void open() {
+        openedAt_ = Time::now();
+        open_ = true;
     }
-    /// Writes the answer if it is the first since `otkryt`; later ones are ignored. `shans` is the
+    /// Writes the answer if it is the first since `open`; later ones are ignored. `chance` is the
     /// chance a guess had of being right, so the corner can weigh games with fewer choices honestly.
-    void otvet(MyColors cvet, bool pravilno, float shans) {
-        if (!otkryt_) return;
-        otkryt_ = false;
-        ProgressRecord::zapisat(cvet, pravilno, std::max(0.f, Time::now() - nachalo_), shans);
+    void answer(MyColors colour, bool right, float chance) {
+        if (!open_) return;
+        open_ = false;
+        ProgressRecord::zapisat(colour, right, std::max(0.f, Time::now() - openedAt_), chance);
     }
-    bool otkryt() const { return otkryt_; }
+    bool isOpen() const { return open_; }
 
 private:
-    float nachalo_ = 0;
-    bool otkryt_ = false;
+    float openedAt_ = 0;
+    bool open_ = false;
 };
 
 }  // namespace raduga::quiz
