@@ -5,7 +5,6 @@
 // never counts twice. Escape and the Android back key become Back.
 #include <SDL.h>
 
-#include <cstdint>
 #include <map>
 #include <optional>
 

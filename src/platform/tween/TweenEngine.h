@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Id.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
 
 namespace raduga {
 

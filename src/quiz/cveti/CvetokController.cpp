@@ -1,5 +1,6 @@
 #include "quiz/cveti/CvetokController.h"
 
+#include "conventions/TapGate.h"
 #include "frame/TaskReminder.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/Pairs.h"

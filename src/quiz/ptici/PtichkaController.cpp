@@ -1,6 +1,7 @@
 #include "quiz/ptici/PtichkaController.h"
 
 #include "conventions/RatePrompt.h"
+#include "conventions/TapGate.h"
 #include "frame/TaskReminder.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/Pairs.h"

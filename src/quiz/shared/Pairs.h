@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "conventions/TapGate.h"  // clipLength: the clip at its pitch
 #include "frame/MyColors.h"
 #include "platform/Api.h"
 

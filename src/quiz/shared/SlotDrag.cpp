@@ -1,5 +1,7 @@
 #include "quiz/shared/SlotDrag.h"
 
+#include "conventions/Pointer.h"
+
 namespace raduga::quiz {
 
 void SlotDrag::begin(Node& slot, DrawGroup* sg, Vec3& startPos, const PointerEvent& e) {

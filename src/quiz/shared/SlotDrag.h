@@ -1,7 +1,6 @@
 #pragma once
 // The drag of a flower or a bird: it follows the finger above everything else and, if no target
 // takes it, flies back to where the drag began.
-#include "conventions/Pointer.h"
 #include "platform/Api.h"
 
 namespace raduga::quiz {
