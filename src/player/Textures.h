@@ -9,6 +9,8 @@
 // rasterised again. Big pictures are made and uploaded in bands, so no full-size copy of one is
 // held beside its texture, and a picture much larger than the screen is made only where it shows.
 // Textures are created and filled on the main thread only (SDL's rule for renderers).
+// One file per part: Textures.cpp (the cache), TexturesSizes, TexturesWorkers, TexturesBands,
+// TexturesPanels, TexturesOutlines, TexturesText, TexturesPrepare; pixel loops in Pixels.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
