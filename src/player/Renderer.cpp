@@ -82,42 +82,30 @@ void Renderer::updateSize() {
     h_ = h;
 }
 
-Affine2 Renderer::worldView(Runtime&, SDL_Color& background) const {
-    Camera* cam = Camera::main();
-    float size = cam && cam->orthographicSize > 0 ? cam->orthographicSize : 5.f;
-    Vec3 at = cam && cam->node() ? cam->node()->transform().position() : Vec3{};
-    background = cam ? toSdl(cam->backgroundColor.withAlpha(1)) : SDL_Color{26, 26, 31, 255};
-    Affine2 v;
-    float p = static_cast<float>(h_) / (2 * size);
-    v.a = p;
-    v.d = -p;
-    v.tx = static_cast<float>(w_) / 2 - at.x * p;
-    v.ty = static_cast<float>(h_) / 2 + at.y * p;
-    return v;
-}
-
 void Renderer::render(Runtime& rt) {
     SDL_Color bg;
-    Affine2 view = beginFrame(rt, bg);
+    Projection screen = beginFrame(rt, bg);
     tweens_ = &rt.tweens();
     clear(bg);
     std::vector<Item> world, ui;
-    gather(rt, view, world, ui);
+    gather(rt, screen.world(), world, ui);
     sortItems(world);
     sortItems(ui);
-    drawWorld(world, view, rt.time());
-    drawCanvases(ui);
+    drawWorld(world, screen.world(), rt.time());
+    drawCanvases(ui, screen);
     endBakes(false);
     tex_.endFrame();
 }
 
-Affine2 Renderer::beginFrame(Runtime& rt, SDL_Color& background) {
+Projection Renderer::beginFrame(Runtime& rt, SDL_Color& background) {
     updateSize();
     SDL_SetRenderTarget(r_, nullptr);
-    Affine2 view = worldView(rt, background);
-    ppu_ = view.a;
-    tex_.prepareScene(rt, view, w_, h_);
-    return view;
+    const Camera* cam = Camera::main();
+    background = cam ? toSdl(cam->backgroundColor.withAlpha(1)) : SDL_Color{26, 26, 31, 255};
+    Projection screen(cam, w_, h_);
+    ppu_ = screen.world().a;
+    tex_.prepareScene(rt, screen);
+    return screen;
 }
 
 void Renderer::clear(SDL_Color bg) {
@@ -216,19 +204,10 @@ void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, do
     }
 }
 
-void Renderer::drawCanvases(const std::vector<Item>& items) {
+void Renderer::drawCanvases(const std::vector<Item>& items, const Projection& screen) {
     for (const Item& it : items) {
         const Node& o = *it.c->node();
-        const Canvas* canvas = o.getAbove<Canvas>();
-        // Canvas units to pixels, centre origin, y up; the canvas object's own transform is undone
-        // so elements are laid out relative to it.
-        Affine2 cv;
-        float p = 1.f / canvas->unitsPerPixel();
-        cv.a = p;
-        cv.d = -p;
-        cv.tx = static_cast<float>(w_) / 2;
-        cv.ty = static_cast<float>(h_) / 2;
-        Affine2 toScreen = cv * canvas->node()->transform().worldMatrix().inverse();
+        Affine2 toScreen = screen.canvas(*o.getAbove<Canvas>());
         Affine2 m = toScreen * o.transform().worldMatrix();
         // What lies inside a scroll view shows only through its viewport.
         const Scroller* scroll = o.parent() ? o.parent()->getAbove<Scroller>() : nullptr;

@@ -22,6 +22,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
+#include "player/Projection.h"
 #include "player/Textures.h"
 
 namespace raduga {
@@ -73,17 +74,16 @@ private:
     struct Item;
 
     // The frame's phases, in order.
-    Affine2 beginFrame(Runtime& rt, SDL_Color& background);  ///< screen size, target, world view
+    Projection beginFrame(Runtime& rt, SDL_Color& background);  ///< screen size, target, projection
     void clear(SDL_Color background);
     /// Every drawable that shows: world items, canvas items, and the masks.
     void gather(Runtime& rt, const Affine2& view, std::vector<Item>& world, std::vector<Item>& ui);
     static void sortItems(std::vector<Item>& items);
     void drawWorld(const std::vector<Item>& items, const Affine2& view, double now);
-    void drawCanvases(const std::vector<Item>& items);
+    void drawCanvases(const std::vector<Item>& items, const Projection& screen);
     SDL_Rect viewportClip(const Scroller& scroll, const Affine2& toScreen) const;
 
     void updateSize();
-    Affine2 worldView(Runtime& rt, SDL_Color& background) const;
     /// Where the object's scale tweens end, through `toScreen`, in `out`; nullptr when none runs.
     const Affine2* resting(const Node& o, const Affine2& toScreen, Affine2& out) const;
     /// `rest`: where the sprite's scale tweens end (view included), nullptr when none runs.

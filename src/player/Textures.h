@@ -37,6 +37,7 @@ struct Affine2;
 class Runtime;
 class TweenEngine;
 class Node;
+class Projection;
 
 class Textures {
 public:
@@ -105,9 +106,8 @@ public:
 
     /// Before a frame is drawn (player only): starts making the pictures of a scene that is about
     /// to be loaded, and on the first frame of a scene makes what it still lacks, on the workers.
-    /// `view` maps world units to the screen's pixels; the next scene is assumed to size its
-    /// camera as the current one does (every scene sizes it by the screen's shape alone).
-    void prepareScene(Runtime& rt, const Affine2& view, int w, int h);
+    /// `screen` is the frame's projection, the renderer's own.
+    void prepareScene(Runtime& rt, const Projection& screen);
 
     /// Frees what was not used in the last few seconds of frames.
     void endFrame();
