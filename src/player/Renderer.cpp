@@ -68,6 +68,7 @@ Renderer::~Renderer() {
     for (SDL_Texture* t : scratch_)
         if (t) SDL_DestroyTexture(t);
     if (composed_) SDL_DestroyTexture(composed_);
+    if (cover_) SDL_DestroyTexture(cover_);
 }
 
 void Renderer::updateSize() {
@@ -75,6 +76,9 @@ void Renderer::updateSize() {
     SDL_GetRendererOutputSize(r_, &w, &h);
     if (w != w_ || h != h_) {
         endBakes(true);
+        if (cover_) SDL_DestroyTexture(cover_);
+        cover_ = nullptr;
+        coverW_ = 0;
         tex_.clearRasters();
         tex_.setScreenSize(w, h);
     }
@@ -267,10 +271,11 @@ void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
             y1 = edge(std::max(v[0].position.y, v[3].position.y));
         if (x1 <= x0 || y1 <= y0) return;
         SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetRenderDrawColor(r_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         // An opaque fill is the same unblended, and the software renderer then fills rows instead
         // of blending every pixel.
         bool plain = raw || v[0].color.a == 255;
+        if (!plain && software_ && drawCover(box, v[0].color)) return;
+        SDL_SetRenderDrawColor(r_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         if (plain) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(r_, &box);
         if (plain) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -314,6 +319,36 @@ void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
     if (raw && tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(r_, tex, q.v, 4, kQuadIdx, 6);
     if (raw && tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::drawCover(const SDL_Rect& box, SDL_Color c) {
+    SDL_Rect screen{0, 0, w_, h_}, part;
+    if (!SDL_IntersectRect(&box, &screen, &part)) return true;
+    if (static_cast<long>(part.w) * part.h * kCoverShare < static_cast<long>(w_) * h_) return false;
+    // SDL's software renderer blends a see-through fill pixel by pixel, several times slower than
+    // a copy of an opaque picture at an alpha of its own (which it blends two channels at a time):
+    // a large see-through box (a fade's cover) is copied from rows of its colour, 1:1.
+    if (!cover_ || coverW_ < part.w) {
+        if (cover_) SDL_DestroyTexture(cover_);
+        cover_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w_, kCoverRows);
+        coverW_ = cover_ ? w_ : 0;
+        coverRgb_ = ~Uint32{0};
+        if (!cover_) return false;
+        SDL_SetTextureBlendMode(cover_, SDL_BLENDMODE_BLEND);
+    }
+    Uint32 rgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    if (rgb != coverRgb_) {
+        std::vector<Uint32> rows(static_cast<std::size_t>(coverW_) * kCoverRows, 0xFF000000u | rgb);
+        if (SDL_UpdateTexture(cover_, nullptr, rows.data(), coverW_ * 4) != 0) return false;
+        coverRgb_ = rgb;
+    }
+    SDL_SetTextureAlphaMod(cover_, c.a);
+    for (int y = part.y; y < part.y + part.h; y += kCoverRows) {
+        SDL_Rect src{0, 0, part.w, std::min(kCoverRows, part.y + part.h - y)};
+        SDL_Rect dst{part.x, y, src.w, src.h};
+        SDL_RenderCopy(r_, cover_, &src, &dst);
+    }
+    return true;
 }
 
 bool Renderer::drawBaked(SDL_Texture* tex, const Quad& q) {

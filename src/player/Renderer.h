@@ -108,6 +108,8 @@ private:
     /// than a plain 1:1 copy: a drawing that holds for a few frames is baked into a texture of its
     /// screen box and copied 1:1 from then on. False: draw it yourself.
     bool drawBaked(SDL_Texture* tex, const Quad& q);
+    /// A see-through flat box of a large part of the screen (software renderer); false: fill it yourself.
+    bool drawCover(const SDL_Rect& box, SDL_Color c);
     std::size_t bakeBudget() const;
     SDL_Texture* drawnBake(SDL_Texture* tex, const Quad& local, int w, int h);
     /// Frees the bakes not drawn this frame (all of them with `all`).
@@ -123,6 +125,11 @@ private:
     int scratchW_[2] = {0, 0}, scratchH_[2] = {0, 0};
     SDL_Texture* composed_ = nullptr;  // the software path's result
     int composedW_ = 0, composedH_ = 0;
+    SDL_Texture* cover_ = nullptr;  // rows of a cover's colour, as wide as the screen
+    int coverW_ = 0;
+    Uint32 coverRgb_ = 0;
+    static constexpr int kCoverRows = 64;
+    static constexpr int kCoverShare = 8;  // a box of at least 1/8 of the screen is copied as a cover
     SDL_BlendMode keepInside_, keepOutside_;
     bool customBlend_ = false;
     bool software_ = false;
