@@ -95,6 +95,12 @@ void Renderer::render(Runtime& rt) {
     gather(rt, screen.world(), world, ui);
     sortItems(world);
     sortItems(ui);
+    // Under an opaque cover of the whole screen (a fade at its height, a scene's first frame)
+    // nothing shows: it is not drawn, nor are its pictures made or waited for.
+    if (auto cover = opaqueCover(ui, screen); cover != ui.end()) {
+        ui.erase(ui.begin(), cover);
+        world.clear();
+    }
     drawWorld(world, screen.world(), rt.time());
     drawCanvases(ui, screen);
     endBakes(false);
@@ -206,6 +212,25 @@ void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, do
                 break;
         }
     }
+}
+
+std::vector<Renderer::Item>::iterator Renderer::opaqueCover(std::vector<Item>& ui, const Projection& screen) const {
+    for (auto it = ui.end(); it != ui.begin();) {
+        --it;
+        if (it->kind != Item::Picture) continue;
+        const auto* img = static_cast<const Image*>(it->c);
+        if (img->sprite || toSdl(img->color).a != 255) continue;
+        const Node& o = *img->node();
+        if (o.parent() && o.parent()->getAbove<Scroller>()) continue;  // clipped to its viewport
+        Quad q;
+        Affine2 m = screen.canvas(*o.getAbove<Canvas>()) * o.transform().worldMatrix();
+        makeQuad(q.v, m, -img->size.x / 2, -img->size.y / 2, img->size.x / 2, img->size.y / 2, SDL_Color{});
+        if (!Textures::upright(q.v)) continue;
+        float x0 = std::min(q.v[0].position.x, q.v[1].position.x), x1 = std::max(q.v[0].position.x, q.v[1].position.x);
+        float y0 = std::min(q.v[0].position.y, q.v[3].position.y), y1 = std::max(q.v[0].position.y, q.v[3].position.y);
+        if (x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(w_) && y1 >= static_cast<float>(h_)) return it;
+    }
+    return ui.end();
 }
 
 void Renderer::drawCanvases(const std::vector<Item>& items, const Projection& screen) {

@@ -81,6 +81,8 @@ private:
     static void sortItems(std::vector<Item>& items);
     void drawWorld(const std::vector<Item>& items, const Affine2& view, double now);
     void drawCanvases(const std::vector<Item>& items, const Projection& screen);
+    /// The topmost flat opaque picture of the canvases that covers the whole screen, or end().
+    std::vector<Item>::iterator opaqueCover(std::vector<Item>& ui, const Projection& screen) const;
     SDL_Rect viewportClip(const Scroller& scroll, const Affine2& toScreen) const;
 
     void updateSize();

@@ -159,6 +159,30 @@ TEST_F(RendererBaking, AFadeCoverBlendsItsColourOverTheScene) {
     }
 }
 
+// Under an opaque cover of the whole screen (a scene's first frame behind its fade) nothing is
+// drawn and no picture is made; the cover is drawn all the same, and the scene as soon as it shows.
+TEST_F(RendererBaking, NothingUnderAnOpaqueCoverIsDrawnOrMade) {
+    load("krasni");
+    Image* img = rt->world().findPath("/FadeCanvas/FadeImage")->get<Image>();
+    img->color = Color(1, 214 / 255.f, 0, 1);
+    Screen screen(800, 500, true);
+    screen.draw(*rt, 1);
+    EXPECT_EQ(screen.painter->textures().rasterCount(), 0u);
+    EXPECT_EQ(screen.painter->textures().mainThreadRasters(), 0u);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{400, 250}, std::pair{799, 499}}) {
+        Uint8 r, g, b;
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen.surf->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * screen.surf->pitch + x * 4),
+                   screen.surf->format, &r, &g, &b);
+        EXPECT_EQ(r, 255);
+        EXPECT_EQ(g, 214);
+        EXPECT_EQ(b, 0);
+    }
+    img->color.a = 0.99f;  // no longer opaque: the room shows through, its pictures made
+    screen.draw(*rt, 1);
+    EXPECT_GT(screen.painter->textures().rasterCount(), 0u);
+}
+
 // A text scaled anew every frame (a pulsing title) is drawn from glyphs rendered every few frames,
 // a size or two of them held at a time; held still, it is rendered at its own size again.
 TEST(RendererTexts, AScalingTextHoldsFewGlyphSizesAndEndsAtItsOwn) {
