@@ -95,11 +95,18 @@ void Renderer::render(Runtime& rt) {
     gather(rt, screen.world(), world, ui);
     sortItems(world);
     sortItems(ui);
-    // Under an opaque cover of the whole screen (a fade at its height, a scene's first frame)
-    // nothing shows: it is not drawn, nor are its pictures made or waited for.
-    if (auto cover = opaqueCover(ui, screen); cover != ui.end()) {
-        ui.erase(ui.begin(), cover);
-        world.clear();
+    if (auto cover = screenCover(ui, screen); cover != ui.end()) {
+        Uint8 alpha = toSdl(static_cast<const Image*>(cover->c)->color).a;
+        if (alpha == 255) {
+            // Under an opaque cover of the whole screen (a fade at its height) nothing shows: it is
+            // not drawn, nor are its pictures made or waited for.
+            ui.erase(ui.begin(), cover);
+            world.clear();
+        } else if (alpha >= kNoWaitAlpha) {
+            // A scene's first frame under its fade-in barely shows: it does not wait for its
+            // pictures, which come in the next frames while the cover still hides most of them.
+            tex_.waitNotThisFrame();
+        }
     }
     drawWorld(world, screen.world(), rt.time());
     drawCanvases(ui, screen);
@@ -214,12 +221,12 @@ void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, do
     }
 }
 
-std::vector<Renderer::Item>::iterator Renderer::opaqueCover(std::vector<Item>& ui, const Projection& screen) const {
+std::vector<Renderer::Item>::iterator Renderer::screenCover(std::vector<Item>& ui, const Projection& screen) const {
     for (auto it = ui.end(); it != ui.begin();) {
         --it;
         if (it->kind != Item::Picture) continue;
         const auto* img = static_cast<const Image*>(it->c);
-        if (img->sprite || toSdl(img->color).a != 255) continue;
+        if (img->sprite || toSdl(img->color).a == 0) continue;
         const Node& o = *img->node();
         if (o.parent() && o.parent()->getAbove<Scroller>()) continue;  // clipped to its viewport
         Quad q;

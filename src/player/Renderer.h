@@ -81,8 +81,9 @@ private:
     static void sortItems(std::vector<Item>& items);
     void drawWorld(const std::vector<Item>& items, const Affine2& view, double now);
     void drawCanvases(const std::vector<Item>& items, const Projection& screen);
-    /// The topmost flat opaque picture of the canvases that covers the whole screen, or end().
-    std::vector<Item>::iterator opaqueCover(std::vector<Item>& ui, const Projection& screen) const;
+    /// The topmost flat picture of the canvases that covers the whole screen, or end().
+    std::vector<Item>::iterator screenCover(std::vector<Item>& ui, const Projection& screen) const;
+    static constexpr Uint8 kNoWaitAlpha = 230;  // a cover this opaque hides pictures still coming
     SDL_Rect viewportClip(const Scroller& scroll, const Affine2& toScreen) const;
 
     void updateSize();

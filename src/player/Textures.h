@@ -109,6 +109,9 @@ public:
     /// `screen` is the frame's projection, the renderer's own.
     void prepareScene(Runtime& rt, const Projection& screen);
 
+    /// This frame, though a scene's first, draws what there is rather than wait for its pictures
+    /// (it lies under a cover that hides them): they come in the next frames.
+    void waitNotThisFrame() { firstFrame_ = false; }
     /// Frees what was not used in the last few seconds of frames.
     void endFrame();
     /// Drops every rasterised picture (the screen size changed).
@@ -121,6 +124,8 @@ public:
     /// Text textures held, and how many were rendered so far.
     std::size_t textCount() const { return texts_.size(); }
     std::uint64_t textsMade() const { return textsMade_; }
+    /// Times a frame waited for a picture being made, so far.
+    std::uint64_t waits() const { return waits_; }
     /// Pictures the workers made so far.
     std::uint64_t workerRasters() const { return workerRasters_; }
     /// Milliseconds the main thread spent in the last frame rasterising, uploading and waiting for
@@ -237,7 +242,7 @@ private:
     std::unordered_map<std::uint64_t, Upload> uploads_;
     std::size_t rasterBytes_ = 0;
     std::size_t rasterBudget_;
-    std::uint64_t mainRasters_ = 0, workerRasters_ = 0, textsMade_ = 0;
+    std::uint64_t mainRasters_ = 0, workerRasters_ = 0, textsMade_ = 0, waits_ = 0;
     double workMs_ = 0, lastWorkMs_ = 0;
     std::unordered_set<SDL_Texture*> opaque_;
     SDL_Renderer* r_;

@@ -57,6 +57,7 @@ void Textures::queue(const Want& want, const std::string& key, bool waiting) {
 
 void Textures::waitFor(const std::string& key) {
     auto t0 = std::chrono::steady_clock::now();
+    if (pending_.count(key)) ++waits_;
     while (pending_.count(key)) {
         std::uint64_t id = pending_[key];
         Job mine;

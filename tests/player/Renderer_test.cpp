@@ -183,6 +183,26 @@ TEST_F(RendererBaking, NothingUnderAnOpaqueCoverIsDrawnOrMade) {
     EXPECT_GT(screen.painter->textures().rasterCount(), 0u);
 }
 
+// A scene's first frame under its fade-in's nearly opaque cover (the player's pictures made on
+// the workers) does not wait for them nor make them itself; they come in the frames after.
+TEST_F(RendererBaking, AFirstFrameUnderItsFadeInDoesNotWaitForPictures) {
+    load("krasni");
+    Image* img = rt->world().findPath("/FadeCanvas/FadeImage")->get<Image>();
+    img->color = Color(1, 1, 1, 0.97f);
+    Screen screen(800, 500, true);
+    Textures& tex = screen.painter->textures();
+    tex.setAsync(true);
+    screen.draw(*rt, 1);
+    EXPECT_EQ(tex.waits(), 0u);
+    EXPECT_EQ(tex.mainThreadRasters(), 0u);
+    img->color.a = 0;
+    for (int i = 0; i < 300 && tex.rasterCount() == 0; ++i) {
+        SDL_Delay(5);
+        screen.draw(*rt, 1);
+    }
+    EXPECT_GT(tex.workerRasters(), 0u);
+}
+
 // A text scaled anew every frame (a pulsing title) is drawn from glyphs rendered every few frames,
 // a size or two of them held at a time; held still, it is rendered at its own size again.
 TEST(RendererTexts, AScalingTextHoldsFewGlyphSizesAndEndsAtItsOwn) {
