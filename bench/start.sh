@@ -2,7 +2,8 @@
 # The player's start against a bare SDL program's (bench/bare), both on SDL's software renderer in
 # an X server of their own sized so the window is WxH: runs them alternately, then prints the
 # medians of the first presented frame (ms after process start) and of peak memory at the first
-# frame and at exit, with the player's figure over the bare one's.
+# frame and at exit (after 3 s: the fade-in over, held sizes made exactly), with the player's figure
+# over the bare one's.
 # Usage: bench/start.sh BUILD_DIR [SCENE] [RUNS]   (a build with -DRADUGA_BENCH=ON; from the root)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +23,7 @@ for size in 1600x1000:1778x1112 2560x1600:2845x1778; do
   for i in $(seq "$runs"); do
     for who in bare game; do
       if [ $who = bare ]; then cmd=("$build/raduga_bare_start")
-      else cmd=("$build/raduga" --scene "$scene" --startup-stats --quit-after 1); fi
+      else cmd=("$build/raduga" --scene "$scene" --startup-stats --quit-after 3); fi
       SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
         xvfb-run -a -s "-screen 0 ${x}x24" "${cmd[@]}" >"$out/$who.$want.$i" 2>/dev/null ||
         { echo "start.sh: $who failed at $want" >&2; exit 1; }
