@@ -1,8 +1,7 @@
-// Logic cost of one frame (everything but drawing) of every built scene, and of many plain sprites
-// without scripts, headless. Run from the repository root (it reads assets/).
+// Logic cost of one frame (everything but drawing) of every built scene, headless. Run from the repository root (it
+// reads assets/).
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "app/Game.h"
 #include "conventions/ProgressRecord.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneSwitcher.h"
 #include "platform/services/Services.h"
 #include "platform/services/TempFolder.h"
@@ -30,24 +28,6 @@ void BM_SceneLogic(benchmark::State& state, std::string scene) {
     for (int i = 0; i < 120; ++i) rt.frame(1.0f / 60.0f);  // past the opening moves
     for (auto _ : state) rt.frame(1.0f / 60.0f);
 }
-
-void BM_PlainSprites(benchmark::State& state) {
-    registerGame();
-    TempFolder dir("bench-sprites");
-    Runtime rt(RuntimeOptions{}, Services::headless(dir.path(), 1));
-    nlohmann::json objs = nlohmann::json::array();
-    for (int i = 0; i < state.range(0); ++i)
-        objs.push_back({{"name", "S" + std::to_string(i)},
-                        {"pos", {i % 100 * 0.1 - 5, i / 100 * 0.1 - 5}},
-                        {"components", {{{"type", "SpriteView"}, {"drawOrder", i % 5}}}}});
-    std::vector<Node*> roots;
-    LoadError err;
-    SceneLoader(rt).loadScene("bench", nlohmann::json{{"objects", objs}}, roots, err);
-    for (int i = 0; i < 10; ++i) rt.frame(1.0f / 60.0f);
-    for (auto _ : state) rt.frame(1.0f / 60.0f);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_PlainSprites)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One first answer recorded, as every quiz deal does, into a record whose every colour holds a
 // full window: the file is written each time; it should not be read and parsed again too.

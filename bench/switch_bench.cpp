@@ -1,22 +1,29 @@
-// A faded switch to every scene as the player makes it: frames paced at 60 a second (so the
-// picture workers get the fade-out's real half second), SDL's software renderer, pictures made as
-// in the player. Reports the time from the request to the first frame of the new scene that draws
-// only final art (from then on no picture is made again for the rest of the fade-in), the worst
-// main-thread picture work (rasterising, uploading, waiting) of a fade-in frame, and the switch
-// time against the figure measured before the pictures were made during the fade-out.
+// A faded switch to every scene as the player makes it: frames paced at 60 a second, the game's
+// clock advanced by the measured time since the last frame (as the player does: a slow frame makes
+// the fade's next step longer), SDL's software renderer, pictures made as in the player.
+// Counters:
+//   switch_ms: from the request to the first frame of the new scene that draws only final art
+//     (from then on no picture is made again for the rest of the fade-in); x_limit: it over the
+//     fade-out's half second and two frames, the most it may take (1 or below: within).
+//   fadeout_frames: frames from the request to the new scene's first (the fade's own length).
+//   fade_draw_ms / fade_draw_worst_ms: the median and worst drawing of a fade frame (out and in),
+//     apart from the fade's length; fadein_work_ms: the worst main-thread picture work
+//     (rasterising, uploading, waiting) of a fade-in frame; fadein_made: pictures made after the
+//     new scene's first frame.
 // Run from the repository root (it reads assets/).
 #ifdef RADUGA_HAS_DESKTOP
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "SceneNames.h"
+#include "ScreenFloor.h"
 #include "app/Game.h"
 #include "platform/core/Node.h"
 #include "platform/runtime/Runtime.h"
@@ -32,23 +39,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kFadeInFrames = 40;  // the fade-in's half second and a little more
-
-/// Milliseconds from the request to the first final frame at 1600x1000, measured by this benchmark
-/// on the code before pictures were made during the fade-out (each rasterised on the main thread
-/// when a frame first drew it, at a bucket size first, big ones on one worker behind a draft).
-const std::map<std::string, double>& before() {
-    static const std::map<std::string, double> m = {
-        {"Cveti", 1092},     {"Domiki", 827},      {"Frukti", 1237},       {"Kisti", 950},       {"Main", 606},
-        {"Mashina", 620},    {"MenuIgr", 707},     {"MenuRaskraska", 610}, {"Predmeti", 1244},   {"Ptici", 1216},
-        {"Shariki", 1254},   {"Smeshivanie", 815}, {"Ugolok", 712},        {"beli", 750},        {"cherni", 1297},
-        {"fioletovi", 1466}, {"goluboy", 1413},    {"jelti", 725},         {"korichnevi", 1291}, {"krasni", 1455},
-        {"oranjevi", 780},   {"ourgames", 756},    {"rozovi", 1245},       {"seri", 1276},       {"sini", 1275},
-        {"zeleni", 692},
-
-    };
-    return m;
-}
+constexpr int kFadeInFrames = 40;   // the fade-in's half second and a little more
+constexpr float kMaxStep = 0.1f;    // the player's clamp on one frame's step
+constexpr double kFadeOutMs = 500;  // the fade-out's length at its speed of 2 a second
 
 template <class T>
 double workMsOf(const T& textures) {
@@ -93,16 +86,24 @@ void BM_SceneSwitch(benchmark::State& state, const std::string& scene, int w, in
         }
         SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-        double switchMs = -1, worstWork = 0, worstRender = 0, fadeInMade = 0;
+        double switchMs = -1, worstWork = 0, worstRender = 0, fadeInMade = 0, fadeDrawMs = 0;
+        int fadeFrames = 0;
         int finalFrame = -1;
         {
             Renderer painter(r, "assets/fonts");
             Textures& tex = painter.textures();
             tex.setAsync(true);
             double renderMs = 0;
+            std::vector<double> fadeDraws;
+            Clock::time_point last{};
             auto frame = [&] {
                 Clock::time_point start = Clock::now();
-                rt.frame(static_cast<float>(kFrame));
+                // The player's step: the measured time since the last frame, a stall clamped.
+                float dt = last == Clock::time_point{}
+                               ? static_cast<float>(kFrame)
+                               : std::clamp(std::chrono::duration<float>(start - last).count(), 0.f, kMaxStep);
+                last = start;
+                rt.frame(dt);
                 Clock::time_point drawn = Clock::now();
                 painter.render(rt);
                 SDL_RenderPresent(r);
@@ -115,7 +116,11 @@ void BM_SceneSwitch(benchmark::State& state, const std::string& scene, int w, in
                 state.SkipWithError("no SceneManagement to switch with");
                 break;
             }
-            for (int i = 0; i < 120 && rt.scenes().activeName() != scene; ++i) frame();
+            int fadeOutFrames = 0;
+            for (; fadeOutFrames < 120 && rt.scenes().activeName() != scene; ++fadeOutFrames) {
+                frame();
+                fadeDraws.push_back(renderMs);
+            }
             if (rt.scenes().activeName() != scene) {
                 state.SkipWithError("the scene did not open");
                 break;
@@ -125,15 +130,17 @@ void BM_SceneSwitch(benchmark::State& state, const std::string& scene, int w, in
             std::vector<double> doneAt{std::chrono::duration<double, std::milli>(Clock::now() - asked).count()};
             std::vector<double> made{madeOf(tex)};
             worstWork = workMsOf(tex);
-            worstRender = renderMs;
             for (int i = 0; i < kFadeInFrames; ++i) {
                 frame();
                 doneAt.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count() -
                                  kFrame * 1000);  // the frame's own pacing is no part of the switch
                 made.push_back(madeOf(tex));
                 worstWork = std::max(worstWork, workMsOf(tex));
-                worstRender = std::max(worstRender, renderMs);
+                fadeDraws.push_back(renderMs);
             }
+            fadeFrames = fadeOutFrames;
+            fadeDrawMs = FrameSpread(fadeDraws).median;
+            worstRender = *std::max_element(fadeDraws.begin(), fadeDraws.end());
             finalFrame = 0;
             for (std::size_t i = made.size() - 1; i > 0; --i)
                 if (made[i] != made[i - 1]) {
@@ -147,12 +154,13 @@ void BM_SceneSwitch(benchmark::State& state, const std::string& scene, int w, in
         SDL_FreeSurface(surf);
         state.SetIterationTime(switchMs / 1000.0);
         state.counters["switch_ms"] = switchMs;
-        state.counters["final_frame"] = finalFrame;        // 0: the first frame of the new scene
-        state.counters["fadein_made"] = fadeInMade;        // pictures made after the first frame
-        state.counters["fadein_render_ms"] = worstRender;  // the worst fade-in frame's drawing, all told
-        if (worstWork >= 0) state.counters["fadein_work_ms"] = worstWork;  // of which picture work
-        auto b = before().find(scene);
-        if (w == 1600 && b != before().end() && b->second > 0) state.counters["vs_before"] = switchMs / b->second;
+        state.counters["x_limit"] = switchMs / (kFadeOutMs + 2 * kFrame * 1000);
+        state.counters["final_frame"] = finalFrame;  // 0: the first frame of the new scene
+        state.counters["fadeout_frames"] = fadeFrames;
+        state.counters["fade_draw_ms"] = fadeDrawMs;
+        state.counters["fade_draw_worst_ms"] = worstRender;
+        state.counters["fadein_made"] = fadeInMade;
+        if (worstWork >= 0) state.counters["fadein_work_ms"] = worstWork;
     }
 }
 

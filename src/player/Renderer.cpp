@@ -69,6 +69,7 @@ Renderer::~Renderer() {
     for (SDL_Texture* t : scratch_)
         if (t) SDL_DestroyTexture(t);
     if (composed_) SDL_DestroyTexture(composed_);
+    if (cover_) SDL_DestroyTexture(cover_);
 }
 
 void Renderer::updateSize() {
@@ -76,6 +77,9 @@ void Renderer::updateSize() {
     SDL_GetRendererOutputSize(r_, &w, &h);
     if (w != w_ || h != h_) {
         endBakes(true);
+        if (cover_) SDL_DestroyTexture(cover_);
+        cover_ = nullptr;
+        coverW_ = 0;
         tex_.clearRasters();
         tex_.setScreenSize(w, h);
     }
@@ -83,45 +87,46 @@ void Renderer::updateSize() {
     h_ = h;
 }
 
-Affine2 Renderer::worldView(Runtime&, SDL_Color& background) const {
-    Camera* cam = Camera::main();
-    float size = cam && cam->orthographicSize > 0 ? cam->orthographicSize : 5.f;
-    Vec3 at = cam && cam->node() ? cam->node()->transform().position() : Vec3{};
-    background = cam ? toSdl(cam->backgroundColor.withAlpha(1)) : SDL_Color{26, 26, 31, 255};
-    Affine2 v;
-    float p = static_cast<float>(h_) / (2 * size);
-    v.a = p;
-    v.d = -p;
-    v.tx = static_cast<float>(w_) / 2 - at.x * p;
-    v.ty = static_cast<float>(h_) / 2 + at.y * p;
-    return v;
-}
-
 void Renderer::render(Runtime& rt) {
     SDL_Color bg;
-    Affine2 view = beginFrame(rt, bg);
+    Projection screen = beginFrame(rt, bg);
     tweens_ = &rt.tweens();
     for (auto [from, to] :
          {std::pair{rt.pointer().pressedObjects(), &pressed_}, std::pair{rt.pointer().liftedObjects(), &lifted_}})
         to->assign(from.begin(), from.end());
     clear(bg);
     std::vector<Item> world, ui;
-    gather(rt, view, world, ui);
+    gather(rt, screen.world(), world, ui);
     sortItems(world);
     sortItems(ui);
-    drawWorld(world, view, rt.time());
-    drawCanvases(ui);
+    if (auto cover = screenCover(ui, screen); cover != ui.end()) {
+        Uint8 alpha = toSdl(static_cast<const Image*>(cover->c)->color).a;
+        if (alpha == 255) {
+            // Under an opaque cover of the whole screen (a fade at its height) nothing shows: it is
+            // not drawn, nor are its pictures made or waited for.
+            ui.erase(ui.begin(), cover);
+            world.clear();
+        } else if (alpha >= kNoWaitAlpha) {
+            // A scene's first frame under its fade-in barely shows: it does not wait for its
+            // pictures, which come in the next frames while the cover still hides most of them.
+            tex_.waitNotThisFrame();
+        }
+    }
+    drawWorld(world, screen.world(), rt.time());
+    drawCanvases(ui, screen);
     endBakes(false);
     tex_.endFrame();
 }
 
-Affine2 Renderer::beginFrame(Runtime& rt, SDL_Color& background) {
+Projection Renderer::beginFrame(Runtime& rt, SDL_Color& background) {
     updateSize();
     SDL_SetRenderTarget(r_, nullptr);
-    Affine2 view = worldView(rt, background);
-    ppu_ = view.a;
-    tex_.prepareScene(rt, view, w_, h_);
-    return view;
+    const Camera* cam = Camera::main();
+    background = cam ? toSdl(cam->backgroundColor.withAlpha(1)) : SDL_Color{26, 26, 31, 255};
+    Projection screen(cam, w_, h_);
+    ppu_ = screen.world().a;
+    tex_.prepareScene(rt, screen);
+    return screen;
 }
 
 void Renderer::clear(SDL_Color bg) {
@@ -260,19 +265,29 @@ void Renderer::drawWorld(const std::vector<Item>& items, const Affine2& view, do
     }
 }
 
-void Renderer::drawCanvases(const std::vector<Item>& items) {
+std::vector<Renderer::Item>::iterator Renderer::screenCover(std::vector<Item>& ui, const Projection& screen) const {
+    for (auto it = ui.end(); it != ui.begin();) {
+        --it;
+        if (it->kind != Item::Picture) continue;
+        const auto* img = static_cast<const Image*>(it->c);
+        if (img->sprite || toSdl(img->color).a == 0) continue;
+        const Node& o = *img->node();
+        if (o.parent() && o.parent()->getAbove<Scroller>()) continue;  // clipped to its viewport
+        Quad q;
+        Affine2 m = screen.canvas(*o.getAbove<Canvas>()) * o.transform().worldMatrix();
+        makeQuad(q.v, m, -img->size.x / 2, -img->size.y / 2, img->size.x / 2, img->size.y / 2, SDL_Color{});
+        if (!Textures::upright(q.v)) continue;
+        float x0 = std::min(q.v[0].position.x, q.v[1].position.x), x1 = std::max(q.v[0].position.x, q.v[1].position.x);
+        float y0 = std::min(q.v[0].position.y, q.v[3].position.y), y1 = std::max(q.v[0].position.y, q.v[3].position.y);
+        if (x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(w_) && y1 >= static_cast<float>(h_)) return it;
+    }
+    return ui.end();
+}
+
+void Renderer::drawCanvases(const std::vector<Item>& items, const Projection& screen) {
     for (const Item& it : items) {
         const Node& o = *it.c->node();
-        const Canvas* canvas = o.getAbove<Canvas>();
-        // Canvas units to pixels, centre origin, y up; the canvas object's own transform is undone
-        // so elements are laid out relative to it.
-        Affine2 cv;
-        float p = 1.f / canvas->unitsPerPixel();
-        cv.a = p;
-        cv.d = -p;
-        cv.tx = static_cast<float>(w_) / 2;
-        cv.ty = static_cast<float>(h_) / 2;
-        Affine2 toScreen = cv * canvas->node()->transform().worldMatrix().inverse();
+        Affine2 toScreen = screen.canvas(*o.getAbove<Canvas>());
         Affine2 m = pressSquash(o, toScreen) * toScreen * o.transform().worldMatrix();
         // What lies inside a scroll view shows only through its viewport.
         const Scroller* scroll = o.parent() ? o.parent()->getAbove<Scroller>() : nullptr;
@@ -332,10 +347,11 @@ void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
             y1 = edge(std::max(v[0].position.y, v[3].position.y));
         if (x1 <= x0 || y1 <= y0) return;
         SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetRenderDrawColor(r_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         // An opaque fill is the same unblended, and the software renderer then fills rows instead
         // of blending every pixel.
         bool plain = raw || v[0].color.a == 255;
+        if (!plain && software_ && drawCover(box, v[0].color)) return;
+        SDL_SetRenderDrawColor(r_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         if (plain) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(r_, &box);
         if (plain) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -379,6 +395,36 @@ void Renderer::drawQuad(SDL_Texture* tex, const Quad& q, bool raw) {
     if (raw && tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(r_, tex, q.v, 4, kQuadIdx, 6);
     if (raw && tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::drawCover(const SDL_Rect& box, SDL_Color c) {
+    SDL_Rect screen{0, 0, w_, h_}, part;
+    if (!SDL_IntersectRect(&box, &screen, &part)) return true;
+    if (static_cast<long>(part.w) * part.h * kCoverShare < static_cast<long>(w_) * h_) return false;
+    // SDL's software renderer blends a see-through fill pixel by pixel, several times slower than
+    // a copy of an opaque picture at an alpha of its own (which it blends two channels at a time):
+    // a large see-through box (a fade's cover) is copied from rows of its colour, 1:1.
+    if (!cover_ || coverW_ < part.w) {
+        if (cover_) SDL_DestroyTexture(cover_);
+        cover_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w_, kCoverRows);
+        coverW_ = cover_ ? w_ : 0;
+        coverRgb_ = ~Uint32{0};
+        if (!cover_) return false;
+        SDL_SetTextureBlendMode(cover_, SDL_BLENDMODE_BLEND);
+    }
+    Uint32 rgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    if (rgb != coverRgb_) {
+        std::vector<Uint32> rows(static_cast<std::size_t>(coverW_) * kCoverRows, 0xFF000000u | rgb);
+        if (SDL_UpdateTexture(cover_, nullptr, rows.data(), coverW_ * 4) != 0) return false;
+        coverRgb_ = rgb;
+    }
+    SDL_SetTextureAlphaMod(cover_, c.a);
+    for (int y = part.y; y < part.y + part.h; y += kCoverRows) {
+        SDL_Rect src{0, 0, part.w, std::min(kCoverRows, part.y + part.h - y)};
+        SDL_Rect dst{part.x, y, src.w, src.h};
+        SDL_RenderCopy(r_, cover_, &src, &dst);
+    }
+    return true;
 }
 
 bool Renderer::drawBaked(SDL_Texture* tex, const Quad& q) {

@@ -22,6 +22,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
+#include "player/Projection.h"
 #include "player/Textures.h"
 
 namespace raduga {
@@ -73,17 +74,19 @@ private:
     struct Item;
 
     // The frame's phases, in order.
-    Affine2 beginFrame(Runtime& rt, SDL_Color& background);  ///< screen size, target, world view
+    Projection beginFrame(Runtime& rt, SDL_Color& background);  ///< screen size, target, projection
     void clear(SDL_Color background);
     /// Every drawable that shows: world items, canvas items, and the masks.
     void gather(Runtime& rt, const Affine2& view, std::vector<Item>& world, std::vector<Item>& ui);
     static void sortItems(std::vector<Item>& items);
     void drawWorld(const std::vector<Item>& items, const Affine2& view, double now);
-    void drawCanvases(const std::vector<Item>& items);
+    void drawCanvases(const std::vector<Item>& items, const Projection& screen);
+    /// The topmost flat picture of the canvases that covers the whole screen, or end().
+    std::vector<Item>::iterator screenCover(std::vector<Item>& ui, const Projection& screen) const;
+    static constexpr Uint8 kNoWaitAlpha = 230;  // a cover this opaque hides pictures still coming
     SDL_Rect viewportClip(const Scroller& scroll, const Affine2& toScreen) const;
 
     void updateSize();
-    Affine2 worldView(Runtime& rt, SDL_Color& background) const;
     /// Where the object's scale tweens end, through `toScreen`, in `out`; nullptr when none runs.
     const Affine2* resting(const Node& o, const Affine2& toScreen, Affine2& out) const;
     /// The squash of a pressed object, through `toScreen`, for what is drawn under it (identity when
@@ -116,6 +119,8 @@ private:
     /// than a plain 1:1 copy: a drawing that holds for a few frames is baked into a texture of its
     /// screen box and copied 1:1 from then on. False: draw it yourself.
     bool drawBaked(SDL_Texture* tex, const Quad& q);
+    /// A see-through flat box of a large part of the screen (software renderer); false: fill it yourself.
+    bool drawCover(const SDL_Rect& box, SDL_Color c);
     std::size_t bakeBudget() const;
     SDL_Texture* drawnBake(SDL_Texture* tex, const Quad& local, int w, int h);
     /// Frees the bakes not drawn this frame (all of them with `all`).
@@ -132,6 +137,11 @@ private:
     int scratchW_[2] = {0, 0}, scratchH_[2] = {0, 0};
     SDL_Texture* composed_ = nullptr;  // the software path's result
     int composedW_ = 0, composedH_ = 0;
+    SDL_Texture* cover_ = nullptr;  // rows of a cover's colour, as wide as the screen
+    int coverW_ = 0;
+    Uint32 coverRgb_ = 0;
+    static constexpr int kCoverRows = 64;
+    static constexpr int kCoverShare = 8;  // a box of at least 1/8 of the screen is copied as a cover
     SDL_BlendMode keepInside_, keepOutside_;
     bool customBlend_ = false;
     bool software_ = false;

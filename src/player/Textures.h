@@ -9,6 +9,8 @@
 // rasterised again. Big pictures are made and uploaded in bands, so no full-size copy of one is
 // held beside its texture, and a picture much larger than the screen is made only where it shows.
 // Textures are created and filled on the main thread only (SDL's rule for renderers).
+// One file per part: Textures.cpp (the cache), TexturesSizes, TexturesWorkers, TexturesBands,
+// TexturesPanels, TexturesOutlines, TexturesText, TexturesPrepare; pixel loops in Pixels.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -35,6 +37,7 @@ struct Affine2;
 class Runtime;
 class TweenEngine;
 class Node;
+class Projection;
 
 class Textures {
 public:
@@ -103,10 +106,12 @@ public:
 
     /// Before a frame is drawn (player only): starts making the pictures of a scene that is about
     /// to be loaded, and on the first frame of a scene makes what it still lacks, on the workers.
-    /// `view` maps world units to the screen's pixels; the next scene is assumed to size its
-    /// camera as the current one does (every scene sizes it by the screen's shape alone).
-    void prepareScene(Runtime& rt, const Affine2& view, int w, int h);
+    /// `screen` is the frame's projection, the renderer's own.
+    void prepareScene(Runtime& rt, const Projection& screen);
 
+    /// This frame, though a scene's first, draws what there is rather than wait for its pictures
+    /// (it lies under a cover that hides them): they come in the next frames.
+    void waitNotThisFrame() { firstFrame_ = false; }
     /// Frees what was not used in the last few seconds of frames.
     void endFrame();
     /// Drops every rasterised picture (the screen size changed).
@@ -119,6 +124,8 @@ public:
     /// Text textures held, and how many were rendered so far.
     std::size_t textCount() const { return texts_.size(); }
     std::uint64_t textsMade() const { return textsMade_; }
+    /// Times a frame waited for a picture being made, so far.
+    std::uint64_t waits() const { return waits_; }
     /// Pictures the workers made so far (without threads: made between frames in their stead).
     std::uint64_t workerRasters() const { return workerRasters_; }
     /// Milliseconds the main thread spent in the last frame rasterising, uploading and waiting for
@@ -243,7 +250,7 @@ private:
     std::unordered_map<std::uint64_t, Upload> uploads_;
     std::size_t rasterBytes_ = 0;
     std::size_t rasterBudget_;
-    std::uint64_t mainRasters_ = 0, workerRasters_ = 0, textsMade_ = 0;
+    std::uint64_t mainRasters_ = 0, workerRasters_ = 0, textsMade_ = 0, waits_ = 0;
     double workMs_ = 0, lastWorkMs_ = 0;
     std::unordered_set<SDL_Texture*> opaque_;
     SDL_Renderer* r_;

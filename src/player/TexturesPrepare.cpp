@@ -2,15 +2,14 @@
 // its objects as the renderer would draw them (the next scene's from a copy that never wakes); and
 // Textures::restingMatrix, where a growing one comes to rest.
 #include <cmath>
-#include <functional>
 
 #include "platform/core/Node.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneSwitcher.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Ui.h"
+#include "player/Projection.h"
 #include "player/SvgRegion.h"
 #include "player/Textures.h"
 
@@ -42,7 +41,9 @@ Uint32 rgbOf(const Color& c) {
 /// sprite masks. Sprites that are see-through now are taken too (they are usually about to fade
 /// in), unless they would cover more than a quarter of the screen: a night over the whole room
 /// would hold a screenful of memory until it falls, and comes a frame into its fade, barely seen.
-void walk(Node& o, const Affine2& view, int w, int h, std::vector<Found>& out, const TweenEngine* tweens) {
+void walk(Node& o, const Projection& screen, std::vector<Found>& out, const TweenEngine* tweens) {
+    const Affine2& view = screen.world();
+    const int w = screen.width(), h = screen.height();
     if (!o.liveInTree()) return;
     const Canvas* canvas = o.getAbove<Canvas>();
     if (canvas && !canvas->enabled()) return;
@@ -53,13 +54,7 @@ void walk(Node& o, const Affine2& view, int w, int h, std::vector<Found>& out, c
         if (canvas) {
             const auto* img = dynamic_cast<const Image*>(c);
             if (!img || !img->sprite || img->size.x <= 0 || img->size.y <= 0) continue;
-            Affine2 cv;
-            float p = 1.f / canvas->unitsPerPixel();
-            cv.a = p;
-            cv.d = -p;
-            cv.tx = static_cast<float>(w) / 2;
-            cv.ty = static_cast<float>(h) / 2;
-            Affine2 m = cv * canvas->node()->transform().worldMatrix().inverse() * world;
+            Affine2 m = screen.canvas(*canvas) * world;
             float px = std::max(colLen(m.a, m.b) * img->size.x, colLen(m.c, m.d) * img->size.y);
             Found f{img->sprite, px, false, {}, 0, 0};
             // Its corners as the renderer makes them, for a panel; its picture is made as it always was.
@@ -116,9 +111,9 @@ void walk(Node& o, const Affine2& view, int w, int h, std::vector<Found>& out, c
     }
 }
 
-void walkTree(Node& o, const Affine2& view, int w, int h, std::vector<Found>& out) {
-    walk(o, view, w, h, out, nullptr);
-    for (Node* ch : o.children()) walkTree(*ch, view, w, h, out);
+void walkTree(Node& o, const Projection& screen, std::vector<Found>& out) {
+    walk(o, screen, out, nullptr);
+    for (Node* ch : o.children()) walkTree(*ch, screen, out);
 }
 
 }  // namespace
@@ -134,7 +129,8 @@ bool Textures::restingMatrix(const TweenEngine& tweens, const Node& o, Affine2& 
     return true;
 }
 
-void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
+void Textures::prepareScene(Runtime& rt, const Projection& screen) {
+    const int w = screen.width(), h = screen.height();
     if (!async_) return;
     auto t0 = std::chrono::steady_clock::now();
     SceneSwitcher& scenes = rt.scenes();
@@ -148,26 +144,13 @@ void Textures::prepareScene(Runtime& rt, const Affine2& view, int w, int h) {
         screenH_ = h;
         release();
         firstFrame_ = true;
-        rt.world().forEach([&](Node& o) { walk(o, view, w, h, found, &rt.tweens()); });
+        rt.world().forEach([&](Node& o) { walk(o, screen, found, &rt.tweens()); });
     } else if (scenes.expectations() != expectSeen_) {
         expectSeen_ = scenes.expectations();
         next = true;
         scenes.preview(scenes.expected(), [&](const std::vector<Node*>& roots) {
-            // The next scene's camera: its own place, sized as the current one (the screen decides).
-            const Node* cam = nullptr;
-            std::function<void(const Node&)> findCamera = [&](const Node& o) {
-                if (o.get<Camera>() && (!cam || (o.tag() == "PrimaryCamera" && cam->tag() != "PrimaryCamera")))
-                    cam = &o;
-                for (const Node* ch : o.children()) findCamera(*ch);
-            };
-            for (const Node* r : roots) findCamera(*r);
-            Affine2 v = view;
-            if (cam) {
-                Vec3 at = cam->transform().position();
-                v.tx = static_cast<float>(w) / 2 - at.x * view.a;
-                v.ty = static_cast<float>(h) / 2 + at.y * view.a;
-            }
-            for (Node* r : roots) walkTree(*r, v, w, h, found);
+            Projection coming = screen.comingScene(roots);
+            for (Node* r : roots) walkTree(*r, coming, found);
         });
         waitingSince_ = frame_ + 1;
     }

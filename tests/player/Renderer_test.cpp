@@ -5,15 +5,19 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Node.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Text.h"
 #include "platform/scene/SceneSwitcher.h"
+#include "platform/ui/Ui.h"
 #include "player/Textures.h"
 #include "support/TestRuntime.h"
 
@@ -123,6 +127,93 @@ TEST_F(RendererBaking, AChangedDrawingIsNotDrawnFromItsOldBake) {
     compare(baked, plain, worst, differing);
     EXPECT_LE(worst, 6);
     EXPECT_LE(differing, 800 * 500 * 3 / 10000);
+}
+
+// A see-through cover over the whole screen (a fade) shows the scene under it blended with its
+// colour, as a blended fill would; a change of colour between frames shows at once.
+TEST_F(RendererBaking, AFadeCoverBlendsItsColourOverTheScene) {
+    load("krasni");
+    Node* cover = (*rt)->world().findPath("/FadeCanvas/FadeImage");
+    ASSERT_TRUE(cover);
+    Image* img = cover->get<Image>();
+    ASSERT_TRUE(img);
+    img->color.a = 0;
+    Screen screen(800, 500, true);
+    screen.draw(**rt, 8);
+    const auto* pixels = static_cast<const Uint8*>(screen.surf->pixels);
+    const std::vector<Uint8> bare(pixels, pixels + static_cast<std::ptrdiff_t>(screen.surf->pitch) * 500);
+    struct Case {
+        Color c;
+        float alpha;
+    };
+    const Case cases[] = {{{1, 0, 0, 1}, 0.5f}, {{0.2f, 0.6f, 1, 1}, 0.25f}, {{1, 1, 1, 1}, 0.9f}};
+    for (const Case& k : cases) {
+        img->color = Color(k.c.r, k.c.g, k.c.b, k.alpha);
+        screen.draw(**rt, 1);
+        const SDL_Color want = {static_cast<Uint8>(k.c.r * 255), static_cast<Uint8>(k.c.g * 255),
+                                static_cast<Uint8>(k.c.b * 255), 255};
+        int worst = 0;
+        for (int y = 0; y < 500; y += 7)
+            for (int x = 0; x < 800; x += 5) {
+                Uint8 br, bg, bb, cr, cg, cb;
+                auto at = [&](const Uint8* p) {
+                    return *reinterpret_cast<const Uint32*>(p + static_cast<std::ptrdiff_t>(y) * screen.surf->pitch +
+                                                            x * 4);
+                };
+                SDL_GetRGB(at(bare.data()), screen.surf->format, &br, &bg, &bb);
+                SDL_GetRGB(at(pixels), screen.surf->format, &cr, &cg, &cb);
+                auto mix = [&](Uint8 under, Uint8 over) {
+                    return static_cast<int>(std::lround(under * (1 - k.alpha) + over * k.alpha));
+                };
+                worst = std::max({worst, std::abs(cr - mix(br, want.r)), std::abs(cg - mix(bg, want.g)),
+                                  std::abs(cb - mix(bb, want.b))});
+            }
+        EXPECT_LE(worst, 3) << "cover " << int(want.r) << "," << int(want.g) << "," << int(want.b) << " at " << k.alpha;
+    }
+}
+
+// Under an opaque cover of the whole screen (a scene's first frame behind its fade) nothing is
+// drawn and no picture is made; the cover is drawn all the same, and the scene as soon as it shows.
+TEST_F(RendererBaking, NothingUnderAnOpaqueCoverIsDrawnOrMade) {
+    load("krasni");
+    Image* img = (*rt)->world().findPath("/FadeCanvas/FadeImage")->get<Image>();
+    img->color = Color(1, 214 / 255.f, 0, 1);
+    Screen screen(800, 500, true);
+    screen.draw(**rt, 1);
+    EXPECT_EQ(screen.painter->textures().rasterCount(), 0u);
+    EXPECT_EQ(screen.painter->textures().mainThreadRasters(), 0u);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{400, 250}, std::pair{799, 499}}) {
+        Uint8 r, g, b;
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen.surf->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * screen.surf->pitch + x * 4),
+                   screen.surf->format, &r, &g, &b);
+        EXPECT_EQ(r, 255);
+        EXPECT_EQ(g, 214);
+        EXPECT_EQ(b, 0);
+    }
+    img->color.a = 0.99f;  // no longer opaque: the room shows through, its pictures made
+    screen.draw(**rt, 1);
+    EXPECT_GT(screen.painter->textures().rasterCount(), 0u);
+}
+
+// A scene's first frame under its fade-in's nearly opaque cover (the player's pictures made on
+// the workers) does not wait for them nor make them itself; they come in the frames after.
+TEST_F(RendererBaking, AFirstFrameUnderItsFadeInDoesNotWaitForPictures) {
+    load("krasni");
+    Image* img = (*rt)->world().findPath("/FadeCanvas/FadeImage")->get<Image>();
+    img->color = Color(1, 1, 1, 0.97f);
+    Screen screen(800, 500, true);
+    Textures& tex = screen.painter->textures();
+    tex.setAsync(true);
+    screen.draw(**rt, 1);
+    EXPECT_EQ(tex.waits(), 0u);
+    EXPECT_EQ(tex.mainThreadRasters(), 0u);
+    img->color.a = 0;
+    for (int i = 0; i < 300 && tex.rasterCount() == 0; ++i) {
+        SDL_Delay(5);
+        screen.draw(**rt, 1);
+    }
+    EXPECT_GT(tex.workerRasters(), 0u);
 }
 
 // A text scaled anew every frame (a pulsing title) is drawn from glyphs rendered every few frames,

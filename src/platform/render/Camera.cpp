@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <functional>
+
 #include "platform/core/Node.h"
 #include "platform/core/World.h"
 #include "platform/script/TypeBuilder.h"
@@ -38,10 +40,12 @@ Vec2 Camera::worldToScreen(Vec3 world) const {
     return {(world.x - c.x) * pixelsPerUnit + s.x / 2, (world.y - c.y) * pixelsPerUnit + s.y / 2};
 }
 
-Camera* Camera::mainOf(const World& world) {
+namespace {
+/// The rule of Camera::main over the objects `visit` walks: tagged "PrimaryCamera", else the first enabled.
+Camera* pickMain(const std::function<void(const std::function<void(Node&)>&)>& visit) {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    world.forEach([&](Node& o) {
+    visit([&](Node& o) {
         if (tagged || !o.liveInTree() || o.destroyPending()) return;
         for (Camera* c : o.getAll<Camera>()) {
             if (!c->enabled()) continue;
@@ -53,6 +57,22 @@ Camera* Camera::mainOf(const World& world) {
         }
     });
     return tagged ? tagged : first;
+}
+
+void visitTree(Node& o, const std::function<void(Node&)>& fn) {
+    fn(o);
+    for (Node* ch : o.children()) visitTree(*ch, fn);
+}
+}  // namespace
+
+Camera* Camera::mainOf(const World& world) {
+    return pickMain([&](const std::function<void(Node&)>& fn) { world.forEach(fn); });
+}
+
+Camera* Camera::mainAmong(const std::vector<Node*>& roots) {
+    return pickMain([&](const std::function<void(Node&)>& fn) {
+        for (Node* r : roots) visitTree(*r, fn);
+    });
 }
 
 void Camera::reflect(TypeBuilder<Camera>& t) {

@@ -1,11 +1,14 @@
 #pragma once
 // Orthographic camera: the world seen through it and the conversion from screen pixels.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace raduga {
 
 class World;
+class Node;
 
 template <class T>
 class TypeBuilder;
@@ -26,6 +29,8 @@ public:
     static Camera* main();
     /// The same, among the objects of `world`.
     static Camera* mainOf(const World& world);
+    /// The same, among `roots` and everything under them (a scene built but not woken).
+    static Camera* mainAmong(const std::vector<Node*>& roots);
     static void reflect(TypeBuilder<Camera>& t);
 
     /// A camera on no object that sees the screen of `world`'s game: the stand-in at the origin

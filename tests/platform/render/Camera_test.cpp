@@ -46,18 +46,25 @@ TEST_F(CameraTest, ScreenAndWorldConvertBothWays) {
 }
 
 TEST_F(CameraTest, MainIsTheTaggedOneElseTheFirstEnabled) {
+    // Over the world and over a scene's roots alike (a coming scene is seen through its roots).
     EXPECT_EQ(Camera::main(), nullptr);
     Node* a = Objects::create("A");
     Camera* ca = a->add<Camera>();
-    Node* b = Objects::create("B");
+    Node* holder = Objects::create("Holder");
+    Node* b = Objects::create("B", holder);
     Camera* cb = b->add<Camera>();
-    EXPECT_EQ(Camera::main(), ca);
+    const std::vector<Node*> roots{a, holder};
+    auto expectMain = [&](Camera* want) {
+        EXPECT_EQ(Camera::main(), want);
+        EXPECT_EQ(Camera::mainAmong(roots), want);
+    };
+    expectMain(ca);
     b->setTag("PrimaryCamera");
-    EXPECT_EQ(Camera::main(), cb);
+    expectMain(cb);
     cb->setEnabled(false);
-    EXPECT_EQ(Camera::main(), ca);
+    expectMain(ca);
     a->setLive(false);
-    EXPECT_EQ(Camera::main(), nullptr);
+    expectMain(nullptr);
 }
 
 }  // namespace
