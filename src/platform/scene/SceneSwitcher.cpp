@@ -28,6 +28,15 @@ void SceneSwitcher::applyPending() {
     loadNow(name);
 }
 
+struct SceneSwitcher::Parsed {
+    std::string name, file;
+    nlohmann::json data;
+};
+
+SceneSwitcher::SceneSwitcher(World& world, Assets& assets, Services& services, Trace& trace)
+    : world_(world), assets_(assets), services_(services), trace_(trace) {}
+SceneSwitcher::~SceneSwitcher() = default;
+
 bool SceneSwitcher::readScene(const std::string& name, std::string& file, nlohmann::json& data) {
     bool safeName = safeAssetName(name) && name.find('/') == std::string::npos;
     file = assets_.root() + "/scenes/" + name + ".json";
@@ -54,21 +63,32 @@ void SceneSwitcher::expect(const std::string& name) {
 }
 
 bool SceneSwitcher::preview(const std::string& name, const std::function<void(const std::vector<Node*>&)>& walk) {
-    std::string file, kept = lastError_;
-    nlohmann::json data;
-    bool ok = readScene(name, file, data);
+    parsed_.reset();
+    auto p = std::make_unique<Parsed>();
+    std::string kept = lastError_;
+    bool ok = readScene(name, p->file, p->data);
     lastError_ = kept;  // a preview reports nothing: the load itself will
     if (!ok) return false;
     SceneLoader loader(world_, assets_, &trace_);
     LoadError err;
-    return loader.preview(file, data, walk, err);
+    ok = loader.preview(p->file, p->data, walk, err);
+    p->name = name;
+    parsed_ = std::move(p);
+    return ok;
 }
 
 bool SceneSwitcher::loadNow(const std::string& name) {
     lastError_.clear();
     std::string file;
     nlohmann::json data;
-    if (!readScene(name, file, data)) return failed();
+    if (parsed_ && parsed_->name == name) {
+        file = std::move(parsed_->file);
+        data = std::move(parsed_->data);
+    } else if (!readScene(name, file, data)) {
+        parsed_.reset();
+        return failed();
+    }
+    parsed_.reset();
 
     // Check first, so a broken scene leaves the running one untouched.
     LoadError err;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -23,8 +24,7 @@ class World;
 
 class SceneSwitcher {
 public:
-    SceneSwitcher(World& world, Assets& assets, Services& services, Trace& trace)
-        : world_(world), assets_(assets), services_(services), trace_(trace) {}
+    SceneSwitcher(World& world, Assets& assets, Services& services, Trace& trace);
     /// Asks for a load at the end of this frame; the last request of a frame wins.
     void load(const std::string& name);
     /// Loads now (start-up, tests, the scenario runner's `load`). False on error (see lastError).
@@ -43,7 +43,8 @@ public:
     std::uint64_t expectations() const { return expectations_; }
     /// Builds the scene's objects without waking them, shows their roots to `walk`, then removes
     /// them again: nothing runs, nothing stays, the trace stays quiet. False (and no call) when the
-    /// scene cannot load; the real load reports why.
+    /// scene cannot load; the real load reports why. The parsed file is kept for that load, so a
+    /// scene prepared during a fade-out is read and parsed once.
     bool preview(const std::string& name, const std::function<void(const std::vector<Node*>&)>& walk);
 
     /// Handlers run after each load with the scene's name; they end with their owner's object.
@@ -53,7 +54,12 @@ public:
     /// Frame step 12.
     void applyPending();
 
+    ~SceneSwitcher();
+    SceneSwitcher(const SceneSwitcher&) = delete;
+    SceneSwitcher& operator=(const SceneSwitcher&) = delete;
+
 private:
+    struct Parsed;
     struct Handler {
         Component* owner;
         ObjRef obj;
@@ -69,6 +75,7 @@ private:
     std::uint64_t loads_ = 0, expectations_ = 0;
     std::map<HandlerId, Handler> handlers_;
     std::uint64_t nextId_ = 1;
+    std::unique_ptr<Parsed> parsed_;  ///< the last previewed scene, parsed, until the next load
 };
 
 }  // namespace raduga

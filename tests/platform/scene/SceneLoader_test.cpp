@@ -358,3 +358,24 @@ TEST(AssetNumbers, DeepOrHugeAssetFilesAreRefusedWithTheirReason) {
 }
 
 }  // namespace
+
+// A scene prepared during a fade-out is read and parsed once: its load takes the parsed copy (the
+// file changed on disk after the preview does not matter), and only the scene it was made for.
+TEST(ScenePreview, TheLoadAfterAPreviewTakesItsParsedCopy) {
+    TempAssets dir;
+    dir.write("scenes/Next.json", R"({"objects": [{"name": "A"}]})");
+    dir.write("scenes/Other.json", R"({"objects": [{"name": "B"}]})");
+    test::TestRuntime rt(dir.root);
+    int walked = 0;
+    ASSERT_TRUE(rt->scenes().preview(
+        "Next", [&](const std::vector<Node*>& roots) { walked += static_cast<int>(roots.size()); }));
+    EXPECT_EQ(walked, 1);
+    dir.write("scenes/Next.json", "not json");
+    ASSERT_TRUE(rt->scenes().loadNow("Next")) << rt->scenes().lastError();
+    EXPECT_TRUE(Objects::find("/A"));
+    // The copy is used once, and only for its own scene.
+    EXPECT_FALSE(rt->scenes().loadNow("Next"));
+    ASSERT_TRUE(rt->scenes().preview("Other", [](const std::vector<Node*>&) {}));
+    EXPECT_FALSE(rt->scenes().loadNow("Next")) << "another scene reads its own file";
+    EXPECT_TRUE(rt->scenes().loadNow("Other")) << rt->scenes().lastError();
+}
