@@ -28,7 +28,7 @@ void SceneSwitcher::applyPending() {
     loadNow(name);
 }
 
-struct SceneSwitcher::Parsed {
+struct SceneSwitcher::Parsed {  // NOLINT(bugprone-exception-escape): json moves without throwing
     std::string name, file;
     nlohmann::json data;
 };
