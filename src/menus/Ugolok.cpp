@@ -6,7 +6,7 @@
 #include "conventions/ProgressRecord.h"
 #include "frame/AndroidDialogs.h"
 #include "frame/Fading.h"
-#include "menus/ParentControl.h"
+#include "menus/ParentalControl.h"
 
 namespace raduga {
 
@@ -169,13 +169,15 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
 }
 
 void UgolokKnopka::NajaliUgolok() {
-    if (ParentControl* gate = ParentControl::instance())
-        gate->PokazatParentControl(node());
+    // The keypad, not the three-answer gate: the corner holds a reset, and three random presses
+    // would pass the other about as often as not.
+    if (ParentalControl* gate = ParentalControl::instance())
+        gate->Pokazat(node());
     else
-        Log::error("UgolokKnopka: the scene " + Scenes::activeName() + " has no parental gate");
+        Log::error("UgolokKnopka: the scene " + Scenes::activeName() + " has no keypad gate");
 }
 
-void UgolokKnopka::ProshliControl() {
+void UgolokKnopka::ProshliProverku() {
     if (Fading* f = Fading::Instance())
         f->OpenScene(kUgolokScene, f->defaultColor);
     else
@@ -183,7 +185,7 @@ void UgolokKnopka::ProshliControl() {
 }
 
 void UgolokKnopka::reflect(TypeBuilder<UgolokKnopka>& t) {
-    t.method("NajaliUgolok", &UgolokKnopka::NajaliUgolok).method("ProshliControl", &UgolokKnopka::ProshliControl);
+    t.method("NajaliUgolok", &UgolokKnopka::NajaliUgolok).method("ProshliProverku", &UgolokKnopka::ProshliProverku);
 }
 
 }  // namespace raduga

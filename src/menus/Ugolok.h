@@ -3,7 +3,7 @@
 // answers, least known first, with a one-line suggestion of what to practise. Drawn for a grown-up.
 //
 // Ugolok sits in the corner scene and fills its twelve rows (top to bottom, left column first); the
-// main menu's small UgolokKnopka opens it through the parental gate. A second page holds the
+// main menu's small UgolokKnopka opens it through the keypad gate (ParentalControl.h). A second page holds the
 // grown-up's settings (UgolokZvuk.h); a button on each page turns to the other.
 #include <atomic>
 #include <string>
@@ -65,11 +65,11 @@ private:
     static inline std::atomic<bool> sbrositZaprosheno_{false};
 };
 
-/// The main menu's small corner control: the gate first, then the corner through the fade.
+/// The main menu's small corner control: the keypad gate first, then the corner through the fade.
 class UgolokKnopka : public Script {
 public:
     void NajaliUgolok();
-    void ProshliControl();
+    void ProshliProverku();
     static void reflect(TypeBuilder<UgolokKnopka>& t);
 };
 

@@ -7,6 +7,7 @@
 
 #include "conventions/ProgressRecord.h"
 #include "menus/ParentControl.h"
+#include "menus/ParentalControl.h"
 #include "menus/UgolokZvuk.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneSwitcher.h"
@@ -94,19 +95,27 @@ TEST(Ugolok, AGuessIsNotShownAsKnowing) {
     EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
 }
 
-TEST(Ugolok, MainOpensItOnlyThroughTheGateAndCloseAndBackReturn) {
+TEST(Ugolok, MainOpensItOnlyThroughTheKeypadGateAndCloseAndBackReturn) {
     test::GameRuntime rt;
     ASSERT_TRUE(rt->scenes().loadNow("Main"));
     rt.frames(2);
     Node* knopka = Objects::find("/KnopkaUgolok");
     ASSERT_NE(knopka, nullptr);
     knopka->get<UgolokKnopka>()->NajaliUgolok();
-    ParentControl* gate = ParentControl::instance();
+    ParentalControl* gate = ParentalControl::instance();
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->targetObject.get(), knopka);
+    ASSERT_NE(ParentControl::instance(), nullptr);
+    EXPECT_FALSE(ParentControl::instance()->okoshko->liveSelf()) << "not the three-answer gate";
     rt.run(1.0f);
     EXPECT_EQ(Scenes::activeName(), "Main") << "the gate stands first";
-    gate->AnimButton(gate->pravilnayaKnopka);
+    // A wrong sum keeps the corner shut and asks again.
+    const int wrong = gate->verniOtvet == 99 ? 98 : gate->verniOtvet + 1;
+    for (char ch : std::to_string(wrong)) gate->NajaliKnopku(ch - '0');
+    rt.run(1.0f);
+    EXPECT_EQ(Scenes::activeName(), "Main");
+    EXPECT_EQ(gate->otvet->text, "?");
+    for (char ch : std::to_string(gate->verniOtvet)) gate->NajaliKnopku(ch - '0');
     rt.run(3.0f);
     ASSERT_EQ(Scenes::activeName(), "Ugolok");
 

@@ -117,7 +117,43 @@ def more_apps_button():
 def parent_area():
     return [{"name": "MainMenu", "components": [{"type": "MainMenu"}]},
             {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
-            {"template": "ParentControl", "name": "ParentControl"}]
+            {"template": "ParentControl", "name": "ParentControl"},
+            {"template": "ParentalControl", "name": "ParentalControl"}]
+
+
+def keypad_gate():
+    """The keypad gate in front of the parent's corner: a two-digit sum typed digit by digit, which
+    random presses pass about once in a hundred tries. Keys 1-9 then 0, as on a phone's keypad."""
+    def text(name, t, x, size, y=145):
+        return {"name": name, "pos": [x, y], "components": [
+            {"type": "Text", "text": t, "fontSize": size, "color": "#3B2A20"}]}
+    keys = []
+    for d in range(10):
+        i = (d - 1) % 10
+        keys.append({"name": f"Knopka{d}", "pos": [-360 + 180 * (i % 5), -70 if i < 5 else -245], "components": [
+            {"type": "Image", "sprite": "art:parent/knopka_otvet", "size": [160, 150]},
+            {"type": "Button", "whenTapped": [{"target": "/", "method": "NajaliKnopku", "arg": d}]}],
+            "children": [{"name": "Cifra", "pos": [0, 4], "components": [
+                {"type": "Text", "text": str(d), "fontSize": 100, "color": "#FFFFFF", "outlineColor": "#3B2A20"}]}]})
+    write_template("ParentalControl", {"name": "ParentalControl", "components": [
+        {"type": "Canvas", "drawOrder": 600},
+        {"type": "SoundPlayer", "clip": "audio:sfx/tap"},
+        {"type": "ParentalControl", "fon": "/Fon", "okno": "/Okno", "popClip": "audio:sfx/pop_in",
+         "buttonClip": "audio:sfx/tap", "vopros1": "/Okno/Chislo1", "vopros2": "/Okno/Chislo2",
+         "otvet": "/Okno/Otvet", "knopki": [f"/Okno/Knopka{d}" for d in range(10)]}],
+        "children": [
+            {"name": "Fon", "active": False, "components": [
+                {"type": "Image", "color": [0.12, 0.1, 0.22, 0.6], "size": [6000, 4000]},
+                {"type": "ZaslonFona"}]},
+            {"name": "Okno", "active": False, "components": [
+                {"type": "Image", "sprite": "art:parent/okno", "size": [1000, 760]}],
+             "children": [text("Zagolovok", "Для взрослых", 0, 56, y=300),
+                          text("Chislo1", "?", -300, 130), text("Plus", "+", -165, 130),
+                          text("Chislo2", "?", -30, 130), text("Ravno", "=", 105, 130),
+                          text("Otvet", "?", 270, 130)] + keys + [
+                {"name": "Zakrit", "pos": [445, 325], "components": [
+                    {"type": "Image", "sprite": "art:parent/zakrit", "size": [130, 130]},
+                    {"type": "Button", "whenTapped": [{"target": "/", "method": "NajaliZakrit"}]}]}]}]})
 
 
 # ---- Main ---------------------------------------------------------------------------------
@@ -516,6 +552,7 @@ def ugolok():
 
 if __name__ == "__main__":
     ugolok()
+    keypad_gate()
     main_menu()
     domiki()
     menu_igr()
