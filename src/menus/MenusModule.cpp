@@ -13,6 +13,7 @@
 #include "menus/ParentVoicePage.h"
 #include "menus/ParentalControl.h"
 #include "menus/SliderManager.h"
+#include "menus/StoreGate.h"
 #include "menus/Ugolok.h"
 #include "menus/UgolokZvuk.h"
 
@@ -41,6 +42,7 @@ void registerMenusScripts() {
     r.add<UgolokKnopka>("UgolokKnopka");
     r.add<UgolokGromkost>("UgolokGromkost");
     r.add<UgolokKasanie>("UgolokKasanie");
+    r.add<StoreGateSwitch>("StoreGateSwitch");
     r.add<ParentVoicePage>("ParentVoicePage");
     r.add<ParentVoiceRow>("ParentVoiceRow");
 }

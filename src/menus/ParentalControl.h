@@ -18,9 +18,10 @@ public:
     ObjRef okno;
     const SoundClip* popClip = nullptr;
     const SoundClip* buttonClip = nullptr;
-    Ref<Text> vopros1, vopros2;  ///< the two numbers
-    Ref<Text> otvet;             ///< the answer line
-    std::vector<ObjRef> knopki;  ///< ten keys, index = digit
+    Ref<Text> vopros1, vopros2;          ///< the two numbers
+    Ref<Text> otvet;                     ///< the answer line
+    std::vector<ObjRef> knopki;          ///< ten keys, index = digit
+    Color answerColor = Color::white();  ///< the answer line while typing (green right, red wrong)
 
     // State.
     int verniOtvet = 0;

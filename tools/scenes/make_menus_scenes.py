@@ -140,7 +140,9 @@ def keypad_gate():
         {"type": "SoundPlayer", "clip": "audio:sfx/tap"},
         {"type": "ParentalControl", "fon": "/Fon", "okno": "/Okno", "popClip": "audio:sfx/pop_in",
          "buttonClip": "audio:sfx/tap", "vopros1": "/Okno/Chislo1", "vopros2": "/Okno/Chislo2",
-         "otvet": "/Okno/Otvet", "knopki": [f"/Okno/Knopka{d}" for d in range(10)]}],
+         "otvet": "/Okno/Otvet", "knopki": [f"/Okno/Knopka{d}" for d in range(10)],
+         # Dark on the light window: the typed digits must show until they turn green or red.
+         "answerColor": "#3B2A20"}],
         "children": [
             {"name": "Fon", "active": False, "components": [
                 {"type": "Image", "color": [0.12, 0.1, 0.22, 0.6], "size": [6000, 4000]},
@@ -286,9 +288,10 @@ def menu_igr():
                                      extra=[
                  {"type": "CircleShape", "radius": 0.8, "isZone": True},
                  {"type": "knopka_bolsheIgr"},
-                 {"type": "Button", "whenTapped": [{"target": "/ParentControl", "method": "PokazatParentControl",
-                                                 "arg": {"object": "/MestoBolsheIgr/KnopkaBolsheIgr"}}]}])]},
-            {"template": "ParentControl", "name": "ParentControl"}]
+                 {"type": "Button", "whenTapped": [{"target": "/MestoBolsheIgr/KnopkaBolsheIgr",
+                                                 "method": "NajaliBolsheIgr"}]}])]},
+            {"template": "ParentControl", "name": "ParentControl"},
+            {"template": "ParentalControl", "name": "ParentalControl"}]
     write("MenuIgr", objs)
 
 
@@ -453,6 +456,21 @@ def tap_pick_row():
                     [0, -0.8, 0], 0.3, color="#6D4C41")]}
 
 
+def store_gate_row():
+    """Beside the tap-to-pick switch: the keypad gate in front of the store links and the more-games
+    page too. Off by default; the corner itself is always behind the keypad."""
+    here = "/StranicaNastroek/ZamokMagazina"
+    return {"name": "ZamokMagazina", "pos": [0, SWITCH_Y, 0], "components": [
+        {"type": "SoundPlayer", "clip": "audio:sfx/tap", "volume": 0.8},
+        {"type": "StoreGateSwitch", "track": here + "/Pereklyuchatel", "knob": here + "/Pereklyuchatel/Polzunok",
+         "sound": here}], "children": [
+        sprite_obj("Pereklyuchatel", "ugolok/pereklyuchatel", [2.75, 0, 0], 15, extra=[
+            {"type": "BoxShape", "size": [2.0, 1.5], "isZone": True},
+            {"type": "Button", "whenTapped": [{"target": here, "method": "Toggle"}]}],
+            children=[sprite_obj("Polzunok", "ugolok/polzunok", [-0.45, 0, 0], 16)]),
+        ugolok_text("Nazvanie", "Цифры перед магазином", [5.5, 0, 0], 0.3)]}
+
+
 # The voice page: two columns of six rows (swatch, name, record, play, delete), the switch and the
 # way back along the bottom, one message line on top.
 NAMES = ["Белый", "Чёрный", "Серый", "Коричневый", "Фиолетовый", "Голубой", "Синий", "Зелёный", "Жёлтый",
@@ -526,7 +544,7 @@ def ugolok():
         ugolok_button("KnopkaSbrosit", "Сбросить ответы", [2.2, -4.05, 0], "/Ugolok", "NajaliSbrosit")]}
     nastroiki = {"name": "StranicaNastroek", "active": False, "children": [
         ugolok_text("Podzagolovok", "Громкость и управление", [0, 3.45, 0], 0.36, color="#6D4C41")] +
-        [level_row(*r) for r in LEVEL_ROWS] + [tap_pick_row(),
+        [level_row(*r) for r in LEVEL_ROWS] + [tap_pick_row(), store_gate_row(),
         ugolok_button("KnopkaUspehi", "Успехи ребёнка", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
         ugolok_button("VoiceButton", "Голос родителя", [2.2, -4.05, 0], "/ParentVoice", "Open")]}
     voice, voice_script = voice_page()
