@@ -42,7 +42,24 @@ void reportOnce(const std::function<void(const std::string&)>& onError, const st
     if (onError && said.insert(text).second) onError(text);
 }
 
+// Every quiz game by its scene, and its kind.
+struct KnownGame {
+    const char* scene;
+    GameKind kind;
+};
+constexpr KnownGame kGames[] = {{"Shariki", GameKind::picking},
+                                {"Frukti", GameKind::picking},
+                                {"Predmeti", GameKind::picking},
+                                {"Cveti", GameKind::sorting},
+                                {"Ptici", GameKind::sorting}};
+
 }  // namespace
+
+GameKind gameKind(const std::string& game) {
+    for (const KnownGame& g : kGames)
+        if (game == g.scene) return g.kind;
+    return GameKind::unknown;
+}
 
 std::string isoDate(std::int64_t t) {
     // The years the reader takes (1 to 9999): a clock set past them writes the nearest date it can read.
@@ -135,7 +152,16 @@ int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
                 }
                 shans = e["chance"].get<double>();
             }
-            otvety_[c].push_back({e["right"].get<bool>(), static_cast<float>(s), *when, static_cast<float>(shans)});
+            std::string game;  // absent in records written before it was kept
+            if (e.contains("game")) {
+                if (!e["game"].is_string() || gameKind(e["game"].get<std::string>()) == GameKind::unknown) {
+                    skip(where + " names no quiz game");
+                    continue;
+                }
+                game = e["game"].get<std::string>();
+            }
+            otvety_[c].push_back(
+                {e["right"].get<bool>(), static_cast<float>(s), *when, static_cast<float>(shans), std::move(game)});
         }
         auto& v = otvety_[c];
         if (v.size() > kOkno) v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(kOkno));
@@ -143,13 +169,14 @@ int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
     return skipped;
 }
 
-void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans) {
+void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans,
+                             const std::string& game) {
     const int c = toIndex(cvet);
     if (c < 0 || c >= kColorCount || !writable_) return;
     if (!std::isfinite(sekundy) || sekundy < 0) sekundy = 0;
     if (!std::isfinite(shans) || shans < 0 || shans >= 1) shans = 0;
     auto& v = otvety_[c];
-    v.push_back({pravilno, sekundy, data, shans});
+    v.push_back({pravilno, sekundy, data, shans, gameKind(game) == GameKind::unknown ? std::string() : game});
     if (v.size() > kOkno) v.erase(v.begin());
     save();
 }
@@ -172,16 +199,36 @@ int ProgressRecord::pravilnix(MyColors cvet) const {
     return n;
 }
 
-float ProgressRecord::znanie(MyColors cvet) const {
-    // Each answer adds what it shows beyond a guess (right: 1 - chance, wrong: -chance) out of the
-    // most it could show (1 - chance): a child who guesses scores 0 whatever the number of choices.
+namespace {
+// Each answer adds what it shows beyond a guess (right: 1 - chance, wrong: -chance) out of the most
+// it could show (1 - chance): a child who guesses scores 0 whatever the number of choices. `only`
+// null weighs every answer.
+float weighed(const std::vector<PervyOtvet>& v, const GameKind* only) {
     double est = 0, mojno = 0;
-    for (const PervyOtvet& o : otvety(cvet)) {
+    for (const PervyOtvet& o : v) {
+        if (only && gameKind(o.game) != *only) continue;
         est += (o.pravilno ? 1.0 : 0.0) - o.shans;
         mojno += 1.0 - o.shans;
     }
     if (mojno <= 0) return 0;
     return static_cast<float>(std::clamp(est / mojno, 0.0, 1.0));
+}
+}  // namespace
+
+float ProgressRecord::znanie(MyColors cvet) const { return weighed(otvety(cvet), nullptr); }
+
+float ProgressRecord::znanie(MyColors cvet, GameKind kind) const { return weighed(otvety(cvet), &kind); }
+
+int ProgressRecord::answers(MyColors cvet, GameKind kind) const {
+    int n = 0;
+    for (const PervyOtvet& o : otvety(cvet)) n += gameKind(o.game) == kind ? 1 : 0;
+    return n;
+}
+
+int ProgressRecord::pravilnix(MyColors cvet, GameKind kind) const {
+    int n = 0;
+    for (const PervyOtvet& o : otvety(cvet)) n += o.pravilno && gameKind(o.game) == kind ? 1 : 0;
+    return n;
 }
 
 void ProgressRecord::save() {
@@ -194,6 +241,7 @@ void ProgressRecord::save() {
                                 {"seconds", std::round(static_cast<double>(o.sekundy) * 100) / 100},
                                 {"date", isoDate(o.data)}};
             if (o.shans > 0) e["chance"] = std::round(static_cast<double>(o.shans) * 10000) / 10000;
+            if (!o.game.empty()) e["game"] = o.game;
             a.push_back(std::move(e));
         }
         colors[imya(c)] = std::move(a);
@@ -228,9 +276,9 @@ ProgressRecord ProgressRecord::openDefault() {
                           [](const std::string& line) { Log::error(line); });
 }
 
-void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy, float shans) {
+void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy, float shans, const std::string& game) {
     if (Platform::dataDir().empty()) return;
-    shared().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal(), shans);
+    shared().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal(), shans, game);
 }
 
 }  // namespace raduga

@@ -13,12 +13,21 @@
 
 namespace raduga {
 
+/// The two kinds of quiz game, whose figures are never mixed: some pick the asked colour among others
+/// (balloons, fruit, objects), some sort pieces onto their colour's place (flowers, birds).
+enum class GameKind { unknown, picking, sorting };
+
+/// The kind of the game whose scene is `game` ("Shariki"); unknown for any other name.
+GameKind gameKind(const std::string& game);
+
 struct PervyOtvet {
     bool pravilno = false;
     float sekundy = 0;      ///< from the moment taps count to the first tap or drop
     std::int64_t data = 0;  ///< local seconds since 1970 (the game's clock)
     /// The chance a guess had of being right (one of four frames: 0.25); 0 when not known.
     float shans = 0;
+    /// The game's scene the answer came from ("Ptici"); empty in records written before it was kept.
+    std::string game;
 };
 
 class ProgressRecord {
@@ -33,8 +42,9 @@ public:
     explicit ProgressRecord(std::string path, std::function<void(const std::string&)> onError = {});
 
     /// Adds one first answer and writes the file (temporary file, flush, rename). A chance outside
-    /// [0, 1) is taken as not known.
-    void dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans = 0);
+    /// [0, 1) is taken as not known, and so is a game that is none of the quiz games.
+    void dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans = 0,
+                 const std::string& game = {});
     /// Empties the record and writes it.
     void sbrosit();
 
@@ -44,6 +54,11 @@ public:
     /// answer is weighed by its chance, so games with fewer choices do not count a guess as knowing;
     /// answers of unknown chance count as right or wrong only (the share of right ones).
     float znanie(MyColors cvet) const;
+    /// The same over the answers from games of one kind only, and how many those are (unknown: the
+    /// answers written before the game was kept).
+    float znanie(MyColors cvet, GameKind kind) const;
+    int answers(MyColors cvet, GameKind kind) const;
+    int pravilnix(MyColors cvet, GameKind kind) const;
     bool writable() const { return writable_; }
     const std::string& path() const { return path_; }
 
@@ -53,8 +68,8 @@ public:
     /// changed since this record last read or wrote it (the corner and every deal use it).
     static ProgressRecord& shared();
     /// What the quiz games call once per question: the asked colour, the child's first answer and
-    /// the chance a guess had.
-    static void zapisat(MyColors cvet, bool pravilno, float sekundy, float shans);
+    /// the chance a guess had, and the game's scene ("Shariki").
+    static void zapisat(MyColors cvet, bool pravilno, float sekundy, float shans, const std::string& game);
 
 private:
     /// Reads the answers one by one: the number of bad ones skipped (`why` names the first), or -1

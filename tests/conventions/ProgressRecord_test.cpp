@@ -127,6 +127,8 @@ TEST(ProgressRecord, ABadEntryIsSkippedAndTheRestKept) {
         "{\"right\": true, \"seconds\": -1, \"date\": \"2026-12-23T10:00:00\"}",
         "{\"right\": \"yes\", \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\"}",
         "7",
+        "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\", \"game\": \"Kisti\"}",  // no quiz game
+        "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\", \"game\": 3}",
     };
     for (const std::string& bad : cases) {
         const std::string path = test::tempDir("progress-entry") + "/progress.json";
@@ -239,3 +241,58 @@ TEST(ProgressRecord, KilledWriterNeverCorruptsTheFile) {
 }
 
 }  // namespace
+
+// The picking games and the sorting games are weighed apart: all right in one kind and all wrong in
+// the other is 1 and 0, never the half a blended share would show.
+TEST(ProgressRecord, AnswersAreSplitByTheKindOfGame) {
+    EXPECT_EQ(gameKind("Shariki"), GameKind::picking);
+    EXPECT_EQ(gameKind("Frukti"), GameKind::picking);
+    EXPECT_EQ(gameKind("Predmeti"), GameKind::picking);
+    EXPECT_EQ(gameKind("Cveti"), GameKind::sorting);
+    EXPECT_EQ(gameKind("Ptici"), GameKind::sorting);
+    EXPECT_EQ(gameKind("Kisti"), GameKind::unknown);
+    const std::string path = test::tempDir("progress-kind") + "/progress.json";
+    {
+        ProgressRecord r(path);
+        for (const char* g : {"Shariki", "Frukti", "Predmeti"}) r.dobavit(MyColors::Sini, true, 1, kStart, 0.25f, g);
+        for (const char* g : {"Cveti", "Ptici"}) r.dobavit(MyColors::Sini, false, 1, kStart, 0.25f, g);
+        r.dobavit(MyColors::Sini, true, 1, kStart, 0.25f, "Kisti");  // no quiz game: kept as of no game
+    }
+    const ProgressRecord r(path);
+    EXPECT_EQ(r.answers(MyColors::Sini, GameKind::picking), 3);
+    EXPECT_EQ(r.answers(MyColors::Sini, GameKind::sorting), 2);
+    EXPECT_EQ(r.answers(MyColors::Sini, GameKind::unknown), 1);
+    EXPECT_EQ(r.pravilnix(MyColors::Sini, GameKind::picking), 3);
+    EXPECT_EQ(r.pravilnix(MyColors::Sini, GameKind::sorting), 0);
+    EXPECT_FLOAT_EQ(r.znanie(MyColors::Sini, GameKind::picking), 1.f);
+    EXPECT_FLOAT_EQ(r.znanie(MyColors::Sini, GameKind::sorting), 0.f);
+    EXPECT_EQ(r.otvety(MyColors::Sini)[3].game, "Cveti");
+}
+
+// A record written before the game was kept reads as it was, and new answers extend it.
+TEST(ProgressRecord, AnOlderRecordIsReadAndExtended) {
+    const std::string path = test::tempDir("progress-old") + "/progress.json";
+    std::ofstream(path)
+        << "{\"version\": 1, \"colors\": {\"Krasni\": ["
+           "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-20T10:00:00\"}, "
+           "{\"right\": false, \"seconds\": 3.5, \"date\": \"2026-12-21T10:00:00\", \"chance\": 0.25}]}}";
+    std::vector<std::string> errors;
+    {
+        ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+        ASSERT_EQ(r.otvety(MyColors::Krasni).size(), 2u);
+        r.dobavit(MyColors::Krasni, true, 1, kStart, 0.25f, "Ptici");
+    }
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+    const ProgressRecord r(path);
+    const auto& v = r.otvety(MyColors::Krasni);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_TRUE(v[0].pravilno);
+    EXPECT_EQ(isoDate(v[0].data), "2026-12-20T10:00:00");
+    EXPECT_EQ(v[0].game, "");
+    EXPECT_FLOAT_EQ(v[1].sekundy, 3.5f);
+    EXPECT_FLOAT_EQ(v[1].shans, 0.25f);
+    EXPECT_EQ(v[2].game, "Ptici");
+    EXPECT_EQ(r.answers(MyColors::Krasni, GameKind::unknown), 2);
+    EXPECT_EQ(r.answers(MyColors::Krasni, GameKind::sorting), 1);
+}

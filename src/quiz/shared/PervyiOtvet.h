@@ -17,11 +17,12 @@ public:
         otkryt_ = true;
     }
     /// Writes the answer if it is the first since `otkryt`; later ones are ignored. `shans` is the
-    /// chance a guess had of being right, so the corner can weigh games with fewer choices honestly.
-    void otvet(MyColors cvet, bool pravilno, float shans) {
+    /// chance a guess had of being right, so the corner can weigh games with fewer choices honestly;
+    /// `game` is the game's scene, so it can tell the picking games from the sorting ones.
+    void otvet(MyColors cvet, bool pravilno, float shans, const char* game) {
         if (!otkryt_) return;
         otkryt_ = false;
-        ProgressRecord::zapisat(cvet, pravilno, std::max(0.f, Time::now() - nachalo_), shans);
+        ProgressRecord::zapisat(cvet, pravilno, std::max(0.f, Time::now() - nachalo_), shans, game);
     }
     bool otkryt() const { return otkryt_; }
 

@@ -32,6 +32,7 @@ TEST(PervyiOtvet, BalloonsKeepTheDealsFirstTapOnly) {
     EXPECT_FALSE(r.otvety(first)[0].pravilno) << "the wrong tap came first";
     EXPECT_GE(r.otvety(first)[0].sekundy, 0.f);
     EXPECT_NEAR(r.otvety(first)[0].shans, shans, 1e-4f) << "the share of balloons of the asked colour";
+    EXPECT_EQ(r.otvety(first)[0].game, "Shariki");
 
     ASSERT_TRUE(g.runUntil([&] { return !g.sc->idetRazdacha && g.asked() != first; }));
     const MyColors second = g.asked();
@@ -58,6 +59,7 @@ TEST_P(PervyiOtvetRamki, AWrongTapThenARightOneCountsAsWrong) {
     ASSERT_EQ(r.otvety(first).size(), 1u);
     EXPECT_FALSE(r.otvety(first)[0].pravilno);
     EXPECT_NEAR(r.otvety(first)[0].shans, 1.f / static_cast<float>(g.frames.size()), 1e-4f) << "one frame is right";
+    EXPECT_EQ(gameKind(r.otvety(first)[0].game), GameKind::picking);
 
     ASSERT_TRUE(g.untilDealt());
     const MyColors second = g.asked();
@@ -92,6 +94,7 @@ TEST_P(PervyiOtvetPary, EachSlotsFirstDropOnATargetCounts) {
     auto r = record(g.rt);
     ASSERT_EQ(r.otvety(g.slotColour(0)).size(), 1u);
     EXPECT_FALSE(r.otvety(g.slotColour(0))[0].pravilno) << "the wrong drop came first";
+    EXPECT_EQ(gameKind(r.otvety(g.slotColour(0))[0].game), GameKind::sorting);
     ASSERT_EQ(r.otvety(g.slotColour(1)).size(), 1u);
     EXPECT_TRUE(r.otvety(g.slotColour(1))[0].pravilno);
     EXPECT_TRUE(r.otvety(g.slotColour(2)).empty()) << "not yet carried";
