@@ -71,6 +71,33 @@ std::string Ugolok::sovetText(const std::vector<MyColors>& por, const std::vecto
     return "Совет: поиграйте с цветом «" + imya(por.front()) + "» — его ребёнок узнаёт реже других.";
 }
 
+namespace {
+std::string kindFigure(const char* label, float d, int n) {
+    if (n == 0) return std::string(label) + " —";
+    if (n < Ugolok::kMaloDannix) return std::string(label) + " мало (" + std::to_string(n) + ")";
+    return std::string(label) + " " + std::to_string(std::lround(d * 100)) + "% из " + std::to_string(n);
+}
+
+// The bar of one kind: none on too few answers (an empty track says "not known yet", not "not
+// known"), else grown from the track's left end.
+void drawBar(SpriteView* s, float d, int n, float length) {
+    if (!s) return;
+    const float dl = n >= Ugolok::kMaloDannix ? d : 0.f;
+    s->node()->setLive(dl > 0);
+    Vec3 sc = s->transform().localScale();
+    sc.x = dl;
+    s->transform().setLocalScale(sc);
+    Vec3 pos = s->transform().localPosition();
+    pos.x = -length * (1 - dl) / 2;
+    s->transform().setLocalPosition(pos);
+    s->color = d >= kHorosho ? kPolnaya : d >= kSlabo ? kSrednyaya : kSlabaya;
+}
+}  // namespace
+
+std::string Ugolok::figures(float pick, int pickN, float sort, int sortN) {
+    return kindFigure("найти", pick, pickN) + " · " + kindFigure("разложить", sort, sortN);
+}
+
 void Ugolok::start() {
     sbrositZaprosheno_ = false;  // an answer left from an earlier visit resets nothing
     nastroikiOtkriti = false;
@@ -105,45 +132,39 @@ void Ugolok::Pokazat() {
     pravilnix.assign(kColorCount, 0);
     otvetov.assign(kColorCount, 0);
     znanie.assign(kColorCount, 0.f);
+    picking.assign(kColorCount, 0.f);
+    sorting.assign(kColorCount, 0.f);
+    pickingAnswers.assign(kColorCount, 0);
+    sortingAnswers.assign(kColorCount, 0);
     for (int i = 0; i < kColorCount; ++i) {
         const auto c = static_cast<MyColors>(i);
-        pravilnix[static_cast<std::size_t>(i)] = r.pravilnix(c);
-        otvetov[static_cast<std::size_t>(i)] = static_cast<int>(r.otvety(c).size());
-        znanie[static_cast<std::size_t>(i)] = r.znanie(c);
+        const auto k = static_cast<std::size_t>(i);
+        picking[k] = r.znanie(c, GameKind::picking);
+        sorting[k] = r.znanie(c, GameKind::sorting);
+        pickingAnswers[k] = r.answers(c, GameKind::picking);
+        sortingAnswers[k] = r.answers(c, GameKind::sorting);
+        // A colour is as known as its weaker kind: one found among balloons but never sorted onto its
+        // vase is not yet known. Too few answers in both kinds rank as too few.
+        const bool p = pickingAnswers[k] >= kMaloDannix, s = sortingAnswers[k] >= kMaloDannix;
+        znanie[k] = p && s ? std::min(picking[k], sorting[k]) : p ? picking[k] : s ? sorting[k] : 0.f;
+        otvetov[k] = std::max(pickingAnswers[k], sortingAnswers[k]);
+        pravilnix[k] = p && (!s || picking[k] <= sorting[k]) ? r.pravilnix(c, GameKind::picking)
+                                                             : r.pravilnix(c, GameKind::sorting);
     }
     poryadok = uporyadochit(znanie, otvetov);
     for (std::size_t row = 0; row < poryadok.size(); ++row) {
         const MyColors c = poryadok[row];
         const auto i = static_cast<std::size_t>(toIndex(c));
-        const int n = otvetov[i];
-        // Weighed by each answer's chance: a guess among two vases is no knowing (the figures after
-        // it are the plain count).
-        const float d = znanie[i];
         if (row < massivObrazcov.size())
             if (SpriteView* s = massivObrazcov[row].get(); s && i < massivCvetov.size()) s->color = massivCvetov[i];
         if (row < massivImen.size())
             if (Text* t = massivImen[row].get()) t->text = imya(c);
-        if (row < massivPolosok.size())
-            if (SpriteView* s = massivPolosok[row].get()) {
-                // Too few answers draw no bar: an empty track says "not known yet", not "not known".
-                const float dl = n >= kMaloDannix ? d : 0.f;
-                s->node()->setLive(dl > 0);
-                Vec3 sc = s->transform().localScale();
-                sc.x = dl;
-                s->transform().setLocalScale(sc);
-                Vec3 pos = s->transform().localPosition();
-                pos.x = -dlinaPolosi * (1 - dl) / 2;  // grows from the track's left end
-                s->transform().setLocalPosition(pos);
-                s->color = d >= kHorosho ? kPolnaya : d >= kSlabo ? kSrednyaya : kSlabaya;
-            }
+        // Weighed by each answer's chance: a guess among two vases is no knowing.
+        if (row < massivPolosok.size()) drawBar(massivPolosok[row].get(), picking[i], pickingAnswers[i], dlinaPolosi);
+        if (row < sortingBars.size()) drawBar(sortingBars[row].get(), sorting[i], sortingAnswers[i], dlinaPolosi);
         if (row < massivChisel.size())
-            if (Text* t = massivChisel[row].get()) {
-                if (n < kMaloDannix)
-                    t->text = std::string(kMaloDannixText) + (n > 0 ? " (" + std::to_string(n) + ")" : "");
-                else
-                    t->text = std::to_string(std::lround(d * 100)) + "% · " + std::to_string(pravilnix[i]) + " из " +
-                              std::to_string(n);
-            }
+            if (Text* t = massivChisel[row].get())
+                t->text = figures(picking[i], pickingAnswers[i], sorting[i], sortingAnswers[i]);
     }
     if (Text* t = sovet.get()) t->text = sovetText(poryadok, znanie, otvetov);
 }
@@ -152,6 +173,7 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
     t.field("massivObrazcov", &Ugolok::massivObrazcov)
         .field("massivImen", &Ugolok::massivImen)
         .field("massivPolosok", &Ugolok::massivPolosok)
+        .field("sortingBars", &Ugolok::sortingBars)
         .field("massivChisel", &Ugolok::massivChisel)
         .field("massivCvetov", &Ugolok::massivCvetov)
         .field("sovet", &Ugolok::sovet)
@@ -162,6 +184,10 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
         .field("pravilnix", &Ugolok::pravilnix)
         .field("otvetov", &Ugolok::otvetov)
         .field("znanie", &Ugolok::znanie)
+        .field("picking", &Ugolok::picking)
+        .field("sorting", &Ugolok::sorting)
+        .field("pickingAnswers", &Ugolok::pickingAnswers)
+        .field("sortingAnswers", &Ugolok::sortingAnswers)
         .field("nastroikiOtkriti", &Ugolok::nastroikiOtkriti);
     t.method("Pokazat", &Ugolok::Pokazat)
         .method("NajaliSbrosit", &Ugolok::NajaliSbrosit)

@@ -1,6 +1,9 @@
 #pragma once
 // The parent's corner: what the child already knows, colour by colour, from the quiz games' first
 // answers, least known first, with a one-line suggestion of what to practise. Drawn for a grown-up.
+// The games that pick a colour among others and the games that sort pieces onto their colour are
+// shown apart (upper and lower half of each bar), never as one blended share; a colour ranks by the
+// weaker of the two.
 //
 // Ugolok sits in the corner scene and fills its twelve rows (top to bottom, left column first); the
 // main menu's small UgolokKnopka opens it through the keypad gate (ParentalControl.h). A second page holds the
@@ -22,8 +25,9 @@ public:
     // Scene-set: one entry per row.
     std::vector<Ref<SpriteView>> massivObrazcov;  ///< the colour swatch
     std::vector<Ref<Text>> massivImen;            ///< the colour's name
-    std::vector<Ref<SpriteView>> massivPolosok;   ///< the bar's fill, full length at scale 1
-    std::vector<Ref<Text>> massivChisel;          ///< "7 из 9" or "мало данных"
+    std::vector<Ref<SpriteView>> massivPolosok;   ///< the picking games' bar, full length at scale 1
+    std::vector<Ref<SpriteView>> sortingBars;     ///< the sorting games' bar below it
+    std::vector<Ref<Text>> massivChisel;          ///< "найти 80% из 9 · разложить мало (2)"
     std::vector<Color> massivCvetov;              ///< the palette, in MyColors order
     Ref<Text> sovet;                              ///< the suggestion line
     float dlinaPolosi = 3.0f;                     ///< the full bar's length in world units
@@ -34,8 +38,10 @@ public:
     std::vector<MyColors> poryadok;
     std::vector<int> pravilnix;
     std::vector<int> otvetov;
-    std::vector<float> znanie;      ///< the share above guessing the bars and percentages show
-    bool nastroikiOtkriti = false;  ///< the settings page is the one shown
+    std::vector<float> znanie;                        ///< the weaker kind's share above guessing, which ranks the rows
+    std::vector<float> picking, sorting;              ///< each kind's share above guessing
+    std::vector<int> pickingAnswers, sortingAnswers;  ///< and its number of answers
+    bool nastroikiOtkriti = false;                    ///< the settings page is the one shown
 
     void start() override;
     void update() override;
@@ -56,6 +62,8 @@ public:
     static std::string sovetText(const std::vector<MyColors>& poryadok, const std::vector<float>& dolya,
                                  const std::vector<int>& vsego);
     static std::string imya(MyColors c);  ///< "красный"
+    /// One row's figures: "найти 80% из 9 · разложить мало (2)"; a kind without answers shows a dash.
+    static std::string figures(float pick, int pickN, float sort, int sortN);
 
     static void reflect(TypeBuilder<Ugolok>& t);
 

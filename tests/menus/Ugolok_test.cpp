@@ -20,9 +20,9 @@ namespace {
 
 const std::int64_t kDen = *Clock::parseIso("2026-12-23T10:00:00");
 
-void zapisat(const std::string& dataDir, MyColors c, int prav, int vsego) {
+void zapisat(const std::string& dataDir, MyColors c, int prav, int vsego, const char* game = "Shariki") {
     ProgressRecord r(dataDir + "/" + ProgressRecord::kFile);
-    for (int i = 0; i < vsego; ++i) r.dobavit(c, i < prav, 2, kDen + i);
+    for (int i = 0; i < vsego; ++i) r.dobavit(c, i < prav, 2, kDen + i, 0, game);
 }
 
 TEST(Ugolok, LeastKnownFirstThenTooFewAnswersWithASuggestion) {
@@ -51,27 +51,36 @@ TEST(Ugolok, LeastKnownFirstThenTooFewAnswersWithASuggestion) {
     EXPECT_NE(Ugolok::sovetText(Ugolok::uporyadochit(vse, deset), vse, deset).find("хорошо"), std::string::npos);
 }
 
-TEST(Ugolok, RowsShowTheRecordsFigures) {
+// Green is found among balloons every time but never sorted onto its vase: shown apart, it ranks by
+// the weaker kind, before red's half.
+TEST(Ugolok, RowsShowTheRecordsFiguresByKindOfGame) {
     test::GameRuntime rt;
     zapisat(rt.dataDir, MyColors::Krasni, 3, 6);
     zapisat(rt.dataDir, MyColors::Rozovi, 2, 2);
+    zapisat(rt.dataDir, MyColors::Zeleni, 6, 6, "Frukti");
+    zapisat(rt.dataDir, MyColors::Zeleni, 0, 6, "Cveti");
     ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
     rt.frames(2);
     auto* u = Objects::find("/Ugolok")->get<Ugolok>();
     ASSERT_NE(u, nullptr);
     ASSERT_EQ(u->poryadok.size(), 12u);
-    EXPECT_EQ(u->poryadok[0], MyColors::Krasni);
-    EXPECT_EQ(u->massivImen[0]->text, "красный");
-    EXPECT_EQ(u->massivChisel[0]->text, "50% · 3 из 6");
-    EXPECT_NEAR(u->massivPolosok[0]->transform().localScale().x, 0.5f, 1e-4f);
-    const Color swatch = u->massivObrazcov[0]->color;
+    EXPECT_EQ(u->poryadok[0], MyColors::Zeleni);
+    EXPECT_EQ(u->massivChisel[0]->text, "найти 100% из 6 · разложить 0% из 6");
+    EXPECT_NEAR(u->massivPolosok[0]->transform().localScale().x, 1.f, 1e-4f);
+    EXPECT_FALSE(u->sortingBars[0]->node()->liveSelf()) << "no bar for none right";
+    EXPECT_EQ(u->poryadok[1], MyColors::Krasni);
+    EXPECT_EQ(u->massivImen[1]->text, "красный");
+    EXPECT_EQ(u->massivChisel[1]->text, "найти 50% из 6 · разложить —");
+    EXPECT_NEAR(u->massivPolosok[1]->transform().localScale().x, 0.5f, 1e-4f);
+    EXPECT_FALSE(u->sortingBars[1]->node()->liveSelf());
+    const Color swatch = u->massivObrazcov[1]->color;
     EXPECT_NEAR(swatch.r, 0xE5 / 255.f, 1e-3f);
     EXPECT_NEAR(swatch.g, 0x39 / 255.f, 1e-3f);
     EXPECT_NEAR(swatch.b, 0x35 / 255.f, 1e-3f);
     EXPECT_EQ(u->poryadok[11], MyColors::Rozovi);
-    EXPECT_EQ(u->massivChisel[11]->text, "мало данных (2)");
+    EXPECT_EQ(u->massivChisel[11]->text, "найти мало (2) · разложить —");
     EXPECT_FALSE(u->massivPolosok[11]->node()->liveSelf()) << "no bar on two answers";
-    EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
+    EXPECT_NE(u->sovet->text.find("«зелёный»"), std::string::npos);
 }
 
 // Answers are weighed by their chance: half right between two vases is a guess and shows as such,
@@ -80,18 +89,18 @@ TEST(Ugolok, AGuessIsNotShownAsKnowing) {
     test::GameRuntime rt;
     {
         ProgressRecord r(rt.dataDir + "/" + ProgressRecord::kFile);
-        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Krasni, i % 2 == 0, 2, kDen + i, 0.5f);
-        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Sini, true, 2, kDen + i, 0.25f);
+        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Krasni, i % 2 == 0, 2, kDen + i, 0.5f, "Ptici");
+        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Sini, true, 2, kDen + i, 0.25f, "Predmeti");
     }
     ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
     rt.frames(2);
     auto* u = Objects::find("/Ugolok")->get<Ugolok>();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->poryadok[0], MyColors::Krasni);
-    EXPECT_EQ(u->massivChisel[0]->text, "0% · 3 из 6");
-    EXPECT_FALSE(u->massivPolosok[0]->node()->liveSelf()) << "no bar for guessing";
+    EXPECT_EQ(u->massivChisel[0]->text, "найти — · разложить 0% из 6");
+    EXPECT_FALSE(u->sortingBars[0]->node()->liveSelf()) << "no bar for guessing";
     EXPECT_EQ(u->poryadok[1], MyColors::Sini);
-    EXPECT_EQ(u->massivChisel[1]->text, "100% · 6 из 6");
+    EXPECT_EQ(u->massivChisel[1]->text, "найти 100% из 6 · разложить —");
     EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
 }
 

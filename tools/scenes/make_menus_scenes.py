@@ -533,9 +533,11 @@ def ugolok():
         rows.append({"name": f"Stroka{k}", "pos": [x, y, 0], "children": [
             sprite_obj("Obrazec", "ugolok/obrazec", [-3.3, 0, 0], 10, scale=0.9),
             ugolok_text("Imya", "", [-1.65, 0, 0], 0.4),
+            # The picking games' bar above, the sorting games' below, in one track.
             sprite_obj("Dorojka", "ugolok/dorojka", [BAR_X, 0.17, 0], 10, scale=[BAR_LEN / 3.0, 1, 1], children=[
-                sprite_obj("Polosa", "ugolok/polosa", [0, 0, 0], 11)]),
-            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.3)]})
+                sprite_obj("Polosa", "ugolok/polosa", [0, 0.075, 0], 11, scale=[1, 0.45, 1]),
+                sprite_obj("PolosaSort", "ugolok/polosa", [0, -0.075, 0], 11, scale=[1, 0.45, 1])]),
+            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.25)]})
     path = lambda k, part: f"/StranicaUspehov/Stroki/Stroka{k}/{part}"
     uspehi = {"name": "StranicaUspehov", "children": [
         ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
@@ -556,6 +558,7 @@ def ugolok():
                  "massivObrazcov": [path(k, "Obrazec") for k in range(12)],
                  "massivImen": [path(k, "Imya") for k in range(12)],
                  "massivPolosok": [path(k, "Dorojka/Polosa") for k in range(12)],
+                 "sortingBars": [path(k, "Dorojka/PolosaSort") for k in range(12)],
                  "massivChisel": [path(k, "Chislo") for k in range(12)],
                  "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/StranicaUspehov/Sovet",
                  "stranicaUspehov": "/StranicaUspehov", "stranicaNastroek": "/StranicaNastroek"}]},
