@@ -55,6 +55,14 @@ constexpr KnownGame kGames[] = {{"Shariki", GameKind::picking},
 
 }  // namespace
 
+std::int64_t mondayOf(std::int64_t t) {
+    const std::int64_t days = t >= 0 ? t / 86400 : -((-t + 86399) / 86400);
+    // 1970-01-01 was a Thursday: days + 3 counts from the Monday before it.
+    const std::int64_t d = days + 3;
+    const std::int64_t weeks = d >= 0 ? d / 7 : -((-d + 6) / 7);
+    return weeks * 7 - 3;
+}
+
 GameKind gameKind(const std::string& game) {
     for (const KnownGame& g : kGames)
         if (game == g.scene) return g.kind;
@@ -91,6 +99,12 @@ ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::s
     }
     int skipped = 0;
     if (r == JsonFile::Read::good) skipped = read(j, why);
+    if (r == JsonFile::Read::good && skipped >= 0) {
+        std::string whyWeeks;
+        const int bad = readWeeks(j, whyWeeks);
+        if (skipped == 0) why = whyWeeks;
+        skipped += bad;
+    }
     if (r == JsonFile::Read::good && skipped == 0) return;
     // Kept aside as it was, under a name of its own; what could be read stays and is written again.
     const std::string aside = file.setAside();
@@ -98,6 +112,7 @@ ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::s
     const std::string kept = aside.empty() ? "could not move it aside" : "kept as " + aside;
     if (skipped < 0 || r == JsonFile::Read::bad) {
         for (auto& v : otvety_) v.clear();
+        for (auto& w : weeks_) w.clear();
         reportOnce(onError_,
                    "progress record " + path_ + " is unreadable (" + why + "); " + kept + ", starting a fresh one");
         return;
@@ -169,6 +184,101 @@ int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
     return skipped;
 }
 
+int ProgressRecord::readWeeks(const nlohmann::json& j, std::string& why) {
+    if (!j.contains("weeks")) {
+        // Written before the weeks were kept: the answers it holds are their weeks.
+        for (int c = 0; c < kColorCount; ++c)
+            for (const PervyOtvet& o : otvety_[c]) tally(c, o.data, o.pravilno);
+        return 0;
+    }
+    int skipped = 0;
+    auto skip = [&](const std::string& what) {
+        if (skipped++ == 0) why = what;
+    };
+    if (!j["weeks"].is_object()) {
+        skip("weeks is not a table");
+        return skipped;
+    }
+    for (auto it = j["weeks"].begin(); it != j["weeks"].end(); ++it) {
+        int c = -1;
+        for (int i = 0; i < kColorCount; ++i)
+            if (it.key() == imya(i)) c = i;
+        if (c < 0 || !it.value().is_array()) {
+            skip(c < 0 ? "weeks: no colour \"" + it.key() + "\"" : "weeks: " + it.key() + " is not a list");
+            continue;
+        }
+        std::size_t n = 0;
+        for (const auto& e : it.value()) {
+            const std::string where = "weeks: " + it.key() + "[" + std::to_string(n++) + "]";
+            auto count = [&](const char* k) {
+                return e.is_object() && e.contains(k) && e[k].is_number_integer() && e[k].get<long long>() >= 0 &&
+                       e[k].get<long long>() <= kMostInWeek;
+            };
+            if (!e.is_object() || !e.contains("week") || !e["week"].is_string() || !count("answers") ||
+                !count("right")) {
+                skip(where + " is not a week");
+                continue;
+            }
+            const auto when = Clock::parseIso(e["week"].get<std::string>() + "T00:00:00");
+            const int answers = e["answers"].get<int>(), right = e["right"].get<int>();
+            if (!when || mondayOf(*when) * 86400 != *when || right > answers) {
+                skip(where +
+                     (when ? (right > answers ? " has more right than answers" : " is no Monday") : " has no date"));
+                continue;
+            }
+            auto& w = weeks_[c];
+            const std::int64_t monday = *when / 86400;
+            auto at = std::lower_bound(w.begin(), w.end(), monday,
+                                       [](const WeekTally& t, std::int64_t m) { return t.monday < m; });
+            if (at != w.end() && at->monday == monday) {
+                skip(where + " repeats its week");
+                continue;
+            }
+            w.insert(at, {monday, answers, right});
+        }
+        auto& w = weeks_[c];
+        if (w.size() > kWeeks) w.erase(w.begin(), w.end() - static_cast<std::ptrdiff_t>(kWeeks));
+    }
+    return skipped;
+}
+
+void ProgressRecord::tally(int c, std::int64_t data, bool pravilno) {
+    auto& w = weeks_[c];
+    // Dates are written clamped to the calendar the reader takes; the week before its first day has
+    // no Monday in it to write.
+    const std::int64_t monday = mondayOf(std::clamp(data, kFirstIsoSecond, kLastIsoSecond));
+    if (monday * 86400 < kFirstIsoSecond) return;
+    auto at =
+        std::lower_bound(w.begin(), w.end(), monday, [](const WeekTally& t, std::int64_t m) { return t.monday < m; });
+    if (at == w.end() || at->monday != monday) {
+        // A week older than every kept one, when all are kept, is past showing.
+        if (at == w.begin() && w.size() >= kWeeks) return;
+        at = w.insert(at, {monday, 0, 0});
+    }
+    if (at->answers < kMostInWeek) {
+        ++at->answers;
+        at->right += pravilno ? 1 : 0;
+    }
+    if (w.size() > kWeeks) w.erase(w.begin());
+}
+
+const std::vector<WeekTally>& ProgressRecord::weeks(MyColors cvet) const {
+    static const std::vector<WeekTally> kNichego;
+    const int c = toIndex(cvet);
+    return c >= 0 && c < kColorCount ? weeks_[c] : kNichego;
+}
+
+std::vector<float> ProgressRecord::weeklyShares(MyColors cvet, std::int64_t now) const {
+    std::vector<float> out(kWeeks, -1.f);
+    const std::int64_t last = mondayOf(now);
+    for (const WeekTally& t : weeks(cvet)) {
+        const std::int64_t back = (last - t.monday) / 7;  // 0: this week
+        if (back < 0 || back >= static_cast<std::int64_t>(kWeeks) || t.answers < kFewestInWeek) continue;
+        out[kWeeks - 1 - static_cast<std::size_t>(back)] = static_cast<float>(t.right) / static_cast<float>(t.answers);
+    }
+    return out;
+}
+
 void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans,
                              const std::string& game) {
     const int c = toIndex(cvet);
@@ -177,6 +287,7 @@ void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::i
     if (!std::isfinite(shans) || shans < 0 || shans >= 1) shans = 0;
     auto& v = otvety_[c];
     v.push_back({pravilno, sekundy, data, shans, gameKind(game) == GameKind::unknown ? std::string() : game});
+    tally(c, data, pravilno);
     if (v.size() > kOkno) v.erase(v.begin());
     save();
 }
@@ -184,6 +295,7 @@ void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::i
 void ProgressRecord::sbrosit() {
     if (!writable_) return;
     for (auto& v : otvety_) v.clear();
+    for (auto& w : weeks_) w.clear();
     save();
 }
 
@@ -246,8 +358,17 @@ void ProgressRecord::save() {
         }
         colors[imya(c)] = std::move(a);
     }
+    nlohmann::json weeks = nlohmann::json::object();
+    for (int c = 0; c < kColorCount; ++c) {
+        if (weeks_[c].empty()) continue;
+        nlohmann::json a = nlohmann::json::array();
+        for (const WeekTally& t : weeks_[c])
+            a.push_back(
+                {{"week", isoDate(t.monday * 86400).substr(0, 10)}, {"answers", t.answers}, {"right", t.right}});
+        weeks[imya(c)] = std::move(a);
+    }
     // Readers see the old record or the new one, never half of it.
-    if (!JsonFile(path_).write(nlohmann::json{{"version", kVersion}, {"colors", colors}}))
+    if (!JsonFile(path_).write(nlohmann::json{{"version", kVersion}, {"colors", colors}, {"weeks", weeks}}))
         reportOnce(onError_, "could not write progress record " + path_);
     stamp_ = stampNow();
 }

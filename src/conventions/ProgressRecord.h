@@ -30,8 +30,19 @@ struct PervyOtvet {
     std::string game;
 };
 
+/// One colour's first answers in one week, kept beyond the last answers so the corner can show how
+/// the weeks went.
+struct WeekTally {
+    std::int64_t monday = 0;  ///< the week's Monday, in local days since 1970
+    int answers = 0;
+    int right = 0;
+};
+
 class ProgressRecord {
 public:
+    static constexpr std::size_t kWeeks = 8;  ///< weeks kept and shown per colour
+    static constexpr int kFewestInWeek = 3;   ///< a week with fewer answers has no share
+    static constexpr int kMostInWeek = 1000000;
     static constexpr int kVersion = 1;
     static constexpr std::size_t kOkno = 20;  ///< answers kept per colour, newest last
     static constexpr const char* kFile = "progress.json";
@@ -49,6 +60,11 @@ public:
     void sbrosit();
 
     const std::vector<PervyOtvet>& otvety(MyColors cvet) const;
+    /// The colour's tallies of the last weeks that had answers, oldest first.
+    const std::vector<WeekTally>& weeks(MyColors cvet) const;
+    /// The share of right first answers in each of the eight weeks up to the one holding `now`,
+    /// oldest first; negative for a week with too few answers (drawn empty, not as none right).
+    std::vector<float> weeklyShares(MyColors cvet, std::int64_t now) const;
     int pravilnix(MyColors cvet) const;
     /// How far the colour's answers lie above guessing: 1 all right, 0 no better than a guess. Each
     /// answer is weighed by its chance, so games with fewer choices do not count a guess as knowing;
@@ -78,6 +94,9 @@ private:
     void save();
     std::string path_;
     std::vector<PervyOtvet> otvety_[kColorCount];
+    std::vector<WeekTally> weeks_[kColorCount];
+    int readWeeks(const nlohmann::json& j, std::string& why);
+    void tally(int c, std::int64_t data, bool pravilno);
     std::function<void(const std::string&)> onError_;
     bool writable_ = true;
     std::string stamp_;  ///< size and time of the file as this record last saw it
@@ -88,6 +107,9 @@ private:
 /// reads back (Clock::parseIso).
 constexpr std::int64_t kFirstIsoSecond = -62135596800;
 constexpr std::int64_t kLastIsoSecond = 253402300799;
+
+/// The Monday of the week holding `t` (local seconds since 1970), in days since 1970.
+std::int64_t mondayOf(std::int64_t t);
 
 /// "2026-12-23T10:00:00" for local seconds since 1970, clamped to the dates the record reads back.
 std::string isoDate(std::int64_t t);

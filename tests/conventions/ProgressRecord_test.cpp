@@ -296,3 +296,76 @@ TEST(ProgressRecord, AnOlderRecordIsReadAndExtended) {
     EXPECT_EQ(r.answers(MyColors::Krasni, GameKind::unknown), 2);
     EXPECT_EQ(r.answers(MyColors::Krasni, GameKind::sorting), 1);
 }
+
+// Ten weeks of answers with one week of none, one of too few and one of none right: the last eight
+// weeks each show their own share, empty where there is nothing to say (none right is a share of 0),
+// and the same after reading the file again.
+TEST(ProgressRecord, WeeklySharesOverTenWeeksWithGaps) {
+    const std::int64_t monday = *Clock::parseIso("2026-10-19T09:00:00");  // a Monday
+    ASSERT_EQ(mondayOf(monday) * 86400, *Clock::parseIso("2026-10-19T00:00:00"));
+    ASSERT_EQ(mondayOf(monday + 6 * kDen + 14 * 3600), mondayOf(monday)) << "Sunday evening is the same week";
+    // Per week: answers and right ones; week 3 has none right, week 6 none at all, week 8 too few.
+    const int plan[10][2] = {{4, 1}, {5, 5}, {4, 2}, {3, 0}, {6, 3}, {4, 4}, {0, 0}, {5, 1}, {2, 2}, {4, 3}};
+    const std::string path = test::tempDir("progress-weeks") + "/progress.json";
+    {
+        ProgressRecord r(path);
+        for (int w = 0; w < 10; ++w)
+            for (int i = 0; i < plan[w][0]; ++i)
+                r.dobavit(MyColors::Zeleni, i < plan[w][1], 1, monday + w * 7 * kDen + i * kDen / 2, 0.25f, "Ptici");
+    }
+    const std::int64_t now = monday + 9 * 7 * kDen + 2 * kDen;  // in the tenth week
+    const std::vector<float> expected = {0.5f, 0, 0.5f, 1, -1, 0.2f, -1, 0.75f};
+    for (const ProgressRecord& r : {ProgressRecord(path), ProgressRecord(path)}) {
+        const std::vector<float> shares = r.weeklyShares(MyColors::Zeleni, now);
+        ASSERT_EQ(shares.size(), ProgressRecord::kWeeks);
+        for (std::size_t k = 0; k < shares.size(); ++k) EXPECT_FLOAT_EQ(shares[k], expected[k]) << "week " << k;
+        ASSERT_EQ(r.weeks(MyColors::Zeleni).size(), 8u) << "nine weeks with answers, the oldest dropped";
+        EXPECT_EQ(r.weeks(MyColors::Zeleni).front().monday, mondayOf(monday + 7 * kDen));
+    }
+    // A week later the oldest shown week slides out and this week has nothing yet.
+    const std::vector<float> later = ProgressRecord(path).weeklyShares(MyColors::Zeleni, now + 7 * kDen);
+    EXPECT_FLOAT_EQ(later[6], 0.75f);
+    EXPECT_FLOAT_EQ(later[7], -1);
+    EXPECT_FLOAT_EQ(later[0], 0) << "the week of none right";
+    EXPECT_FLOAT_EQ(later[1], 0.5f);
+    // An answer older than every kept week is past showing; the answers still keep it.
+    ProgressRecord(path).dobavit(MyColors::Zeleni, true, 1, monday, 0.25f, "Ptici");
+    EXPECT_EQ(ProgressRecord(path).weeks(MyColors::Zeleni).front().monday, mondayOf(monday + 7 * kDen));
+    EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Zeleni).back().data, monday);
+}
+
+// A bad week costs only itself; the record written before weeks were kept gets them from its answers.
+TEST(ProgressRecord, WeeksAreCheckedWhereTheyAreRead) {
+    const std::string answer = "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\"}";
+    const std::string good = "{\"week\": \"2026-12-14\", \"answers\": 4, \"right\": 3}";
+    const struct {
+        std::string week;
+        std::string says;
+    } cases[] = {
+        {"{\"week\": \"2026-12-15\", \"answers\": 4, \"right\": 3}", "is no Monday"},
+        {"{\"week\": \"2026-12-07\", \"answers\": 4, \"right\": 5}", "more right than answers"},
+        {"{\"week\": \"2026-12-07\", \"answers\": -1, \"right\": 0}", "is not a week"},
+        {"{\"week\": \"2026-12-07\", \"answers\": 2000000, \"right\": 0}", "is not a week"},
+        {"{\"week\": \"someday\", \"answers\": 4, \"right\": 3}", "has no date"},
+        {good, "repeats its week"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = test::tempDir("progress-badweek") + "/progress.json";
+        std::ofstream(path) << "{\"version\": 1, \"colors\": {\"Sini\": [" + answer + "]}, \"weeks\": {\"Sini\": [" +
+                                   good + ", " + c.week + "]}}";
+        std::vector<std::string> errors;
+        ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+        ASSERT_EQ(r.weeks(MyColors::Sini).size(), 1u) << c.week;
+        EXPECT_EQ(r.weeks(MyColors::Sini)[0].right, 3);
+        EXPECT_EQ(r.otvety(MyColors::Sini).size(), 1u);
+        ASSERT_EQ(errors.size(), 1u) << c.week;
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(path), std::string::npos) << "names the file";
+    }
+    const std::string old = test::tempDir("progress-noweeks") + "/progress.json";
+    std::ofstream(old) << "{\"version\": 1, \"colors\": {\"Sini\": [" + answer + ", " + answer + "]}}";
+    const ProgressRecord r(old);
+    ASSERT_EQ(r.weeks(MyColors::Sini).size(), 1u);
+    EXPECT_EQ(r.weeks(MyColors::Sini)[0].answers, 2);
+    EXPECT_EQ(r.weeks(MyColors::Sini)[0].monday * 86400, *Clock::parseIso("2026-12-21T00:00:00"));
+}
