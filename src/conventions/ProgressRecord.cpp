@@ -268,6 +268,17 @@ const std::vector<WeekTally>& ProgressRecord::weeks(MyColors cvet) const {
     return c >= 0 && c < kColorCount ? weeks_[c] : kNichego;
 }
 
+WeekTally ProgressRecord::allColours(std::int64_t monday) const {
+    WeekTally sum{monday, 0, 0};
+    for (const auto& w : weeks_)
+        for (const WeekTally& t : w)
+            if (t.monday == monday) {
+                sum.answers += t.answers;
+                sum.right += t.right;
+            }
+    return sum;
+}
+
 std::vector<float> ProgressRecord::weeklyShares(MyColors cvet, std::int64_t now) const {
     std::vector<float> out(kWeeks, -1.f);
     const std::int64_t last = mondayOf(now);

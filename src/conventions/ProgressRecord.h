@@ -65,6 +65,8 @@ public:
     /// The share of right first answers in each of the eight weeks up to the one holding `now`,
     /// oldest first; negative for a week with too few answers (drawn empty, not as none right).
     std::vector<float> weeklyShares(MyColors cvet, std::int64_t now) const;
+    /// Every colour's answers in the week of that Monday (local days since 1970), added up.
+    WeekTally allColours(std::int64_t monday) const;
     int pravilnix(MyColors cvet) const;
     /// How far the colour's answers lie above guessing: 1 all right, 0 no better than a guess. Each
     /// answer is weighed by its chance, so games with fewer choices do not count a guess as knowing;

@@ -94,6 +94,20 @@ void drawBar(SpriteView* s, float d, int n, float length) {
 }
 }  // namespace
 
+std::string Ugolok::trendText(const WeekTally& now, const WeekTally& before) {
+    const int fewest = ProgressRecord::kFewestInWeek;
+    if (now.answers < fewest || before.answers < fewest)
+        return "Сравнить недели пока нельзя: нужно больше ответов на этой и прошлой неделе.";
+    const double a = static_cast<double>(now.right) / now.answers;
+    const double b = static_cast<double>(before.right) / before.answers;
+    const long pa = std::lround(a * 100), pb = std::lround(b * 100);
+    // Within five points is the same week again: a single answer moves a small week's share further.
+    const char* words = pa - pb > 5   ? "лучше, чем неделю назад"
+                        : pb - pa > 5 ? "хуже, чем неделю назад"
+                                      : "так же, как неделю назад";
+    return std::string("Эта неделя: ") + words + " (" + std::to_string(pa) + "% против " + std::to_string(pb) + "%)";
+}
+
 std::string Ugolok::figures(float pick, int pickN, float sort, int sortN) {
     return kindFigure("найти", pick, pickN) + " · " + kindFigure("разложить", sort, sortN);
 }
@@ -152,6 +166,10 @@ void Ugolok::Pokazat() {
                                                              : r.pravilnix(c, GameKind::sorting);
     }
     poryadok = uporyadochit(znanie, otvetov);
+    const std::int64_t now = Platform::clock().nowLocal();
+    const std::int64_t monday = mondayOf(now);
+    if (Text* t = trend.get()) t->text = trendText(r.allColours(monday), r.allColours(monday - 7));
+    weekShares.assign(poryadok.size() * ProgressRecord::kWeeks, -1.f);
     for (std::size_t row = 0; row < poryadok.size(); ++row) {
         const MyColors c = poryadok[row];
         const auto i = static_cast<std::size_t>(toIndex(c));
@@ -165,6 +183,28 @@ void Ugolok::Pokazat() {
         if (row < massivChisel.size())
             if (Text* t = massivChisel[row].get())
                 t->text = figures(picking[i], pickingAnswers[i], sorting[i], sortingAnswers[i]);
+        const std::vector<float> shares = r.weeklyShares(c, now);
+        for (std::size_t k = 0; k < shares.size(); ++k) {
+            const std::size_t at = row * ProgressRecord::kWeeks + k;
+            weekShares[at] = shares[k];
+            const bool empty = shares[k] < 0;
+            if (at < weekBoxes.size())
+                if (SpriteView* s = weekBoxes[at].get()) s->node()->setLive(empty);
+            if (at >= weekBars.size()) continue;
+            SpriteView* s = weekBars[at].get();
+            if (!s) continue;
+            s->node()->setLive(!empty);
+            if (empty) continue;
+            // Standing on one line; none right keeps a stub, so it reads as a week of none right.
+            const float h = weekBarHeight * std::max(0.12f, shares[k]);
+            Vec3 sc = s->transform().localScale();
+            sc.y = h / weekBarHeight;
+            s->transform().setLocalScale(sc);
+            Vec3 pos = s->transform().localPosition();
+            pos.y = -(weekBarHeight - h) / 2;
+            s->transform().setLocalPosition(pos);
+            s->color = shares[k] >= kHorosho ? kPolnaya : shares[k] >= kSlabo ? kSrednyaya : kSlabaya;
+        }
     }
     if (Text* t = sovet.get()) t->text = sovetText(poryadok, znanie, otvetov);
 }
@@ -177,6 +217,11 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
         .field("massivChisel", &Ugolok::massivChisel)
         .field("massivCvetov", &Ugolok::massivCvetov)
         .field("sovet", &Ugolok::sovet)
+        .field("trend", &Ugolok::trend)
+        .field("weekBars", &Ugolok::weekBars)
+        .field("weekBoxes", &Ugolok::weekBoxes)
+        .field("weekBarHeight", &Ugolok::weekBarHeight)
+        .field("weekShares", &Ugolok::weekShares)
         .field("dlinaPolosi", &Ugolok::dlinaPolosi)
         .field("stranicaUspehov", &Ugolok::stranicaUspehov)
         .field("stranicaNastroek", &Ugolok::stranicaNastroek)

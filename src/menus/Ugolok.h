@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "conventions/ProgressRecord.h"
 #include "frame/MyColors.h"
 #include "platform/Api.h"
 
@@ -30,9 +31,15 @@ public:
     std::vector<Ref<Text>> massivChisel;          ///< "найти 80% из 9 · разложить мало (2)"
     std::vector<Color> massivCvetov;              ///< the palette, in MyColors order
     Ref<Text> sovet;                              ///< the suggestion line
-    float dlinaPolosi = 3.0f;                     ///< the full bar's length in world units
-    ObjRef stranicaUspehov;                       ///< the rows, the suggestion and the reset
-    ObjRef stranicaNastroek;                      ///< the sound levels and the tap-to-pick switch
+    Ref<Text> trend;                              ///< this week against the last, in words
+    /// Per row, eight weeks oldest first (row-major): a bar for a week's share, an empty box for a
+    /// week with too few answers.
+    std::vector<Ref<SpriteView>> weekBars;
+    std::vector<Ref<SpriteView>> weekBoxes;
+    float weekBarHeight = 0.3f;  ///< a week of all right, in world units; none right keeps a stub
+    float dlinaPolosi = 3.0f;    ///< the full bar's length in world units
+    ObjRef stranicaUspehov;      ///< the rows, the suggestion and the reset
+    ObjRef stranicaNastroek;     ///< the sound levels and the tap-to-pick switch
 
     // State, for the trace: the colour in each row and its figures.
     std::vector<MyColors> poryadok;
@@ -41,6 +48,7 @@ public:
     std::vector<float> znanie;                        ///< the weaker kind's share above guessing, which ranks the rows
     std::vector<float> picking, sorting;              ///< each kind's share above guessing
     std::vector<int> pickingAnswers, sortingAnswers;  ///< and its number of answers
+    std::vector<float> weekShares;                    ///< as weekBars, negative for an empty week
     bool nastroikiOtkriti = false;                    ///< the settings page is the one shown
 
     void start() override;
@@ -64,6 +72,8 @@ public:
     static std::string imya(MyColors c);  ///< "красный"
     /// One row's figures: "найти 80% из 9 · разложить мало (2)"; a kind without answers shows a dash.
     static std::string figures(float pick, int pickN, float sort, int sortN);
+    /// "Эта неделя: лучше, чем неделю назад (75% против 60%)", from both weeks' tallies of every colour.
+    static std::string trendText(const WeekTally& thisWeek, const WeekTally& lastWeek);
 
     static void reflect(TypeBuilder<Ugolok>& t);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "conventions/ProgressRecord.h"
@@ -210,3 +211,47 @@ TEST(Ugolok, SettingsPageStepsTheLevelsAndSwitchesTapToPick) {
 }
 
 }  // namespace
+
+// This week against the last, all colours together: a week of too few answers compares nothing,
+// five points either way is the same week.
+TEST(Ugolok, TrendSaysHowThisWeekWentAgainstTheLast) {
+    const struct {
+        WeekTally now, before;
+        const char* says;
+    } cases[] = {
+        {{0, 8, 6}, {0, 10, 6}, "Эта неделя: лучше, чем неделю назад (75% против 60%)"},
+        {{0, 10, 5}, {0, 8, 6}, "Эта неделя: хуже, чем неделю назад (50% против 75%)"},
+        {{0, 20, 13}, {0, 10, 6}, "Эта неделя: так же, как неделю назад (65% против 60%)"},
+        {{0, 2, 2}, {0, 10, 6}, "Сравнить недели пока нельзя: нужно больше ответов на этой и прошлой неделе."},
+        {{0, 10, 6}, {0, 0, 0}, "Сравнить недели пока нельзя: нужно больше ответов на этой и прошлой неделе."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Ugolok::trendText(c.now, c.before), c.says);
+}
+
+// Each row's eight weeks: a bar as high as the week's share, an empty box for a week of too few.
+TEST(Ugolok, WeeklyBarsShowEachWeekAndLeaveThinWeeksEmpty) {
+    test::GameRuntime rt;
+    const std::int64_t now = Platform::clock().nowLocal();
+    {
+        ProgressRecord r(rt.dataDir + "/" + ProgressRecord::kFile);
+        for (int i = 0; i < 4; ++i) r.dobavit(MyColors::Krasni, i < 1, 2, now - 14 * 86400, 0.25f, "Shariki");
+        for (int i = 0; i < 2; ++i) r.dobavit(MyColors::Krasni, true, 2, now - 7 * 86400, 0.25f, "Shariki");
+        for (int i = 0; i < 4; ++i) r.dobavit(MyColors::Krasni, true, 2, now, 0.25f, "Shariki");
+    }
+    ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+    rt.frames(2);
+    auto* u = Objects::find("/Ugolok")->get<Ugolok>();
+    ASSERT_NE(u, nullptr);
+    const auto row = static_cast<std::size_t>(std::find(u->poryadok.begin(), u->poryadok.end(), MyColors::Krasni) -
+                                              u->poryadok.begin());
+    const std::size_t w = ProgressRecord::kWeeks, at = row * w;
+    ASSERT_GE(u->weekBars.size(), at + w);
+    EXPECT_TRUE(u->weekBars[at + 7]->node()->liveSelf()) << "this week";
+    EXPECT_NEAR(u->weekBars[at + 7]->transform().localScale().y, 1.f, 1e-4f);
+    EXPECT_FALSE(u->weekBoxes[at + 7]->node()->liveSelf());
+    EXPECT_FALSE(u->weekBars[at + 6]->node()->liveSelf()) << "two answers say nothing";
+    EXPECT_TRUE(u->weekBoxes[at + 6]->node()->liveSelf());
+    EXPECT_NEAR(u->weekBars[at + 5]->transform().localScale().y, 0.25f, 1e-4f);
+    EXPECT_TRUE(u->weekBoxes[at]->node()->liveSelf()) << "a week of none is empty, not none right";
+    EXPECT_EQ(u->trend->text, "Сравнить недели пока нельзя: нужно больше ответов на этой и прошлой неделе.");
+}

@@ -378,7 +378,10 @@ def ourgames():
 UGOLOK_TEXT = "#3B2A20"
 UGOLOK_COLS = [-3.7, 4.1]  # column centres: inside 16 units at 4:3, clear of the close button
 UGOLOK_ROWS = [2.45, 1.45, 0.45, -0.55, -1.55, -2.55]
-BAR_X, BAR_LEN = 0.95, 2.4
+BAR_X, BAR_LEN = 0.75, 2.0
+# Eight weekly bars beside each row's track, oldest first: a bar 0.15 wide and up to 0.3 high, or an
+# empty box for a week with too few answers.
+WEEK_X0, WEEK_DX = 2.05, 0.22
 
 
 def ugolok_knopka():
@@ -537,10 +540,16 @@ def ugolok():
             sprite_obj("Dorojka", "ugolok/dorojka", [BAR_X, 0.17, 0], 10, scale=[BAR_LEN / 3.0, 1, 1], children=[
                 sprite_obj("Polosa", "ugolok/polosa", [0, 0.075, 0], 11, scale=[1, 0.45, 1]),
                 sprite_obj("PolosaSort", "ugolok/polosa", [0, -0.075, 0], 11, scale=[1, 0.45, 1])]),
-            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.25)]})
+            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.25),
+            {"name": "Nedeli", "pos": [0, 0.17, 0], "children": [
+                {"name": f"Week{w}", "pos": [WEEK_X0 + WEEK_DX * w, 0, 0], "children": [
+                    sprite_obj("Bar", "ugolok/polosa", [0, 0, 0], 11, scale=[0.05, 1, 1]),
+                    sprite_obj("Box", "ugolok/dorojka", [0, 0, 0], 10, scale=[0.05, 0.79, 1])]}
+                for w in range(8)]}]})
     path = lambda k, part: f"/StranicaUspehov/Stroki/Stroka{k}/{part}"
     uspehi = {"name": "StranicaUspehov", "children": [
         ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
+        ugolok_text("Trend", "", [0, 3.05, 0], 0.28, color="#6D4C41"),
         {"name": "Stroki", "children": rows},
         ugolok_button("KnopkaNastroiki", "Звук и касания", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
         ugolok_button("KnopkaSbrosit", "Сбросить ответы", [2.2, -4.05, 0], "/Ugolok", "NajaliSbrosit")]}
@@ -559,6 +568,9 @@ def ugolok():
                  "massivImen": [path(k, "Imya") for k in range(12)],
                  "massivPolosok": [path(k, "Dorojka/Polosa") for k in range(12)],
                  "sortingBars": [path(k, "Dorojka/PolosaSort") for k in range(12)],
+                 "weekBars": [path(k, f"Nedeli/Week{w}/Bar") for k in range(12) for w in range(8)],
+                 "weekBoxes": [path(k, f"Nedeli/Week{w}/Box") for k in range(12) for w in range(8)],
+                 "weekBarHeight": 0.3, "trend": "/StranicaUspehov/Trend",
                  "massivChisel": [path(k, "Chislo") for k in range(12)],
                  "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/StranicaUspehov/Sovet",
                  "stranicaUspehov": "/StranicaUspehov", "stranicaNastroek": "/StranicaNastroek"}]},
