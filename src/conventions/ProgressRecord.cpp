@@ -55,8 +55,10 @@ constexpr KnownGame kGames[] = {{"Shariki", GameKind::picking},
 
 }  // namespace
 
+std::int64_t dayOf(std::int64_t t) { return t >= 0 ? t / 86400 : -((-t + 86399) / 86400); }
+
 std::int64_t mondayOf(std::int64_t t) {
-    const std::int64_t days = t >= 0 ? t / 86400 : -((-t + 86399) / 86400);
+    const std::int64_t days = dayOf(t);
     // 1970-01-01 was a Thursday: days + 3 counts from the Monday before it.
     const std::int64_t d = days + 3;
     const std::int64_t weeks = d >= 0 ? d / 7 : -((-d + 6) / 7);
@@ -101,7 +103,7 @@ ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::s
     if (r == JsonFile::Read::good) skipped = read(j, why);
     if (r == JsonFile::Read::good && skipped >= 0) {
         std::string whyWeeks;
-        const int bad = readWeeks(j, whyWeeks);
+        const int bad = readWeeks(j, whyWeeks) + readPlay(j, whyWeeks);
         if (skipped == 0) why = whyWeeks;
         skipped += bad;
     }
@@ -113,6 +115,7 @@ ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::s
     if (skipped < 0 || r == JsonFile::Read::bad) {
         for (auto& v : otvety_) v.clear();
         for (auto& w : weeks_) w.clear();
+        play_.clear();
         reportOnce(onError_,
                    "progress record " + path_ + " is unreadable (" + why + "); " + kept + ", starting a fresh one");
         return;
@@ -240,6 +243,48 @@ int ProgressRecord::readWeeks(const nlohmann::json& j, std::string& why) {
         if (w.size() > kWeeks) w.erase(w.begin(), w.end() - static_cast<std::ptrdiff_t>(kWeeks));
     }
     return skipped;
+}
+
+int ProgressRecord::readPlay(const nlohmann::json& j, std::string& why) {
+    if (!j.contains("play")) return 0;  // written before play time was kept
+    if (!j["play"].is_object()) {
+        why = "play is not a table";
+        return 1;
+    }
+    int skipped = 0;
+    for (auto it = j["play"].begin(); it != j["play"].end(); ++it) {
+        const auto when = Clock::parseIso(it.key() + "T00:00:00");
+        const bool amount = it.value().is_number() && std::isfinite(it.value().get<double>()) &&
+                            it.value().get<double>() >= 0 && it.value().get<double>() <= 86400;
+        if (!when || !amount || *when % 86400 != 0) {
+            if (skipped++ == 0) why = "play: " + it.key() + (when ? " has no time a day can hold" : " is no date");
+            continue;
+        }
+        play_.emplace_back(*when / 86400, it.value().get<double>());
+    }
+    std::sort(play_.begin(), play_.end());
+    if (play_.size() > kDays) play_.erase(play_.begin(), play_.end() - static_cast<std::ptrdiff_t>(kDays));
+    return skipped;
+}
+
+void ProgressRecord::addPlayTime(std::int64_t now, double seconds, bool write) {
+    if (!writable_ || !std::isfinite(seconds) || seconds <= 0) return;
+    const std::int64_t day = dayOf(std::clamp(now, kFirstIsoSecond, kLastIsoSecond));
+    auto at = std::lower_bound(play_.begin(), play_.end(), day,
+                               [](const std::pair<std::int64_t, double>& p, std::int64_t d) { return p.first < d; });
+    if (at == play_.end() || at->first != day) {
+        if (at == play_.begin() && play_.size() >= kDays) return;  // older than every kept day
+        at = play_.insert(at, {day, 0.0});
+    }
+    at->second = std::min(86400.0, at->second + seconds);
+    if (play_.size() > kDays) play_.erase(play_.begin());
+    if (write) save();
+}
+
+double ProgressRecord::playSeconds(std::int64_t day) const {
+    for (const auto& [d, s] : play_)
+        if (d == day) return s;
+    return 0;
 }
 
 void ProgressRecord::tally(int c, std::int64_t data, bool pravilno) {
@@ -378,8 +423,11 @@ void ProgressRecord::save() {
                 {{"week", isoDate(t.monday * 86400).substr(0, 10)}, {"answers", t.answers}, {"right", t.right}});
         weeks[imya(c)] = std::move(a);
     }
+    nlohmann::json play = nlohmann::json::object();
+    for (const auto& [day, s] : play_) play[isoDate(day * 86400).substr(0, 10)] = std::round(s * 10) / 10;
     // Readers see the old record or the new one, never half of it.
-    if (!JsonFile(path_).write(nlohmann::json{{"version", kVersion}, {"colors", colors}, {"weeks", weeks}}))
+    if (!JsonFile(path_).write(
+            nlohmann::json{{"version", kVersion}, {"colors", colors}, {"weeks", weeks}, {"play", play}}))
         reportOnce(onError_, "could not write progress record " + path_);
     stamp_ = stampNow();
 }

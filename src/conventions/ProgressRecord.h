@@ -43,6 +43,7 @@ public:
     static constexpr std::size_t kWeeks = 8;  ///< weeks kept and shown per colour
     static constexpr int kFewestInWeek = 3;   ///< a week with fewer answers has no share
     static constexpr int kMostInWeek = 1000000;
+    static constexpr std::size_t kDays = 8;  ///< days of play time kept: today and the seven before
     static constexpr int kVersion = 1;
     static constexpr std::size_t kOkno = 20;  ///< answers kept per colour, newest last
     static constexpr const char* kFile = "progress.json";
@@ -65,6 +66,11 @@ public:
     /// The share of right first answers in each of the eight weeks up to the one holding `now`,
     /// oldest first; negative for a week with too few answers (drawn empty, not as none right).
     std::vector<float> weeklyShares(MyColors cvet, std::int64_t now) const;
+    /// Adds seconds of play to the day holding `now` (local seconds since 1970); writes the file when
+    /// `write`. A day holds at most a day; a negative or non-finite amount adds nothing.
+    void addPlayTime(std::int64_t now, double seconds, bool write = true);
+    /// Seconds played on that day (local days since 1970).
+    double playSeconds(std::int64_t day) const;
     /// Every colour's answers in the week of that Monday (local days since 1970), added up.
     WeekTally allColours(std::int64_t monday) const;
     int pravilnix(MyColors cvet) const;
@@ -98,6 +104,8 @@ private:
     std::vector<PervyOtvet> otvety_[kColorCount];
     std::vector<WeekTally> weeks_[kColorCount];
     int readWeeks(const nlohmann::json& j, std::string& why);
+    int readPlay(const nlohmann::json& j, std::string& why);
+    std::vector<std::pair<std::int64_t, double>> play_;  ///< day, seconds; oldest first
     void tally(int c, std::int64_t data, bool pravilno);
     std::function<void(const std::string&)> onError_;
     bool writable_ = true;
@@ -109,6 +117,9 @@ private:
 /// reads back (Clock::parseIso).
 constexpr std::int64_t kFirstIsoSecond = -62135596800;
 constexpr std::int64_t kLastIsoSecond = 253402300799;
+
+/// The day holding `t` (local seconds since 1970), in days since 1970.
+std::int64_t dayOf(std::int64_t t);
 
 /// The Monday of the week holding `t` (local seconds since 1970), in days since 1970.
 std::int64_t mondayOf(std::int64_t t);

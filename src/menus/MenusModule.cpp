@@ -12,6 +12,7 @@
 #include "menus/ParentControl.h"
 #include "menus/ParentVoicePage.h"
 #include "menus/ParentalControl.h"
+#include "menus/PlayClock.h"
 #include "menus/SliderManager.h"
 #include "menus/StoreGate.h"
 #include "menus/Ugolok.h"
@@ -43,6 +44,7 @@ void registerMenusScripts() {
     r.add<UgolokGromkost>("UgolokGromkost");
     r.add<UgolokKasanie>("UgolokKasanie");
     r.add<StoreGateSwitch>("StoreGateSwitch");
+    r.add<PlayClock>("PlayClock");
     r.add<ParentVoicePage>("ParentVoicePage");
     r.add<ParentVoiceRow>("ParentVoiceRow");
 }

@@ -7,6 +7,7 @@
 #include "frame/AndroidDialogs.h"
 #include "frame/Fading.h"
 #include "menus/ParentalControl.h"
+#include "menus/PlayClock.h"
 
 namespace raduga {
 
@@ -108,6 +109,18 @@ std::string Ugolok::trendText(const WeekTally& now, const WeekTally& before) {
     return std::string("Эта неделя: ") + words + " (" + std::to_string(pa) + "% против " + std::to_string(pb) + "%)";
 }
 
+std::string Ugolok::playText(const ProgressRecord& r, std::int64_t now) {
+    static const char* const kDni[7] = {"вс", "пн", "вт", "ср", "чт", "пт", "сб"};  // 1970-01-01 was a Thursday
+    const std::int64_t today = dayOf(now);
+    auto minutes = [&](std::int64_t day) { return std::to_string(std::lround(r.playSeconds(day) / 60)); };
+    std::string out = "Время игры, минуты: сегодня " + minutes(today);
+    for (std::int64_t back = 1; back < static_cast<std::int64_t>(ProgressRecord::kDays); ++back) {
+        const std::int64_t day = today - back;
+        out += std::string(" · ") + kDni[((day + 4) % 7 + 7) % 7] + " " + minutes(day);
+    }
+    return out;
+}
+
 std::string Ugolok::figures(float pick, int pickN, float sort, int sortN) {
     return kindFigure("найти", pick, pickN) + " · " + kindFigure("разложить", sort, sortN);
 }
@@ -142,6 +155,8 @@ void Ugolok::NajaliSbrosit() {
 }
 
 void Ugolok::Pokazat() {
+    // The minutes up to this moment, the corner's own included.
+    if (PlayClock* p = PlayClock::instance()) p->write();
     const ProgressRecord& r = ProgressRecord::shared();
     pravilnix.assign(kColorCount, 0);
     otvetov.assign(kColorCount, 0);
@@ -169,6 +184,7 @@ void Ugolok::Pokazat() {
     const std::int64_t now = Platform::clock().nowLocal();
     const std::int64_t monday = mondayOf(now);
     if (Text* t = trend.get()) t->text = trendText(r.allColours(monday), r.allColours(monday - 7));
+    if (Text* t = playTime.get()) t->text = playText(r, now);
     weekShares.assign(poryadok.size() * ProgressRecord::kWeeks, -1.f);
     for (std::size_t row = 0; row < poryadok.size(); ++row) {
         const MyColors c = poryadok[row];
@@ -218,6 +234,7 @@ void Ugolok::reflect(TypeBuilder<Ugolok>& t) {
         .field("massivCvetov", &Ugolok::massivCvetov)
         .field("sovet", &Ugolok::sovet)
         .field("trend", &Ugolok::trend)
+        .field("playTime", &Ugolok::playTime)
         .field("weekBars", &Ugolok::weekBars)
         .field("weekBoxes", &Ugolok::weekBoxes)
         .field("weekBarHeight", &Ugolok::weekBarHeight)

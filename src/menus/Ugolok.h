@@ -32,6 +32,7 @@ public:
     std::vector<Color> massivCvetov;              ///< the palette, in MyColors order
     Ref<Text> sovet;                              ///< the suggestion line
     Ref<Text> trend;                              ///< this week against the last, in words
+    Ref<Text> playTime;                           ///< minutes played today and on the seven days before
     /// Per row, eight weeks oldest first (row-major): a bar for a week's share, an empty box for a
     /// week with too few answers.
     std::vector<Ref<SpriteView>> weekBars;
@@ -74,6 +75,8 @@ public:
     static std::string figures(float pick, int pickN, float sort, int sortN);
     /// "Эта неделя: лучше, чем неделю назад (75% против 60%)", from both weeks' tallies of every colour.
     static std::string trendText(const WeekTally& thisWeek, const WeekTally& lastWeek);
+    /// "Время игры, минуты: сегодня 12 · вт 5 · пн 0 · ..." back to the same weekday a week ago.
+    static std::string playText(const ProgressRecord& r, std::int64_t now);
 
     static void reflect(TypeBuilder<Ugolok>& t);
 

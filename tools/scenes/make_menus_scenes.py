@@ -165,6 +165,7 @@ def main_menu():
     objs = [
         {"name": "Nastroiki", "components": [{"type": "Nastroiki", "tipPlatformi": "Google"}]},
         {"name": "RemoteSettingProvider", "components": [{"type": "RemoteSettingProvider"}]},
+        {"name": "PlayClock", "components": [{"type": "PlayClock"}]},
         {"name": "FonovayaMusica", "components": [
             # Silent until the music player sets the menu volume: with music stored off it stays silent.
             {"type": "SoundPlayer", "clip": "audio:music/fon", "loop": True, "playOnWake": True, "volume": 0},
@@ -550,6 +551,7 @@ def ugolok():
     uspehi = {"name": "StranicaUspehov", "children": [
         ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
         ugolok_text("Trend", "", [0, 3.05, 0], 0.28, color="#6D4C41"),
+        ugolok_text("Vremya", "", [0, -3.2, 0], 0.28, color="#6D4C41"),
         {"name": "Stroki", "children": rows},
         ugolok_button("KnopkaNastroiki", "Звук и касания", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
         ugolok_button("KnopkaSbrosit", "Сбросить ответы", [2.2, -4.05, 0], "/Ugolok", "NajaliSbrosit")]}
@@ -570,7 +572,7 @@ def ugolok():
                  "sortingBars": [path(k, "Dorojka/PolosaSort") for k in range(12)],
                  "weekBars": [path(k, f"Nedeli/Week{w}/Bar") for k in range(12) for w in range(8)],
                  "weekBoxes": [path(k, f"Nedeli/Week{w}/Box") for k in range(12) for w in range(8)],
-                 "weekBarHeight": 0.3, "trend": "/StranicaUspehov/Trend",
+                 "weekBarHeight": 0.3, "trend": "/StranicaUspehov/Trend", "playTime": "/StranicaUspehov/Vremya",
                  "massivChisel": [path(k, "Chislo") for k in range(12)],
                  "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/StranicaUspehov/Sovet",
                  "stranicaUspehov": "/StranicaUspehov", "stranicaNastroek": "/StranicaNastroek"}]},
