@@ -42,7 +42,7 @@ void BM_RecordAnswer(benchmark::State& state) {
                 r.dobavit(static_cast<MyColors>(c), i % 2 == 0, 1.5f, 1800000000 + static_cast<std::int64_t>(i));
     }
     int n = 0;
-    for (auto _ : state) ProgressRecord::zapisat(static_cast<MyColors>(n++ % kColorCount), true, 2.f, 0.5f);
+    for (auto _ : state) ProgressRecord::zapisat(static_cast<MyColors>(n++ % kColorCount), true, 2.f, 0.25f, "Shariki");
 }
 BENCHMARK(BM_RecordAnswer)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,34 @@ void reportOnce(const std::function<void(const std::string&)>& onError, const st
     if (onError && said.insert(text).second) onError(text);
 }
 
+// Every quiz game by its scene, and its kind.
+struct KnownGame {
+    const char* scene;
+    GameKind kind;
+};
+constexpr KnownGame kGames[] = {{"Shariki", GameKind::picking},
+                                {"Frukti", GameKind::picking},
+                                {"Predmeti", GameKind::picking},
+                                {"Cveti", GameKind::sorting},
+                                {"Ptici", GameKind::sorting}};
+
 }  // namespace
+
+std::int64_t dayOf(std::int64_t t) { return t >= 0 ? t / 86400 : -((-t + 86399) / 86400); }
+
+std::int64_t mondayOf(std::int64_t t) {
+    const std::int64_t days = dayOf(t);
+    // 1970-01-01 was a Thursday: days + 3 counts from the Monday before it.
+    const std::int64_t d = days + 3;
+    const std::int64_t weeks = d >= 0 ? d / 7 : -((-d + 6) / 7);
+    return weeks * 7 - 3;
+}
+
+GameKind gameKind(const std::string& game) {
+    for (const KnownGame& g : kGames)
+        if (game == g.scene) return g.kind;
+    return GameKind::unknown;
+}
 
 std::string isoDate(std::int64_t t) {
     // The years the reader takes (1 to 9999): a clock set past them writes the nearest date it can read.
@@ -74,6 +101,12 @@ ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::s
     }
     int skipped = 0;
     if (r == JsonFile::Read::good) skipped = read(j, why);
+    if (r == JsonFile::Read::good && skipped >= 0) {
+        std::string whyWeeks;
+        const int bad = readWeeks(j, whyWeeks) + readPlay(j, whyWeeks);
+        if (skipped == 0) why = whyWeeks;
+        skipped += bad;
+    }
     if (r == JsonFile::Read::good && skipped == 0) return;
     // Kept aside as it was, under a name of its own; what could be read stays and is written again.
     const std::string aside = file.setAside();
@@ -81,6 +114,8 @@ ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::s
     const std::string kept = aside.empty() ? "could not move it aside" : "kept as " + aside;
     if (skipped < 0 || r == JsonFile::Read::bad) {
         for (auto& v : otvety_) v.clear();
+        for (auto& w : weeks_) w.clear();
+        play_.clear();
         reportOnce(onError_,
                    "progress record " + path_ + " is unreadable (" + why + "); " + kept + ", starting a fresh one");
         return;
@@ -135,7 +170,16 @@ int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
                 }
                 shans = e["chance"].get<double>();
             }
-            otvety_[c].push_back({e["right"].get<bool>(), static_cast<float>(s), *when, static_cast<float>(shans)});
+            std::string game;  // absent in records written before it was kept
+            if (e.contains("game")) {
+                if (!e["game"].is_string() || gameKind(e["game"].get<std::string>()) == GameKind::unknown) {
+                    skip(where + " names no quiz game");
+                    continue;
+                }
+                game = e["game"].get<std::string>();
+            }
+            otvety_[c].push_back(
+                {e["right"].get<bool>(), static_cast<float>(s), *when, static_cast<float>(shans), std::move(game)});
         }
         auto& v = otvety_[c];
         if (v.size() > kOkno) v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(kOkno));
@@ -143,13 +187,163 @@ int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
     return skipped;
 }
 
-void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans) {
+int ProgressRecord::readWeeks(const nlohmann::json& j, std::string& why) {
+    if (!j.contains("weeks")) {
+        // Written before the weeks were kept: the answers it holds are their weeks.
+        for (int c = 0; c < kColorCount; ++c)
+            for (const PervyOtvet& o : otvety_[c]) tally(c, o.data, o.pravilno);
+        return 0;
+    }
+    int skipped = 0;
+    auto skip = [&](const std::string& what) {
+        if (skipped++ == 0) why = what;
+    };
+    if (!j["weeks"].is_object()) {
+        skip("weeks is not a table");
+        return skipped;
+    }
+    for (auto it = j["weeks"].begin(); it != j["weeks"].end(); ++it) {
+        int c = -1;
+        for (int i = 0; i < kColorCount; ++i)
+            if (it.key() == imya(i)) c = i;
+        if (c < 0 || !it.value().is_array()) {
+            skip(c < 0 ? "weeks: no colour \"" + it.key() + "\"" : "weeks: " + it.key() + " is not a list");
+            continue;
+        }
+        std::size_t n = 0;
+        for (const auto& e : it.value()) {
+            const std::string where = "weeks: " + it.key() + "[" + std::to_string(n++) + "]";
+            auto count = [&](const char* k) {
+                return e.is_object() && e.contains(k) && e[k].is_number_integer() && e[k].get<long long>() >= 0 &&
+                       e[k].get<long long>() <= kMostInWeek;
+            };
+            if (!e.is_object() || !e.contains("week") || !e["week"].is_string() || !count("answers") ||
+                !count("right")) {
+                skip(where + " is not a week");
+                continue;
+            }
+            const auto when = Clock::parseIso(e["week"].get<std::string>() + "T00:00:00");
+            const int answers = e["answers"].get<int>(), right = e["right"].get<int>();
+            if (!when || mondayOf(*when) * 86400 != *when || right > answers) {
+                skip(where +
+                     (when ? (right > answers ? " has more right than answers" : " is no Monday") : " has no date"));
+                continue;
+            }
+            auto& w = weeks_[c];
+            const std::int64_t monday = *when / 86400;
+            auto at = std::lower_bound(w.begin(), w.end(), monday,
+                                       [](const WeekTally& t, std::int64_t m) { return t.monday < m; });
+            if (at != w.end() && at->monday == monday) {
+                skip(where + " repeats its week");
+                continue;
+            }
+            w.insert(at, {monday, answers, right});
+        }
+        auto& w = weeks_[c];
+        if (w.size() > kWeeks) w.erase(w.begin(), w.end() - static_cast<std::ptrdiff_t>(kWeeks));
+    }
+    return skipped;
+}
+
+int ProgressRecord::readPlay(const nlohmann::json& j, std::string& why) {
+    if (!j.contains("play")) return 0;  // written before play time was kept
+    if (!j["play"].is_object()) {
+        why = "play is not a table";
+        return 1;
+    }
+    int skipped = 0;
+    for (auto it = j["play"].begin(); it != j["play"].end(); ++it) {
+        const auto when = Clock::parseIso(it.key() + "T00:00:00");
+        const bool amount = it.value().is_number() && std::isfinite(it.value().get<double>()) &&
+                            it.value().get<double>() >= 0 && it.value().get<double>() <= 86400;
+        if (!when || !amount || *when % 86400 != 0) {
+            if (skipped++ == 0) why = "play: " + it.key() + (when ? " has no time a day can hold" : " is no date");
+            continue;
+        }
+        play_.emplace_back(*when / 86400, it.value().get<double>());
+    }
+    std::sort(play_.begin(), play_.end());
+    if (play_.size() > kDays) play_.erase(play_.begin(), play_.end() - static_cast<std::ptrdiff_t>(kDays));
+    return skipped;
+}
+
+void ProgressRecord::addPlayTime(std::int64_t now, double seconds, bool write) {
+    if (!writable_ || !std::isfinite(seconds) || seconds <= 0) return;
+    const std::int64_t day = dayOf(std::clamp(now, kFirstIsoSecond, kLastIsoSecond));
+    auto at = std::lower_bound(play_.begin(), play_.end(), day,
+                               [](const std::pair<std::int64_t, double>& p, std::int64_t d) { return p.first < d; });
+    if (at == play_.end() || at->first != day) {
+        if (at == play_.begin() && play_.size() >= kDays) return;  // older than every kept day
+        at = play_.insert(at, {day, 0.0});
+    }
+    at->second = std::min(86400.0, at->second + seconds);
+    if (play_.size() > kDays) play_.erase(play_.begin());
+    if (write) save();
+}
+
+double ProgressRecord::playSeconds(std::int64_t day) const {
+    for (const auto& [d, s] : play_)
+        if (d == day) return s;
+    return 0;
+}
+
+void ProgressRecord::tally(int c, std::int64_t data, bool pravilno) {
+    auto& w = weeks_[c];
+    // Dates are written clamped to the calendar the reader takes; the week before its first day has
+    // no Monday in it to write.
+    const std::int64_t monday = mondayOf(std::clamp(data, kFirstIsoSecond, kLastIsoSecond));
+    if (monday * 86400 < kFirstIsoSecond) return;
+    auto at =
+        std::lower_bound(w.begin(), w.end(), monday, [](const WeekTally& t, std::int64_t m) { return t.monday < m; });
+    if (at == w.end() || at->monday != monday) {
+        // A week older than every kept one, when all are kept, is past showing.
+        if (at == w.begin() && w.size() >= kWeeks) return;
+        at = w.insert(at, {monday, 0, 0});
+    }
+    if (at->answers < kMostInWeek) {
+        ++at->answers;
+        at->right += pravilno ? 1 : 0;
+    }
+    if (w.size() > kWeeks) w.erase(w.begin());
+}
+
+const std::vector<WeekTally>& ProgressRecord::weeks(MyColors cvet) const {
+    static const std::vector<WeekTally> kNichego;
+    const int c = toIndex(cvet);
+    return c >= 0 && c < kColorCount ? weeks_[c] : kNichego;
+}
+
+WeekTally ProgressRecord::allColours(std::int64_t monday) const {
+    WeekTally sum{monday, 0, 0};
+    for (const auto& w : weeks_)
+        for (const WeekTally& t : w)
+            if (t.monday == monday) {
+                sum.answers += t.answers;
+                sum.right += t.right;
+            }
+    return sum;
+}
+
+std::vector<float> ProgressRecord::weeklyShares(MyColors cvet, std::int64_t now) const {
+    std::vector<float> out(kWeeks, -1.f);
+    const std::int64_t last = mondayOf(now);
+    for (const WeekTally& t : weeks(cvet)) {
+        const std::int64_t back = (last - t.monday) / 7;  // 0: this week
+        if (back < 0 || back >= static_cast<std::int64_t>(kWeeks) || t.answers < kFewestInWeek) continue;
+        out[kWeeks - 1 - static_cast<std::size_t>(back)] = static_cast<float>(t.right) / static_cast<float>(t.answers);
+    }
+    return out;
+}
+
+void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans,
+                             const std::string& game) {
     const int c = toIndex(cvet);
     if (c < 0 || c >= kColorCount || !writable_) return;
     if (!std::isfinite(sekundy) || sekundy < 0) sekundy = 0;
     if (!std::isfinite(shans) || shans < 0 || shans >= 1) shans = 0;
     auto& v = otvety_[c];
-    v.push_back({pravilno, sekundy, data, shans});
+    v.push_back({pravilno, sekundy, data, shans, gameKind(game) == GameKind::unknown ? std::string() : game});
+    tally(c, data, pravilno);
     if (v.size() > kOkno) v.erase(v.begin());
     save();
 }
@@ -157,6 +351,7 @@ void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::i
 void ProgressRecord::sbrosit() {
     if (!writable_) return;
     for (auto& v : otvety_) v.clear();
+    for (auto& w : weeks_) w.clear();
     save();
 }
 
@@ -172,16 +367,36 @@ int ProgressRecord::pravilnix(MyColors cvet) const {
     return n;
 }
 
-float ProgressRecord::znanie(MyColors cvet) const {
-    // Each answer adds what it shows beyond a guess (right: 1 - chance, wrong: -chance) out of the
-    // most it could show (1 - chance): a child who guesses scores 0 whatever the number of choices.
+namespace {
+// Each answer adds what it shows beyond a guess (right: 1 - chance, wrong: -chance) out of the most
+// it could show (1 - chance): a child who guesses scores 0 whatever the number of choices. `only`
+// null weighs every answer.
+float weighed(const std::vector<PervyOtvet>& v, const GameKind* only) {
     double est = 0, mojno = 0;
-    for (const PervyOtvet& o : otvety(cvet)) {
+    for (const PervyOtvet& o : v) {
+        if (only && gameKind(o.game) != *only) continue;
         est += (o.pravilno ? 1.0 : 0.0) - o.shans;
         mojno += 1.0 - o.shans;
     }
     if (mojno <= 0) return 0;
     return static_cast<float>(std::clamp(est / mojno, 0.0, 1.0));
+}
+}  // namespace
+
+float ProgressRecord::znanie(MyColors cvet) const { return weighed(otvety(cvet), nullptr); }
+
+float ProgressRecord::znanie(MyColors cvet, GameKind kind) const { return weighed(otvety(cvet), &kind); }
+
+int ProgressRecord::answers(MyColors cvet, GameKind kind) const {
+    int n = 0;
+    for (const PervyOtvet& o : otvety(cvet)) n += gameKind(o.game) == kind ? 1 : 0;
+    return n;
+}
+
+int ProgressRecord::pravilnix(MyColors cvet, GameKind kind) const {
+    int n = 0;
+    for (const PervyOtvet& o : otvety(cvet)) n += o.pravilno && gameKind(o.game) == kind ? 1 : 0;
+    return n;
 }
 
 void ProgressRecord::save() {
@@ -194,12 +409,25 @@ void ProgressRecord::save() {
                                 {"seconds", std::round(static_cast<double>(o.sekundy) * 100) / 100},
                                 {"date", isoDate(o.data)}};
             if (o.shans > 0) e["chance"] = std::round(static_cast<double>(o.shans) * 10000) / 10000;
+            if (!o.game.empty()) e["game"] = o.game;
             a.push_back(std::move(e));
         }
         colors[imya(c)] = std::move(a);
     }
+    nlohmann::json weeks = nlohmann::json::object();
+    for (int c = 0; c < kColorCount; ++c) {
+        if (weeks_[c].empty()) continue;
+        nlohmann::json a = nlohmann::json::array();
+        for (const WeekTally& t : weeks_[c])
+            a.push_back(
+                {{"week", isoDate(t.monday * 86400).substr(0, 10)}, {"answers", t.answers}, {"right", t.right}});
+        weeks[imya(c)] = std::move(a);
+    }
+    nlohmann::json play = nlohmann::json::object();
+    for (const auto& [day, s] : play_) play[isoDate(day * 86400).substr(0, 10)] = std::round(s * 10) / 10;
     // Readers see the old record or the new one, never half of it.
-    if (!JsonFile(path_).write(nlohmann::json{{"version", kVersion}, {"colors", colors}}))
+    if (!JsonFile(path_).write(
+            nlohmann::json{{"version", kVersion}, {"colors", colors}, {"weeks", weeks}, {"play", play}}))
         reportOnce(onError_, "could not write progress record " + path_);
     stamp_ = stampNow();
 }
@@ -228,9 +456,9 @@ ProgressRecord ProgressRecord::openDefault() {
                           [](const std::string& line) { Log::error(line); });
 }
 
-void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy, float shans) {
+void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy, float shans, const std::string& game) {
     if (Platform::dataDir().empty()) return;
-    shared().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal(), shans);
+    shared().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal(), shans, game);
 }
 
 }  // namespace raduga

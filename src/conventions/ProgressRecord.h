@@ -13,16 +13,37 @@
 
 namespace raduga {
 
+/// The two kinds of quiz game, whose figures are never mixed: some pick the asked colour among others
+/// (balloons, fruit, objects), some sort pieces onto their colour's place (flowers, birds).
+enum class GameKind { unknown, picking, sorting };
+
+/// The kind of the game whose scene is `game` ("Shariki"); unknown for any other name.
+GameKind gameKind(const std::string& game);
+
 struct PervyOtvet {
     bool pravilno = false;
     float sekundy = 0;      ///< from the moment taps count to the first tap or drop
     std::int64_t data = 0;  ///< local seconds since 1970 (the game's clock)
     /// The chance a guess had of being right (one of four frames: 0.25); 0 when not known.
     float shans = 0;
+    /// The game's scene the answer came from ("Ptici"); empty in records written before it was kept.
+    std::string game;
+};
+
+/// One colour's first answers in one week, kept beyond the last answers so the corner can show how
+/// the weeks went.
+struct WeekTally {
+    std::int64_t monday = 0;  ///< the week's Monday, in local days since 1970
+    int answers = 0;
+    int right = 0;
 };
 
 class ProgressRecord {
 public:
+    static constexpr std::size_t kWeeks = 8;  ///< weeks kept and shown per colour
+    static constexpr int kFewestInWeek = 3;   ///< a week with fewer answers has no share
+    static constexpr int kMostInWeek = 1000000;
+    static constexpr std::size_t kDays = 8;  ///< days of play time kept: today and the seven before
     static constexpr int kVersion = 1;
     static constexpr std::size_t kOkno = 20;  ///< answers kept per colour, newest last
     static constexpr const char* kFile = "progress.json";
@@ -33,17 +54,35 @@ public:
     explicit ProgressRecord(std::string path, std::function<void(const std::string&)> onError = {});
 
     /// Adds one first answer and writes the file (temporary file, flush, rename). A chance outside
-    /// [0, 1) is taken as not known.
-    void dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans = 0);
+    /// [0, 1) is taken as not known, and so is a game that is none of the quiz games.
+    void dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans = 0,
+                 const std::string& game = {});
     /// Empties the record and writes it.
     void sbrosit();
 
     const std::vector<PervyOtvet>& otvety(MyColors cvet) const;
+    /// The colour's tallies of the last weeks that had answers, oldest first.
+    const std::vector<WeekTally>& weeks(MyColors cvet) const;
+    /// The share of right first answers in each of the eight weeks up to the one holding `now`,
+    /// oldest first; negative for a week with too few answers (drawn empty, not as none right).
+    std::vector<float> weeklyShares(MyColors cvet, std::int64_t now) const;
+    /// Adds seconds of play to the day holding `now` (local seconds since 1970); writes the file when
+    /// `write`. A day holds at most a day; a negative or non-finite amount adds nothing.
+    void addPlayTime(std::int64_t now, double seconds, bool write = true);
+    /// Seconds played on that day (local days since 1970).
+    double playSeconds(std::int64_t day) const;
+    /// Every colour's answers in the week of that Monday (local days since 1970), added up.
+    WeekTally allColours(std::int64_t monday) const;
     int pravilnix(MyColors cvet) const;
     /// How far the colour's answers lie above guessing: 1 all right, 0 no better than a guess. Each
     /// answer is weighed by its chance, so games with fewer choices do not count a guess as knowing;
     /// answers of unknown chance count as right or wrong only (the share of right ones).
     float znanie(MyColors cvet) const;
+    /// The same over the answers from games of one kind only, and how many those are (unknown: the
+    /// answers written before the game was kept).
+    float znanie(MyColors cvet, GameKind kind) const;
+    int answers(MyColors cvet, GameKind kind) const;
+    int pravilnix(MyColors cvet, GameKind kind) const;
     bool writable() const { return writable_; }
     const std::string& path() const { return path_; }
 
@@ -53,8 +92,8 @@ public:
     /// changed since this record last read or wrote it (the corner and every deal use it).
     static ProgressRecord& shared();
     /// What the quiz games call once per question: the asked colour, the child's first answer and
-    /// the chance a guess had.
-    static void zapisat(MyColors cvet, bool pravilno, float sekundy, float shans);
+    /// the chance a guess had, and the game's scene ("Shariki").
+    static void zapisat(MyColors cvet, bool pravilno, float sekundy, float shans, const std::string& game);
 
 private:
     /// Reads the answers one by one: the number of bad ones skipped (`why` names the first), or -1
@@ -63,6 +102,11 @@ private:
     void save();
     std::string path_;
     std::vector<PervyOtvet> otvety_[kColorCount];
+    std::vector<WeekTally> weeks_[kColorCount];
+    int readWeeks(const nlohmann::json& j, std::string& why);
+    int readPlay(const nlohmann::json& j, std::string& why);
+    std::vector<std::pair<std::int64_t, double>> play_;  ///< day, seconds; oldest first
+    void tally(int c, std::int64_t data, bool pravilno);
     std::function<void(const std::string&)> onError_;
     bool writable_ = true;
     std::string stamp_;  ///< size and time of the file as this record last saw it
@@ -73,6 +117,12 @@ private:
 /// reads back (Clock::parseIso).
 constexpr std::int64_t kFirstIsoSecond = -62135596800;
 constexpr std::int64_t kLastIsoSecond = 253402300799;
+
+/// The day holding `t` (local seconds since 1970), in days since 1970.
+std::int64_t dayOf(std::int64_t t);
+
+/// The Monday of the week holding `t` (local seconds since 1970), in days since 1970.
+std::int64_t mondayOf(std::int64_t t);
 
 /// "2026-12-23T10:00:00" for local seconds since 1970, clamped to the dates the record reads back.
 std::string isoDate(std::int64_t t);

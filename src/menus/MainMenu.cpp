@@ -2,16 +2,11 @@
 
 #include "frame/AndroidDialogs.h"
 #include "frame/Nastroiki.h"
-#include "menus/ParentControl.h"
+#include "menus/StoreGate.h"
 
 namespace raduga {
 
-void MainMenu::NajaliOcenit() {
-    if (ParentControl* gate = ParentControl::instance())
-        gate->PokazatParentControl(node());
-    else
-        Log::error("MainMenu: the scene " + Scenes::activeName() + " has no parental gate");
-}
+void MainMenu::NajaliOcenit() { StoreGate::ask(node(), "MainMenu"); }
 
 void MainMenu::ProshliControl() {
     AndroidDialogs::ShowAlertDialog(
@@ -28,6 +23,7 @@ void MainMenu::NajaliPozje() { Log::info("NajaliPozje"); }
 
 void MainMenu::reflect(TypeBuilder<MainMenu>& t) {
     t.method("NajaliOcenit", &MainMenu::NajaliOcenit).method("ProshliControl", &MainMenu::ProshliControl);
+    t.method("ProshliProverku", &MainMenu::ProshliControl);
     t.method("NajaliOcenitGoogle", &MainMenu::ocenitGoogle).method("NajaliPozje", &MainMenu::pozje);
 }
 

@@ -12,7 +12,9 @@
 #include "menus/ParentControl.h"
 #include "menus/ParentVoicePage.h"
 #include "menus/ParentalControl.h"
+#include "menus/PlayClock.h"
 #include "menus/SliderManager.h"
+#include "menus/StoreGate.h"
 #include "menus/Ugolok.h"
 #include "menus/UgolokZvuk.h"
 
@@ -41,6 +43,8 @@ void registerMenusScripts() {
     r.add<UgolokKnopka>("UgolokKnopka");
     r.add<UgolokGromkost>("UgolokGromkost");
     r.add<UgolokKasanie>("UgolokKasanie");
+    r.add<StoreGateSwitch>("StoreGateSwitch");
+    r.add<PlayClock>("PlayClock");
     r.add<ParentVoicePage>("ParentVoicePage");
     r.add<ParentVoiceRow>("ParentVoiceRow");
 }

@@ -3,7 +3,7 @@
 #include "frame/Fading.h"
 #include "frame/PrefsBool.h"
 #include "menus/MoreAppsHandler.h"
-#include "menus/ParentControl.h"
+#include "menus/StoreGate.h"
 
 namespace raduga {
 
@@ -17,12 +17,6 @@ void otkritStranicu() {
     f->OpenScene("ourgames", f->defaultColor);
 }
 
-void sprositVorota(Node* asker) {
-    if (ParentControl* gate = ParentControl::instance())
-        gate->PokazatParentControl(asker);
-    else
-        Log::error("MoreAppsBtn: the scene " + Scenes::activeName() + " has no parental gate");
-}
 }  // namespace
 
 void MoreAppsBtn::wake() {
@@ -64,7 +58,7 @@ void MoreAppsBtn::start() {
 
 void MoreAppsBtn::NajaliNashiIgri() {
     if (aus_) aus_->play();
-    sprositVorota(node());
+    StoreGate::ask(node(), "MoreAppsBtn");
 }
 
 void MoreAppsBtn::ProshliControl() { otkritStranicu(); }
@@ -72,6 +66,7 @@ void MoreAppsBtn::ProshliControl() { otkritStranicu(); }
 void MoreAppsBtn::reflect(TypeBuilder<MoreAppsBtn>& t) {
     t.method("UpdateLocalization", &MoreAppsBtn::UpdateLocalization);
     t.method("NajaliNashiIgri", &MoreAppsBtn::NajaliNashiIgri).method("ProshliControl", &MoreAppsBtn::ProshliControl);
+    t.method("ProshliProverku", &MoreAppsBtn::ProshliControl);
 }
 
 void knopka_bolsheIgr::start() {
@@ -82,10 +77,14 @@ void knopka_bolsheIgr::start() {
     vyehat(node());
 }
 
+void knopka_bolsheIgr::NajaliBolsheIgr() { StoreGate::ask(node(), "knopka_bolsheIgr"); }
+
 void knopka_bolsheIgr::ProshliControl() { otkritStranicu(); }
 
 void knopka_bolsheIgr::reflect(TypeBuilder<knopka_bolsheIgr>& t) {
-    t.method("ProshliControl", &knopka_bolsheIgr::ProshliControl);
+    t.method("ProshliControl", &knopka_bolsheIgr::ProshliControl)
+        .method("ProshliProverku", &knopka_bolsheIgr::ProshliControl);
+    t.method("NajaliBolsheIgr", &knopka_bolsheIgr::NajaliBolsheIgr);
 }
 
 }  // namespace raduga

@@ -1,8 +1,8 @@
 #pragma once
 // The more-games buttons of the menus. MoreAppsBtn shows the next icon the more-games page saved,
 // slides in on every second start of its scene in a run, and opens the page behind the parental
-// gate. knopka_bolsheIgr slides in on every start but the very first in the game's life; its press
-// is bound in the scene (to the gate, with itself as the asking object).
+// gate (StoreGate.h chooses which). knopka_bolsheIgr slides in on every start but the very first in
+// the game's life; its press asks the same gate.
 #include "platform/Api.h"
 
 namespace raduga {
@@ -27,6 +27,7 @@ private:
 class knopka_bolsheIgr : public Script {
 public:
     void start() override;
+    void NajaliBolsheIgr();
     /// The gate passed: the more-games page.
     void ProshliControl();
     static void reflect(TypeBuilder<knopka_bolsheIgr>& t);

@@ -2,7 +2,7 @@
 
 #include "frame/Nastroiki.h"
 #include "frame/PrefsBool.h"
-#include "menus/ParentControl.h"
+#include "menus/StoreGate.h"
 
 namespace raduga {
 
@@ -87,10 +87,7 @@ void OkoshkoOcenit::NajaliOcenit() {
         ProshliControl();
         return;
     }
-    if (ParentControl* gate = ParentControl::instance())
-        gate->PokazatParentControl(node());
-    else
-        Log::error("OkoshkoOcenit: the scene " + Scenes::activeName() + " has no parental gate");
+    StoreGate::ask(node(), "OkoshkoOcenit");
 }
 
 void OkoshkoOcenit::ProshliControl() {
@@ -113,7 +110,9 @@ void OkoshkoOcenit::reflect(TypeBuilder<OkoshkoOcenit>& t) {
     t.field("bezControla", &OkoshkoOcenit::bezControla).field("m_targetObject", &OkoshkoOcenit::m_targetObject);
     t.method("PokazatOkno", &OkoshkoOcenit::PokazatOkno).method("NajaliZakrit", &OkoshkoOcenit::NajaliZakrit);
     t.method("NajaliPozje", &OkoshkoOcenit::NajaliPozje).method("NajaliOcenit", &OkoshkoOcenit::NajaliOcenit);
-    t.method("ProshliControl", &OkoshkoOcenit::ProshliControl).method("ZakritOkno", &OkoshkoOcenit::ZakritOkno);
+    t.method("ProshliControl", &OkoshkoOcenit::ProshliControl)
+        .method("ProshliProverku", &OkoshkoOcenit::ProshliControl)
+        .method("ZakritOkno", &OkoshkoOcenit::ZakritOkno);
     t.method("PlayPop", &OkoshkoOcenit::PlayPop);
 }
 

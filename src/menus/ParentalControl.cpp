@@ -34,7 +34,7 @@ void ParentalControl::NoviVopros() {
     if (Text* t = vopros1.get()) t->text = std::to_string(a);
     if (Text* t = vopros2.get()) t->text = std::to_string(b);
     if (Text* t = otvet.get()) {
-        t->color = Color::white();
+        t->color = answerColor;
         t->text = "?";
     }
     pervayaCifra = -1;
@@ -92,6 +92,7 @@ void ParentalControl::reflect(TypeBuilder<ParentalControl>& t) {
     t.field("popClip", &ParentalControl::popClip).field("buttonClip", &ParentalControl::buttonClip);
     t.field("vopros1", &ParentalControl::vopros1).field("vopros2", &ParentalControl::vopros2);
     t.field("otvet", &ParentalControl::otvet).field("knopki", &ParentalControl::knopki);
+    t.field("answerColor", &ParentalControl::answerColor);
     t.field("verniOtvet", &ParentalControl::verniOtvet).field("pervayaCifra", &ParentalControl::pervayaCifra);
     t.field("targetObject", &ParentalControl::targetObject).field("scale", &ParentalControl::scale);
     t.field("ujeNajali", &ParentalControl::ujeNajali);

@@ -1,7 +1,9 @@
 #pragma once
-// The keypad gate: a two-digit sum typed digit by digit. No screen of the game uses it; a screen
-// that does gives its asking object a method "ProshliProverku", called by name on success.
-// The object carries an SoundPlayer for the window and key sounds.
+// The keypad gate: a two-digit sum typed digit by digit, so random presses pass it about once in a
+// hundred tries. It stands in front of the parent's corner; the asking object gives a method
+// "ProshliProverku", called by name on success. The object carries a SoundPlayer for the window and
+// key sounds. In a scene: {"template": "ParentalControl", "name": "ParentalControl"} (the template is
+// written by tools/scenes/make_menus_scenes.py).
 #include <vector>
 
 #include "frame/SingletonRef.h"
@@ -16,9 +18,10 @@ public:
     ObjRef okno;
     const SoundClip* popClip = nullptr;
     const SoundClip* buttonClip = nullptr;
-    Ref<Text> vopros1, vopros2;  ///< the two numbers
-    Ref<Text> otvet;             ///< the answer line
-    std::vector<ObjRef> knopki;  ///< ten keys, index = digit
+    Ref<Text> vopros1, vopros2;          ///< the two numbers
+    Ref<Text> otvet;                     ///< the answer line
+    std::vector<ObjRef> knopki;          ///< ten keys, index = digit
+    Color answerColor = Color::white();  ///< the answer line while typing (green right, red wrong)
 
     // State.
     int verniOtvet = 0;

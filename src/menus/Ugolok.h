@@ -1,14 +1,18 @@
 #pragma once
 // The parent's corner: what the child already knows, colour by colour, from the quiz games' first
 // answers, least known first, with a one-line suggestion of what to practise. Drawn for a grown-up.
+// The games that pick a colour among others and the games that sort pieces onto their colour are
+// shown apart (upper and lower half of each bar), never as one blended share; a colour ranks by the
+// weaker of the two.
 //
 // Ugolok sits in the corner scene and fills its twelve rows (top to bottom, left column first); the
-// main menu's small UgolokKnopka opens it through the parental gate. A second page holds the
+// main menu's small UgolokKnopka opens it through the keypad gate (ParentalControl.h). A second page holds the
 // grown-up's settings (UgolokZvuk.h); a button on each page turns to the other.
 #include <atomic>
 #include <string>
 #include <vector>
 
+#include "conventions/ProgressRecord.h"
 #include "frame/MyColors.h"
 #include "platform/Api.h"
 
@@ -22,20 +26,31 @@ public:
     // Scene-set: one entry per row.
     std::vector<Ref<SpriteView>> massivObrazcov;  ///< the colour swatch
     std::vector<Ref<Text>> massivImen;            ///< the colour's name
-    std::vector<Ref<SpriteView>> massivPolosok;   ///< the bar's fill, full length at scale 1
-    std::vector<Ref<Text>> massivChisel;          ///< "7 из 9" or "мало данных"
+    std::vector<Ref<SpriteView>> massivPolosok;   ///< the picking games' bar, full length at scale 1
+    std::vector<Ref<SpriteView>> sortingBars;     ///< the sorting games' bar below it
+    std::vector<Ref<Text>> massivChisel;          ///< "найти 80% из 9 · разложить мало (2)"
     std::vector<Color> massivCvetov;              ///< the palette, in MyColors order
     Ref<Text> sovet;                              ///< the suggestion line
-    float dlinaPolosi = 3.0f;                     ///< the full bar's length in world units
-    ObjRef stranicaUspehov;                       ///< the rows, the suggestion and the reset
-    ObjRef stranicaNastroek;                      ///< the sound levels and the tap-to-pick switch
+    Ref<Text> trend;                              ///< this week against the last, in words
+    Ref<Text> playTime;                           ///< minutes played today and on the seven days before
+    /// Per row, eight weeks oldest first (row-major): a bar for a week's share, an empty box for a
+    /// week with too few answers.
+    std::vector<Ref<SpriteView>> weekBars;
+    std::vector<Ref<SpriteView>> weekBoxes;
+    float weekBarHeight = 0.3f;  ///< a week of all right, in world units; none right keeps a stub
+    float dlinaPolosi = 3.0f;    ///< the full bar's length in world units
+    ObjRef stranicaUspehov;      ///< the rows, the suggestion and the reset
+    ObjRef stranicaNastroek;     ///< the sound levels and the tap-to-pick switch
 
     // State, for the trace: the colour in each row and its figures.
     std::vector<MyColors> poryadok;
     std::vector<int> pravilnix;
     std::vector<int> otvetov;
-    std::vector<float> znanie;      ///< the share above guessing the bars and percentages show
-    bool nastroikiOtkriti = false;  ///< the settings page is the one shown
+    std::vector<float> znanie;                        ///< the weaker kind's share above guessing, which ranks the rows
+    std::vector<float> picking, sorting;              ///< each kind's share above guessing
+    std::vector<int> pickingAnswers, sortingAnswers;  ///< and its number of answers
+    std::vector<float> weekShares;                    ///< as weekBars, negative for an empty week
+    bool nastroikiOtkriti = false;                    ///< the settings page is the one shown
 
     void start() override;
     void update() override;
@@ -56,6 +71,12 @@ public:
     static std::string sovetText(const std::vector<MyColors>& poryadok, const std::vector<float>& dolya,
                                  const std::vector<int>& vsego);
     static std::string imya(MyColors c);  ///< "красный"
+    /// One row's figures: "найти 80% из 9 · разложить мало (2)"; a kind without answers shows a dash.
+    static std::string figures(float pick, int pickN, float sort, int sortN);
+    /// "Эта неделя: лучше, чем неделю назад (75% против 60%)", from both weeks' tallies of every colour.
+    static std::string trendText(const WeekTally& thisWeek, const WeekTally& lastWeek);
+    /// "Время игры, минуты: сегодня 12 · вт 5 · пн 0 · ..." back to the same weekday a week ago.
+    static std::string playText(const ProgressRecord& r, std::int64_t now);
 
     static void reflect(TypeBuilder<Ugolok>& t);
 
@@ -65,11 +86,11 @@ private:
     static inline std::atomic<bool> sbrositZaprosheno_{false};
 };
 
-/// The main menu's small corner control: the gate first, then the corner through the fade.
+/// The main menu's small corner control: the keypad gate first, then the corner through the fade.
 class UgolokKnopka : public Script {
 public:
     void NajaliUgolok();
-    void ProshliControl();
+    void ProshliProverku();
     static void reflect(TypeBuilder<UgolokKnopka>& t);
 };
 

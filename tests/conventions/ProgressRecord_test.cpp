@@ -127,6 +127,8 @@ TEST(ProgressRecord, ABadEntryIsSkippedAndTheRestKept) {
         "{\"right\": true, \"seconds\": -1, \"date\": \"2026-12-23T10:00:00\"}",
         "{\"right\": \"yes\", \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\"}",
         "7",
+        "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\", \"game\": \"Kisti\"}",  // no quiz game
+        "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\", \"game\": 3}",
     };
     for (const std::string& bad : cases) {
         const std::string path = test::tempDir("progress-entry") + "/progress.json";
@@ -239,3 +241,131 @@ TEST(ProgressRecord, KilledWriterNeverCorruptsTheFile) {
 }
 
 }  // namespace
+
+// The picking games and the sorting games are weighed apart: all right in one kind and all wrong in
+// the other is 1 and 0, never the half a blended share would show.
+TEST(ProgressRecord, AnswersAreSplitByTheKindOfGame) {
+    EXPECT_EQ(gameKind("Shariki"), GameKind::picking);
+    EXPECT_EQ(gameKind("Frukti"), GameKind::picking);
+    EXPECT_EQ(gameKind("Predmeti"), GameKind::picking);
+    EXPECT_EQ(gameKind("Cveti"), GameKind::sorting);
+    EXPECT_EQ(gameKind("Ptici"), GameKind::sorting);
+    EXPECT_EQ(gameKind("Kisti"), GameKind::unknown);
+    const std::string path = test::tempDir("progress-kind") + "/progress.json";
+    {
+        ProgressRecord r(path);
+        for (const char* g : {"Shariki", "Frukti", "Predmeti"}) r.dobavit(MyColors::Sini, true, 1, kStart, 0.25f, g);
+        for (const char* g : {"Cveti", "Ptici"}) r.dobavit(MyColors::Sini, false, 1, kStart, 0.25f, g);
+        r.dobavit(MyColors::Sini, true, 1, kStart, 0.25f, "Kisti");  // no quiz game: kept as of no game
+    }
+    const ProgressRecord r(path);
+    EXPECT_EQ(r.answers(MyColors::Sini, GameKind::picking), 3);
+    EXPECT_EQ(r.answers(MyColors::Sini, GameKind::sorting), 2);
+    EXPECT_EQ(r.answers(MyColors::Sini, GameKind::unknown), 1);
+    EXPECT_EQ(r.pravilnix(MyColors::Sini, GameKind::picking), 3);
+    EXPECT_EQ(r.pravilnix(MyColors::Sini, GameKind::sorting), 0);
+    EXPECT_FLOAT_EQ(r.znanie(MyColors::Sini, GameKind::picking), 1.f);
+    EXPECT_FLOAT_EQ(r.znanie(MyColors::Sini, GameKind::sorting), 0.f);
+    EXPECT_EQ(r.otvety(MyColors::Sini)[3].game, "Cveti");
+}
+
+// A record written before the game was kept reads as it was, and new answers extend it.
+TEST(ProgressRecord, AnOlderRecordIsReadAndExtended) {
+    const std::string path = test::tempDir("progress-old") + "/progress.json";
+    std::ofstream(path)
+        << "{\"version\": 1, \"colors\": {\"Krasni\": ["
+           "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-20T10:00:00\"}, "
+           "{\"right\": false, \"seconds\": 3.5, \"date\": \"2026-12-21T10:00:00\", \"chance\": 0.25}]}}";
+    std::vector<std::string> errors;
+    {
+        ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+        ASSERT_EQ(r.otvety(MyColors::Krasni).size(), 2u);
+        r.dobavit(MyColors::Krasni, true, 1, kStart, 0.25f, "Ptici");
+    }
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+    const ProgressRecord r(path);
+    const auto& v = r.otvety(MyColors::Krasni);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_TRUE(v[0].pravilno);
+    EXPECT_EQ(isoDate(v[0].data), "2026-12-20T10:00:00");
+    EXPECT_EQ(v[0].game, "");
+    EXPECT_FLOAT_EQ(v[1].sekundy, 3.5f);
+    EXPECT_FLOAT_EQ(v[1].shans, 0.25f);
+    EXPECT_EQ(v[2].game, "Ptici");
+    EXPECT_EQ(r.answers(MyColors::Krasni, GameKind::unknown), 2);
+    EXPECT_EQ(r.answers(MyColors::Krasni, GameKind::sorting), 1);
+}
+
+// Ten weeks of answers with one week of none, one of too few and one of none right: the last eight
+// weeks each show their own share, empty where there is nothing to say (none right is a share of 0),
+// and the same after reading the file again.
+TEST(ProgressRecord, WeeklySharesOverTenWeeksWithGaps) {
+    const std::int64_t monday = *Clock::parseIso("2026-10-19T09:00:00");  // a Monday
+    ASSERT_EQ(mondayOf(monday) * 86400, *Clock::parseIso("2026-10-19T00:00:00"));
+    ASSERT_EQ(mondayOf(monday + 6 * kDen + 14 * 3600), mondayOf(monday)) << "Sunday evening is the same week";
+    // Per week: answers and right ones; week 3 has none right, week 6 none at all, week 8 too few.
+    const int plan[10][2] = {{4, 1}, {5, 5}, {4, 2}, {3, 0}, {6, 3}, {4, 4}, {0, 0}, {5, 1}, {2, 2}, {4, 3}};
+    const std::string path = test::tempDir("progress-weeks") + "/progress.json";
+    {
+        ProgressRecord r(path);
+        for (int w = 0; w < 10; ++w)
+            for (int i = 0; i < plan[w][0]; ++i)
+                r.dobavit(MyColors::Zeleni, i < plan[w][1], 1, monday + w * 7 * kDen + i * kDen / 2, 0.25f, "Ptici");
+    }
+    const std::int64_t now = monday + 9 * 7 * kDen + 2 * kDen;  // in the tenth week
+    const std::vector<float> expected = {0.5f, 0, 0.5f, 1, -1, 0.2f, -1, 0.75f};
+    for (const ProgressRecord& r : {ProgressRecord(path), ProgressRecord(path)}) {
+        const std::vector<float> shares = r.weeklyShares(MyColors::Zeleni, now);
+        ASSERT_EQ(shares.size(), ProgressRecord::kWeeks);
+        for (std::size_t k = 0; k < shares.size(); ++k) EXPECT_FLOAT_EQ(shares[k], expected[k]) << "week " << k;
+        ASSERT_EQ(r.weeks(MyColors::Zeleni).size(), 8u) << "nine weeks with answers, the oldest dropped";
+        EXPECT_EQ(r.weeks(MyColors::Zeleni).front().monday, mondayOf(monday + 7 * kDen));
+    }
+    // A week later the oldest shown week slides out and this week has nothing yet.
+    const std::vector<float> later = ProgressRecord(path).weeklyShares(MyColors::Zeleni, now + 7 * kDen);
+    EXPECT_FLOAT_EQ(later[6], 0.75f);
+    EXPECT_FLOAT_EQ(later[7], -1);
+    EXPECT_FLOAT_EQ(later[0], 0) << "the week of none right";
+    EXPECT_FLOAT_EQ(later[1], 0.5f);
+    // An answer older than every kept week is past showing; the answers still keep it.
+    ProgressRecord(path).dobavit(MyColors::Zeleni, true, 1, monday, 0.25f, "Ptici");
+    EXPECT_EQ(ProgressRecord(path).weeks(MyColors::Zeleni).front().monday, mondayOf(monday + 7 * kDen));
+    EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Zeleni).back().data, monday);
+}
+
+// A bad week costs only itself; the record written before weeks were kept gets them from its answers.
+TEST(ProgressRecord, WeeksAreCheckedWhereTheyAreRead) {
+    const std::string answer = "{\"right\": true, \"seconds\": 2, \"date\": \"2026-12-23T10:00:00\"}";
+    const std::string good = "{\"week\": \"2026-12-14\", \"answers\": 4, \"right\": 3}";
+    const struct {
+        std::string week;
+        std::string says;
+    } cases[] = {
+        {"{\"week\": \"2026-12-15\", \"answers\": 4, \"right\": 3}", "is no Monday"},
+        {"{\"week\": \"2026-12-07\", \"answers\": 4, \"right\": 5}", "more right than answers"},
+        {"{\"week\": \"2026-12-07\", \"answers\": -1, \"right\": 0}", "is not a week"},
+        {"{\"week\": \"2026-12-07\", \"answers\": 2000000, \"right\": 0}", "is not a week"},
+        {"{\"week\": \"someday\", \"answers\": 4, \"right\": 3}", "has no date"},
+        {good, "repeats its week"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = test::tempDir("progress-badweek") + "/progress.json";
+        std::ofstream(path) << "{\"version\": 1, \"colors\": {\"Sini\": [" + answer + "]}, \"weeks\": {\"Sini\": [" +
+                                   good + ", " + c.week + "]}}";
+        std::vector<std::string> errors;
+        ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
+        ASSERT_EQ(r.weeks(MyColors::Sini).size(), 1u) << c.week;
+        EXPECT_EQ(r.weeks(MyColors::Sini)[0].right, 3);
+        EXPECT_EQ(r.otvety(MyColors::Sini).size(), 1u);
+        ASSERT_EQ(errors.size(), 1u) << c.week;
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(path), std::string::npos) << "names the file";
+    }
+    const std::string old = test::tempDir("progress-noweeks") + "/progress.json";
+    std::ofstream(old) << "{\"version\": 1, \"colors\": {\"Sini\": [" + answer + ", " + answer + "]}}";
+    const ProgressRecord r(old);
+    ASSERT_EQ(r.weeks(MyColors::Sini).size(), 1u);
+    EXPECT_EQ(r.weeks(MyColors::Sini)[0].answers, 2);
+    EXPECT_EQ(r.weeks(MyColors::Sini)[0].monday * 86400, *Clock::parseIso("2026-12-21T00:00:00"));
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "menus/ParentStage.h"
 
 using namespace raduga;
@@ -95,4 +97,21 @@ TEST_F(Keypad, RightSumCallsProshliProverkuAndCloses) {
     rt.run(0.55f);
     EXPECT_FALSE(gate->okno->liveSelf());
     EXPECT_FALSE(gate->fon->liveSelf());
+}
+
+// A child pressing keys at random: two digits a try, 1,000 tries. Each try is one of a hundred
+// two-digit answers, so about ten pass; the three-answer gate lets one try in three through.
+TEST_F(Keypad, RandomPressesRarelyPass) {
+    std::mt19937 presser(20270103);
+    std::uniform_int_distribution<int> digit(0, 9);
+    int passed = 0;
+    for (int n = 0; n < 1000; ++n) {
+        if (!gate->okno->liveSelf()) gate->Pokazat(rt.asker);
+        gate->NajaliKnopku(digit(presser));
+        gate->NajaliKnopku(digit(presser));
+        rt.run(1.1f, 0.1f);
+        passed = static_cast<int>(test::Poluchatel::calls.size());
+    }
+    EXPECT_LE(passed, 20) << "random presses passed " << passed << " times in 1000";
+    RecordProperty("passed", passed);
 }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "conventions/ProgressRecord.h"
 #include "menus/ParentControl.h"
+#include "menus/ParentalControl.h"
 #include "menus/UgolokZvuk.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/scene/SceneSwitcher.h"
@@ -19,9 +21,9 @@ namespace {
 
 const std::int64_t kDen = *Clock::parseIso("2026-12-23T10:00:00");
 
-void zapisat(const std::string& dataDir, MyColors c, int prav, int vsego) {
+void zapisat(const std::string& dataDir, MyColors c, int prav, int vsego, const char* game = "Shariki") {
     ProgressRecord r(dataDir + "/" + ProgressRecord::kFile);
-    for (int i = 0; i < vsego; ++i) r.dobavit(c, i < prav, 2, kDen + i);
+    for (int i = 0; i < vsego; ++i) r.dobavit(c, i < prav, 2, kDen + i, 0, game);
 }
 
 TEST(Ugolok, LeastKnownFirstThenTooFewAnswersWithASuggestion) {
@@ -50,27 +52,36 @@ TEST(Ugolok, LeastKnownFirstThenTooFewAnswersWithASuggestion) {
     EXPECT_NE(Ugolok::sovetText(Ugolok::uporyadochit(vse, deset), vse, deset).find("хорошо"), std::string::npos);
 }
 
-TEST(Ugolok, RowsShowTheRecordsFigures) {
+// Green is found among balloons every time but never sorted onto its vase: shown apart, it ranks by
+// the weaker kind, before red's half.
+TEST(Ugolok, RowsShowTheRecordsFiguresByKindOfGame) {
     test::GameRuntime rt;
     zapisat(rt.dataDir, MyColors::Krasni, 3, 6);
     zapisat(rt.dataDir, MyColors::Rozovi, 2, 2);
+    zapisat(rt.dataDir, MyColors::Zeleni, 6, 6, "Frukti");
+    zapisat(rt.dataDir, MyColors::Zeleni, 0, 6, "Cveti");
     ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
     rt.frames(2);
     auto* u = Objects::find("/Ugolok")->get<Ugolok>();
     ASSERT_NE(u, nullptr);
     ASSERT_EQ(u->poryadok.size(), 12u);
-    EXPECT_EQ(u->poryadok[0], MyColors::Krasni);
-    EXPECT_EQ(u->massivImen[0]->text, "красный");
-    EXPECT_EQ(u->massivChisel[0]->text, "50% · 3 из 6");
-    EXPECT_NEAR(u->massivPolosok[0]->transform().localScale().x, 0.5f, 1e-4f);
-    const Color swatch = u->massivObrazcov[0]->color;
+    EXPECT_EQ(u->poryadok[0], MyColors::Zeleni);
+    EXPECT_EQ(u->massivChisel[0]->text, "найти 100% из 6 · разложить 0% из 6");
+    EXPECT_NEAR(u->massivPolosok[0]->transform().localScale().x, 1.f, 1e-4f);
+    EXPECT_FALSE(u->sortingBars[0]->node()->liveSelf()) << "no bar for none right";
+    EXPECT_EQ(u->poryadok[1], MyColors::Krasni);
+    EXPECT_EQ(u->massivImen[1]->text, "красный");
+    EXPECT_EQ(u->massivChisel[1]->text, "найти 50% из 6 · разложить —");
+    EXPECT_NEAR(u->massivPolosok[1]->transform().localScale().x, 0.5f, 1e-4f);
+    EXPECT_FALSE(u->sortingBars[1]->node()->liveSelf());
+    const Color swatch = u->massivObrazcov[1]->color;
     EXPECT_NEAR(swatch.r, 0xE5 / 255.f, 1e-3f);
     EXPECT_NEAR(swatch.g, 0x39 / 255.f, 1e-3f);
     EXPECT_NEAR(swatch.b, 0x35 / 255.f, 1e-3f);
     EXPECT_EQ(u->poryadok[11], MyColors::Rozovi);
-    EXPECT_EQ(u->massivChisel[11]->text, "мало данных (2)");
+    EXPECT_EQ(u->massivChisel[11]->text, "найти мало (2) · разложить —");
     EXPECT_FALSE(u->massivPolosok[11]->node()->liveSelf()) << "no bar on two answers";
-    EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
+    EXPECT_NE(u->sovet->text.find("«зелёный»"), std::string::npos);
 }
 
 // Answers are weighed by their chance: half right between two vases is a guess and shows as such,
@@ -79,34 +90,42 @@ TEST(Ugolok, AGuessIsNotShownAsKnowing) {
     test::GameRuntime rt;
     {
         ProgressRecord r(rt.dataDir + "/" + ProgressRecord::kFile);
-        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Krasni, i % 2 == 0, 2, kDen + i, 0.5f);
-        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Sini, true, 2, kDen + i, 0.25f);
+        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Krasni, i % 2 == 0, 2, kDen + i, 0.5f, "Ptici");
+        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Sini, true, 2, kDen + i, 0.25f, "Predmeti");
     }
     ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
     rt.frames(2);
     auto* u = Objects::find("/Ugolok")->get<Ugolok>();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->poryadok[0], MyColors::Krasni);
-    EXPECT_EQ(u->massivChisel[0]->text, "0% · 3 из 6");
-    EXPECT_FALSE(u->massivPolosok[0]->node()->liveSelf()) << "no bar for guessing";
+    EXPECT_EQ(u->massivChisel[0]->text, "найти — · разложить 0% из 6");
+    EXPECT_FALSE(u->sortingBars[0]->node()->liveSelf()) << "no bar for guessing";
     EXPECT_EQ(u->poryadok[1], MyColors::Sini);
-    EXPECT_EQ(u->massivChisel[1]->text, "100% · 6 из 6");
+    EXPECT_EQ(u->massivChisel[1]->text, "найти 100% из 6 · разложить —");
     EXPECT_NE(u->sovet->text.find("«красный»"), std::string::npos);
 }
 
-TEST(Ugolok, MainOpensItOnlyThroughTheGateAndCloseAndBackReturn) {
+TEST(Ugolok, MainOpensItOnlyThroughTheKeypadGateAndCloseAndBackReturn) {
     test::GameRuntime rt;
     ASSERT_TRUE(rt->scenes().loadNow("Main"));
     rt.frames(2);
     Node* knopka = Objects::find("/KnopkaUgolok");
     ASSERT_NE(knopka, nullptr);
     knopka->get<UgolokKnopka>()->NajaliUgolok();
-    ParentControl* gate = ParentControl::instance();
+    ParentalControl* gate = ParentalControl::instance();
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->targetObject.get(), knopka);
+    ASSERT_NE(ParentControl::instance(), nullptr);
+    EXPECT_FALSE(ParentControl::instance()->okoshko->liveSelf()) << "not the three-answer gate";
     rt.run(1.0f);
     EXPECT_EQ(Scenes::activeName(), "Main") << "the gate stands first";
-    gate->AnimButton(gate->pravilnayaKnopka);
+    // A wrong sum keeps the corner shut and asks again.
+    const int wrong = gate->verniOtvet == 99 ? 98 : gate->verniOtvet + 1;
+    for (char ch : std::to_string(wrong)) gate->NajaliKnopku(ch - '0');
+    rt.run(1.0f);
+    EXPECT_EQ(Scenes::activeName(), "Main");
+    EXPECT_EQ(gate->otvet->text, "?");
+    for (char ch : std::to_string(gate->verniOtvet)) gate->NajaliKnopku(ch - '0');
     rt.run(3.0f);
     ASSERT_EQ(Scenes::activeName(), "Ugolok");
 
@@ -192,3 +211,47 @@ TEST(Ugolok, SettingsPageStepsTheLevelsAndSwitchesTapToPick) {
 }
 
 }  // namespace
+
+// This week against the last, all colours together: a week of too few answers compares nothing,
+// five points either way is the same week.
+TEST(Ugolok, TrendSaysHowThisWeekWentAgainstTheLast) {
+    const struct {
+        WeekTally now, before;
+        const char* says;
+    } cases[] = {
+        {{0, 8, 6}, {0, 10, 6}, "Эта неделя: лучше, чем неделю назад (75% против 60%)"},
+        {{0, 10, 5}, {0, 8, 6}, "Эта неделя: хуже, чем неделю назад (50% против 75%)"},
+        {{0, 20, 13}, {0, 10, 6}, "Эта неделя: так же, как неделю назад (65% против 60%)"},
+        {{0, 2, 2}, {0, 10, 6}, "Сравнить недели пока нельзя: нужно больше ответов на этой и прошлой неделе."},
+        {{0, 10, 6}, {0, 0, 0}, "Сравнить недели пока нельзя: нужно больше ответов на этой и прошлой неделе."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Ugolok::trendText(c.now, c.before), c.says);
+}
+
+// Each row's eight weeks: a bar as high as the week's share, an empty box for a week of too few.
+TEST(Ugolok, WeeklyBarsShowEachWeekAndLeaveThinWeeksEmpty) {
+    test::GameRuntime rt;
+    const std::int64_t now = Platform::clock().nowLocal();
+    {
+        ProgressRecord r(rt.dataDir + "/" + ProgressRecord::kFile);
+        for (int i = 0; i < 4; ++i) r.dobavit(MyColors::Krasni, i < 1, 2, now - 14 * 86400, 0.25f, "Shariki");
+        for (int i = 0; i < 2; ++i) r.dobavit(MyColors::Krasni, true, 2, now - 7 * 86400, 0.25f, "Shariki");
+        for (int i = 0; i < 4; ++i) r.dobavit(MyColors::Krasni, true, 2, now, 0.25f, "Shariki");
+    }
+    ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+    rt.frames(2);
+    auto* u = Objects::find("/Ugolok")->get<Ugolok>();
+    ASSERT_NE(u, nullptr);
+    const auto row = static_cast<std::size_t>(std::find(u->poryadok.begin(), u->poryadok.end(), MyColors::Krasni) -
+                                              u->poryadok.begin());
+    const std::size_t w = ProgressRecord::kWeeks, at = row * w;
+    ASSERT_GE(u->weekBars.size(), at + w);
+    EXPECT_TRUE(u->weekBars[at + 7]->node()->liveSelf()) << "this week";
+    EXPECT_NEAR(u->weekBars[at + 7]->transform().localScale().y, 1.f, 1e-4f);
+    EXPECT_FALSE(u->weekBoxes[at + 7]->node()->liveSelf());
+    EXPECT_FALSE(u->weekBars[at + 6]->node()->liveSelf()) << "two answers say nothing";
+    EXPECT_TRUE(u->weekBoxes[at + 6]->node()->liveSelf());
+    EXPECT_NEAR(u->weekBars[at + 5]->transform().localScale().y, 0.25f, 1e-4f);
+    EXPECT_TRUE(u->weekBoxes[at]->node()->liveSelf()) << "a week of none is empty, not none right";
+    EXPECT_EQ(u->trend->text, "Сравнить недели пока нельзя: нужно больше ответов на этой и прошлой неделе.");
+}

@@ -117,7 +117,45 @@ def more_apps_button():
 def parent_area():
     return [{"name": "MainMenu", "components": [{"type": "MainMenu"}]},
             {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
-            {"template": "ParentControl", "name": "ParentControl"}]
+            {"template": "ParentControl", "name": "ParentControl"},
+            {"template": "ParentalControl", "name": "ParentalControl"}]
+
+
+def keypad_gate():
+    """The keypad gate in front of the parent's corner: a two-digit sum typed digit by digit, which
+    random presses pass about once in a hundred tries. Keys 1-9 then 0, as on a phone's keypad."""
+    def text(name, t, x, size, y=145):
+        return {"name": name, "pos": [x, y], "components": [
+            {"type": "Text", "text": t, "fontSize": size, "color": "#3B2A20"}]}
+    keys = []
+    for d in range(10):
+        i = (d - 1) % 10
+        keys.append({"name": f"Knopka{d}", "pos": [-360 + 180 * (i % 5), -70 if i < 5 else -245], "components": [
+            {"type": "Image", "sprite": "art:parent/knopka_otvet", "size": [160, 150]},
+            {"type": "Button", "whenTapped": [{"target": "/", "method": "NajaliKnopku", "arg": d}]}],
+            "children": [{"name": "Cifra", "pos": [0, 4], "components": [
+                {"type": "Text", "text": str(d), "fontSize": 100, "color": "#FFFFFF", "outlineColor": "#3B2A20"}]}]})
+    write_template("ParentalControl", {"name": "ParentalControl", "components": [
+        {"type": "Canvas", "drawOrder": 600},
+        {"type": "SoundPlayer", "clip": "audio:sfx/tap"},
+        {"type": "ParentalControl", "fon": "/Fon", "okno": "/Okno", "popClip": "audio:sfx/pop_in",
+         "buttonClip": "audio:sfx/tap", "vopros1": "/Okno/Chislo1", "vopros2": "/Okno/Chislo2",
+         "otvet": "/Okno/Otvet", "knopki": [f"/Okno/Knopka{d}" for d in range(10)],
+         # Dark on the light window: the typed digits must show until they turn green or red.
+         "answerColor": "#3B2A20"}],
+        "children": [
+            {"name": "Fon", "active": False, "components": [
+                {"type": "Image", "color": [0.12, 0.1, 0.22, 0.6], "size": [6000, 4000]},
+                {"type": "ZaslonFona"}]},
+            {"name": "Okno", "active": False, "components": [
+                {"type": "Image", "sprite": "art:parent/okno", "size": [1000, 760]}],
+             "children": [text("Zagolovok", "Для взрослых", 0, 56, y=300),
+                          text("Chislo1", "?", -300, 130), text("Plus", "+", -165, 130),
+                          text("Chislo2", "?", -30, 130), text("Ravno", "=", 105, 130),
+                          text("Otvet", "?", 270, 130)] + keys + [
+                {"name": "Zakrit", "pos": [445, 325], "components": [
+                    {"type": "Image", "sprite": "art:parent/zakrit", "size": [130, 130]},
+                    {"type": "Button", "whenTapped": [{"target": "/", "method": "NajaliZakrit"}]}]}]}]})
 
 
 # ---- Main ---------------------------------------------------------------------------------
@@ -127,6 +165,7 @@ def main_menu():
     objs = [
         {"name": "Nastroiki", "components": [{"type": "Nastroiki", "tipPlatformi": "Google"}]},
         {"name": "RemoteSettingProvider", "components": [{"type": "RemoteSettingProvider"}]},
+        {"name": "PlayClock", "components": [{"type": "PlayClock"}]},
         {"name": "FonovayaMusica", "components": [
             # Silent until the music player sets the menu volume: with music stored off it stays silent.
             {"type": "SoundPlayer", "clip": "audio:music/fon", "loop": True, "playOnWake": True, "volume": 0},
@@ -250,9 +289,10 @@ def menu_igr():
                                      extra=[
                  {"type": "CircleShape", "radius": 0.8, "isZone": True},
                  {"type": "knopka_bolsheIgr"},
-                 {"type": "Button", "whenTapped": [{"target": "/ParentControl", "method": "PokazatParentControl",
-                                                 "arg": {"object": "/MestoBolsheIgr/KnopkaBolsheIgr"}}]}])]},
-            {"template": "ParentControl", "name": "ParentControl"}]
+                 {"type": "Button", "whenTapped": [{"target": "/MestoBolsheIgr/KnopkaBolsheIgr",
+                                                 "method": "NajaliBolsheIgr"}]}])]},
+            {"template": "ParentControl", "name": "ParentControl"},
+            {"template": "ParentalControl", "name": "ParentalControl"}]
     write("MenuIgr", objs)
 
 
@@ -339,7 +379,10 @@ def ourgames():
 UGOLOK_TEXT = "#3B2A20"
 UGOLOK_COLS = [-3.7, 4.1]  # column centres: inside 16 units at 4:3, clear of the close button
 UGOLOK_ROWS = [2.45, 1.45, 0.45, -0.55, -1.55, -2.55]
-BAR_X, BAR_LEN = 0.95, 2.4
+BAR_X, BAR_LEN = 0.75, 2.0
+# Eight weekly bars beside each row's track, oldest first: a bar 0.15 wide and up to 0.3 high, or an
+# empty box for a week with too few answers.
+WEEK_X0, WEEK_DX = 2.05, 0.22
 
 
 def ugolok_knopka():
@@ -417,6 +460,21 @@ def tap_pick_row():
                     [0, -0.8, 0], 0.3, color="#6D4C41")]}
 
 
+def store_gate_row():
+    """Beside the tap-to-pick switch: the keypad gate in front of the store links and the more-games
+    page too. Off by default; the corner itself is always behind the keypad."""
+    here = "/StranicaNastroek/ZamokMagazina"
+    return {"name": "ZamokMagazina", "pos": [0, SWITCH_Y, 0], "components": [
+        {"type": "SoundPlayer", "clip": "audio:sfx/tap", "volume": 0.8},
+        {"type": "StoreGateSwitch", "track": here + "/Pereklyuchatel", "knob": here + "/Pereklyuchatel/Polzunok",
+         "sound": here}], "children": [
+        sprite_obj("Pereklyuchatel", "ugolok/pereklyuchatel", [2.75, 0, 0], 15, extra=[
+            {"type": "BoxShape", "size": [2.0, 1.5], "isZone": True},
+            {"type": "Button", "whenTapped": [{"target": here, "method": "Toggle"}]}],
+            children=[sprite_obj("Polzunok", "ugolok/polzunok", [-0.45, 0, 0], 16)]),
+        ugolok_text("Nazvanie", "Цифры перед магазином", [5.5, 0, 0], 0.3)]}
+
+
 # The voice page: two columns of six rows (swatch, name, record, play, delete), the switch and the
 # way back along the bottom, one message line on top.
 NAMES = ["Белый", "Чёрный", "Серый", "Коричневый", "Фиолетовый", "Голубой", "Синий", "Зелёный", "Жёлтый",
@@ -479,18 +537,27 @@ def ugolok():
         rows.append({"name": f"Stroka{k}", "pos": [x, y, 0], "children": [
             sprite_obj("Obrazec", "ugolok/obrazec", [-3.3, 0, 0], 10, scale=0.9),
             ugolok_text("Imya", "", [-1.65, 0, 0], 0.4),
+            # The picking games' bar above, the sorting games' below, in one track.
             sprite_obj("Dorojka", "ugolok/dorojka", [BAR_X, 0.17, 0], 10, scale=[BAR_LEN / 3.0, 1, 1], children=[
-                sprite_obj("Polosa", "ugolok/polosa", [0, 0, 0], 11)]),
-            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.3)]})
+                sprite_obj("Polosa", "ugolok/polosa", [0, 0.075, 0], 11, scale=[1, 0.45, 1]),
+                sprite_obj("PolosaSort", "ugolok/polosa", [0, -0.075, 0], 11, scale=[1, 0.45, 1])]),
+            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.25),
+            {"name": "Nedeli", "pos": [0, 0.17, 0], "children": [
+                {"name": f"Week{w}", "pos": [WEEK_X0 + WEEK_DX * w, 0, 0], "children": [
+                    sprite_obj("Bar", "ugolok/polosa", [0, 0, 0], 11, scale=[0.05, 1, 1]),
+                    sprite_obj("Box", "ugolok/dorojka", [0, 0, 0], 10, scale=[0.05, 0.79, 1])]}
+                for w in range(8)]}]})
     path = lambda k, part: f"/StranicaUspehov/Stroki/Stroka{k}/{part}"
     uspehi = {"name": "StranicaUspehov", "children": [
         ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
+        ugolok_text("Trend", "", [0, 3.05, 0], 0.28, color="#6D4C41"),
+        ugolok_text("Vremya", "", [0, -3.2, 0], 0.28, color="#6D4C41"),
         {"name": "Stroki", "children": rows},
         ugolok_button("KnopkaNastroiki", "Звук и касания", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
         ugolok_button("KnopkaSbrosit", "Сбросить ответы", [2.2, -4.05, 0], "/Ugolok", "NajaliSbrosit")]}
     nastroiki = {"name": "StranicaNastroek", "active": False, "children": [
         ugolok_text("Podzagolovok", "Громкость и управление", [0, 3.45, 0], 0.36, color="#6D4C41")] +
-        [level_row(*r) for r in LEVEL_ROWS] + [tap_pick_row(),
+        [level_row(*r) for r in LEVEL_ROWS] + [tap_pick_row(), store_gate_row(),
         ugolok_button("KnopkaUspehi", "Успехи ребёнка", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
         ugolok_button("VoiceButton", "Голос родителя", [2.2, -4.05, 0], "/ParentVoice", "Open")]}
     voice, voice_script = voice_page()
@@ -502,6 +569,10 @@ def ugolok():
                  "massivObrazcov": [path(k, "Obrazec") for k in range(12)],
                  "massivImen": [path(k, "Imya") for k in range(12)],
                  "massivPolosok": [path(k, "Dorojka/Polosa") for k in range(12)],
+                 "sortingBars": [path(k, "Dorojka/PolosaSort") for k in range(12)],
+                 "weekBars": [path(k, f"Nedeli/Week{w}/Bar") for k in range(12) for w in range(8)],
+                 "weekBoxes": [path(k, f"Nedeli/Week{w}/Box") for k in range(12) for w in range(8)],
+                 "weekBarHeight": 0.3, "trend": "/StranicaUspehov/Trend", "playTime": "/StranicaUspehov/Vremya",
                  "massivChisel": [path(k, "Chislo") for k in range(12)],
                  "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/StranicaUspehov/Sovet",
                  "stranicaUspehov": "/StranicaUspehov", "stranicaNastroek": "/StranicaNastroek"}]},
@@ -516,6 +587,7 @@ def ugolok():
 
 if __name__ == "__main__":
     ugolok()
+    keypad_gate()
     main_menu()
     domiki()
     menu_igr()

@@ -216,7 +216,8 @@ def ptici():
         {"name": "Domiki", "children": houses}, {"name": "Ptichki", "children": birds}] + buttons() + [
         # Offered after the finale; rating itself goes through the parental gate.
         {"template": "OkoshkoOcenit", "name": "OkoshkoOcenit"},
-        {"template": "ParentControl", "name": "ParentControl"}]
+        {"template": "ParentControl", "name": "ParentControl"},
+        {"template": "ParentalControl", "name": "ParentalControl"}]
     write(SCENES, "Ptici", {"objects": objs})
 
 

@@ -18,7 +18,8 @@ void Vaz::onDropHere(PointerEvent& e) {
     Cvetok* cvetok = e.dragged->get<Cvetok>();
     if (const CvetokController* c = CC.get(); cvetok && !cvetok->droped && c)
         if (const int otkrito = quiz::openTargets(c->massivVaz); otkrito > 1)
-            cvetok->firstAnswer.answer(cvetok->color, cvetok->color == color, 1.f / static_cast<float>(otkrito));
+            cvetok->firstAnswer.answer(cvetok->color, cvetok->color == color, 1.f / static_cast<float>(otkrito),
+                                       "Cveti");
     if (!cvetok || cvetok->color != color) return;  // its drag end sends it back
 
     if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();

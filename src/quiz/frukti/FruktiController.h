@@ -12,6 +12,7 @@ namespace raduga {
 
 class FruktiController : public quiz::RamkiIgra<FruktiController> {
 public:
+    static constexpr const char* kGame = "Frukti";  ///< the scene, as the progress record names the game
     /// One colour the game asks for.
     struct FruktiISprite {
         MyColors myColor = MyColors::Beli;

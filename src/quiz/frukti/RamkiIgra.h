@@ -49,7 +49,8 @@ public:
         if (ujeNajali || !ramka) return;
         ujeNajali = true;
         if (const auto* e = tekushii(); e && !massivRamok.empty())
-            firstAnswer_.answer(e->myColor, ramka->myColor == e->myColor, 1.f / static_cast<float>(massivRamok.size()));
+            firstAnswer_.answer(e->myColor, ramka->myColor == e->myColor, 1.f / static_cast<float>(massivRamok.size()),
+                                Igra::kGame);
         startSequence(ObrabotatNajatieNaRamku(ramka, ramka->myColor), "ObrabotatNajatieNaRamku");
     }
 

@@ -12,6 +12,7 @@ namespace raduga {
 
 class PredmetiController : public quiz::RamkiIgra<PredmetiController> {
 public:
+    static constexpr const char* kGame = "Predmeti";  ///< the scene, as the progress record names the game
     /// One colour the game asks for.
     struct PredmetiiISprite {
         MyColors myColor = MyColors::Beli;

@@ -18,7 +18,8 @@ void Domik::onDropHere(PointerEvent& e) {
     Ptichka* ptichka = e.dragged->get<Ptichka>();
     if (const PtichkaController* c = PC.get(); ptichka && !ptichka->droped && c)
         if (const int otkrito = quiz::openTargets(c->massivDomikov); otkrito > 1)
-            ptichka->firstAnswer.answer(ptichka->color, ptichka->color == color, 1.f / static_cast<float>(otkrito));
+            ptichka->firstAnswer.answer(ptichka->color, ptichka->color == color, 1.f / static_cast<float>(otkrito),
+                                        "Ptici");
     if (!ptichka || ptichka->color != color) return;  // its drag end sends it back
 
     if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();

@@ -17,11 +17,12 @@ public:
         open_ = true;
     }
     /// Writes the answer if it is the first since `open`; later ones are ignored. `chance` is the
-    /// chance a guess had of being right, so the corner can weigh games with fewer choices honestly.
-    void answer(MyColors colour, bool right, float chance) {
+    /// chance a guess had of being right, so the corner can weigh games with fewer choices honestly;
+    /// `game` is the game's scene, so it can tell the picking games from the sorting ones.
+    void answer(MyColors colour, bool right, float chance, const char* game) {
         if (!open_) return;
         open_ = false;
-        ProgressRecord::zapisat(colour, right, std::max(0.f, Time::now() - openedAt_), chance);
+        ProgressRecord::zapisat(colour, right, std::max(0.f, Time::now() - openedAt_), chance, game);
     }
     bool isOpen() const { return open_; }
 

@@ -121,7 +121,7 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
             nujnix += s->color == e->myColor ? 1 : 0;
         }
     firstAnswer_.answer(e->myColor, sh->color == e->myColor,
-                        vsego > 0 ? static_cast<float>(nujnix) / static_cast<float>(vsego) : 0.f);
+                        vsego > 0 ? static_cast<float>(nujnix) / static_cast<float>(vsego) : 0.f, "Shariki");
     if (sh->color == e->myColor) {
         if (Node* vzriv = sharikExplosion.get()) {
             vzriv->transform().setPosition(sh->transform().position());

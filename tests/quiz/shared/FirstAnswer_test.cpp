@@ -32,6 +32,7 @@ TEST(FirstAnswer, BalloonsKeepTheDealsFirstTapOnly) {
     EXPECT_FALSE(r.otvety(first)[0].pravilno) << "the wrong tap came first";
     EXPECT_GE(r.otvety(first)[0].sekundy, 0.f);
     EXPECT_NEAR(r.otvety(first)[0].shans, shans, 1e-4f) << "the share of balloons of the asked colour";
+    EXPECT_EQ(r.otvety(first)[0].game, "Shariki");
 
     ASSERT_TRUE(g.runUntil([&] { return !g.sc->idetRazdacha && g.asked() != first; }));
     const MyColors second = g.asked();
@@ -44,9 +45,9 @@ TEST(FirstAnswer, BalloonsKeepTheDealsFirstTapOnly) {
     EXPECT_EQ(r.otvety(first).size(), 1u);
 }
 
-class PervyiOtvetRamki : public ::testing::TestWithParam<Igra> {};
+class FirstAnswerFrames : public ::testing::TestWithParam<Igra> {};
 
-TEST_P(PervyiOtvetRamki, AWrongTapThenARightOneCountsAsWrong) {
+TEST_P(FirstAnswerFrames, AWrongTapThenARightOneCountsAsWrong) {
     test::RamkiStage g({.igra = GetParam()});
     ASSERT_TRUE(g.untilDealt());
     const MyColors first = g.asked();
@@ -58,6 +59,7 @@ TEST_P(PervyiOtvetRamki, AWrongTapThenARightOneCountsAsWrong) {
     ASSERT_EQ(r.otvety(first).size(), 1u);
     EXPECT_FALSE(r.otvety(first)[0].pravilno);
     EXPECT_NEAR(r.otvety(first)[0].shans, 1.f / static_cast<float>(g.frames.size()), 1e-4f) << "one frame is right";
+    EXPECT_EQ(gameKind(r.otvety(first)[0].game), GameKind::picking);
 
     ASSERT_TRUE(g.untilDealt());
     const MyColors second = g.asked();
@@ -68,13 +70,13 @@ TEST_P(PervyiOtvetRamki, AWrongTapThenARightOneCountsAsWrong) {
     EXPECT_TRUE(r.otvety(second)[0].pravilno);
 }
 
-INSTANTIATE_TEST_SUITE_P(Igri, PervyiOtvetRamki, ::testing::Values(Igra::Frukti, Igra::Predmeti),
+INSTANTIATE_TEST_SUITE_P(Igri, FirstAnswerFrames, ::testing::Values(Igra::Frukti, Igra::Predmeti),
                          [](const auto& i) { return std::string(test::imya(i.param)); });
 
-class PervyiOtvetPary : public ::testing::TestWithParam<Pary> {};
+class FirstAnswerPairs : public ::testing::TestWithParam<Pary> {};
 
 // Each carried slot is one question: its first drop on a target is its answer.
-TEST_P(PervyiOtvetPary, EachSlotsFirstDropOnATargetCounts) {
+TEST_P(FirstAnswerPairs, EachSlotsFirstDropOnATargetCounts) {
     test::ParyStage g(GetParam());
     ASSERT_TRUE(g.loaded);
     g.untilDealt();
@@ -92,6 +94,7 @@ TEST_P(PervyiOtvetPary, EachSlotsFirstDropOnATargetCounts) {
     auto r = record(g.rt);
     ASSERT_EQ(r.otvety(g.slotColour(0)).size(), 1u);
     EXPECT_FALSE(r.otvety(g.slotColour(0))[0].pravilno) << "the wrong drop came first";
+    EXPECT_EQ(gameKind(r.otvety(g.slotColour(0))[0].game), GameKind::sorting);
     ASSERT_EQ(r.otvety(g.slotColour(1)).size(), 1u);
     EXPECT_TRUE(r.otvety(g.slotColour(1))[0].pravilno);
     EXPECT_TRUE(r.otvety(g.slotColour(2)).empty()) << "not yet carried";
@@ -99,7 +102,7 @@ TEST_P(PervyiOtvetPary, EachSlotsFirstDropOnATargetCounts) {
 
 // The last slot of a deal can only go into the one target left open (the full ones refuse it): that
 // is no answer, or a child who guesses would score well above what guessing earns.
-TEST_P(PervyiOtvetPary, TheLastSlotOfADealHasNoChoiceAndIsNotRecorded) {
+TEST_P(FirstAnswerPairs, TheLastSlotOfADealHasNoChoiceAndIsNotRecorded) {
     test::ParyStage g(GetParam());
     ASSERT_TRUE(g.loaded);
     g.untilDealt();
@@ -113,7 +116,7 @@ TEST_P(PervyiOtvetPary, TheLastSlotOfADealHasNoChoiceAndIsNotRecorded) {
     EXPECT_TRUE(r.otvety(g.slotColour(2)).empty()) << "one open: no choice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Igri, PervyiOtvetPary, ::testing::Values(Pary::Cveti, Pary::Ptici),
+INSTANTIATE_TEST_SUITE_P(Igri, FirstAnswerPairs, ::testing::Values(Pary::Cveti, Pary::Ptici),
                          [](const auto& i) { return std::string(test::imya(i.param)); });
 
 }  // namespace
