@@ -1,6 +1,7 @@
-// Picture bytes as a download brings them: the check before an icon is saved, then the saved file
-// loaded as the main menu and the more-games page load it. Whatever the check passes must load,
-// and whatever decodes must be a PNG of the allowed size with all its pixels.
+// Picture bytes as a download brings them: the check before an icon is saved, the icon made
+// smaller to the side it is kept at, then the saved file loaded as the main menu and the more-games
+// page load it. Whatever the check passes must load, and whatever decodes must be a PNG of the
+// allowed size with all its pixels.
 #include <cmath>
 
 #include "FuzzSupport.h"
@@ -19,6 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               p->rgba.size() != static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height) * 4))
         __builtin_trap();
     if (DataFiles::isPicture(bytes) != p.has_value()) __builtin_trap();
+    // Made smaller for the side an icon is kept at: a PNG the decoder takes again, within the side.
+    const auto fitted = fitPng(bytes, 48);
+    if (fitted.has_value() != p.has_value()) __builtin_trap();
+    if (fitted) {
+        const auto q = decodePng(*fitted);
+        if (!q || q->width > 48 || q->height > 48 || (p->width <= 48 && p->height <= 48 && *fitted != bytes))
+            __builtin_trap();
+    }
     if (!p) return 0;
     if (!DataFiles::write("MoreAppIcon_0.png", bytes)) return 0;
     const Sprite* s = DataFiles::loadSprite("MoreAppIcon_0.png");

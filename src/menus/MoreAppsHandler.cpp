@@ -222,11 +222,12 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
             co_await zhdat(r);
             const HttpResult& res = r->result();
             bool saved = false;
+            std::optional<std::string> icon;
             if (!res.ok)
                 Log::error("MoreAppsPage: WWW error: " + res.error);
-            else if (!DataFiles::isPicture(res.body))
+            else if (!(icon = DataFiles::fitPicture(res.body, kIconSide)))
                 Log::error("MoreAppsPage: WWW error: " + item.IconUrl + " is not a picture");
-            else if (!(saved = DataFiles::write(file, res.body)))
+            else if (!(saved = DataFiles::write(file, *icon)))
                 Log::error("MoreAppsPage: cannot save " + DataFiles::path(file));
             if (!saved) {
                 Log::error("MoreAppsPage: Failded to load image");
@@ -238,6 +239,12 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
             }
             sources[i] = item.IconUrl;
             zapisatIstochniki(sources);
+        } else if (bool madeSmaller = false; !DataFiles::fitSavedPicture(file, kIconSide, madeSmaller)) {
+            Log::error("MoreAppsPage: saved icon " + DataFiles::path(file) +
+                       " is no picture or cannot be made smaller");
+        } else if (madeSmaller) {
+            // A tenth of a second each: the page draws between them.
+            co_await nextFrame();
         }
         if (m_updateSroolView) {
             MoreAppsScrollController* s = scroll();

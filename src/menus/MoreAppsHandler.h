@@ -35,6 +35,10 @@ public:
     static constexpr const char* kIconSourcesFile = "MoreAppIconSources.json";
     static constexpr std::size_t kMaxDescriptorBytes = std::size_t{256} * 1024;
     static constexpr std::size_t kMaxIconBytes = std::size_t{1024} * 1024;
+    /// Longest side an icon is saved at: the row draws it 170 canvas units, 408 pixels on a screen
+    /// 3840 wide. A larger one is made smaller once, as it is saved; kept whole, fifty of them at
+    /// the decoder's limit would hold 800 MB of pixels while the page shows.
+    static constexpr int kIconSide = 512;
     static std::string IconFile(int index) { return "MoreAppIcon_" + std::to_string(index) + ".png"; }
 
     /// The Google page of a game with this package (empty: this game's own), telling the store

@@ -147,6 +147,19 @@ const Sprite* DataFiles::loadSprite(const std::string& name) {
 
 bool DataFiles::isPicture(std::string_view bytes) { return decodePng(bytes).has_value(); }
 
+std::optional<std::string> DataFiles::fitPicture(std::string_view bytes, int side) { return fitPng(bytes, side); }
+
+bool DataFiles::fitSavedPicture(const std::string& name, int side, bool& madeSmaller) {
+    madeSmaller = false;
+    std::string bytes;
+    int w = 0, h = 0;
+    if (!read(name, bytes) || !pngSize(bytes, w, h)) return false;
+    if (w <= side && h <= side) return true;
+    std::optional<std::string> small = fitPng(bytes, side);
+    madeSmaller = small && write(name, *small);
+    return madeSmaller;
+}
+
 std::shared_ptr<HttpRequest> Http::get(const std::string& url, const HttpLimits& limits) {
     Services& s = rt().services();
     if (!s.http) s.http = std::make_unique<HttpClient>();

@@ -3,6 +3,7 @@
 // scenes, assets by name (asset fields of scripts), tweens, physics, input, audio, animation, drawing
 // state, device services, data files and HTTP, with static accessors over the current runtime.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -125,6 +126,14 @@ struct DataFiles {
     /// Bytes that are a PNG (by its signature) and decode whole, at most 2048 px a side; every other
     /// format is refused.
     static bool isPicture(std::string_view bytes);
+    /// Bytes isPicture takes, no larger than `side` pixels on the longer side: as they are when
+    /// within it, else scaled down and written again as PNG. nullopt for bytes isPicture refuses.
+    static std::optional<std::string> fitPicture(std::string_view bytes, int side);
+    /// A saved picture larger than `side` made smaller in its place (one saved while pictures were
+    /// kept at any size they came in); `madeSmaller` says whether it was. Only its header is read
+    /// when it is within the side already. False when it is missing, no picture, or cannot be
+    /// written again.
+    static bool fitSavedPicture(const std::string& name, int side, bool& madeSmaller);
 };
 
 struct Http {

@@ -10,6 +10,7 @@
 #include "menus/MoreAppsScrollController.h"
 #include "platform/core/Trace.h"
 #include "platform/scene/SceneSwitcher.h"
+#include "platform/services/Picture.h"
 #include "support/FrameFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/Pictures.h"
@@ -144,6 +145,39 @@ TEST_F(Page, NewerListWithFewerGamesDeletesTheSurplusIcons) {
     EXPECT_FALSE(has(MoreAppsHandler::IconFile(1)));
     EXPECT_FALSE(has(MoreAppsHandler::IconFile(2)));
     EXPECT_EQ(titles(), std::vector<std::string>{"Новая 0"});
+}
+
+// Icons are saved no larger than the row draws them, proportions kept; a small one as it came.
+// One saved larger by an earlier game is made smaller at the next visit.
+TEST_F(Page, LargeIconsAreSavedAtTheSizeTheyAreDrawn) {
+    save("MoreAppsLumirka.json", descriptor(1, 1, server.url("")));
+    save(MoreAppsHandler::kIconSourcesFile, json{{"0", server.url("/icon_0.png")}}.dump());
+    save(MoreAppsHandler::IconFile(0), test::pngOf(1600, 1600));
+    server.serve("/MoreAppsLumirka.json", descriptor(2, 3, server.url("")), "application/json");
+    server.serve("/icon_0.png", test::pngOf(2048, 2048), "image/png");
+    server.serve("/icon_1.png", test::pngOf(2048, 1024), "image/png");
+    server.serve("/icon_2.png", test::pngOf(90, 64), "image/png");
+    server.start();
+    open();
+    rt.frames(1);
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngSize(read(MoreAppsHandler::IconFile(0)), w, h));
+    EXPECT_EQ(w, MoreAppsHandler::kIconSide) << "the icon saved earlier, made smaller in its place";
+    settle();
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{512, 512}, {512, 256}, {90, 64}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string bytes = read(MoreAppsHandler::IconFile(i));
+        ASSERT_TRUE(pngSize(bytes, w, h)) << i;
+        EXPECT_EQ(w, sizes[i].w) << i;
+        EXPECT_EQ(h, sizes[i].h) << i;
+        EXPECT_TRUE(DataFiles::isPicture(bytes)) << i;
+    }
+    EXPECT_EQ(read(MoreAppsHandler::IconFile(2)), test::pngOf(90, 64)) << "a small one saved as it came";
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Игра 0", "Игра 1", "Игра 2"}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // A newer list whose icons do not all arrive: its rows never show the old games' icons, and a

@@ -1,8 +1,12 @@
 #include "platform/services/Picture.h"
 
 #include <stb_image.h>
+#include <stb_image_resize.h>
+#include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -67,6 +71,26 @@ std::optional<PicturePixels> decodePng(std::string_view bytes, int maxSide) {
     p.rgba.assign(px, px + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(px);
     return p;
+}
+
+std::optional<std::string> fitPng(std::string_view bytes, int side) {
+    std::optional<PicturePixels> p = decodePng(bytes);
+    if (!p || side < 1) return std::nullopt;
+    const int longer = std::max(p->width, p->height);
+    if (longer <= side) return std::string(bytes);
+    const double k = static_cast<double>(side) / longer;
+    const int w = std::max(1, static_cast<int>(std::lround(p->width * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(p->height * k)));
+    std::vector<std::uint8_t> small(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    // In linear light and weighted by alpha, as the picture would look drawn at that size.
+    if (!stbir_resize_uint8_srgb(p->rgba.data(), p->width, p->height, 0, small.data(), w, h, 0, 4, 3, 0))
+        return std::nullopt;
+    std::string out;
+    auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &out, w, h, 4, small.data(), w * 4)) return std::nullopt;
+    return out;
 }
 
 }  // namespace raduga

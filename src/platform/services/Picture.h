@@ -4,6 +4,7 @@
 // file go through this one decoder, so what was checked is what is drawn.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,5 +26,10 @@ bool pngSize(std::string_view bytes, int& width, int& height, int maxSide = kMax
 
 /// The whole PNG decoded; nullopt for any other format, a damaged or cut-short file, or one past `maxSide`.
 std::optional<PicturePixels> decodePng(std::string_view bytes, int maxSide = kMaxPictureSide);
+
+/// A PNG that decodePng takes, made no larger than `side` on its longer side: the bytes as they
+/// are when it is within that, else the picture scaled down (its proportions kept) and written
+/// again as PNG. nullopt for bytes decodePng refuses.
+std::optional<std::string> fitPng(std::string_view bytes, int side);
 
 }  // namespace raduga

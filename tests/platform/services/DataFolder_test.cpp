@@ -105,3 +105,61 @@ TEST(Picture, DecodesPngAndRefusesEveryOtherFormat) {
     EXPECT_FALSE(decodePng(test::pngOf(64, 64), 32)) << "over the side limit";
     EXPECT_FALSE(pngSize(test::pngOf(64, 64), w, h, 32));
 }
+
+namespace {
+// Left half red, right half see-through blue: where the halves land shows the scaling.
+std::string halves(int w, int h) {
+    std::vector<unsigned char> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p =
+                &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+            const bool left = x < w / 2;
+            p[0] = left ? 230 : 0;
+            p[1] = 0;
+            p[2] = left ? 0 : 220;
+            p[3] = left ? 255 : 100;
+        }
+    std::string out;
+    stbi_write_png_to_func(test::appendTo, &out, w, h, 4, px.data(), w * 4);
+    return out;
+}
+}  // namespace
+
+// A picture larger than the side is made smaller, its proportions, colours and see-through parts
+// kept; one within it is left byte for byte; what the decoder refuses stays refused.
+TEST(Picture, FitsLargerPicturesToTheSide) {
+    struct Case {
+        const char* what;
+        int w, h, fitW, fitH;
+    };
+    for (const Case& c : {Case{"square at the limit", 2048, 2048, 512, 512}, Case{"wide", 2048, 1024, 512, 256},
+                          Case{"thin and tall", 6, 2048, 2, 512}, Case{"one side over", 600, 100, 512, 85},
+                          Case{"within", 300, 200, 300, 200}, Case{"at the side", 512, 300, 512, 300}}) {
+        const std::string bytes = halves(c.w, c.h);
+        std::optional<std::string> fitted = fitPng(bytes, 512);
+        ASSERT_TRUE(fitted) << c.what;
+        if (c.w <= 512 && c.h <= 512) {
+            EXPECT_EQ(*fitted, bytes) << c.what << ": left as it is";
+        }
+        auto p = decodePng(*fitted);
+        ASSERT_TRUE(p) << c.what << ": a PNG the decoder takes";
+        EXPECT_EQ(p->width, c.fitW) << c.what;
+        EXPECT_EQ(p->height, c.fitH) << c.what;
+        const auto at = [&](int x, int y) {
+            return &p->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p->width) +
+                             static_cast<std::size_t>(x)) *
+                            4];
+        };
+        if (p->width < 8) continue;
+        const unsigned char* red = at(1, p->height / 2);
+        const unsigned char* blue = at(p->width - 2, p->height / 2);
+        EXPECT_NEAR(red[0], 230, 2) << c.what;
+        EXPECT_NEAR(red[3], 255, 1) << c.what;
+        EXPECT_NEAR(blue[2], 220, 2) << c.what << ": a see-through colour stays itself";
+        EXPECT_NEAR(blue[3], 100, 2) << c.what;
+    }
+    for (const auto& [kind, bytes] : test::otherFormats()) EXPECT_FALSE(fitPng(bytes, 512)) << kind;
+    EXPECT_FALSE(fitPng(test::pngOf(4096, 8), 512)) << "past the decoder's limit";
+    EXPECT_FALSE(fitPng(test::pngOf(8, 8), 0));
+}
