@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target (scene, anim, svg, prefs, scenario, date, picture, progress, moreapps,
-# options, prefvalues, android, ogg, wav, raster, mixer, font; or all but font) for SECONDS each,
+# options, prefvalues, android, ogg, wav, raster, mixer, font; or all) for SECONDS each,
 # seeded from the shipped files, in the sanitizer build build-fuzz (clang). A finding stops the
 # run with the failing input saved in build-fuzz/findings/ and a non-zero exit.
 #   scripts/fuzz.sh scene 600      scripts/fuzz.sh all 5
@@ -9,14 +9,10 @@ cd "$(dirname "$0")/.."
 name="${1:?usage: scripts/fuzz.sh NAME|all SECONDS}"
 secs="${2:?usage: scripts/fuzz.sh NAME|all SECONDS}"
 [[ "$secs" =~ ^[0-9]+$ ]] || { echo "fuzz: SECONDS must be a whole number" >&2; exit 2; }
-all=(scene anim svg prefs scenario date picture progress moreapps options prefvalues android ogg wav raster mixer)
-# Run by name only, not in `all`: a damaged font makes the text cache render a line at the size the
-# font's own metrics claim (a gigabyte's surface for one caption), found in seconds, so CI's short
-# run would fail on it until the cache checks a line's size before it renders it.
-alone=(font)
+all=(scene anim svg prefs scenario date picture progress moreapps options prefvalues android ogg wav raster mixer font)
 if [ "$name" = all ]; then targets=("${all[@]}"); else targets=("$name"); fi
 for t in "${targets[@]}"; do
-  [[ " ${all[*]} ${alone[*]} " == *" $t "* ]] || { echo "fuzz: no target $t (one of ${all[*]} ${alone[*]})" >&2; exit 2; }
+  [[ " ${all[*]} " == *" $t "* ]] || { echo "fuzz: no target $t (one of ${all[*]})" >&2; exit 2; }
 done
 jobs="${FUZZ_JOBS:-4}"
 CXX=clang++-14 CC=clang-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -21,8 +21,9 @@ constexpr std::size_t kCropBytes = std::size_t{1} << 22;  // pictures larger tha
 // a screenful of ground on a large screen (1920 x 1200 and up), for about a millisecond more a
 // frame to copy it. Smaller screens keep full colour and the cheaper copy.
 constexpr std::size_t kHalfDepthBytes = std::size_t{8} << 20;
-constexpr int kMaxWhole = 4096;                           // longest side of a raster made whole
-constexpr int kMaxRegioned = 16384;                       // ... and of one made only where it shows
+constexpr int kMaxWhole = 4096;      // longest side of a raster made whole
+constexpr int kMaxRegioned = 16384;  // ... and of one made only where it shows
+constexpr int kMaxTextSide = 8192;   // a line of text measured larger (a damaged font's metrics) is not rendered
 constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
 constexpr double kUploadMs = 1.0;         // main-thread time per frame for uploading what the workers made
 constexpr double kBetweenFramesMs = 6.0;  // without threads: main-thread time per frame for making pictures

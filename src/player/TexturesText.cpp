@@ -64,10 +64,16 @@ SDL_Texture* Textures::text(const std::string& utf8, int px, bool bold, int& w, 
     sizes.push_back(key);
     ++textsMade_;
     Entry e;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    // Measured first: a font whose metrics claim a line of tens of thousands of pixels would have
+    // the renderer allocate gigabytes for one caption.
+    int mw = 0, mh = 0;
+    const bool sane =
+        TTF_SizeUTF8(f, utf8.c_str(), &mw, &mh) == 0 && mw >= 0 && mh >= 0 && mw <= kMaxTextSide && mh <= kMaxTextSide;
+    SDL_Surface* surf = sane ? TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!surf) {
-        // Only blanks: nothing to draw, but the run still takes its width.
-        TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
+        // Only blanks (or a line too large to render): nothing to draw, but the run takes its width.
+        w = sane ? mw : 0;
+        h = sane ? mh : 0;
         e = textEntry(nullptr, w, h, frame_);
     } else {
         e = textEntry(SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h, frame_);

@@ -407,6 +407,29 @@ TEST_F(Pictures, IconsAreDrawnFromTheirPngAndNothingElse) {
     }
 }
 
+// A damaged font whose metrics claim a line tens of thousands of pixels long (found by fuzzing)
+// draws nothing rather than a gigabyte's surface for one caption.
+TEST(TextCache, ALineTooLargeToRenderDrawsNothing) {
+    TTF_Init();
+    const fs::path dir = test::tempDir("fonts");
+    fs::create_directories(dir);
+    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+        fs::copy_file(fs::path(RADUGA_SOURCE_DIR) / "tests/assets/fonts/huge-line.ttf", dir / name);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
+    {
+        Textures tex(r, dir.string());
+        int w = -1, h = -1;
+        EXPECT_EQ(tex.text("Красный", 84, true, w, h), nullptr);
+        EXPECT_LE(w, 8192);
+        EXPECT_LE(h, 8192);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(screen);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 }  // namespace
 }  // namespace raduga
 #endif
