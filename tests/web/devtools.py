@@ -36,8 +36,12 @@ class Browser:
             args.append("--no-sandbox")
         args.append("about:blank")
         # A session of its own: closing ends its helper processes too, which write into the profile.
+        # Its temporary files (the singleton socket's folder) inside the profile, which goes with it.
+        tmp = os.path.join(self.profile, "tmp")
+        os.makedirs(tmp)
+        env = dict(os.environ, TMPDIR=tmp)
         self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                     start_new_session=True)
+                                     start_new_session=True, env=env)
         self.errors = []
         self.console = []
         self._next = 0
