@@ -144,7 +144,7 @@ void Ugolok::pokazatStranicu() {
 
 void Ugolok::update() {
     if (!sbrositZaprosheno_.exchange(false)) return;
-    ProgressRecord::shared().sbrosit();
+    ProgressRecord::shared().clear();
     Pokazat();
 }
 
@@ -168,8 +168,8 @@ void Ugolok::Pokazat() {
     for (int i = 0; i < kColorCount; ++i) {
         const auto c = static_cast<MyColors>(i);
         const auto k = static_cast<std::size_t>(i);
-        picking[k] = r.znanie(c, GameKind::picking);
-        sorting[k] = r.znanie(c, GameKind::sorting);
+        picking[k] = r.knowledge(c, GameKind::picking);
+        sorting[k] = r.knowledge(c, GameKind::sorting);
         pickingAnswers[k] = r.answers(c, GameKind::picking);
         sortingAnswers[k] = r.answers(c, GameKind::sorting);
         // A colour is as known as its weaker kind: one found among balloons but never sorted onto its
@@ -177,8 +177,8 @@ void Ugolok::Pokazat() {
         const bool p = pickingAnswers[k] >= kMaloDannix, s = sortingAnswers[k] >= kMaloDannix;
         znanie[k] = p && s ? std::min(picking[k], sorting[k]) : p ? picking[k] : s ? sorting[k] : 0.f;
         otvetov[k] = std::max(pickingAnswers[k], sortingAnswers[k]);
-        pravilnix[k] = p && (!s || picking[k] <= sorting[k]) ? r.pravilnix(c, GameKind::picking)
-                                                             : r.pravilnix(c, GameKind::sorting);
+        pravilnix[k] = p && (!s || picking[k] <= sorting[k]) ? r.rightAnswers(c, GameKind::picking)
+                                                             : r.rightAnswers(c, GameKind::sorting);
     }
     poryadok = uporyadochit(znanie, otvetov);
     const std::int64_t now = Platform::clock().nowLocal();

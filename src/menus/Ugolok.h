@@ -64,7 +64,7 @@ public:
     /// The rows' order: colours with enough answers by share of right ones, lowest first (fewer
     /// answers first on a tie); then those with too few, fewest first; the palette order breaks ties.
     static std::vector<MyColors> uporyadochit(const std::vector<int>& prav, const std::vector<int>& vsego);
-    /// The same by a share of each colour's own (ProgressRecord::znanie).
+    /// The same by a share of each colour's own (ProgressRecord::knowledge).
     static std::vector<MyColors> uporyadochit(const std::vector<float>& dolya, const std::vector<int>& vsego);
     static std::string sovetText(const std::vector<MyColors>& poryadok, const std::vector<int>& prav,
                                  const std::vector<int>& vsego);

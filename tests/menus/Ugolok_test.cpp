@@ -23,7 +23,7 @@ const std::int64_t kDen = *Clock::parseIso("2026-12-23T10:00:00");
 
 void zapisat(const std::string& dataDir, MyColors c, int prav, int vsego, const char* game = "Shariki") {
     ProgressRecord r(dataDir + "/" + ProgressRecord::kFile);
-    for (int i = 0; i < vsego; ++i) r.dobavit(c, i < prav, 2, kDen + i, 0, game);
+    for (int i = 0; i < vsego; ++i) r.add(c, i < prav, 2, kDen + i, 0, game);
 }
 
 TEST(Ugolok, LeastKnownFirstThenTooFewAnswersWithASuggestion) {
@@ -90,8 +90,8 @@ TEST(Ugolok, AGuessIsNotShownAsKnowing) {
     test::GameRuntime rt;
     {
         ProgressRecord r(rt.dataDir + "/" + ProgressRecord::kFile);
-        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Krasni, i % 2 == 0, 2, kDen + i, 0.5f, "Ptici");
-        for (int i = 0; i < 6; ++i) r.dobavit(MyColors::Sini, true, 2, kDen + i, 0.25f, "Predmeti");
+        for (int i = 0; i < 6; ++i) r.add(MyColors::Krasni, i % 2 == 0, 2, kDen + i, 0.5f, "Ptici");
+        for (int i = 0; i < 6; ++i) r.add(MyColors::Sini, true, 2, kDen + i, 0.25f, "Predmeti");
     }
     ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
     rt.frames(2);
@@ -149,7 +149,7 @@ TEST(Ugolok, ResetEmptiesTheRecordOnlyAfterItsConfirmation) {
         ASSERT_TRUE(rt.device().answerDialog(answer));
         rt.frames(2);
         const bool sbrosheno = std::string(answer) == "positive";
-        EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Krasni).size(), sbrosheno ? 0u : 6u) << answer;
+        EXPECT_EQ(ProgressRecord(path).lastAnswers(MyColors::Krasni).size(), sbrosheno ? 0u : 6u) << answer;
         EXPECT_EQ(u->otvetov[static_cast<std::size_t>(toIndex(MyColors::Krasni))], sbrosheno ? 0 : 6) << answer;
     }
 }
@@ -234,9 +234,9 @@ TEST(Ugolok, WeeklyBarsShowEachWeekAndLeaveThinWeeksEmpty) {
     const std::int64_t now = Platform::clock().nowLocal();
     {
         ProgressRecord r(rt.dataDir + "/" + ProgressRecord::kFile);
-        for (int i = 0; i < 4; ++i) r.dobavit(MyColors::Krasni, i < 1, 2, now - 14 * 86400, 0.25f, "Shariki");
-        for (int i = 0; i < 2; ++i) r.dobavit(MyColors::Krasni, true, 2, now - 7 * 86400, 0.25f, "Shariki");
-        for (int i = 0; i < 4; ++i) r.dobavit(MyColors::Krasni, true, 2, now, 0.25f, "Shariki");
+        for (int i = 0; i < 4; ++i) r.add(MyColors::Krasni, i < 1, 2, now - 14 * 86400, 0.25f, "Shariki");
+        for (int i = 0; i < 2; ++i) r.add(MyColors::Krasni, true, 2, now - 7 * 86400, 0.25f, "Shariki");
+        for (int i = 0; i < 4; ++i) r.add(MyColors::Krasni, true, 2, now, 0.25f, "Shariki");
     }
     ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
     rt.frames(2);
