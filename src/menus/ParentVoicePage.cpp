@@ -1,7 +1,7 @@
 #include "menus/ParentVoicePage.h"
 
 #include "conventions/ParentVoice.h"
-#include "menus/Ugolok.h"
+#include "menus/ParentCorner.h"
 
 namespace raduga {
 
@@ -111,7 +111,7 @@ void ParentVoiceRow::begin() {
     if (SoundPlayer* a = player.get()) a->stop();
     recording = true;
     startedAt_ = Time::now();
-    if (p) p->say("Говорите: «" + Ugolok::imya(colour) + "»");
+    if (p) p->say("Говорите: «" + ParentCorner::colourName(colour) + "»");
     refresh();
 }
 
@@ -125,7 +125,7 @@ void ParentVoiceRow::finish() {
     switch (ParentVoice::save(colour, heard, mic.rate())) {
         case ParentVoice::Outcome::Saved:
             if (first) ParentVoice::setOn(true);
-            line = "Записано: «" + Ugolok::imya(colour) + "»";
+            line = "Записано: «" + ParentCorner::colourName(colour) + "»";
             // Heard back at once, whatever the switch says, so the grown-up knows the take.
             if (const SoundClip* c = ParentVoice::recording(colour))
                 if (SoundPlayer* a = player.get()) a->playOver(c);
@@ -165,7 +165,7 @@ void ParentVoiceRow::Delete() {
     if (recording) return;
     ParentVoice::remove(colour);
     if (ParentVoicePage* p = pageScript()) {
-        p->say("Запись удалена: «" + Ugolok::imya(colour) + "»");
+        p->say("Запись удалена: «" + ParentCorner::colourName(colour) + "»");
         p->refresh();
     } else {
         refresh();
