@@ -28,7 +28,7 @@ void registerMenusScripts() {
     r.add<SliderManager>("SliderManager");
     r.add<MySliderMenu>("MySliderMenu");
     r.add<ParentControl>("ParentControl");
-    r.add<ZaslonFona>("ZaslonFona");
+    r.add<BlockingBackdrop>("BlockingBackdrop");
     r.add<ParentalControl>("ParentalControl");
     r.add<OkoshkoOcenit>("OkoshkoOcenit");
     setRatingOffer(&OkoshkoOcenit::PokazatOkoshkoOcenit);

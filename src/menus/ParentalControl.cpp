@@ -10,7 +10,7 @@ void ParentalControl::start() { aus_ = node()->get<SoundPlayer>(); }
 
 void ParentalControl::onRemoved() { instance_.clearIf(this); }
 
-void ParentalControl::zvuk(const SoundClip* c) {
+void ParentalControl::playClip(const SoundClip* c) {
     if (SoundPlayer* a = aus_.get(); a && c) a->playOver(c);
 }
 
@@ -23,7 +23,7 @@ void ParentalControl::Pokazat(Node* target) {
         Tween::cancel(w);
         Tween::scale(w, {1, 1, 1}, 0.6f).curve(Ease::OutBack);
     }
-    zvuk(popClip);
+    playClip(popClip);
 }
 
 void ParentalControl::NoviVopros() {
@@ -44,7 +44,7 @@ void ParentalControl::NajaliKnopku(int cifra) {
     if (ujeNajali) return;
     if (cifra >= 0 && static_cast<std::size_t>(cifra) < knopki.size())
         if (Node* k = knopki[static_cast<std::size_t>(cifra)].get()) Tween::scale(k, scale, 0.1f).pingPong(1);
-    zvuk(buttonClip);
+    playClip(buttonClip);
     if (pervayaCifra < 0) {
         pervayaCifra = cifra;
         if (Text* t = otvet.get()) t->text = std::to_string(pervayaCifra);
@@ -55,10 +55,10 @@ void ParentalControl::NajaliKnopku(int cifra) {
         pervayaCifra = pervayaCifra * 10 + cifra;
         if (Text* t = otvet.get()) t->text = std::to_string(pervayaCifra);
     }
-    startSequence(Proverit(), "Proverit");
+    startSequence(Judge(), "Judge");
 }
 
-Sequence ParentalControl::Proverit() {
+Sequence ParentalControl::Judge() {
     if (pervayaCifra == verniOtvet) {
         if (Text* t = otvet.get()) t->color = {0, 1, 0, 1};
         co_await wait(0.5f);
@@ -72,7 +72,7 @@ Sequence ParentalControl::Proverit() {
 }
 
 void ParentalControl::NajaliZakrit() {
-    zvuk(popClip);
+    playClip(popClip);
     Node* w = okno.get();
     if (!w) {
         Skrit();

@@ -45,8 +45,8 @@ public:
     static void reflect(TypeBuilder<ParentalControl>& t);
 
 private:
-    Sequence Proverit();
-    void zvuk(const SoundClip* c);
+    Sequence Judge();
+    void playClip(const SoundClip* c);
     Ref<SoundPlayer> aus_;
     static inline SingletonRef<ParentalControl> instance_;
 };

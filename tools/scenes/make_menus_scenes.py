@@ -146,7 +146,7 @@ def keypad_gate():
         "children": [
             {"name": "Fon", "active": False, "components": [
                 {"type": "Image", "color": [0.12, 0.1, 0.22, 0.6], "size": [6000, 4000]},
-                {"type": "ZaslonFona"}]},
+                {"type": "BlockingBackdrop"}]},
             {"name": "Okno", "active": False, "components": [
                 {"type": "Image", "sprite": "art:parent/okno", "size": [1000, 760]}],
              "children": [text("Zagolovok", "Для взрослых", 0, 56, y=300),
