@@ -8,7 +8,7 @@
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNol{0, 0, 0};
+constexpr Vec3 kZero{0, 0, 0};
 constexpr float kPauseBeforeDeal = 0.5f;
 constexpr float kVyezd = 0.5f;  // a slot sliding in, and the step between two slots
 constexpr float kPosleVyezda = 0.5f;
@@ -25,7 +25,7 @@ void CvetokController::start() {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
                 cvetStartPos[k] = c->transform().position();
-                c->mesto = cvetStartPos[k];
+                c->rowPlace = cvetStartPos[k];
                 c->transform().setPosition(cvetHidePos);
             }
         if (k < massivVaz.size())
@@ -127,8 +127,8 @@ Sequence CvetokController::ZakonchitIgru() {
     ubratRazdachu();
     co_await wait(kUhod);
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
-    co_await quiz::ZakonchitIgru(chasti);
+    quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(parts);
 }
 
 void CvetokController::reflect(TypeBuilder<CvetokController>& t) {

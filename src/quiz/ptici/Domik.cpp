@@ -7,7 +7,7 @@
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNol{0, 0, 0};
+constexpr Vec3 kZero{0, 0, 0};
 constexpr float kPolet = 0.3f;  // into the entrance, shrinking away on the way
 }  // namespace
 
@@ -29,7 +29,7 @@ void Domik::onDropHere(PointerEvent& e) {
     Node* slot = ptichka->node();
     const Vec3 vhod = glaza ? glaza->transform().position() : transform().position();
     Tween::move(slot, vhod, kPolet);
-    Tween::scale(slot, kNol, kPolet).then(this, "PokazatGlaza");
+    Tween::scale(slot, kZero, kPolet).then(this, "PokazatGlaza");
 
     if (SoundPlayer* a = aus.get()) a->play();
     if (PtichkaController* c = PC.get()) c->ProveritFinish(color);

@@ -9,10 +9,10 @@
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNol{0, 0, 0};
-constexpr Vec3 kEdinica{1, 1, 1};
+constexpr Vec3 kZero{0, 0, 0};
+constexpr Vec3 kFull{1, 1, 1};
 constexpr float kPauzaPeredRazdachei = 0.5f;
-constexpr float kRost = 0.4f;  // a house or a bird growing in, and the step between two of them
+constexpr float kGrowTime = 0.4f;  // a house or a bird growing in, and the step between two of them
 constexpr float kPosleRosta = 0.5f;
 constexpr float kPoslePohvali = 0.7f;
 constexpr float kUhodDomika = 0.4f;  // houses shrink one after another, this far apart
@@ -54,16 +54,16 @@ Sequence PtichkaController::NovayaRazdacha() {
         if (Domik* d = massivDomikov[i].get()) {
             d->color = e.color;
             d->SetColor(e.domColor);
-            Tween::scale(d->node(), kEdinica, kRost).curve(Ease::OutBack);
+            Tween::scale(d->node(), kFull, kGrowTime).curve(Ease::OutBack);
         }
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
-        co_await wait(kRost);
+        co_await wait(kGrowTime);
     }
     for (std::size_t j = 0; j < quiz::kPairsPerDeal && j < massivPtichek.size(); ++j) {
         if (Ptichka* p = massivPtichek[j].get())
-            Tween::scale(p->node(), j < ptichkaScale.size() ? ptichkaScale[j] : kEdinica, kRost).curve(Ease::OutBack);
+            Tween::scale(p->node(), j < ptichkaScale.size() ? ptichkaScale[j] : kFull, kGrowTime).curve(Ease::OutBack);
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
-        co_await wait(kRost);
+        co_await wait(kGrowTime);
     }
     co_await wait(kPosleRosta);
     for (auto& r : massivPtichek)
@@ -103,7 +103,7 @@ void PtichkaController::ubratRazdachu() {
     for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         if (i < massivDomikov.size())
             if (Domik* d = massivDomikov[i].get())
-                Tween::scale(d->node(), kNol, kUhodDomika)
+                Tween::scale(d->node(), kZero, kUhodDomika)
                     .curve(Ease::InBack)
                     .after(kUhodDomika * static_cast<float>(i));
         if (i < massivPtichek.size())
@@ -119,8 +119,8 @@ Sequence PtichkaController::ZakonchitIgru() {
     ubratRazdachu();
     co_await wait(kUhodDomika * static_cast<float>(quiz::kPairsPerDeal));
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
-    co_await quiz::ZakonchitIgru(chasti);
+    quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(parts);
     PokazatOkoshkoOcenit();
 }
 

@@ -7,14 +7,14 @@
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNol{0, 0, 0};
-constexpr Vec3 kEdinica{1, 1, 1};
+constexpr Vec3 kZero{0, 0, 0};
+constexpr Vec3 kFull{1, 1, 1};
 
 // Deal.
 constexpr float kPauseBeforeDeal = 0.5f;
 constexpr float kRostSharika = 0.4f;
 constexpr float kShagPoyavleniya = 0.2f;  // one balloon pops in every 0.2 s
-constexpr float kRostNadpisi = 0.8f;
+constexpr float kLabelGrowTime = 0.8f;
 constexpr float kDoNachalaIgri = 2.0f;  // after the label: taps count 2.5 s into a deal
 
 // End of a deal.
@@ -31,7 +31,7 @@ void SharikiController::start() {
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-const SharikISprite* SharikiController::tekushii() const {
+const SharikISprite* SharikiController::currentDeal() const {
     if (tekIndex < 0 || tekIndex >= static_cast<int>(massivSpritov.size())) return nullptr;
     return &massivSpritov[static_cast<std::size_t>(tekIndex)];
 }
@@ -75,15 +75,15 @@ Sequence SharikiController::NovayaRazdacha() {
     for (int i = 0; i < static_cast<int>(massivSharikov.size()); ++i) {
         Sharik* sh = massivSharikov[static_cast<std::size_t>(i)].get();
         if (!sh) continue;
-        const float zaderjka = kShagPoyavleniya * static_cast<float>(i);
-        Tween::scale(sh->node(), kEdinica, kRostSharika).curve(Ease::OutBack).after(zaderjka);
-        sh->PlayPop(zaderjka);
+        const float delay = kShagPoyavleniya * static_cast<float>(i);
+        Tween::scale(sh->node(), kFull, kRostSharika).curve(Ease::OutBack).after(delay);
+        sh->PlayPop(delay);
     }
 
-    if (Text* t = colorText.get(); t && tekushii()) {
-        t->text = tekushii()->colorText;
-        quiz::tintLabel(*t, tekushii()->sharColor, obvodkaSceny_);
-        Tween::scale(t->node(), kEdinica, kRostNadpisi).curve(Ease::OutBack);
+    if (Text* t = colorText.get(); t && currentDeal()) {
+        t->text = currentDeal()->colorText;
+        quiz::tintLabel(*t, currentDeal()->sharColor, sceneOutline_);
+        Tween::scale(t->node(), kFull, kLabelGrowTime).curve(Ease::OutBack);
     }
 
     co_await wait(kDoNachalaIgri);
@@ -95,22 +95,22 @@ Sequence SharikiController::NovayaRazdacha() {
 
 Sequence SharikiController::OzvuchitZadachu() {
     // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
-    const SharikISprite* e = tekushii();
+    const SharikISprite* e = currentDeal();
     const int cvet = e ? static_cast<int>(e->myColor) : -1;
-    const SoundClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
-                                     ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
-                                     : nullptr;
+    const SoundClip* colourName = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
+                                      ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
+                                      : nullptr;
 
     igrat(naidiClip);
     co_await wait(naidiClip ? naidiClip->length : 0.f);
-    igrat(imyaCveta);
-    co_await wait(imyaCveta ? imyaCveta->length : 0.f);
+    igrat(colourName);
+    co_await wait(colourName ? colourName->length : 0.f);
     igrat(sharikiClip);
 }
 
 void SharikiController::NajaliNaSharik(Sharik* sh) {
     if (idetRazdacha || !sh) return;
-    const SharikISprite* e = tekushii();
+    const SharikISprite* e = currentDeal();
     if (!e) return;
 
     // The chance of the deal's first tap, the one that counts: every balloon is still there then.
@@ -156,7 +156,7 @@ Sequence SharikiController::ZakonchitRazdachu() {
         co_return;
     }
 
-    if (Text* t = colorText.get()) Tween::scale(t->node(), kNol, kUmenshenieNadpisi).curve(Ease::InBack);
+    if (Text* t = colorText.get()) Tween::scale(t->node(), kZero, kUmenshenieNadpisi).curve(Ease::InBack);
 
     for (std::size_t i = 0; i < massivSharikov.size(); ++i) {
         Sharik* sh = massivSharikov[i].get();
@@ -165,9 +165,9 @@ Sequence SharikiController::ZakonchitRazdachu() {
             co_await wait(kShagUmensheniya);
             // The balloon may have gone with its scene while we waited.
             if (Sharik* still = massivSharikov[i].get())
-                Tween::scale(still->node(), kNol, kUmenshenieSharika).curve(Ease::InBack);
+                Tween::scale(still->node(), kZero, kUmenshenieSharika).curve(Ease::InBack);
         } else {
-            sh->transform().setLocalScale(kNol);
+            sh->transform().setLocalScale(kZero);
         }
     }
 
@@ -181,8 +181,8 @@ Sequence SharikiController::ZakonchitRazdachu() {
 
 Sequence SharikiController::ZakonchitIgru() {
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
-    co_await quiz::ZakonchitIgru(chasti);
+    quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(parts);
 }
 
 void SharikiController::reflect(TypeBuilder<SharikiController>& t) {

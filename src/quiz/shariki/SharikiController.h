@@ -54,10 +54,10 @@ public:
     static void reflect(TypeBuilder<SharikiController>& t);
 
 private:
-    const SharikISprite* tekushii() const;
+    const SharikISprite* currentDeal() const;
     void igrat(const SoundClip* c);
     quiz::FirstAnswer firstAnswer_;      ///< the deal's first tap, for the parent's corner
-    std::optional<Color> obvodkaSceny_;  ///< the label's outline as the scene set it
+    std::optional<Color> sceneOutline_;  ///< the label's outline as the scene set it
 };
 
 }  // namespace raduga

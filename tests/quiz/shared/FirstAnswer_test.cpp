@@ -4,7 +4,7 @@
 
 #include "conventions/ProgressRecord.h"
 #include "quiz/cveti/ParyStage.h"
-#include "quiz/frukti/RamkiStage.h"
+#include "quiz/frukti/FrameGameStage.h"
 #include "quiz/shariki/SharikiStage.h"
 
 using namespace raduga;
@@ -48,7 +48,7 @@ TEST(FirstAnswer, BalloonsKeepTheDealsFirstTapOnly) {
 class FirstAnswerFrames : public ::testing::TestWithParam<Igra> {};
 
 TEST_P(FirstAnswerFrames, AWrongTapThenARightOneCountsAsWrong) {
-    test::RamkiStage g({.igra = GetParam()});
+    test::FrameGameStage g({.igra = GetParam()});
     ASSERT_TRUE(g.untilDealt());
     const MyColors first = g.asked();
     g.tap(g.wrong());

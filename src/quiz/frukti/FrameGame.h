@@ -9,18 +9,18 @@
 #include "frame/MyColors.h"
 #include "frame/TaskReminder.h"
 #include "platform/Api.h"
+#include "quiz/frukti/FrameRow.h"
 #include "quiz/frukti/RamkaFrukta.h"
-#include "quiz/frukti/Ramki.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/FirstAnswer.h"
 #include "quiz/shared/Shuffle.h"
 
 namespace raduga::quiz {
 
-/// `Igra` gives `razdachi()` (its deals), `zadachaClip()` and `posleCvetaClip()` (said before and after the
-/// colour's name) and `kOtvetPrerivaetZadachu` (an answer silences the rest of the task).
-template <class Igra>
-class RamkiIgra : public Script {
+/// `Game` gives `deals()` (its deals), `taskClip()` and `afterColourClip()` (said before and after the
+/// colour's name) and `kAnswerStopsTask` (an answer silences the rest of the task).
+template <class Game>
+class FrameGame : public Script {
 public:
     // Scene-set.
     Ref<Text> nazvanieCveta;
@@ -48,43 +48,43 @@ public:
     void NajaliNaRamku(RamkaFrukta* ramka) {
         if (ujeNajali || !ramka) return;
         ujeNajali = true;
-        if (const auto* e = tekushii(); e && !massivRamok.empty())
+        if (const auto* e = currentDeal(); e && !massivRamok.empty())
             firstAnswer_.answer(e->myColor, ramka->myColor == e->myColor, 1.f / static_cast<float>(massivRamok.size()),
-                                Igra::kGame);
+                                Game::kGame);
         startSequence(ObrabotatNajatieNaRamku(ramka, ramka->myColor), "ObrabotatNajatieNaRamku");
     }
 
     Sequence OzvuchitZadachu() {
         // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
-        const auto* e = tekushii();
+        const auto* e = currentDeal();
         const int cvet = e ? toIndex(e->myColor) : -1;
-        const SoundClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
-                                         ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
-                                         : nullptr;
-        const SoundClip* zadacha = igra().zadachaClip();
-        igrat(zadacha);
-        co_await wait(zadacha ? zadacha->length : 0.f);
-        igrat(imyaCveta);
-        co_await wait(imyaCveta ? imyaCveta->length : 0.f);
-        igrat(igra().posleCvetaClip());
+        const SoundClip* colourName = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
+                                          ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
+                                          : nullptr;
+        const SoundClip* task = igra().taskClip();
+        igrat(task);
+        co_await wait(task ? task->length : 0.f);
+        igrat(colourName);
+        co_await wait(colourName ? colourName->length : 0.f);
+        igrat(igra().afterColourClip());
     }
 
-    /// `vybrano` is the colour the frame held when it was tapped: the answer is about what the child saw.
-    Sequence ObrabotatNajatieNaRamku(Ref<RamkaFrukta> ramka, MyColors vybrano) {
+    /// `chosen` is the colour the frame held when it was tapped: the answer is about what the child saw.
+    Sequence ObrabotatNajatieNaRamku(Ref<RamkaFrukta> ramka, MyColors chosen) {
         if (!ramka) co_return;
-        PrinyatNajatie(*ramka.get(), buttonAus.get());
-        co_await wait(kPauzaOtveta);
+        takeTap(*ramka.get(), buttonAus.get());
+        co_await wait(kAnswerPause);
 
-        if constexpr (Igra::kOtvetPrerivaetZadachu) stopSequence("OzvuchitZadachu");
+        if constexpr (Game::kAnswerStopsTask) stopSequence("OzvuchitZadachu");
 
-        const auto* e = tekushii();
+        const auto* e = currentDeal();
         if (!ramka || !e) co_return;
-        const bool pravilno = vybrano == e->myColor;
-        const SoundClip* otvet = Otvetit(*ramka.get(), pravilno, pravilnieClipi, nePravilnieClipi);
+        const bool pravilno = chosen == e->myColor;
+        const SoundClip* otvet = showAnswer(*ramka.get(), pravilno, pravilnieClipi, nePravilnieClipi);
         igrat(otvet);
         co_await wait(otvet ? otvet->length : 0.f);
 
-        if (RamkaFrukta* r = ramka.get(); r && r->ramkaSR) r->ramkaSR->color = kBelaya;
+        if (RamkaFrukta* r = ramka.get(); r && r->ramkaSR) r->ramkaSR->color = kWhite;
         if (!pravilno) {
             ujeNajali = false;
             co_return;
@@ -92,58 +92,58 @@ public:
 
         if (auto* reminder = node()->template get<TaskReminder>()) reminder->closeTask();
         ++tekIndex;
-        UbratKartinki(massivRamok);
-        UbratNadpis(nazvanieCveta.get());
-        if (tekIndex == static_cast<int>(igra().razdachi().size())) {
+        hidePictures(massivRamok);
+        hideLabel(nazvanieCveta.get());
+        if (tekIndex == static_cast<int>(igra().deals().size())) {
             // The buttons ride in over the middle frames: the frames go first, so a child still tapping
             // pictures meets no button where a picture was.
-            UbratRamki(massivRamok);
-            co_await wait(VremyaUhodaRamok(massivRamok.size()));
+            hideFrames(massivRamok);
+            co_await wait(hideFramesTime(massivRamok.size()));
             startSequence(ZakonchitIgru(), "ZakonchitIgru");
             co_return;
         }
-        co_await wait(kUhodNadpisi);
+        co_await wait(kLabelShrinkTime);
         startSequence(igra().NovayaRazdacha(), "NovayaRazdacha");
     }
 
     Sequence ZakonchitIgru() {
         // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-        Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
-        co_await quiz::ZakonchitIgru(chasti);
+        Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+        co_await quiz::ZakonchitIgru(parts);
     }
 
 protected:
     /// Taps wait for the first deal (a replay starts closed too): one judged on the empty frames
     /// would be judged against the pictures dealt during its second of yellow.
-    void nachat() {
+    void beginGame() {
         ujeNajali = true;
         tekIndex = 0;
     }
     /// The fields both games load and show, under the same names.
-    static void reflectObshie(TypeBuilder<Igra>& t) {
-        t.field("nazvanieCveta", &RamkiIgra::nazvanieCveta)
-            .field("massivRamok", &RamkiIgra::massivRamok)
-            .field("pravilnieClipi", &RamkiIgra::pravilnieClipi)
-            .field("nePravilnieClipi", &RamkiIgra::nePravilnieClipi)
-            .field("buttonAus", &RamkiIgra::buttonAus)
-            .field("massivClipovTiUmnica", &RamkiIgra::massivClipovTiUmnica)
-            .field("vsepravilno", &RamkiIgra::vsepravilno)
-            .field("knopkaObnovit", &RamkiIgra::knopkaObnovit)
-            .field("knopkaDomoy", &RamkiIgra::knopkaDomoy)
-            .field("massivClipovCvetov", &RamkiIgra::massivClipovCvetov)
-            .field("tekIndex", &RamkiIgra::tekIndex)
-            .field("ujeNajali", &RamkiIgra::ujeNajali)
-            .field("aus", &RamkiIgra::aus);
-        t.method("NovayaRazdacha", &Igra::NovayaRazdacha)
-            .method("OzvuchitZadachu", &RamkiIgra::OzvuchitZadachu)
-            .method("ZakonchitIgru", &RamkiIgra::ZakonchitIgru);
+    static void reflectShared(TypeBuilder<Game>& t) {
+        t.field("nazvanieCveta", &FrameGame::nazvanieCveta)
+            .field("massivRamok", &FrameGame::massivRamok)
+            .field("pravilnieClipi", &FrameGame::pravilnieClipi)
+            .field("nePravilnieClipi", &FrameGame::nePravilnieClipi)
+            .field("buttonAus", &FrameGame::buttonAus)
+            .field("massivClipovTiUmnica", &FrameGame::massivClipovTiUmnica)
+            .field("vsepravilno", &FrameGame::vsepravilno)
+            .field("knopkaObnovit", &FrameGame::knopkaObnovit)
+            .field("knopkaDomoy", &FrameGame::knopkaDomoy)
+            .field("massivClipovCvetov", &FrameGame::massivClipovCvetov)
+            .field("tekIndex", &FrameGame::tekIndex)
+            .field("ujeNajali", &FrameGame::ujeNajali)
+            .field("aus", &FrameGame::aus);
+        t.method("NovayaRazdacha", &Game::NovayaRazdacha)
+            .method("OzvuchitZadachu", &FrameGame::OzvuchitZadachu)
+            .method("ZakonchitIgru", &FrameGame::ZakonchitIgru);
     }
 
     /// The deal being played, or nullptr past the last.
-    auto* tekushii() {
-        auto& v = igra().razdachi();
-        using Razdacha = typename std::remove_reference_t<decltype(v)>::value_type;
-        if (tekIndex < 0 || tekIndex >= static_cast<int>(v.size())) return static_cast<Razdacha*>(nullptr);
+    auto* currentDeal() {
+        auto& v = igra().deals();
+        using Deal = typename std::remove_reference_t<decltype(v)>::value_type;
+        if (tekIndex < 0 || tekIndex >= static_cast<int>(v.size())) return static_cast<Deal*>(nullptr);
         return &v[static_cast<std::size_t>(tekIndex)];
     }
     void igrat(const SoundClip* c) {
@@ -153,18 +153,18 @@ protected:
         }
     }
     /// The deal's frames are filled: they grow in, the label shows and the question opens.
-    void pokazatRazdachu(const auto& e) {
-        PokazatKartinki(massivRamok);
-        PokazatNadpis(nazvanieCveta.get(), e.nazvanieCveta, e.nazvanieColor, obvodkaSceny_);
+    void showDeal(const auto& e) {
+        showPictures(massivRamok);
+        showLabel(nazvanieCveta.get(), e.nazvanieCveta, e.nazvanieColor, sceneOutline_);
         ujeNajali = false;
         firstAnswer_.open();
         if (auto* reminder = node()->template get<TaskReminder>()) reminder->openTask();
     }
 
 private:
-    Igra& igra() { return static_cast<Igra&>(*this); }
+    Game& igra() { return static_cast<Game&>(*this); }
     FirstAnswer firstAnswer_;  ///< the deal's first tap, for the parent's corner
-    std::optional<Color> obvodkaSceny_;
+    std::optional<Color> sceneOutline_;
 };
 
 }  // namespace raduga::quiz
