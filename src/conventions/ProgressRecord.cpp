@@ -87,41 +87,43 @@ std::string isoDate(std::int64_t t) {
 
 ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::string&)> onError)
     : path_(std::move(path)), onError_(std::move(onError)) {
-    const JsonFile file(path_);
-    nlohmann::json j;
-    std::string why;
-    const JsonFile::Read r = file.read(j, why);
-    if (r == JsonFile::Read::absent) return;
-    if (r == JsonFile::Read::good && j.is_object() && j.contains("version") && j["version"].is_number_integer() &&
-        j["version"].get<long long>() > kVersion) {
-        // A later game wrote it: keep it for that game, show nothing, write nothing.
-        writable_ = false;
-        reportOnce(onError_, "progress record " + path_ + " is from a newer version; left as it is");
-        return;
-    }
     int skipped = 0;
-    if (r == JsonFile::Read::good) skipped = read(j, why);
-    if (r == JsonFile::Read::good && skipped >= 0) {
-        std::string whyWeeks;
-        const int bad = readWeeks(j, whyWeeks) + readPlay(j, whyWeeks);
-        if (skipped == 0) why = whyWeeks;
-        skipped += bad;
-    }
-    if (r == JsonFile::Read::good && skipped == 0) return;
-    // Kept aside as it was, under a name of its own; what could be read stays and is written again.
-    const std::string aside = file.setAside();
-    if (aside.empty()) writable_ = false;
-    const std::string kept = aside.empty() ? "could not move it aside" : "kept as " + aside;
-    if (skipped < 0 || r == JsonFile::Read::bad) {
+    const JsonFile::Loaded loaded = JsonFile(path_).load(
+        [&](const nlohmann::json& j, std::string& why) {
+            if (j.is_object() && j.contains("version") && j["version"].is_number_integer() &&
+                j["version"].get<long long>() > kVersion) {
+                // A later game wrote it: keep it for that game, show nothing, write nothing.
+                writable_ = false;
+                reportOnce(onError_, "progress record " + path_ + " is from a newer version; left as it is");
+                return JsonFile::Taken::all;
+            }
+            skipped = read(j, why);
+            if (skipped < 0) return JsonFile::Taken::none;
+            std::string whyWeeks;
+            const int bad = readWeeks(j, whyWeeks) + readPlay(j, whyWeeks);
+            if (skipped == 0) why = whyWeeks;
+            skipped += bad;
+            return skipped == 0 ? JsonFile::Taken::all : JsonFile::Taken::part;
+        },
+        [&](const JsonFile::Loaded& l, const std::string& why) {
+            // Kept aside as it was; what could be read stays and is written again.
+            const std::string kept = l.aside.empty() ? "could not move it aside" : "kept as " + l.aside;
+            if (l.taken == JsonFile::Taken::none)
+                reportOnce(onError_, "progress record " + path_ + " is unreadable (" + why + "); " + kept +
+                                         ", starting a fresh one");
+            else
+                reportOnce(onError_, "progress record " + path_ + ": " + std::to_string(skipped) + " bad " +
+                                         (skipped == 1 ? "entry" : "entries") + " skipped (first: " + why + "); " +
+                                         kept);
+        });
+    if (!loaded.writable) writable_ = false;
+    if (loaded.read == JsonFile::Read::absent || loaded.taken == JsonFile::Taken::all) return;
+    if (loaded.taken == JsonFile::Taken::none) {
         for (auto& v : answers_) v.clear();
         for (auto& w : weeks_) w.clear();
         play_.clear();
-        reportOnce(onError_,
-                   "progress record " + path_ + " is unreadable (" + why + "); " + kept + ", starting a fresh one");
         return;
     }
-    reportOnce(onError_, "progress record " + path_ + ": " + std::to_string(skipped) + " bad " +
-                             (skipped == 1 ? "entry" : "entries") + " skipped (first: " + why + "); " + kept);
     if (writable_) save();
 }
 
