@@ -4,6 +4,7 @@
 #include "frame/TaskReminder.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/Pairs.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga {
 
@@ -35,13 +36,6 @@ void CvetokController::start() {
             }
     }
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
-}
-
-void CvetokController::igrat(const SoundClip* c) {
-    if (SoundPlayer* a = aus.get()) {
-        a->clip = c;
-        a->play();
-    }
 }
 
 Sequence CvetokController::NovayaRazdacha() {
@@ -87,13 +81,13 @@ void CvetokController::ProveritFinish(MyColors color) {
 
 Sequence CvetokController::ZvukCveta(MyColors color) {
     co_await wait(quiz::kBeforeColourName);
-    igrat(quiz::colourNameClip(massivClipovCvetov, color));
+    quiz::say(aus.get(), quiz::colourNameClip(massivClipovCvetov, color));
 }
 
 Sequence CvetokController::ZakonchitRazdachu() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
-    igrat(quiz::SluchainiElement(pravilnieClipi));
+    quiz::say(aus.get(), quiz::SluchainiElement(pravilnieClipi));
     co_await wait(kPoslePohvali);
 
     ubratRazdachu();

@@ -14,6 +14,7 @@
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/FirstAnswer.h"
 #include "quiz/shared/Shuffle.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga::quiz {
 
@@ -62,11 +63,11 @@ public:
                                           ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
                                           : nullptr;
         const SoundClip* task = igra().taskClip();
-        igrat(task);
+        say(aus.get(), task);
         co_await wait(task ? task->length : 0.f);
-        igrat(colourName);
+        say(aus.get(), colourName);
         co_await wait(colourName ? colourName->length : 0.f);
-        igrat(igra().afterColourClip());
+        say(aus.get(), igra().afterColourClip());
     }
 
     /// `chosen` is the colour the frame held when it was tapped: the answer is about what the child saw.
@@ -81,7 +82,7 @@ public:
         if (!ramka || !e) co_return;
         const bool pravilno = chosen == e->myColor;
         const SoundClip* otvet = showAnswer(*ramka.get(), pravilno, pravilnieClipi, nePravilnieClipi);
-        igrat(otvet);
+        say(aus.get(), otvet);
         co_await wait(otvet ? otvet->length : 0.f);
 
         if (RamkaFrukta* r = ramka.get(); r && r->ramkaSR) r->ramkaSR->color = kWhite;
@@ -145,12 +146,6 @@ protected:
         using Deal = typename std::remove_reference_t<decltype(v)>::value_type;
         if (tekIndex < 0 || tekIndex >= static_cast<int>(v.size())) return static_cast<Deal*>(nullptr);
         return &v[static_cast<std::size_t>(tekIndex)];
-    }
-    void igrat(const SoundClip* c) {
-        if (SoundPlayer* a = aus.get()) {
-            a->clip = c;
-            a->play();
-        }
     }
     /// The deal's frames are filled: they grow in, the label shows and the question opens.
     void showDeal(const auto& e) {

@@ -5,6 +5,7 @@
 #include "frame/TaskReminder.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/Pairs.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga {
 
@@ -28,13 +29,6 @@ void PtichkaController::start() {
     tekIndex = 0;
     kolichestvoPravilnix = 0;
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
-}
-
-void PtichkaController::igrat(const SoundClip* c) {
-    if (SoundPlayer* a = aus.get()) {
-        a->clip = c;
-        a->play();
-    }
 }
 
 Sequence PtichkaController::NovayaRazdacha() {
@@ -82,13 +76,13 @@ void PtichkaController::ProveritFinish(MyColors color) {
 
 Sequence PtichkaController::ZvukCveta(MyColors color) {
     co_await wait(quiz::kBeforeColourName);
-    igrat(quiz::colourNameClip(massivClipovCvetov, color));
+    quiz::say(aus.get(), quiz::colourNameClip(massivClipovCvetov, color));
 }
 
 Sequence PtichkaController::ZakonchitRazdachu() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
-    igrat(quiz::SluchainiElement(pravilnieClipi));
+    quiz::say(aus.get(), quiz::SluchainiElement(pravilnieClipi));
     co_await wait(kPoslePohvali);
 
     ubratRazdachu();

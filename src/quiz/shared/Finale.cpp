@@ -1,6 +1,7 @@
 #include "quiz/shared/Finale.h"
 
 #include "quiz/shared/Shuffle.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga::quiz {
 
@@ -20,16 +21,10 @@ Sequence ZakonchitIgru(Finale f) {
     co_await wait(kPoezdka);
 
     const SoundClip* pohvala = SluchainiElement(f.massivClipovTiUmnica);
-    if (SoundPlayer* aus = f.aus.get()) {
-        aus->clip = pohvala;
-        aus->play();
-    }
+    say(f.aus.get(), pohvala);
     co_await wait(pohvala ? pohvala->length : 0.f);
 
-    if (SoundPlayer* aus = f.aus.get()) {
-        aus->clip = f.vsepravilno;
-        aus->play();
-    }
+    say(f.aus.get(), f.vsepravilno);
 }
 
 }  // namespace raduga::quiz

@@ -3,6 +3,7 @@
 #include "frame/TaskReminder.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/Label.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga {
 
@@ -34,13 +35,6 @@ void SharikiController::start() {
 const SharikISprite* SharikiController::currentDeal() const {
     if (tekIndex < 0 || tekIndex >= static_cast<int>(massivSpritov.size())) return nullptr;
     return &massivSpritov[static_cast<std::size_t>(tekIndex)];
-}
-
-void SharikiController::igrat(const SoundClip* c) {
-    if (SoundPlayer* a = aus.get()) {
-        a->clip = c;
-        a->play();
-    }
 }
 
 int SharikiController::PoluchitSluchChislo(int min, int max, int krome) {
@@ -101,11 +95,11 @@ Sequence SharikiController::OzvuchitZadachu() {
                                       ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
                                       : nullptr;
 
-    igrat(naidiClip);
+    quiz::say(aus.get(), naidiClip);
     co_await wait(naidiClip ? naidiClip->length : 0.f);
-    igrat(colourName);
+    quiz::say(aus.get(), colourName);
     co_await wait(colourName ? colourName->length : 0.f);
-    igrat(sharikiClip);
+    quiz::say(aus.get(), sharikiClip);
 }
 
 void SharikiController::NajaliNaSharik(Sharik* sh) {
@@ -139,7 +133,7 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
     }
 
     if (kolichestvoSdelannix == kolichestvoPravilnix) {
-        igrat(quiz::SluchainiElement(pravilnieClipi));
+        quiz::say(aus.get(), quiz::SluchainiElement(pravilnieClipi));
         startSequence(ZakonchitRazdachu(), "ZakonchitRazdachu");
     }
 }

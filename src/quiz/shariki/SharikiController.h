@@ -55,7 +55,6 @@ public:
 
 private:
     const SharikISprite* currentDeal() const;
-    void igrat(const SoundClip* c);
     quiz::FirstAnswer firstAnswer_;      ///< the deal's first tap, for the parent's corner
     std::optional<Color> sceneOutline_;  ///< the label's outline as the scene set it
 };
