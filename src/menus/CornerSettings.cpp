@@ -9,7 +9,7 @@ std::string VolumeRow::levelText(int u) { return u <= 0 ? "выкл" : std::to_s
 
 void VolumeRow::start() {
     level = static_cast<int>(std::lround(Audio::masterVolume(kind) * kSteps));
-    pokazat();
+    show();
 }
 
 void VolumeRow::Quieter() { setLevel(level - 1); }
@@ -18,7 +18,7 @@ void VolumeRow::Louder() { setLevel(level + 1); }
 void VolumeRow::setLevel(int to) {
     level = std::clamp(to, 0, kSteps);
     Audio::setMasterVolume(kind, static_cast<float>(level) / kSteps);
-    pokazat();
+    show();
     // Heard at once at the new level: the grown-up sets it by ear.
     if (SoundPlayer* a = sample.get()) {
         a->stop();
@@ -26,7 +26,7 @@ void VolumeRow::setLevel(int to) {
     }
 }
 
-void VolumeRow::pokazat() {
+void VolumeRow::show() {
     for (std::size_t i = 0; i < steps.size(); ++i)
         if (SpriteView* s = steps[i].get()) s->color = static_cast<int>(i) < level ? onColour : offColour;
     if (Text* t = value.get()) t->text = levelText(level);
@@ -45,17 +45,17 @@ void VolumeRow::reflect(TypeBuilder<VolumeRow>& t) {
 
 void TapPickSwitch::start() {
     on = Input::tapPickOn();
-    pokazat();
+    show();
 }
 
 void TapPickSwitch::Toggle() {
     on = !on;
     Input::setTapPickOn(on);
-    pokazat();
+    show();
     if (SoundPlayer* a = aus.get()) a->play();
 }
 
-void TapPickSwitch::pokazat() {
+void TapPickSwitch::show() {
     if (SpriteView* s = track.get()) s->color = on ? onColour : offColour;
     if (Node* p = knob.get()) {
         Vec3 pos = p->transform().localPosition();

@@ -36,7 +36,7 @@ public:
 
 private:
     void setLevel(int to);
-    void pokazat();
+    void show();
 };
 
 class TapPickSwitch : public Script {
@@ -59,7 +59,7 @@ public:
     static void reflect(TypeBuilder<TapPickSwitch>& t);
 
 private:
-    void pokazat();
+    void show();
 };
 
 }  // namespace raduga

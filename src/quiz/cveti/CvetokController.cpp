@@ -87,7 +87,7 @@ Sequence CvetokController::ZvukCveta(MyColors color) {
 Sequence CvetokController::ZakonchitRazdachu() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
-    quiz::say(aus.get(), quiz::SluchainiElement(pravilnieClipi));
+    quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
     co_await wait(kPoslePohvali);
 
     ubratRazdachu();

@@ -66,7 +66,7 @@ void takeTap(RamkaFrukta& r, SoundPlayer* buttonAus) {
 const SoundClip* showAnswer(RamkaFrukta& r, bool pravilno, const std::vector<const SoundClip*>& pravilnieClipi,
                             const std::vector<const SoundClip*>& nePravilnieClipi) {
     if (SpriteView* s = r.ramkaSR.get()) s->color = pravilno ? kGreen : kRed;
-    return SluchainiElement(pravilno ? pravilnieClipi : nePravilnieClipi);
+    return randomElement(pravilno ? pravilnieClipi : nePravilnieClipi);
 }
 
 }  // namespace raduga::quiz

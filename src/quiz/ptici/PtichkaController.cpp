@@ -82,7 +82,7 @@ Sequence PtichkaController::ZvukCveta(MyColors color) {
 Sequence PtichkaController::ZakonchitRazdachu() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
-    quiz::say(aus.get(), quiz::SluchainiElement(pravilnieClipi));
+    quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
     co_await wait(kPoslePohvali);
 
     ubratRazdachu();

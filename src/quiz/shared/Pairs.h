@@ -17,10 +17,10 @@ inline constexpr float kAfterColourName = 0.1f;
 /// can only go into the one target left, and the parent's corner must not count that as knowing it.
 template <class Cel>
 int openTargets(const std::vector<Ref<Cel>>& celi) {
-    int otkritix = 0;
+    int open = 0;
     for (const Ref<Cel>& c : celi)
-        if (const Cel* t = c.get(); t && !t->droped) ++otkritix;
-    return otkritix;
+        if (const Cel* t = c.get(); t && !t->droped) ++open;
+    return open;
 }
 
 /// A copy of the template as the slot's child at its origin, unturned; nullptr without a template.

@@ -90,9 +90,9 @@ Sequence SharikiController::NovayaRazdacha() {
 Sequence SharikiController::OzvuchitZadachu() {
     // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
     const SharikISprite* e = currentDeal();
-    const int cvet = e ? static_cast<int>(e->myColor) : -1;
-    const SoundClip* colourName = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
-                                      ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
+    const int colour = e ? static_cast<int>(e->myColor) : -1;
+    const SoundClip* colourName = colour >= 0 && colour < static_cast<int>(massivClipovCvetov.size())
+                                      ? massivClipovCvetov[static_cast<std::size_t>(colour)]
                                       : nullptr;
 
     quiz::say(aus.get(), naidiClip);
@@ -133,7 +133,7 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
     }
 
     if (kolichestvoSdelannix == kolichestvoPravilnix) {
-        quiz::say(aus.get(), quiz::SluchainiElement(pravilnieClipi));
+        quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
         startSequence(ZakonchitRazdachu(), "ZakonchitRazdachu");
     }
 }

@@ -52,7 +52,7 @@ void Zeleni_lojka::onZoneEnter(BodyShape& other) {
         if (Node* eda = m_eda.get(); eda && !eda->liveSelf()) eda->setLive(true);
     } else if (rooms::touchesTag(other, kPtichka)) {
         if (full()) fire(birdOf(other), "otkrit");
-    } else if (rooms::touchesTag(other, rooms::kRotGnoma)) {
+    } else if (rooms::touchesTag(other, rooms::kGnomeMouthTag)) {
         if (full()) fire(gnomAnim.get(), "otkrit");
     }
 }
@@ -61,7 +61,7 @@ void Zeleni_lojka::onZoneEnter(BodyShape& other) {
 void Zeleni_lojka::onZoneExit(BodyShape& other) {
     if (rooms::touchesTag(other, kPtichka))
         fire(birdOf(other), "zakrit");
-    else if (rooms::touchesTag(other, rooms::kRotGnoma))
+    else if (rooms::touchesTag(other, rooms::kGnomeMouthTag))
         fire(gnomAnim.get(), "zakrit");
 }
 
