@@ -7,7 +7,7 @@
 namespace raduga {
 
 namespace {
-constexpr std::int64_t kDvaDnya = std::int64_t{2} * 24 * 3600;
+constexpr std::int64_t kTwoDays = std::int64_t{2} * 24 * 3600;
 
 std::string seichas() {
     Clock& c = Platform::clock();
@@ -26,7 +26,7 @@ void OkoshkoOcenit::PokazatOkoshkoOcenit() {
             Prefs::setString("DataNajaliPozje", seichas());
             return;
         }
-        if (*data + kDvaDnya > Platform::clock().nowLocal()) return;
+        if (*data + kTwoDays > Platform::clock().nowLocal()) return;
     }
     if (OkoshkoOcenit* o = instance())
         o->Pokazat(false, nullptr);

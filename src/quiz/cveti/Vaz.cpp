@@ -7,8 +7,8 @@
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNadVazoy{0, 2, 0};  // the flower's place above the vase's centre: its stem in the vase
-constexpr float kPolet = 0.4f;
+constexpr Vec3 kAboveVase{0, 2, 0};  // the flower's place above the vase's centre: its stem in the vase
+constexpr float kFlyTime = 0.4f;
 }  // namespace
 
 void Vaz::wake() { aus = node()->get<SoundPlayer>(); }
@@ -27,7 +27,7 @@ void Vaz::onDropHere(PointerEvent& e) {
 
     droped = true;
     cvetok->Prinyat();
-    Tween::move(cvetok->node(), transform().position() + kNadVazoy, kPolet);
+    Tween::move(cvetok->node(), transform().position() + kAboveVase, kFlyTime);
     cvetok->RotateCvetok();
     if (CvetokController* c = CC.get()) c->ProveritFinish(color);
 }

@@ -8,7 +8,7 @@ namespace raduga {
 
 namespace {
 constexpr Vec3 kZero{0, 0, 0};
-constexpr float kPolet = 0.3f;  // into the entrance, shrinking away on the way
+constexpr float kFlyTime = 0.3f;  // into the entrance, shrinking away on the way
 }  // namespace
 
 void Domik::wake() { aus = node()->get<SoundPlayer>(); }
@@ -28,8 +28,8 @@ void Domik::onDropHere(PointerEvent& e) {
     ptichka->Prinyat();
     Node* slot = ptichka->node();
     const Vec3 vhod = glaza ? glaza->transform().position() : transform().position();
-    Tween::move(slot, vhod, kPolet);
-    Tween::scale(slot, kZero, kPolet).then(this, "PokazatGlaza");
+    Tween::move(slot, vhod, kFlyTime);
+    Tween::scale(slot, kZero, kFlyTime).then(this, "PokazatGlaza");
 
     if (SoundPlayer* a = aus.get()) a->play();
     if (PtichkaController* c = PC.get()) c->ProveritFinish(color);

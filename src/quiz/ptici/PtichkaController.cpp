@@ -12,13 +12,13 @@ namespace raduga {
 namespace {
 constexpr Vec3 kZero{0, 0, 0};
 constexpr Vec3 kFull{1, 1, 1};
-constexpr float kPauzaPeredRazdachei = 0.5f;
+constexpr float kBeforeDeal = 0.5f;
 constexpr float kGrowTime = 0.4f;  // a house or a bird growing in, and the step between two of them
-constexpr float kPosleRosta = 0.5f;
-constexpr float kPoslePohvali = 0.7f;
-constexpr float kUhodDomika = 0.4f;  // houses shrink one after another, this far apart
-constexpr float kUborkaPtichek = 1.0f;
-constexpr float kDoSleduyushei = 1.5f;
+constexpr float kAfterGrowIn = 0.5f;
+constexpr float kAfterPraise = 0.7f;
+constexpr float kHouseStagger = 0.4f;  // houses shrink one after another, this far apart
+constexpr float kBirdsClearTime = 1.0f;
+constexpr float kBeforeNextDeal = 1.5f;
 }  // namespace
 
 void PtichkaController::start() {
@@ -33,7 +33,7 @@ void PtichkaController::start() {
 
 Sequence PtichkaController::NovayaRazdacha() {
     Shuffle(massivDomikov);
-    co_await wait(kPauzaPeredRazdachei);
+    co_await wait(kBeforeDeal);
 
     for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         const std::size_t n = static_cast<std::size_t>(tekIndex) + i;
@@ -59,7 +59,7 @@ Sequence PtichkaController::NovayaRazdacha() {
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
         co_await wait(kGrowTime);
     }
-    co_await wait(kPosleRosta);
+    co_await wait(kAfterGrowIn);
     for (auto& r : massivPtichek)
         if (Ptichka* p = r.get()) p->firstAnswer.open();
 }
@@ -83,10 +83,10 @@ Sequence PtichkaController::ZakonchitRazdachu() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
     quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
-    co_await wait(kPoslePohvali);
+    co_await wait(kAfterPraise);
 
     ubratRazdachu();
-    co_await wait(kDoSleduyushei);
+    co_await wait(kBeforeNextDeal);
 
     tekIndex += static_cast<int>(quiz::kPairsPerDeal);
     kolichestvoPravilnix = 0;
@@ -97,11 +97,11 @@ void PtichkaController::ubratRazdachu() {
     for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         if (i < massivDomikov.size())
             if (Domik* d = massivDomikov[i].get())
-                Tween::scale(d->node(), kZero, kUhodDomika)
+                Tween::scale(d->node(), kZero, kHouseStagger)
                     .curve(Ease::InBack)
-                    .after(kUhodDomika * static_cast<float>(i));
+                    .after(kHouseStagger * static_cast<float>(i));
         if (i < massivPtichek.size())
-            if (Ptichka* p = massivPtichek[i].get()) quiz::removePicture(p->node(), kUborkaPtichek);
+            if (Ptichka* p = massivPtichek[i].get()) quiz::removePicture(p->node(), kBirdsClearTime);
     }
 }
 
@@ -111,7 +111,7 @@ Sequence PtichkaController::ZakonchitIgru() {
     // The buttons ride in over the middle house: the houses shrink away first, so a child still
     // tapping them meets no button where a house was.
     ubratRazdachu();
-    co_await wait(kUhodDomika * static_cast<float>(quiz::kPairsPerDeal));
+    co_await wait(kHouseStagger * static_cast<float>(quiz::kPairsPerDeal));
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
     quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
     co_await quiz::ZakonchitIgru(parts);

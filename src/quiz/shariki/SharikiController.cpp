@@ -13,16 +13,16 @@ constexpr Vec3 kFull{1, 1, 1};
 
 // Deal.
 constexpr float kPauseBeforeDeal = 0.5f;
-constexpr float kRostSharika = 0.4f;
-constexpr float kShagPoyavleniya = 0.2f;  // one balloon pops in every 0.2 s
+constexpr float kBalloonGrowTime = 0.4f;
+constexpr float kBalloonStagger = 0.2f;  // one balloon pops in every 0.2 s
 constexpr float kLabelGrowTime = 0.8f;
-constexpr float kDoNachalaIgri = 2.0f;  // after the label: taps count 2.5 s into a deal
+constexpr float kBeforeTapsCount = 2.0f;  // after the label: taps count 2.5 s into a deal
 
 // End of a deal.
-constexpr float kPauzaPosleRazdachi = 0.8f;
-constexpr float kUmenshenieNadpisi = 0.8f;
-constexpr float kShagUmensheniya = 0.15f;  // remaining balloons shrink one after another
-constexpr float kUmenshenieSharika = 0.3f;
+constexpr float kAfterDeal = 0.8f;
+constexpr float kLabelShrink = 0.8f;
+constexpr float kShrinkStagger = 0.15f;  // remaining balloons shrink one after another
+constexpr float kBalloonShrinkTime = 0.3f;
 }  // namespace
 
 void SharikiController::start() {
@@ -69,8 +69,8 @@ Sequence SharikiController::NovayaRazdacha() {
     for (int i = 0; i < static_cast<int>(massivSharikov.size()); ++i) {
         Sharik* sh = massivSharikov[static_cast<std::size_t>(i)].get();
         if (!sh) continue;
-        const float delay = kShagPoyavleniya * static_cast<float>(i);
-        Tween::scale(sh->node(), kFull, kRostSharika).curve(Ease::OutBack).after(delay);
+        const float delay = kBalloonStagger * static_cast<float>(i);
+        Tween::scale(sh->node(), kFull, kBalloonGrowTime).curve(Ease::OutBack).after(delay);
         sh->PlayPop(delay);
     }
 
@@ -80,7 +80,7 @@ Sequence SharikiController::NovayaRazdacha() {
         Tween::scale(t->node(), kFull, kLabelGrowTime).curve(Ease::OutBack);
     }
 
-    co_await wait(kDoNachalaIgri);
+    co_await wait(kBeforeTapsCount);
 
     idetRazdacha = false;
     firstAnswer_.open();
@@ -142,7 +142,7 @@ Sequence SharikiController::ZakonchitRazdachu() {
     idetRazdacha = true;
     if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
 
-    co_await wait(kPauzaPosleRazdachi);
+    co_await wait(kAfterDeal);
 
     ++tekIndex;
     if (tekIndex == static_cast<int>(massivSpritov.size())) {
@@ -150,22 +150,22 @@ Sequence SharikiController::ZakonchitRazdachu() {
         co_return;
     }
 
-    if (Text* t = colorText.get()) Tween::scale(t->node(), kZero, kUmenshenieNadpisi).curve(Ease::InBack);
+    if (Text* t = colorText.get()) Tween::scale(t->node(), kZero, kLabelShrink).curve(Ease::InBack);
 
     for (std::size_t i = 0; i < massivSharikov.size(); ++i) {
         Sharik* sh = massivSharikov[i].get();
         if (!sh) continue;
         if (sh->node()->liveSelf()) {
-            co_await wait(kShagUmensheniya);
+            co_await wait(kShrinkStagger);
             // The balloon may have gone with its scene while we waited.
             if (Sharik* still = massivSharikov[i].get())
-                Tween::scale(still->node(), kZero, kUmenshenieSharika).curve(Ease::InBack);
+                Tween::scale(still->node(), kZero, kBalloonShrinkTime).curve(Ease::InBack);
         } else {
             sh->transform().setLocalScale(kZero);
         }
     }
 
-    co_await wait(kShagUmensheniya * static_cast<float>(massivSharikov.size()));
+    co_await wait(kShrinkStagger * static_cast<float>(massivSharikov.size()));
 
     for (auto& r : massivSharikov)
         if (Sharik* sh = r.get()) sh->node()->setLive(true);
