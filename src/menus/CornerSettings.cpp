@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "menus/SwitchLook.h"
+
 namespace raduga {
 
 std::string VolumeRow::levelText(int u) { return u <= 0 ? "выкл" : std::to_string(u * 100 / kSteps) + " %"; }
@@ -55,15 +57,7 @@ void TapPickSwitch::Toggle() {
     if (SoundPlayer* a = aus.get()) a->play();
 }
 
-void TapPickSwitch::show() {
-    if (SpriteView* s = track.get()) s->color = on ? onColour : offColour;
-    if (Node* p = knob.get()) {
-        Vec3 pos = p->transform().localPosition();
-        pos.x = on ? kKnobShift : -kKnobShift;
-        p->transform().setLocalPosition(pos);
-    }
-    if (Text* t = label.get()) t->text = on ? "Включено" : "Выключено";
-}
+void TapPickSwitch::show() { showSwitch(on, track.get(), knob.get(), label.get(), onColour, offColour); }
 
 void TapPickSwitch::reflect(TypeBuilder<TapPickSwitch>& t) {
     t.field("track", &TapPickSwitch::track)

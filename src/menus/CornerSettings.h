@@ -41,8 +41,6 @@ private:
 
 class TapPickSwitch : public Script {
 public:
-    static constexpr float kKnobShift = 0.45f;  ///< the knob's distance from the track's middle
-
     // Scene-set.
     Ref<SpriteView> track;  ///< the switch's track, green when on
     ObjRef knob;            ///< the knob: right when on, left when off

@@ -2,12 +2,11 @@
 
 #include "conventions/ParentVoice.h"
 #include "menus/ParentCorner.h"
+#include "menus/SwitchLook.h"
 
 namespace raduga {
 
 namespace {
-constexpr float kKnobShift = 0.45f;
-
 bool anyRecording() {
     for (int i = 0; i < kColorCount; ++i)
         if (ParentVoice::has(static_cast<MyColors>(i))) return true;
@@ -46,13 +45,7 @@ void ParentVoicePage::say(const std::string& text) {
 
 void ParentVoicePage::refresh() {
     switchOn = ParentVoice::on();
-    if (SpriteView* s = switchTrack.get()) s->color = switchOn ? onColor : offColor;
-    if (Node* k = switchKnob.get()) {
-        Vec3 pos = k->transform().localPosition();
-        pos.x = switchOn ? kKnobShift : -kKnobShift;
-        k->transform().setLocalPosition(pos);
-    }
-    if (Text* t = switchState.get()) t->text = switchOn ? "Включено" : "Выключено";
+    showSwitch(switchOn, switchTrack.get(), switchKnob.get(), switchState.get(), onColor, offColor);
     for (ObjRef& r : rows)
         if (Node* n = r.get())
             if (auto* row = n->get<ParentVoiceRow>()) row->refresh();
