@@ -12,11 +12,11 @@ constexpr Vec3 kReplayTarget{1, 0, 0};
 }  // namespace
 
 Sequence ZakonchitIgru(Finale f) {
-    if (Node* obnovit = f.knopkaObnovit.get()) {
-        obnovit->setLive(true);
-        Tween::move(obnovit, kReplayTarget, kRideTime).curve(Ease::OutBack);
+    if (Node* replay = f.knopkaObnovit.get()) {
+        replay->setLive(true);
+        Tween::move(replay, kReplayTarget, kRideTime).curve(Ease::OutBack);
     }
-    if (Node* domoy = f.knopkaDomoy.get()) Tween::move(domoy, kHomeTarget, kRideTime).curve(Ease::OutBack);
+    if (Node* home = f.knopkaDomoy.get()) Tween::move(home, kHomeTarget, kRideTime).curve(Ease::OutBack);
 
     co_await wait(kRideTime);
 
