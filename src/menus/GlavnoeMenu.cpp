@@ -21,7 +21,7 @@ void GlavnoeMenu::start() {
             t2->transform().setLocalPosition(t2->transform().localPosition() * 2.f);
         }
     }
-    if (Node* h = xomyak.get()) xomyakFinPos_ = 2 - h->transform().position().x;
+    if (Node* h = xomyak.get()) hamsterEndX_ = 2 - h->transform().position().x;
     aus_ = node()->get<SoundPlayer>();
     startSequence(StartGame(), "StartGame");
 }
@@ -61,7 +61,7 @@ Sequence GlavnoeMenu::StartGame() {
         if (Node* g = glavnayaKnopka.get())
             if (Animator* a = g->get<Animator>()) a->setEnabled(true);
     }
-    if (Node* h = xomyak.get()) Tween::move(h, {xomyakFinPos_, 4, 0}, 2.0f);
+    if (Node* h = xomyak.get()) Tween::move(h, {hamsterEndX_, 4, 0}, 2.0f);
     // One target per button; a list shorter than the other leaves the extra buttons where they are.
     std::size_t n = std::min(drugieKnopki.size(), posYdrugieknopki.size());
     for (std::size_t i = 0; i < n; ++i)

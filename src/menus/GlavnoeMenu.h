@@ -27,13 +27,13 @@ public:
     /// Opens this scene's rate window, gate required, without asking the prompt policy.
     void PokazatOcenit();
 
-    float xomyakFinPos() const { return xomyakFinPos_; }
+    float xomyakFinPos() const { return hamsterEndX_; }
     static void reflect(TypeBuilder<GlavnoeMenu>& t);
 
 private:
     Vec3 nadpis1Pos_, nadpis2Pos_;
     SoundPlayer* aus_ = nullptr;
-    float xomyakFinPos_ = 0;
+    float hamsterEndX_ = 0;
 };
 
 }  // namespace raduga

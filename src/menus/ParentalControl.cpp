@@ -75,14 +75,14 @@ void ParentalControl::NajaliZakrit() {
     playClip(popClip);
     Node* w = okno.get();
     if (!w) {
-        Skrit();
+        Hide();
         return;
     }
     Tween::cancel(w);
-    Tween::scale(w, {0, 0, 0}, 0.5f).curve(Ease::InBack).then(this, "Skrit");
+    Tween::scale(w, {0, 0, 0}, 0.5f).curve(Ease::InBack).then(this, "Hide");
 }
 
-void ParentalControl::Skrit() {
+void ParentalControl::Hide() {
     if (Node* f = fon.get()) f->setLive(false);
     if (Node* w = okno.get()) w->setLive(false);
 }
@@ -98,7 +98,7 @@ void ParentalControl::reflect(TypeBuilder<ParentalControl>& t) {
     t.field("ujeNajali", &ParentalControl::ujeNajali);
     t.method("Pokazat", &ParentalControl::Pokazat).method("NoviVopros", &ParentalControl::NoviVopros);
     t.method("NajaliKnopku", &ParentalControl::NajaliKnopku).method("NajaliZakrit", &ParentalControl::NajaliZakrit);
-    t.method("Skrit", &ParentalControl::Skrit);
+    t.method("Hide", &ParentalControl::Hide);
 }
 
 }  // namespace raduga

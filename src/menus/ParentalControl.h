@@ -40,7 +40,7 @@ public:
     void NoviVopros();
     void NajaliKnopku(int cifra);
     void NajaliZakrit();
-    void Skrit();
+    void Hide();
 
     static void reflect(TypeBuilder<ParentalControl>& t);
 

@@ -48,7 +48,7 @@ public:
     /// Counts a coloured region towards the picture that holds it (the shown one, or one sliding out).
     void ProveritFinish(Node* region);
 
-    int tekKartinkaIndex() const { return tekKartinka; }
+    int currentPictureIndex() const { return tekKartinka; }
     int predKartinkaIndex() const { return predKartinka; }
     bool moving() const { return isMoving; }
     Node* raisedBrush() const { return predVibranKist.get(); }

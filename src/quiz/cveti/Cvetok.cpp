@@ -24,7 +24,7 @@ void Cvetok::onDragEnd(PointerEvent&) {
     if (!droped) drag_.end(*node(), sg.get(), startPos);
 }
 
-void Cvetok::Prinyat() {
+void Cvetok::Accept() {
     droped = true;
     drag_.accept(sg.get());
 }

@@ -24,7 +24,7 @@ public:
 
     void RotateCvetok();
     /// Its vase took it: `droped`, and the sorting lift of the drag ends.
-    void Prinyat();
+    void Accept();
 
     static void reflect(TypeBuilder<Cvetok>& t);
 

@@ -91,7 +91,7 @@ Sequence CvetokController::ZakonchitRazdachu() {
     quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
     co_await wait(kAfterPraise);
 
-    ubratRazdachu();
+    clearDeal();
     co_await wait(kSlideAway);
 
     tekIndex += static_cast<int>(quiz::kPairsPerDeal);
@@ -99,7 +99,7 @@ Sequence CvetokController::ZakonchitRazdachu() {
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-void CvetokController::ubratRazdachu() {
+void CvetokController::clearDeal() {
     for (std::size_t k = 0; k < quiz::kPairsPerDeal; ++k) {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
@@ -119,7 +119,7 @@ Sequence CvetokController::ZakonchitIgru() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
     // The buttons ride in over the middle flower and vase: the last deal slides away first, so a
     // child still tapping flowers meets no button where a flower was.
-    ubratRazdachu();
+    clearDeal();
     co_await wait(kSlideAway);
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
     quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};

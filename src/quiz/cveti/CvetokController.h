@@ -65,7 +65,7 @@ public:
 
 private:
     /// Flowers and vases slide away and their pictures go: a deal is cleared.
-    void ubratRazdachu();
+    void clearDeal();
 };
 
 }  // namespace raduga

@@ -17,8 +17,8 @@ void Vaz::onDropHere(PointerEvent& e) {
     if (droped || !e.dragged) return;
     Cvetok* cvetok = e.dragged->get<Cvetok>();
     if (const CvetokController* c = CC.get(); cvetok && !cvetok->droped && c)
-        if (const int otkrito = quiz::openTargets(c->massivVaz); otkrito > 1)
-            cvetok->firstAnswer.answer(cvetok->color, cvetok->color == color, 1.f / static_cast<float>(otkrito),
+        if (const int openCount = quiz::openTargets(c->massivVaz); openCount > 1)
+            cvetok->firstAnswer.answer(cvetok->color, cvetok->color == color, 1.f / static_cast<float>(openCount),
                                        "Cveti");
     if (!cvetok || cvetok->color != color) return;  // its drag end sends it back
 
@@ -26,7 +26,7 @@ void Vaz::onDropHere(PointerEvent& e) {
     if (SoundPlayer* a = aus.get()) a->play();
 
     droped = true;
-    cvetok->Prinyat();
+    cvetok->Accept();
     Tween::move(cvetok->node(), transform().position() + kAboveVase, kFlyTime);
     cvetok->RotateCvetok();
     if (CvetokController* c = CC.get()) c->ProveritFinish(color);

@@ -17,15 +17,15 @@ void Domik::onDropHere(PointerEvent& e) {
     if (droped || !e.dragged) return;
     Ptichka* ptichka = e.dragged->get<Ptichka>();
     if (const PtichkaController* c = PC.get(); ptichka && !ptichka->droped && c)
-        if (const int otkrito = quiz::openTargets(c->massivDomikov); otkrito > 1)
-            ptichka->firstAnswer.answer(ptichka->color, ptichka->color == color, 1.f / static_cast<float>(otkrito),
+        if (const int openCount = quiz::openTargets(c->massivDomikov); openCount > 1)
+            ptichka->firstAnswer.answer(ptichka->color, ptichka->color == color, 1.f / static_cast<float>(openCount),
                                         "Ptici");
     if (!ptichka || ptichka->color != color) return;  // its drag end sends it back
 
     if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
 
     droped = true;
-    ptichka->Prinyat();
+    ptichka->Accept();
     Node* slot = ptichka->node();
     const Vec3 vhod = glaza ? glaza->transform().position() : transform().position();
     Tween::move(slot, vhod, kFlyTime);

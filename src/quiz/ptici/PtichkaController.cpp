@@ -85,7 +85,7 @@ Sequence PtichkaController::ZakonchitRazdachu() {
     quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
     co_await wait(kAfterPraise);
 
-    ubratRazdachu();
+    clearDeal();
     co_await wait(kBeforeNextDeal);
 
     tekIndex += static_cast<int>(quiz::kPairsPerDeal);
@@ -93,7 +93,7 @@ Sequence PtichkaController::ZakonchitRazdachu() {
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-void PtichkaController::ubratRazdachu() {
+void PtichkaController::clearDeal() {
     for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         if (i < massivDomikov.size())
             if (Domik* d = massivDomikov[i].get())
@@ -110,7 +110,7 @@ Sequence PtichkaController::ZakonchitIgru() {
     co_await wait(clipLength(aus.get()));
     // The buttons ride in over the middle house: the houses shrink away first, so a child still
     // tapping them meets no button where a house was.
-    ubratRazdachu();
+    clearDeal();
     co_await wait(kHouseStagger * static_cast<float>(quiz::kPairsPerDeal));
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
     quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};

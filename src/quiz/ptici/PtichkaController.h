@@ -66,7 +66,7 @@ public:
 
 private:
     /// The houses shrink away one after another and the birds' pictures go: a deal is cleared.
-    void ubratRazdachu();
+    void clearDeal();
 };
 
 }  // namespace raduga

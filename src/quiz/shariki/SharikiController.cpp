@@ -108,14 +108,14 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
     if (!e) return;
 
     // The chance of the deal's first tap, the one that counts: every balloon is still there then.
-    int vsego = 0, nujnix = 0;
+    int vsego = 0, askedCount = 0;
     for (const Ref<Sharik>& r : massivSharikov)
         if (const Sharik* s = r.get(); s && s->node()->liveSelf()) {
             ++vsego;
-            nujnix += s->color == e->myColor ? 1 : 0;
+            askedCount += s->color == e->myColor ? 1 : 0;
         }
     firstAnswer_.answer(e->myColor, sh->color == e->myColor,
-                        vsego > 0 ? static_cast<float>(nujnix) / static_cast<float>(vsego) : 0.f, "Shariki");
+                        vsego > 0 ? static_cast<float>(askedCount) / static_cast<float>(vsego) : 0.f, "Shariki");
     if (sh->color == e->myColor) {
         if (Node* vzriv = sharikExplosion.get()) {
             vzriv->transform().setPosition(sh->transform().position());
