@@ -80,13 +80,13 @@ public:
 
         const auto* e = currentDeal();
         if (!ramka || !e) co_return;
-        const bool pravilno = chosen == e->myColor;
-        const SoundClip* otvet = showAnswer(*ramka.get(), pravilno, pravilnieClipi, nePravilnieClipi);
+        const bool right = chosen == e->myColor;
+        const SoundClip* otvet = showAnswer(*ramka.get(), right, pravilnieClipi, nePravilnieClipi);
         say(aus.get(), otvet);
         co_await wait(otvet ? otvet->length : 0.f);
 
         if (RamkaFrukta* r = ramka.get(); r && r->ramkaSR) r->ramkaSR->color = kWhite;
-        if (!pravilno) {
+        if (!right) {
             ujeNajali = false;
             co_return;
         }
