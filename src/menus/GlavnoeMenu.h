@@ -11,8 +11,8 @@ class GlavnoeMenu : public Script {
 public:
     bool m_perviZapusk = true;  ///< full opening; clear: only the hamster and the other buttons move
     Ref<PhysicsBody> veseloRB;  ///< the title word that falls when the opening lets it go
-    ObjRef nadpis1;             ///< first title word
-    ObjRef nadpis2;             ///< second title word
+    ObjRef title1;              ///< first title word
+    ObjRef title2;              ///< second title word
     ObjRef xomyak;
     ObjRef Knopki;
     ObjRef glavnayaKnopka;
@@ -31,7 +31,7 @@ public:
     static void reflect(TypeBuilder<GlavnoeMenu>& t);
 
 private:
-    Vec3 nadpis1Pos_, nadpis2Pos_;
+    Vec3 title1Pos_, title2Pos_;
     SoundPlayer* aus_ = nullptr;
     float hamsterEndX_ = 0;
 };

@@ -57,7 +57,7 @@ public:
     int currentPictureIndex() const { return tekKartinka; }
     bool moving() const { return isMoving; }
     Node* chosenBrush() const { return predVibranKist.get(); }
-    float shirinaValue() const { return shirina; }
+    float visibleWidth() const { return shirina; }
 
     static void reflect(TypeBuilder<ColormixKistiController>& t);
 

@@ -49,10 +49,10 @@ public:
     void ProveritFinish(Node* region);
 
     int currentPictureIndex() const { return tekKartinka; }
-    int predKartinkaIndex() const { return predKartinka; }
+    int previousPictureIndex() const { return predKartinka; }
     bool moving() const { return isMoving; }
     Node* raisedBrush() const { return predVibranKist.get(); }
-    float shirinaValue() const { return shirina; }
+    float visibleWidth() const { return shirina; }
 
     static void reflect(TypeBuilder<KistiController>& t);
 

@@ -308,7 +308,7 @@ TEST_F(ColormixTest, ARegionOfOnePaintTwiceIsFinishedByOneTouchAndTheLastBringsA
 }
 
 TEST_F(ColormixTest, APictureChangeSwapsTheFormulaUprightsTheBrushAndResetsThePaint) {
-    const float off = k->shirinaValue() + 3;
+    const float off = k->visibleWidth() + 3;
     RaskrasMenyaColormix* half = reg(0, "Oranj");
     choose(MyColors::Krasni);
     touch(half);

@@ -231,7 +231,7 @@ TEST_F(KistiTest, APictureChangeLowersTheBrushAndResetsThePaint) {
 }
 
 TEST_F(KistiTest, ArrowsDuringASlideDoNothingAndTheOldPictureIsHiddenAfterIt) {
-    const float off = k->shirinaValue() + 3;
+    const float off = k->visibleWidth() + 3;
     k->NextButtonClick();
     EXPECT_TRUE(k->moving());
     EXPECT_EQ(k->currentPictureIndex(), 1);
@@ -256,7 +256,7 @@ TEST_F(KistiTest, ArrowsDuringASlideDoNothingAndTheOldPictureIsHiddenAfterIt) {
 }
 
 TEST_F(KistiTest, ArrowsWrapAroundBothWays) {
-    const float off = k->shirinaValue() + 3;
+    const float off = k->visibleWidth() + 3;
     struct Case {
         const char* what;
         int stepsFirst;  // next presses before the one under test
@@ -282,7 +282,7 @@ TEST_F(KistiTest, ArrowsWrapAroundBothWays) {
         else
             k->BackButtonClick();
         EXPECT_EQ(k->currentPictureIndex(), c.shown);
-        EXPECT_EQ(k->predKartinkaIndex(), from);
+        EXPECT_EQ(k->previousPictureIndex(), from);
         EXPECT_NEAR(pic(c.shown)->transform().localPosition().x, c.enterFrom, 1e-3f);
         rt.run(0.55f);
         EXPECT_NEAR(pic(from)->transform().localPosition().x, -c.enterFrom, 1e-3f);

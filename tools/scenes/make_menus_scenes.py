@@ -211,7 +211,7 @@ def main_menu():
         {"name": "GlavnoeMenu", "components": [
             {"type": "SoundPlayer", "clip": "audio:voice/raduga"},
             {"type": "GlavnoeMenu", "m_perviZapusk": True, "veseloRB": "/Veselo",
-             "nadpis1": "/Nadpis1", "nadpis2": "/Nadpis2", "xomyak": "/Xomyak", "Knopki": "/Knopki",
+             "title1": "/Nadpis1", "title2": "/Nadpis2", "xomyak": "/Xomyak", "Knopki": "/Knopki",
              "glavnayaKnopka": "/Knopki/GlavnayaKnopka", "knopkaMenuIgr": "/Knopki/KnopkaMenuIgr",
              "knopkaRaskraski": "/Knopki/KnopkaRaskraski",
              "drugieKnopki": ["/KnopkaMusic", "/KnopkaJelti"], "posYdrugieknopki": [-3.9, -3.9]}]},
