@@ -101,8 +101,7 @@ TEST_F(OrangeRoom, TheMouseRollsOutFromBehindTheJamJarAndHidesAgain) {
         return Vec2{p.x, p.y};
     };
     auto hidden = [&] {
-        return shape->covers(mouseAt()) &&
-               mouse->get<SpriteView>()->drawOrder < jar->get<SpriteView>()->drawOrder;
+        return shape->covers(mouseAt()) && mouse->get<SpriteView>()->drawOrder < jar->get<SpriteView>()->drawOrder;
     };
     EXPECT_TRUE(hidden()) << "at the start";
 
