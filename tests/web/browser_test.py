@@ -8,11 +8,10 @@ screenshots (its software renderer) the browser's frames (WebGL) are compared wi
 Main's first frame; a house tapped opens its room, the browser's back button leaves it; a quiz
 answered by touch (also at a pixel ratio of 2); the sound let out by the first tap; two fingers
 at once; the turn-the-device card upright; the game's HTTP client through fetch; the store link
-in a new tab only after the grown-ups' gate; the voice page's microphone refused, asked and granted,
-and a take through it stored and heard (the microphone a WAV the test writes and removes); a
-preference kept across a reload; installable;
-offline start after the first visit; Main, a room and a quiz at several screen shapes matching
-the desktop's pictures of the same frame. Any error in the browser's console fails the run.
+in a new tab only after the grown-ups' gate; the voice page's microphone refused, asked and
+granted, and a take through it stored and heard (the microphone a WAV the test writes and
+removes); a preference kept across a reload; installable; offline start after the first visit;
+Main, a room and a quiz at several screen shapes matching the desktop's pictures of the same frame. Any error in the browser's console fails the run.
 --shots keeps every screenshot there (else they go with the run's folder).
 """
 import argparse
@@ -289,6 +288,10 @@ def grown_ups(server, shots, work, report, parts):
         os.remove(wav)
 
 
+def store_page(url):
+    return "play.google.com" in url or "rustore" in url or "appmarket" in url
+
+
 def store(b, server, shots, report):
     """The rate window's store link opens in a new tab, and only once the gate's sum is answered."""
     # Seed 1: the gate asks 6-3 first (button 1 is right), then 5+1 (button 0 is right).
@@ -303,10 +306,11 @@ def store(b, server, shots, report):
     b.pump(1.5)
     expect(len(b.pages()) == tabs, "a wrong answer opened a page: %s" % b.pages())
     b.tap(*point(b, "/ParentControl/Okoshko/Knopka0"))
+    # A new tab is listed a moment before its address is (on a busy machine): wait for both.
     end = time.monotonic() + 5
-    while time.monotonic() < end and len(b.pages()) == tabs:
+    while time.monotonic() < end and not (len(b.pages()) > tabs and any(store_page(u) for u in b.pages())):
         b.pump(0.2)
-    opened = [u for u in b.pages() if "play.google.com" in u or "rustore" in u or "appmarket" in u]
+    opened = [u for u in b.pages() if store_page(u)]
     expect(len(b.pages()) == tabs + 1 and opened, "the right answer opened %s" % b.pages())
     save(shots, "store_gate.png", b.screenshot())
     report.append("the store link opened in a new tab (%s) once the gate was answered" % opened[0])
