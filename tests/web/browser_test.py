@@ -425,8 +425,8 @@ def voice(b, server, shots, report):
     b.pump(2.0)
     b.tap(*record)
     wait_said(b, "Записано: «белый»", 3, "the take stored")
-    heard = b.wait_for("Module.ccall('raduga_web_sounding', 'string', [], []).includes('parent_voice_beli')",
-                       2, "the take heard back")
+    b.wait_for("Module.ccall('raduga_web_sounding', 'string', [], []).includes('voice/parent_voice_beli.wav')",
+               2, "the take heard back")
     b.wait_for("Module.radugaPage.saved > %d" % saved, 5, "the take kept in IndexedDB")
     data = bytes(b.evaluate("Array.from(FS.readFile('/data/parent_voice_beli.wav'))"))
     seconds, peak, samples = read_wav(data)
