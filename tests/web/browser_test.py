@@ -283,6 +283,8 @@ def grown_ups(server, shots, work, report, parts):
             if "store" in parts:
                 store(b, server, shots, report)
             if "voice" in parts:
+                # The store's tab took the front: a tab behind it draws no frames.
+                b.call("Page.bringToFront")
                 voice(b, server, shots, report)
     finally:
         os.remove(wav)
@@ -477,7 +479,8 @@ def main():
     ap.add_argument("page")
     ap.add_argument("raduga")
     ap.add_argument("--shots")
-    ap.add_argument("--only", choices=["play", "touch", "store", "voice", "compare"])
+    # grown-ups: store and voice, in one browser.
+    ap.add_argument("--only", choices=["play", "touch", "grown-ups", "store", "voice", "compare"])
     a = ap.parse_args()
     if not os.path.isfile(os.path.join(a.page, "raduga.wasm")):
         sys.exit("browser_test: %s holds no browser build (run scripts/web.sh)" % a.page)
@@ -487,7 +490,7 @@ def main():
     failures, report = [], []
     try:
         for check in ("play", "touch", "grown-ups", "compare"):
-            parts = [p for p in ("store", "voice") if not a.only or a.only == p]
+            parts = [p for p in ("store", "voice") if a.only in (None, "grown-ups", p)]
             if a.only and a.only != check and not (check == "grown-ups" and parts):
                 continue
             server = Server(a.page)
