@@ -375,9 +375,7 @@ def voice(b, server, shots, report):
     origin = server.url.rstrip("/")
     start(b, server.url + "?scene=Ugolok", "the parent's corner")
     b.pump(0.5)
-    for selector in ("/StranicaUspehov/KnopkaNastroiki", "/StranicaNastroek/VoiceButton"):
-        b.tap(*point(b, selector))
-        b.pump(0.5)
+    open_voice_page(b)
     record = point(b, "/VoicePage/Rows/Row0/Record")
     frames = "Module.radugaPage.frames"
     kept = "FS.analyzePath('/data/parent_voice_beli.wav').exists"
@@ -441,7 +439,36 @@ def voice(b, server, shots, report):
     save(shots, "voice_recorded.png", b.screenshot())
     report.append("a take through the browser's microphone was stored (%.2f s, peak %.2f), kept in IndexedDB "
                   "and heard back; the microphone was let go after it" % (seconds, peak))
+
+    # A later visit: the recording is still there, and the site's standing grant (the browser's
+    # Permissions API) lets the first tap record at once.
+    reload(b, "the corner after a reload")
+    b.pump(0.5)
+    open_voice_page(b)
+    row = json.loads(b.evaluate("Module.ccall('raduga_web_state', 'string', ['string'], "
+                                "['/VoicePage/Rows/Row0/Record'])"))["scripts"]["ParentVoiceRow"]
+    expect(row["hasRecording"], "after a reload white's recording is gone")
+    b.tap(*point(b, "/VoicePage/Rows/Row1/Record"))
+    wait_said(b, "Говорите: «чёрный»", 2, "a take at the first tap of a later visit")
+    b.pump(1.5)
+    b.tap(*point(b, "/VoicePage/Rows/Row1/Record"))
+    wait_said(b, "Записано: «чёрный»", 3, "the later visit's take")
+    # The grant taken back in the site's settings: the next tap asks again and is refused.
+    b.call("Browser.setPermission", permission={"name": "microphone"}, setting="denied", origin=origin)
+    b.pump(0.3)
+    b.tap(*point(b, "/VoicePage/Rows/Row2/Record"))
+    wait_said(b, "Микрофон недоступен. Разрешите его этому сайту в настройках браузера", 5,
+              "the grant taken back")
+    expect(not recording(b, "Row2"), "a take started after the grant was taken back")
+    report.append("after a reload the recording was there and the standing grant recorded at the first tap; "
+                  "taken back, it was asked again and refused")
     expect(not b.errors, "browser console: " + "; ".join(b.errors[:5]))
+
+
+def open_voice_page(b):
+    for selector in ("/StranicaUspehov/KnopkaNastroiki", "/StranicaNastroek/VoiceButton"):
+        b.tap(*point(b, selector))
+        b.pump(0.5)
 
 
 def compare(server, raduga, shots, work, report):
