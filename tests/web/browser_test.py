@@ -378,9 +378,10 @@ def voice(b, server, shots, report):
     open_voice_page(b)
     record = point(b, "/VoicePage/Rows/Row0/Record")
     frames = "Module.radugaPage.frames"
-    kept = "FS.analyzePath('/data/parent_voice_beli.wav').exists"
+    kept = "Module.FS.analyzePath('/data/parent_voice_beli.wav').exists"
 
-    # Refused: headless Chromium answers no for the person; the line says where to allow it.
+    # Refused (the site's setting says no, so the browser answers at once): the line says where to
+    # allow it.
     b.call("Browser.setPermission", permission={"name": "microphone"}, setting="denied", origin=origin)
     b.tap(*record)
     wait_said(b, "Микрофон недоступен. Разрешите его этому сайту в настройках браузера", 5,
@@ -425,10 +426,10 @@ def voice(b, server, shots, report):
     b.pump(2.0)
     b.tap(*record)
     wait_said(b, "Записано: «белый»", 3, "the take stored")
-    b.wait_for("Module.ccall('raduga_web_sounding', 'string', [], []).includes('voice/parent_voice_beli.wav')",
-               2, "the take heard back")
+    b.wait_for("Module.SDL2.audioContext.state === 'running' && Module.ccall('raduga_web_sounding', 'string', [],"
+               " []).includes('voice/parent_voice_beli.wav')", 2, "the take heard back")
     b.wait_for("Module.radugaPage.saved > %d" % saved, 5, "the take kept in IndexedDB")
-    data = bytes(b.evaluate("Array.from(FS.readFile('/data/parent_voice_beli.wav'))"))
+    data = bytes(b.evaluate("Array.from(Module.FS.readFile('/data/parent_voice_beli.wav'))"))
     seconds, peak, samples = read_wav(data)
     tail = max((abs(v) for v in samples[-20:]), default=1)
     expect(0.5 <= seconds <= 3.0 and 0.1 <= peak < 0.99 and tail < 0.02,
