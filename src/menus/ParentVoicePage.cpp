@@ -38,6 +38,20 @@ void ParentVoicePage::Toggle() {
     refresh();
 }
 
+void ParentVoicePage::awaitMicrophone() {
+    awaitingMicrophone = true;
+    say(kAsking);
+}
+
+void ParentVoicePage::update() {
+    if (!awaitingMicrophone) return;
+    const Microphone::Permission answer = Platform::microphone().permission();
+    if (answer == Microphone::Permission::Asking) return;
+    awaitingMicrophone = false;
+    // Nothing starts by itself: the grown-up taps again, now that the take will be heard.
+    say(answer == Microphone::Permission::Granted ? kReady : kRefused);
+}
+
 void ParentVoicePage::say(const std::string& text) {
     said = text;
     if (Text* t = message.get()) t->text = text;
@@ -62,7 +76,8 @@ void ParentVoicePage::reflect(TypeBuilder<ParentVoicePage>& t) {
         .field("onColor", &ParentVoicePage::onColor)
         .field("offColor", &ParentVoicePage::offColor)
         .field("switchOn", &ParentVoicePage::switchOn)
-        .field("said", &ParentVoicePage::said);
+        .field("said", &ParentVoicePage::said)
+        .field("awaitingMicrophone", &ParentVoicePage::awaitingMicrophone);
     t.method("Open", &ParentVoicePage::Open)
         .method("Close", &ParentVoicePage::Close)
         .method("Toggle", &ParentVoicePage::Toggle);
@@ -98,7 +113,11 @@ void ParentVoiceRow::begin() {
     std::string why;
     if (!mic.start(why)) {
         Log::info("microphone: " + why);
-        if (p) p->say(ParentVoicePage::kNoMicrophone);
+        if (!p) return;
+        if (mic.permission() == Microphone::Permission::Asking)
+            p->awaitMicrophone();
+        else
+            p->say(ParentVoicePage::kNoMicrophone);
         return;
     }
     if (SoundPlayer* a = player.get()) a->stop();

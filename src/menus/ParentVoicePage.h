@@ -22,6 +22,11 @@ public:
     static constexpr const char* kNoMicrophone =
         "Микрофон недоступен. Разрешите игре доступ к микрофону в настройках устройства";
     static constexpr const char* kNothingYet = "Сначала запишите хотя бы одно название цвета";
+    // A microphone whose permission is answered later (the browser's prompt): the line while it is
+    // awaited, and the answer's.
+    static constexpr const char* kAsking = "Разрешите доступ к микрофону: ответьте на вопрос браузера";
+    static constexpr const char* kReady = "Микрофон готов. Нажмите кнопку записи и назовите цвет";
+    static constexpr const char* kRefused = "Микрофон недоступен. Разрешите его этому сайту в настройках браузера";
 
     // Scene-set.
     ObjRef page;          ///< this page's objects
@@ -36,13 +41,18 @@ public:
 
     // State, for the trace.
     bool switchOn = false;
-    std::string said;  ///< the message line's text
+    std::string said;                 ///< the message line's text
+    bool awaitingMicrophone = false;  ///< a take asked for the permission; its answer is not in yet
 
     void start() override;
+    /// Once the awaited permission is answered, says whether the next take can listen.
+    void update() override;
     void Open();
     void Close();
     void Toggle();
     void say(const std::string& text);
+    /// A take found the microphone asking for its permission: the page says so until the answer.
+    void awaitMicrophone();
     /// Redraws the switch and every row from the data folder.
     void refresh();
     static void reflect(TypeBuilder<ParentVoicePage>& t);

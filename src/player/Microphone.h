@@ -2,7 +2,8 @@
 // The microphone on the desktop and Android, through SDL's audio capture: a device opened for each
 // take and closed after it, so the system shows it in use only while the grown-up records. On
 // Android the manifest declares RECORD_AUDIO and the system's prompt asks for it at the first take; a
-// refusal, like a failed open, is the page's line, never a silent take.
+// refusal, like a failed open, is the page's line, never a silent take. In the browser it records
+// under WebMicrophone (src/web/), which has the page ask for the permission first.
 #include <SDL.h>
 
 #include <string>

@@ -154,6 +154,14 @@ void Mixer::resumeAll() {
     heldByPause_.clear();
 }
 
+std::vector<std::string> Mixer::soundingClips() const {
+    std::vector<std::string> names;
+    for (const auto& [key, l] : live_)
+        if (open_ && l.clip && l.channel >= 0 && Mix_Playing(l.channel) && !Mix_Paused(l.channel))
+            names.push_back(l.clip->name);
+    return names;
+}
+
 void Mixer::sync(Runtime& rt) {
     if (!open_) return;
     ++syncs_;

@@ -45,6 +45,8 @@ public:
     /// Sounds the mixer follows (paused ones included), and channels sounding now.
     int playingCount() const { return static_cast<int>(live_.size()); }
     int soundingCount() const { return open_ ? Mix_Playing(-1) - Mix_Paused(-1) : 0; }
+    /// The names of the clips on the channels sounding now (not paused).
+    std::vector<std::string> soundingClips() const;
     /// Bytes of decoded sound kept (pitched copies included), and the budget they are held to.
     std::size_t decodedBytes() const { return decodedBytes_; }
     void setDecodedBudget(std::size_t bytes) { decodedBudget_ = bytes; }

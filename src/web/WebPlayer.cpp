@@ -30,6 +30,7 @@
 #include "player/Renderer.h"
 #include "player/Textures.h"
 #include "player/WindowSize.h"
+#include "web/WebMicrophone.h"
 #include "web/WebPage.h"
 
 namespace raduga {
@@ -47,9 +48,15 @@ std::string browserCulture() {
     return lang == "ru" ? "ru-RU" : "en-US";
 }
 
+// The game's plain lines go to the console's log, its errors (stderr) stay errors there.
+class WebLog : public LogSink {
+public:
+    void info(const std::string& line) override { std::printf("%s\n", line.c_str()); }
+};
+
 std::unique_ptr<Services> webServices(const WebOptions& opts, DesktopDevice*& overlays) {
     auto s = std::make_unique<Services>();
-    s->log = std::make_unique<LogSink>();
+    s->log = std::make_unique<WebLog>();
     if (opts.seed) {
         // What a headless run has by default (raduga --headless --seed N).
         s->clock = std::make_unique<FixedClock>(Clock::parseIso("2026-01-01T10:00:00").value_or(0), "ru-RU");
@@ -69,6 +76,7 @@ std::unique_ptr<Services> webServices(const WebOptions& opts, DesktopDevice*& ov
     s->prefs =
         std::make_unique<PrefsFile>(opts.dataDir + "/prefs.json", [log](const std::string& e) { log->error(e); });
     s->remote = std::make_unique<RemoteSettings>();
+    s->mic = std::make_unique<WebMicrophone>();
     return s;
 }
 
@@ -208,6 +216,22 @@ public:
     /// The touches the game is following now.
     int touches() const { return static_cast<int>(rt_->input().touches().size()); }
 
+    /// The selected object's state as the scenario runner's dump gives it (JSON).
+    bool stateOf(const std::string& selector, std::string& out) const {
+        ScenarioRunner finder(*rt_);
+        Node* o = finder.select(selector, out);
+        if (!o) return false;
+        out = finder.stateJson(*o);
+        return true;
+    }
+
+    /// The clips on the mixer's sounding channels now, one a line.
+    std::string sounding() const {
+        std::string out;
+        for (const std::string& name : mixer_->soundingClips()) out += name + "\n";
+        return out;
+    }
+
 private:
     void screen(float& w, float& h, float& scale) const {
         const WindowSize s = windowSize(sdl_, win_);
@@ -332,6 +356,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* raduga_web_point(const char* selecto
 
 // For the page's tests: how many touches the game is following now.
 extern "C" EMSCRIPTEN_KEEPALIVE int raduga_web_touches() { return raduga::player ? raduga::player->touches() : -1; }
+
+// For the page's tests: the selected object's state as JSON (the scenario runner's dump), or
+// "error: ..." when the selector names nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* raduga_web_state(const char* selector) {
+    static std::string answer;
+    std::string out;
+    if (!raduga::player || !selector) return "error: no game";
+    answer = raduga::player->stateOf(selector, out) ? out : "error: " + out;
+    return answer.c_str();
+}
+
+// For the page's tests: the clips sounding now, one a line.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* raduga_web_sounding() {
+    static std::string answer;
+    answer = raduga::player ? raduga::player->sounding() : "";
+    return answer.c_str();
+}
 
 // For the page's tests: a GET through the game's HTTP client (the browser's fetch), started by the
 // first call and answered by the next: "pending", "ok STATUS BYTES" or "error STATUS WHY".

@@ -207,6 +207,69 @@ TEST(ParentVoicePage, LeavingMidTakeDropsItAndLetsTheMicrophoneGo) {
     }
 }
 
+/// A microphone asked as the browser's is: start() asks and says no, the answer comes later (here,
+/// when the test gives it); once granted it hears a tone.
+class AskedMicrophone : public HeadlessMicrophone {
+public:
+    Permission answer = Permission::Unknown;
+    int asked = 0;
+    bool start(std::string& why) override {
+        if (answer == Permission::Granted) return HeadlessMicrophone::start(why);
+        if (answer != Permission::Asking) ++asked;
+        answer = Permission::Asking;
+        why = "asking";
+        return false;
+    }
+    Permission permission() const override { return answer; }
+};
+
+TEST(ParentVoicePage, APermissionAnsweredLaterIsAwaitedThenTheNextTapRecords) {
+    test::GameRuntime rt;
+    auto owned = std::make_unique<AskedMicrophone>();
+    AskedMicrophone* mic = owned.get();
+    mic->present = true;
+    mic->heard.assign(44100, 0.f);
+    for (std::size_t i = 22050 / 2; i < mic->heard.size() - 22050 / 2; ++i)
+        mic->heard[i] = 0.05f * std::sin(0.03f * static_cast<float>(i));
+    rt->services().mic = std::move(owned);
+    ASSERT_TRUE(rt->scenes().loadNow("ParentCorner")) << rt->scenes().lastError();
+    ScenarioRunner runner(*rt);
+    auto play = [&](const std::string& lines) {
+        std::istringstream in(lines);
+        ASSERT_TRUE(runner.run(in, "asked")) << runner.error();
+    };
+    auto page = [] { return Objects::find("/ParentVoice")->get<ParentVoicePage>(); };
+    auto row = [] { return Objects::find("/VoicePage/Rows/Row0/Record")->get<ParentVoiceRow>(); };
+    play(kToPage + "tap /VoicePage/Rows/Row0/Record\nwait 1\n");
+    EXPECT_EQ(page()->said, ParentVoicePage::kAsking) << "while the prompt is up the page says so, and runs on";
+    EXPECT_TRUE(page()->awaitingMicrophone);
+    EXPECT_FALSE(row()->recording);
+    play("tap /VoicePage/Rows/Row0/Record\nwait 0.2\n");
+    EXPECT_EQ(mic->asked, 1) << "a tap while asking asks nothing more";
+    EXPECT_EQ(page()->said, ParentVoicePage::kAsking);
+
+    // Refused: the line says where to allow it, nothing else changes.
+    mic->answer = Microphone::Permission::Refused;
+    play("wait 0.1\n");
+    EXPECT_EQ(page()->said, ParentVoicePage::kRefused);
+    EXPECT_FALSE(page()->awaitingMicrophone);
+    EXPECT_FALSE(row()->recording);
+    EXPECT_FALSE(ParentVoice::has(MyColors::Beli));
+    EXPECT_FALSE(ParentVoice::on());
+
+    // Asked again, granted: the page says the microphone is ready; the take starts at the next tap.
+    play("tap /VoicePage/Rows/Row0/Record\nwait 0.2\n");
+    EXPECT_EQ(mic->asked, 2);
+    EXPECT_EQ(page()->said, ParentVoicePage::kAsking);
+    mic->answer = Microphone::Permission::Granted;
+    play("wait 0.1\n");
+    EXPECT_EQ(page()->said, ParentVoicePage::kReady);
+    EXPECT_FALSE(row()->recording) << "nothing records by itself";
+    play("tap /VoicePage/Rows/Row0/Record\nwait 1\ntap /VoicePage/Rows/Row0/Record\nwait 0.2\n");
+    EXPECT_EQ(page()->said, "Записано: «белый»");
+    EXPECT_TRUE(ParentVoice::has(MyColors::Beli));
+}
+
 TEST(ParentVoicePage, EveryControlIsInViewAndApartAtEveryShape) {
     for (const test::ScreenShape& shape : test::screenShapes()) {
         test::GameRuntime rt;

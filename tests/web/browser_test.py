@@ -8,15 +8,19 @@ screenshots (its software renderer) the browser's frames (WebGL) are compared wi
 Main's first frame; a house tapped opens its room, the browser's back button leaves it; a quiz
 answered by touch (also at a pixel ratio of 2); the sound let out by the first tap; two fingers
 at once; the turn-the-device card upright; the game's HTTP client through fetch; the store link
-in a new tab only after the grown-ups' gate; a preference kept across a reload; installable;
-offline start after the first visit; Main, a room and a quiz at several screen shapes matching
-the desktop's pictures of the same frame. Any error in the browser's console fails the run.
+in a new tab only after the grown-ups' gate; the voice page's microphone refused, asked and
+granted, and a take through it stored and heard (the microphone a WAV the test writes and
+removes); a preference kept across a reload; installable; offline start after the first visit;
+Main, a room and a quiz at several screen shapes matching the desktop's pictures of the same frame. Any error in the browser's console fails the run.
 --shots keeps every screenshot there (else they go with the run's folder).
 """
 import argparse
 import io
+import json
+import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 
@@ -24,6 +28,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 import tempfile
 import threading
 import time
+import wave
 
 from PIL import Image, ImageChops
 
@@ -267,29 +272,204 @@ def nearest_difference(a, b):
     return best
 
 
-def store(server, shots, report):
+def grown_ups(server, shots, work, report, parts):
+    """The grown-ups' parts in one browser: the store link behind its gate, the voice page's microphone."""
+    wav = os.path.join(work, "voice.wav")
+    write_word(wav)
+    # The microphone hears the file (over and over). No fake prompt: the test answers for the person.
+    mic = ["--use-fake-device-for-media-stream", "--use-file-for-fake-audio-capture=" + wav]
+    try:
+        with devtools.Browser(1600, 1000, flags=mic) as b:
+            if "store" in parts:
+                store(b, server, shots, report)
+            if "voice" in parts:
+                # The store's tab took the front: a tab behind it draws no frames.
+                b.call("Page.bringToFront")
+                voice(b, server, shots, report)
+    finally:
+        os.remove(wav)
+
+
+def store_page(url):
+    return "play.google.com" in url or "rustore" in url or "appmarket" in url
+
+
+def store(b, server, shots, report):
     """The rate window's store link opens in a new tab, and only once the gate's sum is answered."""
-    with devtools.Browser(1600, 1000) as b:
-        # Seed 1: the gate asks 6-3 first (button 1 is right), then 5+1 (button 0 is right).
-        start(b, server.url + "?seed=1", "Main for the rate window")
-        b.pump(7.5)
-        b.tap(*point(b, "/MestoOcenit/KnopkaNravitsya"))
-        b.pump(1.0)
-        b.tap(*point(b, "/OkoshkoOcenit/Okno/KnopkaOcenit"))
-        b.pump(1.0)
-        tabs = len(b.pages())
-        b.tap(*point(b, "/ParentControl/Okoshko/Knopka0"))
-        b.pump(1.5)
-        expect(len(b.pages()) == tabs, "a wrong answer opened a page: %s" % b.pages())
-        b.tap(*point(b, "/ParentControl/Okoshko/Knopka0"))
-        end = time.monotonic() + 5
-        while time.monotonic() < end and len(b.pages()) == tabs:
-            b.pump(0.2)
-        opened = [u for u in b.pages() if "play.google.com" in u or "rustore" in u or "appmarket" in u]
-        expect(len(b.pages()) == tabs + 1 and opened, "the right answer opened %s" % b.pages())
-        save(shots, "store_gate.png", b.screenshot())
-        report.append("the store link opened in a new tab (%s) once the gate was answered" % opened[0])
-        expect(not b.errors, "browser console: " + "; ".join(b.errors[:5]))
+    # Seed 1: the gate asks 6-3 first (button 1 is right), then 5+1 (button 0 is right).
+    start(b, server.url + "?seed=1", "Main for the rate window")
+    b.pump(7.5)
+    b.tap(*point(b, "/MestoOcenit/KnopkaNravitsya"))
+    b.pump(1.0)
+    b.tap(*point(b, "/OkoshkoOcenit/Okno/KnopkaOcenit"))
+    b.pump(1.0)
+    tabs = len(b.pages())
+    b.tap(*point(b, "/ParentControl/Okoshko/Knopka0"))
+    b.pump(1.5)
+    expect(len(b.pages()) == tabs, "a wrong answer opened a page: %s" % b.pages())
+    b.tap(*point(b, "/ParentControl/Okoshko/Knopka0"))
+    # A new tab is listed a moment before its address is (on a busy machine): wait for both.
+    end = time.monotonic() + 5
+    while time.monotonic() < end and not (len(b.pages()) > tabs and any(store_page(u) for u in b.pages())):
+        b.pump(0.2)
+    opened = [u for u in b.pages() if store_page(u)]
+    expect(len(b.pages()) == tabs + 1 and opened, "the right answer opened %s" % b.pages())
+    save(shots, "store_gate.png", b.screenshot())
+    report.append("the store link opened in a new tab (%s) once the gate was answered" % opened[0])
+    expect(not b.errors, "browser console: " + "; ".join(b.errors[:5]))
+
+
+# The microphone's sound: 0.4 s of quiet, a 1.2 s "word" (a voiced sound at 150 Hz with its
+# harmonics, in syllables), 0.4 s of quiet; 48 kHz, 16 bits, mono.
+WORD_RATE = 48000
+
+
+def write_word(path):
+    frames = []
+    for i in range(2 * WORD_RATE):
+        t = i / WORD_RATE
+        v = 0.0
+        if 0.4 <= t < 1.6:
+            syllable = 0.5 - 0.5 * math.cos(2 * math.pi * 2.5 * (t - 0.4))
+            v = syllable * sum(0.12 / k * math.sin(2 * math.pi * 150 * k * t) for k in range(1, 6))
+        frames.append(struct.pack("<h", int(32767 * v)))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(WORD_RATE)
+        w.writeframes(b"".join(frames))
+
+
+def read_wav(data):
+    """(seconds, peak, samples) of a 16-bit mono WAV's bytes."""
+    with wave.open(io.BytesIO(data)) as w:
+        expect(w.getsampwidth() == 2 and w.getnchannels() == 1, "the stored take is not 16-bit mono")
+        n = w.getnframes()
+        samples = [v / 32768 for v in struct.unpack("<%dh" % n, w.readframes(n))]
+        return n / w.getframerate(), max((abs(v) for v in samples), default=0), samples
+
+
+def said(b):
+    state = b.evaluate("Module.ccall('raduga_web_state', 'string', ['string'], ['/ParentVoice'])")
+    expect(state and not state.startswith("error"), "/ParentVoice: %s" % state)
+    return json.loads(state)["scripts"]["ParentVoicePage"]
+
+
+def recording(b, row):
+    state = b.evaluate("Module.ccall('raduga_web_state', 'string', ['string'], ['/VoicePage/Rows/%s/Record'])" % row)
+    expect(state and not state.startswith("error"), "%s: %s" % (row, state))
+    return json.loads(state)["scripts"]["ParentVoiceRow"]["recording"]
+
+
+def wait_said(b, line, timeout, what):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if said(b)["said"] == line:
+            return
+        b.pump(0.05)
+    raise Failed("%s: the page says %r, not %r" % (what, said(b)["said"], line))
+
+
+def voice(b, server, shots, report):
+    """The voice page's microphone: refused, then asked (the prompt held up), granted, a take stored and heard."""
+    origin = server.url.rstrip("/")
+    start(b, server.url + "?scene=ParentCorner", "the parent's corner")
+    b.pump(0.5)
+    open_voice_page(b)
+    record = point(b, "/VoicePage/Rows/Row0/Record")
+    frames = "Module.radugaPage.frames"
+    kept = "Module.FS.analyzePath('/data/parent_voice_beli.wav').exists"
+
+    # Refused (the site's setting says no, so the browser answers at once): the line says where to
+    # allow it.
+    b.call("Browser.setPermission", permission={"name": "microphone"}, setting="denied", origin=origin)
+    b.tap(*record)
+    wait_said(b, "Микрофон недоступен. Разрешите его этому сайту в настройках браузера", 5,
+              "a refused microphone")
+    drawn = b.evaluate(frames)
+    b.pump(0.5)
+    page = said(b)
+    expect(b.evaluate(frames) > drawn and b.evaluate("Module.radugaPage.scene") == "ParentCorner",
+           "after the refusal the game stood still")
+    expect(not recording(b, "Row0") and not page["switchOn"] and not b.evaluate(kept),
+           "a refusal changed more than the line: recording %r, switch %r, file %r"
+           % (recording(b, "Row0"), page["switchOn"], b.evaluate(kept)))
+    save(shots, "voice_refused.png", b.screenshot())
+    report.append("a refused microphone: the page said so, nothing was recorded and the game ran on")
+
+    # Asked: the browser's prompt is up (held here: the permission's promise waits for the test's
+    # answer) and the page says what it waits for, running on meanwhile.
+    b.call("Browser.resetPermissions")
+    b.evaluate("(() => { const md = navigator.mediaDevices, real = md.getUserMedia.bind(md);"
+               " window.radugaStreams = []; window.radugaHeld = [];"
+               " const kept = c => real(c).then(s => { window.radugaStreams.push(s); return s; });"
+               " md.getUserMedia = c => new Promise((ok, no) => window.radugaHeld.push(() => {"
+               "   md.getUserMedia = kept; kept(c).then(ok, no); }));"
+               " return true; })()")
+    b.tap(*record)
+    wait_said(b, "Разрешите доступ к микрофону: ответьте на вопрос браузера", 5, "the prompt up")
+    drawn = b.evaluate(frames)
+    b.pump(1.0)
+    expect(b.evaluate(frames) > drawn + 10, "the page froze while the prompt was up")
+    save(shots, "voice_asking.png", b.screenshot())
+    b.call("Browser.setPermission", permission={"name": "microphone"}, setting="granted", origin=origin)
+    b.evaluate("window.radugaHeld.forEach(f => f()), true")
+    wait_said(b, "Микрофон готов. Нажмите кнопку записи и назовите цвет", 5, "the permission granted")
+    expect(not recording(b, "Row0"), "a take started by itself once the permission came")
+    report.append("while the prompt was up the page said what it waited for and ran on; granted, it said ready")
+
+    # A take: tap, the word, tap. Stored trimmed and levelled in the data folder (IndexedDB), and
+    # heard back at once.
+    saved = b.evaluate("Module.radugaPage.saved")
+    b.tap(*record)
+    wait_said(b, "Говорите: «белый»", 2, "the take started")
+    b.pump(2.0)
+    b.tap(*record)
+    wait_said(b, "Записано: «белый»", 3, "the take stored")
+    b.wait_for("Module.SDL2.audioContext.state === 'running' && Module.ccall('raduga_web_sounding', 'string', [],"
+               " []).includes('voice/parent_voice_beli.wav')", 2, "the take heard back")
+    b.wait_for("Module.radugaPage.saved > %d" % saved, 5, "the take kept in IndexedDB")
+    data = bytes(b.evaluate("Array.from(Module.FS.readFile('/data/parent_voice_beli.wav'))"))
+    seconds, peak, samples = read_wav(data)
+    tail = max((abs(v) for v in samples[-20:]), default=1)
+    expect(0.5 <= seconds <= 3.0 and 0.1 <= peak < 0.99 and tail < 0.02,
+           "the stored take: %.2f s, peak %.2f, last samples up to %.3f" % (seconds, peak, tail))
+    expect(said(b)["switchOn"], "the first recording did not switch the parent's voice on")
+    live = b.evaluate("window.radugaStreams.flatMap(s => s.getTracks()).filter(t => t.readyState !== 'ended').length")
+    expect(live == 0, "%r of the microphone's tracks still live after the take" % live)
+    save(shots, "voice_recorded.png", b.screenshot())
+    report.append("a take through the browser's microphone was stored (%.2f s, peak %.2f), kept in IndexedDB "
+                  "and heard back; the microphone was let go after it" % (seconds, peak))
+
+    # A later visit: the recording is still there, and the site's standing grant (the browser's
+    # Permissions API) lets the first tap record at once.
+    reload(b, "the corner after a reload")
+    b.pump(0.5)
+    open_voice_page(b)
+    row = json.loads(b.evaluate("Module.ccall('raduga_web_state', 'string', ['string'], "
+                                "['/VoicePage/Rows/Row0/Record'])"))["scripts"]["ParentVoiceRow"]
+    expect(row["hasRecording"], "after a reload white's recording is gone")
+    b.tap(*point(b, "/VoicePage/Rows/Row1/Record"))
+    wait_said(b, "Говорите: «чёрный»", 2, "a take at the first tap of a later visit")
+    b.pump(1.5)
+    b.tap(*point(b, "/VoicePage/Rows/Row1/Record"))
+    wait_said(b, "Записано: «чёрный»", 3, "the later visit's take")
+    # The grant taken back in the site's settings: the next tap asks again and is refused.
+    b.call("Browser.setPermission", permission={"name": "microphone"}, setting="denied", origin=origin)
+    b.pump(0.3)
+    b.tap(*point(b, "/VoicePage/Rows/Row2/Record"))
+    wait_said(b, "Микрофон недоступен. Разрешите его этому сайту в настройках браузера", 5,
+              "the grant taken back")
+    expect(not recording(b, "Row2"), "a take started after the grant was taken back")
+    report.append("after a reload the recording was there and the standing grant recorded at the first tap; "
+                  "taken back, it was asked again and refused")
+    expect(not b.errors, "browser console: " + "; ".join(b.errors[:5]))
+
+
+def open_voice_page(b):
+    for selector in ("/StranicaUspehov/KnopkaNastroiki", "/StranicaNastroek/VoiceButton"):
+        b.tap(*point(b, selector))
+        b.pump(0.5)
 
 
 def compare(server, raduga, shots, work, report):
@@ -327,7 +507,8 @@ def main():
     ap.add_argument("page")
     ap.add_argument("raduga")
     ap.add_argument("--shots")
-    ap.add_argument("--only", choices=["play", "touch", "store", "compare"])
+    # grown-ups: store and voice, in one browser.
+    ap.add_argument("--only", choices=["play", "touch", "grown-ups", "store", "voice", "compare"])
     a = ap.parse_args()
     if not os.path.isfile(os.path.join(a.page, "raduga.wasm")):
         sys.exit("browser_test: %s holds no browser build (run scripts/web.sh)" % a.page)
@@ -336,14 +517,17 @@ def main():
     os.makedirs(shots, exist_ok=True)
     failures, report = [], []
     try:
-        for check in ("play", "touch", "store", "compare"):
-            if a.only and a.only != check:
+        for check in ("play", "touch", "grown-ups", "compare"):
+            parts = [p for p in ("store", "voice") if a.only in (None, "grown-ups", p)]
+            if a.only and a.only != check and not (check == "grown-ups" and parts):
                 continue
             server = Server(a.page)
             t0 = time.monotonic()
             try:
                 if check == "compare":
                     compare(server, a.raduga, shots, work, report)
+                elif check == "grown-ups":
+                    grown_ups(server, shots, work, report, parts)
                 else:
                     globals()[check](server, shots, report)
             except (Failed, devtools.DevToolsError, subprocess.CalledProcessError, OSError) as e:

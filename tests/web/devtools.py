@@ -22,7 +22,7 @@ class DevToolsError(Exception):
 
 
 class Browser:
-    def __init__(self, width, height, scale=1.0):
+    def __init__(self, width, height, scale=1.0, flags=()):
         self.profile = tempfile.mkdtemp(prefix="raduga-chromium-")
         args = ["chromium", "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
@@ -34,6 +34,7 @@ class Browser:
         # Chromium's sandbox refuses to start as root; as any other user it stays on.
         if os.geteuid() == 0:
             args.append("--no-sandbox")
+        args += list(flags)  # the caller's own, after these
         args.append("about:blank")
         # A session of its own: closing ends its helper processes too, which write into the profile.
         # Its temporary files (the singleton socket's folder) inside the profile, which goes with it.

@@ -9,7 +9,7 @@
 //   4. update() of scripts
 //   5. sequences whose waits are due (and next-frame waits)
 //   6. tweens
-//   7. scheduled calls (invoke) that are due
+//   7. scheduled calls (callLater, callEvery) that are due
 //   8. animation controllers and their events
 //   9. audio sources, particles and trails advance
 //  10. end-of-frame waits of sequences

@@ -250,7 +250,8 @@ Node* ScenarioRunner::select(const std::string& sel, std::string& err) const {
     return obj;
 }
 
-void ScenarioRunner::dump(Node& obj) {
+namespace {
+json stateOf(Runtime& rt, Node& obj) {
     json d = json::object();
     d["active"] = obj.liveSelf();
     d["liveInTree"] = obj.liveInTree();
@@ -260,7 +261,7 @@ void ScenarioRunner::dump(Node& obj) {
     d["rot"] = obj.transform().localRotationZ();
     d["scale"] = {s.x, s.y, s.z};
     d["tag"] = obj.tag();
-    d["pressed"] = rt_.pointer().isPressed(obj);
+    d["pressed"] = rt.pointer().isPressed(obj);
     if (auto* sr = obj.get<SpriteView>()) {
         d["color"] = {sr->color.r, sr->color.g, sr->color.b, sr->color.a};
         d["sprite"] = sr->sprite ? json("art:" + sr->sprite->name) : json();
@@ -282,8 +283,17 @@ void ScenarioRunner::dump(Node& obj) {
         scripts[t->name] = fields;
     }
     d["scripts"] = scripts;
+    return d;
+}
+}  // namespace
+
+std::string ScenarioRunner::stateJson(Node& obj) const {
+    return stateOf(rt_, obj).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void ScenarioRunner::dump(Node& obj) {
     json extra = json::object();
-    extra["state"] = d;
+    extra["state"] = stateOf(rt_, obj);
     rt_.trace().emit("dump", &obj, extra);
 }
 

@@ -40,6 +40,8 @@ public:
     /// Screen point of an object: its interface image's centre, else its collider's centre, else its position.
     Vec2 screenPointOf(Node& obj) const;
     Vec2 worldToScreen(Vec2 world) const;
+    /// What `dump` traces of an object (its pose, picture, text and scripts' fields), as JSON text.
+    std::string stateJson(Node& obj) const;
 
     void runFrames(int n);
     void runSeconds(float s);

@@ -159,6 +159,13 @@ public:
     virtual std::vector<float> stop() = 0;
     virtual bool listening() const = 0;
     virtual int rate() const = 0;  ///< samples per second of what stop() hands over
+
+    /// The system's permission, where its answer comes later than the tap that asked for it (the
+    /// browser's prompt: start() asks, says no for now, and the answer arrives while the game runs).
+    /// Asking until then; Granted: the next start() listens; Refused: it did not (a refusal or no
+    /// microphone). A microphone whose start() answers at once says Unknown.
+    enum class Permission { Unknown, Asking, Granted, Refused };
+    virtual Permission permission() const { return Permission::Unknown; }
 };
 
 /// A microphone that hears a prepared sound (the player's --mic file): every take is that sound.

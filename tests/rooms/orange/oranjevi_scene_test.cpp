@@ -90,6 +90,33 @@ TEST_F(OrangeRoom, AnOrangeLetGoOnTheScalesPressesThem) {
     EXPECT_EQ(test::fieldOf(*at("/Room/Vesi")->get<Vesi>(), "najata"), true);
 }
 
+// The mouse hides behind the jam jar. A tap moves the jar aside and the mouse rolls out past it, clear
+// of the jar by more than its own body (radius 0.37); a second tap brings both back, the mouse hidden again.
+TEST_F(OrangeRoom, TheMouseRollsOutFromBehindTheJamJarAndHidesAgain) {
+    Node* mouse = at("/Room/Mish");
+    Node* jar = at("/Room/Polka/JarTrack/BankaVarenye");
+    auto* shape = jar->get<BoxShape>();
+    auto mouseAt = [&] {
+        Vec3 p = mouse->transform().position();
+        return Vec2{p.x, p.y};
+    };
+    auto hidden = [&] {
+        return shape->covers(mouseAt()) && mouse->get<SpriteView>()->drawOrder < jar->get<SpriteView>()->drawOrder;
+    };
+    EXPECT_TRUE(hidden()) << "at the start";
+
+    play("tap /Room/Polka/JarTrack/BankaVarenye\nwait 3\n");
+    EXPECT_NEAR(jar->transform().localPosition().x, -2.8f, 1e-3f);
+    const Vec2 m = mouseAt();
+    for (float dx : {-0.37f, 0.0f, 0.37f})
+        EXPECT_FALSE(shape->covers({m.x + dx, m.y})) << "the mouse's body at " << m.x + dx << " is out";
+    EXPECT_LT(m.x, jar->transform().position().x) << "it rolled past the jar, along the shelf";
+
+    play("tap /Room/Polka/JarTrack/BankaVarenye\nwait 3\n");
+    EXPECT_NEAR(jar->transform().localPosition().x, -1.2f, 1e-3f);
+    EXPECT_TRUE(hidden()) << "back home";
+}
+
 // The child's play of tests/scenarios/oranjevi_play.txt; screenshots are only counted.
 TEST_F(OrangeRoom, AChildPlaysTheWholeRoom) {
     EXPECT_EQ(count("play", "/Room/Gnom"), 1) << "the gnome says the room's colour";
@@ -117,12 +144,12 @@ TEST_F(OrangeRoom, AChildPlaysTheWholeRoom) {
     EXPECT_FALSE(at("/Room/Leyka/sliv")->get<Sparks>()->isPlaying());
     test::expectNear(at("/Room/Stakan")->transform().position(), {-4.0f, -0.5f, 0}, 1e-3f, "glass");
     EXPECT_FALSE(at("/Room/Blender")->get<SoundPlayer>()->isPlaying());
-    for (const char* jar : {"BankaVarenye", "BankaMorkov", "BankaPersik", "BankaMed"}) {
+    for (const char* jar : {"JarTrack/BankaVarenye", "BankaMorkov", "BankaPersik", "BankaMed"}) {
         Node* j = at(std::string("/Room/Polka/") + jar);
-        EXPECT_NEAR(j->transform().localPosition().y, 0.85f, 1e-3f) << jar;
+        EXPECT_NEAR(j->transform().position().y, 2.15f, 1e-3f) << jar;
         EXPECT_FALSE(Tween::busy(j)) << jar;
     }
-    test::expectNear(at("/Room/Polka/BankaVarenye")->transform().localPosition(), {-1.2f, 0.85f, 0}, 1e-3f,
+    test::expectNear(at("/Room/Polka/JarTrack/BankaVarenye")->transform().position(), {-1.2f, 2.15f, 0}, 1e-3f,
                      "jam jar back");
     for (const char* o : {"/Room/Apelsin1", "/Room/Apelsin3"}) {
         Vec3 p = at(o)->transform().position();
