@@ -38,11 +38,12 @@ void BM_RecordAnswer(benchmark::State& state) {
     {
         ProgressRecord r(dir.path() + "/" + ProgressRecord::kFile);
         for (int c = 0; c < kColorCount; ++c)
-            for (std::size_t i = 0; i < ProgressRecord::kOkno; ++i)
-                r.dobavit(static_cast<MyColors>(c), i % 2 == 0, 1.5f, 1800000000 + static_cast<std::int64_t>(i));
+            for (std::size_t i = 0; i < ProgressRecord::kAnswersKept; ++i)
+                r.add(static_cast<MyColors>(c), i % 2 == 0, 1.5f, 1800000000 + static_cast<std::int64_t>(i));
     }
     int n = 0;
-    for (auto _ : state) ProgressRecord::zapisat(static_cast<MyColors>(n++ % kColorCount), true, 2.f, 0.25f, "Shariki");
+    for (auto _ : state)
+        ProgressRecord::recordAnswer(static_cast<MyColors>(n++ % kColorCount), true, 2.f, 0.25f, "Shariki");
 }
 BENCHMARK(BM_RecordAnswer)->Unit(benchmark::kMicrosecond);
 

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The record's keys are the colours' own names, from their one list.
-const char* imya(int i) { return EnumNames<MyColors>::names[static_cast<std::size_t>(i)]; }
+const char* colourKey(int i) { return EnumNames<MyColors>::names[static_cast<std::size_t>(i)]; }
 
 // Days from 1970-01-01 for a civil date and back (Howard Hinnant's algorithms), so dates need no time zone.
 std::int64_t civilFromDays(std::int64_t z, int& y, unsigned& m, unsigned& d) {
@@ -87,41 +87,43 @@ std::string isoDate(std::int64_t t) {
 
 ProgressRecord::ProgressRecord(std::string path, std::function<void(const std::string&)> onError)
     : path_(std::move(path)), onError_(std::move(onError)) {
-    const JsonFile file(path_);
-    nlohmann::json j;
-    std::string why;
-    const JsonFile::Read r = file.read(j, why);
-    if (r == JsonFile::Read::absent) return;
-    if (r == JsonFile::Read::good && j.is_object() && j.contains("version") && j["version"].is_number_integer() &&
-        j["version"].get<long long>() > kVersion) {
-        // A later game wrote it: keep it for that game, show nothing, write nothing.
-        writable_ = false;
-        reportOnce(onError_, "progress record " + path_ + " is from a newer version; left as it is");
-        return;
-    }
     int skipped = 0;
-    if (r == JsonFile::Read::good) skipped = read(j, why);
-    if (r == JsonFile::Read::good && skipped >= 0) {
-        std::string whyWeeks;
-        const int bad = readWeeks(j, whyWeeks) + readPlay(j, whyWeeks);
-        if (skipped == 0) why = whyWeeks;
-        skipped += bad;
-    }
-    if (r == JsonFile::Read::good && skipped == 0) return;
-    // Kept aside as it was, under a name of its own; what could be read stays and is written again.
-    const std::string aside = file.setAside();
-    if (aside.empty()) writable_ = false;
-    const std::string kept = aside.empty() ? "could not move it aside" : "kept as " + aside;
-    if (skipped < 0 || r == JsonFile::Read::bad) {
-        for (auto& v : otvety_) v.clear();
+    const JsonFile::Loaded loaded = JsonFile(path_).load(
+        [&](const nlohmann::json& j, std::string& why) {
+            if (j.is_object() && j.contains("version") && j["version"].is_number_integer() &&
+                j["version"].get<long long>() > kVersion) {
+                // A later game wrote it: keep it for that game, show nothing, write nothing.
+                writable_ = false;
+                reportOnce(onError_, "progress record " + path_ + " is from a newer version; left as it is");
+                return JsonFile::Taken::all;
+            }
+            skipped = read(j, why);
+            if (skipped < 0) return JsonFile::Taken::none;
+            std::string whyWeeks;
+            const int bad = readWeeks(j, whyWeeks) + readPlay(j, whyWeeks);
+            if (skipped == 0) why = whyWeeks;
+            skipped += bad;
+            return skipped == 0 ? JsonFile::Taken::all : JsonFile::Taken::part;
+        },
+        [&](const JsonFile::Loaded& l, const std::string& why) {
+            // Kept aside as it was; what could be read stays and is written again.
+            const std::string kept = l.aside.empty() ? "could not move it aside" : "kept as " + l.aside;
+            if (l.taken == JsonFile::Taken::none)
+                reportOnce(onError_, "progress record " + path_ + " is unreadable (" + why + "); " + kept +
+                                         ", starting a fresh one");
+            else
+                reportOnce(onError_, "progress record " + path_ + ": " + std::to_string(skipped) + " bad " +
+                                         (skipped == 1 ? "entry" : "entries") + " skipped (first: " + why + "); " +
+                                         kept);
+        });
+    if (!loaded.writable) writable_ = false;
+    if (loaded.read == JsonFile::Read::absent || loaded.taken == JsonFile::Taken::all) return;
+    if (loaded.taken == JsonFile::Taken::none) {
+        for (auto& v : answers_) v.clear();
         for (auto& w : weeks_) w.clear();
         play_.clear();
-        reportOnce(onError_,
-                   "progress record " + path_ + " is unreadable (" + why + "); " + kept + ", starting a fresh one");
         return;
     }
-    reportOnce(onError_, "progress record " + path_ + ": " + std::to_string(skipped) + " bad " +
-                             (skipped == 1 ? "entry" : "entries") + " skipped (first: " + why + "); " + kept);
     if (writable_) save();
 }
 
@@ -142,7 +144,7 @@ int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
     for (auto it = j["colors"].begin(); it != j["colors"].end(); ++it) {
         int c = -1;
         for (int i = 0; i < kColorCount; ++i)
-            if (it.key() == imya(i)) c = i;
+            if (it.key() == colourKey(i)) c = i;
         if (c < 0 || !it.value().is_array()) {
             skip(c < 0 ? "no colour \"" + it.key() + "\"" : it.key() + " is not a list");
             continue;
@@ -161,14 +163,14 @@ int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
                 skip(where + (when ? " has a time out of range" : " has no date"));
                 continue;
             }
-            double shans = 0;  // absent in records written before it was kept
+            double chance = 0;  // absent in records written before it was kept
             if (e.contains("chance")) {
                 if (!e["chance"].is_number() || !std::isfinite(e["chance"].get<double>()) ||
                     e["chance"].get<double>() < 0 || e["chance"].get<double>() >= 1) {
                     skip(where + " has a chance out of range");
                     continue;
                 }
-                shans = e["chance"].get<double>();
+                chance = e["chance"].get<double>();
             }
             std::string game;  // absent in records written before it was kept
             if (e.contains("game")) {
@@ -178,11 +180,11 @@ int ProgressRecord::read(const nlohmann::json& j, std::string& why) {
                 }
                 game = e["game"].get<std::string>();
             }
-            otvety_[c].push_back(
-                {e["right"].get<bool>(), static_cast<float>(s), *when, static_cast<float>(shans), std::move(game)});
+            answers_[c].push_back(
+                {e["right"].get<bool>(), static_cast<float>(s), *when, static_cast<float>(chance), std::move(game)});
         }
-        auto& v = otvety_[c];
-        if (v.size() > kOkno) v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(kOkno));
+        auto& v = answers_[c];
+        if (v.size() > kAnswersKept) v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(kAnswersKept));
     }
     return skipped;
 }
@@ -191,7 +193,7 @@ int ProgressRecord::readWeeks(const nlohmann::json& j, std::string& why) {
     if (!j.contains("weeks")) {
         // Written before the weeks were kept: the answers it holds are their weeks.
         for (int c = 0; c < kColorCount; ++c)
-            for (const PervyOtvet& o : otvety_[c]) tally(c, o.data, o.pravilno);
+            for (const RecordedAnswer& o : answers_[c]) tally(c, o.data, o.right);
         return 0;
     }
     int skipped = 0;
@@ -205,7 +207,7 @@ int ProgressRecord::readWeeks(const nlohmann::json& j, std::string& why) {
     for (auto it = j["weeks"].begin(); it != j["weeks"].end(); ++it) {
         int c = -1;
         for (int i = 0; i < kColorCount; ++i)
-            if (it.key() == imya(i)) c = i;
+            if (it.key() == colourKey(i)) c = i;
         if (c < 0 || !it.value().is_array()) {
             skip(c < 0 ? "weeks: no colour \"" + it.key() + "\"" : "weeks: " + it.key() + " is not a list");
             continue;
@@ -287,7 +289,7 @@ double ProgressRecord::playSeconds(std::int64_t day) const {
     return 0;
 }
 
-void ProgressRecord::tally(int c, std::int64_t data, bool pravilno) {
+void ProgressRecord::tally(int c, std::int64_t data, bool right) {
     auto& w = weeks_[c];
     // Dates are written clamped to the calendar the reader takes; the week before its first day has
     // no Monday in it to write.
@@ -302,15 +304,15 @@ void ProgressRecord::tally(int c, std::int64_t data, bool pravilno) {
     }
     if (at->answers < kMostInWeek) {
         ++at->answers;
-        at->right += pravilno ? 1 : 0;
+        at->right += right ? 1 : 0;
     }
     if (w.size() > kWeeks) w.erase(w.begin());
 }
 
-const std::vector<WeekTally>& ProgressRecord::weeks(MyColors cvet) const {
-    static const std::vector<WeekTally> kNichego;
-    const int c = toIndex(cvet);
-    return c >= 0 && c < kColorCount ? weeks_[c] : kNichego;
+const std::vector<WeekTally>& ProgressRecord::weeks(MyColors colour) const {
+    static const std::vector<WeekTally> kNone;
+    const int c = toIndex(colour);
+    return c >= 0 && c < kColorCount ? weeks_[c] : kNone;
 }
 
 WeekTally ProgressRecord::allColours(std::int64_t monday) const {
@@ -324,10 +326,10 @@ WeekTally ProgressRecord::allColours(std::int64_t monday) const {
     return sum;
 }
 
-std::vector<float> ProgressRecord::weeklyShares(MyColors cvet, std::int64_t now) const {
+std::vector<float> ProgressRecord::weeklyShares(MyColors colour, std::int64_t now) const {
     std::vector<float> out(kWeeks, -1.f);
     const std::int64_t last = mondayOf(now);
-    for (const WeekTally& t : weeks(cvet)) {
+    for (const WeekTally& t : weeks(colour)) {
         const std::int64_t back = (last - t.monday) / 7;  // 0: this week
         if (back < 0 || back >= static_cast<std::int64_t>(kWeeks) || t.answers < kFewestInWeek) continue;
         out[kWeeks - 1 - static_cast<std::size_t>(back)] = static_cast<float>(t.right) / static_cast<float>(t.answers);
@@ -335,35 +337,35 @@ std::vector<float> ProgressRecord::weeklyShares(MyColors cvet, std::int64_t now)
     return out;
 }
 
-void ProgressRecord::dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans,
-                             const std::string& game) {
-    const int c = toIndex(cvet);
+void ProgressRecord::add(MyColors colour, bool right, float seconds, std::int64_t data, float chance,
+                         const std::string& game) {
+    const int c = toIndex(colour);
     if (c < 0 || c >= kColorCount || !writable_) return;
-    if (!std::isfinite(sekundy) || sekundy < 0) sekundy = 0;
-    if (!std::isfinite(shans) || shans < 0 || shans >= 1) shans = 0;
-    auto& v = otvety_[c];
-    v.push_back({pravilno, sekundy, data, shans, gameKind(game) == GameKind::unknown ? std::string() : game});
-    tally(c, data, pravilno);
-    if (v.size() > kOkno) v.erase(v.begin());
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+    if (!std::isfinite(chance) || chance < 0 || chance >= 1) chance = 0;
+    auto& v = answers_[c];
+    v.push_back({right, seconds, data, chance, gameKind(game) == GameKind::unknown ? std::string() : game});
+    tally(c, data, right);
+    if (v.size() > kAnswersKept) v.erase(v.begin());
     save();
 }
 
-void ProgressRecord::sbrosit() {
+void ProgressRecord::clear() {
     if (!writable_) return;
-    for (auto& v : otvety_) v.clear();
+    for (auto& v : answers_) v.clear();
     for (auto& w : weeks_) w.clear();
     save();
 }
 
-const std::vector<PervyOtvet>& ProgressRecord::otvety(MyColors cvet) const {
-    static const std::vector<PervyOtvet> kNichego;
-    const int c = toIndex(cvet);
-    return c >= 0 && c < kColorCount ? otvety_[c] : kNichego;
+const std::vector<RecordedAnswer>& ProgressRecord::lastAnswers(MyColors colour) const {
+    static const std::vector<RecordedAnswer> kNone;
+    const int c = toIndex(colour);
+    return c >= 0 && c < kColorCount ? answers_[c] : kNone;
 }
 
-int ProgressRecord::pravilnix(MyColors cvet) const {
+int ProgressRecord::rightAnswers(MyColors colour) const {
     int n = 0;
-    for (const PervyOtvet& o : otvety(cvet)) n += o.pravilno ? 1 : 0;
+    for (const RecordedAnswer& o : lastAnswers(colour)) n += o.right ? 1 : 0;
     return n;
 }
 
@@ -371,48 +373,48 @@ namespace {
 // Each answer adds what it shows beyond a guess (right: 1 - chance, wrong: -chance) out of the most
 // it could show (1 - chance): a child who guesses scores 0 whatever the number of choices. `only`
 // null weighs every answer.
-float weighed(const std::vector<PervyOtvet>& v, const GameKind* only) {
-    double est = 0, mojno = 0;
-    for (const PervyOtvet& o : v) {
+float weighed(const std::vector<RecordedAnswer>& v, const GameKind* only) {
+    double shown = 0, possible = 0;
+    for (const RecordedAnswer& o : v) {
         if (only && gameKind(o.game) != *only) continue;
-        est += (o.pravilno ? 1.0 : 0.0) - o.shans;
-        mojno += 1.0 - o.shans;
+        shown += (o.right ? 1.0 : 0.0) - o.chance;
+        possible += 1.0 - o.chance;
     }
-    if (mojno <= 0) return 0;
-    return static_cast<float>(std::clamp(est / mojno, 0.0, 1.0));
+    if (possible <= 0) return 0;
+    return static_cast<float>(std::clamp(shown / possible, 0.0, 1.0));
 }
 }  // namespace
 
-float ProgressRecord::znanie(MyColors cvet) const { return weighed(otvety(cvet), nullptr); }
+float ProgressRecord::knowledge(MyColors colour) const { return weighed(lastAnswers(colour), nullptr); }
 
-float ProgressRecord::znanie(MyColors cvet, GameKind kind) const { return weighed(otvety(cvet), &kind); }
+float ProgressRecord::knowledge(MyColors colour, GameKind kind) const { return weighed(lastAnswers(colour), &kind); }
 
-int ProgressRecord::answers(MyColors cvet, GameKind kind) const {
+int ProgressRecord::answers(MyColors colour, GameKind kind) const {
     int n = 0;
-    for (const PervyOtvet& o : otvety(cvet)) n += gameKind(o.game) == kind ? 1 : 0;
+    for (const RecordedAnswer& o : lastAnswers(colour)) n += gameKind(o.game) == kind ? 1 : 0;
     return n;
 }
 
-int ProgressRecord::pravilnix(MyColors cvet, GameKind kind) const {
+int ProgressRecord::rightAnswers(MyColors colour, GameKind kind) const {
     int n = 0;
-    for (const PervyOtvet& o : otvety(cvet)) n += o.pravilno && gameKind(o.game) == kind ? 1 : 0;
+    for (const RecordedAnswer& o : lastAnswers(colour)) n += o.right && gameKind(o.game) == kind ? 1 : 0;
     return n;
 }
 
 void ProgressRecord::save() {
     nlohmann::json colors = nlohmann::json::object();
     for (int c = 0; c < kColorCount; ++c) {
-        if (otvety_[c].empty()) continue;
+        if (answers_[c].empty()) continue;
         nlohmann::json a = nlohmann::json::array();
-        for (const PervyOtvet& o : otvety_[c]) {
-            nlohmann::json e = {{"right", o.pravilno},
-                                {"seconds", std::round(static_cast<double>(o.sekundy) * 100) / 100},
+        for (const RecordedAnswer& o : answers_[c]) {
+            nlohmann::json e = {{"right", o.right},
+                                {"seconds", std::round(static_cast<double>(o.seconds) * 100) / 100},
                                 {"date", isoDate(o.data)}};
-            if (o.shans > 0) e["chance"] = std::round(static_cast<double>(o.shans) * 10000) / 10000;
+            if (o.chance > 0) e["chance"] = std::round(static_cast<double>(o.chance) * 10000) / 10000;
             if (!o.game.empty()) e["game"] = o.game;
             a.push_back(std::move(e));
         }
-        colors[imya(c)] = std::move(a);
+        colors[colourKey(c)] = std::move(a);
     }
     nlohmann::json weeks = nlohmann::json::object();
     for (int c = 0; c < kColorCount; ++c) {
@@ -421,7 +423,7 @@ void ProgressRecord::save() {
         for (const WeekTally& t : weeks_[c])
             a.push_back(
                 {{"week", isoDate(t.monday * 86400).substr(0, 10)}, {"answers", t.answers}, {"right", t.right}});
-        weeks[imya(c)] = std::move(a);
+        weeks[colourKey(c)] = std::move(a);
     }
     nlohmann::json play = nlohmann::json::object();
     for (const auto& [day, s] : play_) play[isoDate(day * 86400).substr(0, 10)] = std::round(s * 10) / 10;
@@ -456,9 +458,9 @@ ProgressRecord ProgressRecord::openDefault() {
                           [](const std::string& line) { Log::error(line); });
 }
 
-void ProgressRecord::zapisat(MyColors cvet, bool pravilno, float sekundy, float shans, const std::string& game) {
+void ProgressRecord::recordAnswer(MyColors colour, bool right, float seconds, float chance, const std::string& game) {
     if (Platform::dataDir().empty()) return;
-    shared().dobavit(cvet, pravilno, sekundy, Platform::clock().nowLocal(), shans, game);
+    shared().add(colour, right, seconds, Platform::clock().nowLocal(), chance, game);
 }
 
 }  // namespace raduga

@@ -20,12 +20,12 @@ enum class GameKind { unknown, picking, sorting };
 /// The kind of the game whose scene is `game` ("Shariki"); unknown for any other name.
 GameKind gameKind(const std::string& game);
 
-struct PervyOtvet {
-    bool pravilno = false;
-    float sekundy = 0;      ///< from the moment taps count to the first tap or drop
+struct RecordedAnswer {
+    bool right = false;
+    float seconds = 0;      ///< from the moment taps count to the first tap or drop
     std::int64_t data = 0;  ///< local seconds since 1970 (the game's clock)
     /// The chance a guess had of being right (one of four frames: 0.25); 0 when not known.
-    float shans = 0;
+    float chance = 0;
     /// The game's scene the answer came from ("Ptici"); empty in records written before it was kept.
     std::string game;
 };
@@ -45,7 +45,7 @@ public:
     static constexpr int kMostInWeek = 1000000;
     static constexpr std::size_t kDays = 8;  ///< days of play time kept: today and the seven before
     static constexpr int kVersion = 1;
-    static constexpr std::size_t kOkno = 20;  ///< answers kept per colour, newest last
+    static constexpr std::size_t kAnswersKept = 20;  ///< answers kept per colour, newest last
     static constexpr const char* kFile = "progress.json";
 
     /// Reads `path` (absent: an empty record). An unreadable file is moved aside to path + ".bad" (".bad.1",
@@ -55,17 +55,17 @@ public:
 
     /// Adds one first answer and writes the file (temporary file, flush, rename). A chance outside
     /// [0, 1) is taken as not known, and so is a game that is none of the quiz games.
-    void dobavit(MyColors cvet, bool pravilno, float sekundy, std::int64_t data, float shans = 0,
-                 const std::string& game = {});
+    void add(MyColors colour, bool right, float seconds, std::int64_t data, float chance = 0,
+             const std::string& game = {});
     /// Empties the record and writes it.
-    void sbrosit();
+    void clear();
 
-    const std::vector<PervyOtvet>& otvety(MyColors cvet) const;
+    const std::vector<RecordedAnswer>& lastAnswers(MyColors colour) const;
     /// The colour's tallies of the last weeks that had answers, oldest first.
-    const std::vector<WeekTally>& weeks(MyColors cvet) const;
+    const std::vector<WeekTally>& weeks(MyColors colour) const;
     /// The share of right first answers in each of the eight weeks up to the one holding `now`,
     /// oldest first; negative for a week with too few answers (drawn empty, not as none right).
-    std::vector<float> weeklyShares(MyColors cvet, std::int64_t now) const;
+    std::vector<float> weeklyShares(MyColors colour, std::int64_t now) const;
     /// Adds seconds of play to the day holding `now` (local seconds since 1970); writes the file when
     /// `write`. A day holds at most a day; a negative or non-finite amount adds nothing.
     void addPlayTime(std::int64_t now, double seconds, bool write = true);
@@ -73,16 +73,16 @@ public:
     double playSeconds(std::int64_t day) const;
     /// Every colour's answers in the week of that Monday (local days since 1970), added up.
     WeekTally allColours(std::int64_t monday) const;
-    int pravilnix(MyColors cvet) const;
+    int rightAnswers(MyColors colour) const;
     /// How far the colour's answers lie above guessing: 1 all right, 0 no better than a guess. Each
     /// answer is weighed by its chance, so games with fewer choices do not count a guess as knowing;
     /// answers of unknown chance count as right or wrong only (the share of right ones).
-    float znanie(MyColors cvet) const;
+    float knowledge(MyColors colour) const;
     /// The same over the answers from games of one kind only, and how many those are (unknown: the
     /// answers written before the game was kept).
-    float znanie(MyColors cvet, GameKind kind) const;
-    int answers(MyColors cvet, GameKind kind) const;
-    int pravilnix(MyColors cvet, GameKind kind) const;
+    float knowledge(MyColors colour, GameKind kind) const;
+    int answers(MyColors colour, GameKind kind) const;
+    int rightAnswers(MyColors colour, GameKind kind) const;
     bool writable() const { return writable_; }
     const std::string& path() const { return path_; }
 
@@ -93,7 +93,7 @@ public:
     static ProgressRecord& shared();
     /// What the quiz games call once per question: the asked colour, the child's first answer and
     /// the chance a guess had, and the game's scene ("Shariki").
-    static void zapisat(MyColors cvet, bool pravilno, float sekundy, float shans, const std::string& game);
+    static void recordAnswer(MyColors colour, bool right, float seconds, float chance, const std::string& game);
 
 private:
     /// Reads the answers one by one: the number of bad ones skipped (`why` names the first), or -1
@@ -101,12 +101,12 @@ private:
     int read(const nlohmann::json& j, std::string& why);
     void save();
     std::string path_;
-    std::vector<PervyOtvet> otvety_[kColorCount];
+    std::vector<RecordedAnswer> answers_[kColorCount];
     std::vector<WeekTally> weeks_[kColorCount];
     int readWeeks(const nlohmann::json& j, std::string& why);
     int readPlay(const nlohmann::json& j, std::string& why);
     std::vector<std::pair<std::int64_t, double>> play_;  ///< day, seconds; oldest first
-    void tally(int c, std::int64_t data, bool pravilno);
+    void tally(int c, std::int64_t data, bool right);
     std::function<void(const std::string&)> onError_;
     bool writable_ = true;
     std::string stamp_;  ///< size and time of the file as this record last saw it

@@ -4,7 +4,7 @@ namespace raduga {
 
 bool FonovayaMusica::isMenuScene(const std::string& name) {
     // The parent's corner too: its music level is set there by ear.
-    return name == "Main" || name == "ourgames" || name == "MenuIgr" || name == "Ugolok";
+    return name == "Main" || name == "ourgames" || name == "MenuIgr" || name == "ParentCorner";
 }
 
 void FonovayaMusica::wake() {

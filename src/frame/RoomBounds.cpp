@@ -52,17 +52,17 @@ void RoomBounds::apply() {
     // Walls reach from below the floor to well above the view, so nothing goes over them.
     float wallBottom = v.centre.y - v.half.y - 2, wallTop = top + 4;
     float thickL = 1, thickR = 1;
-    if (BoxShape* w = stenaL.get()) {
+    if (BoxShape* w = leftWall.get()) {
         thickL = std::max(worldSize(*w).x, 0.5f);
         setWorldExtent(*w, thickL, wallTop - wallBottom);
         placeCentre(*w, {left - thickL / 2, (wallTop + wallBottom) / 2});
     }
-    if (BoxShape* w = stenaP.get()) {
+    if (BoxShape* w = rightWall.get()) {
         thickR = std::max(worldSize(*w).x, 0.5f);
         setWorldExtent(*w, thickR, wallTop - wallBottom);
         placeCentre(*w, {right + thickR / 2, (wallTop + wallBottom) / 2});
     }
-    if (BoxShape* f = pol.get()) {
+    if (BoxShape* f = floor.get()) {
         // The floor keeps its top face and reaches down past the view's bottom edge and out past
         // both walls, further than its top stands above the view's bottom: a toy let go anywhere
         // in the view, even with its centre inside the floor, is nearest the top face and is
@@ -73,7 +73,7 @@ void RoomBounds::apply() {
         setWorldExtent(*f, (right + thickR + depth) - (left - thickL - depth), floorTop - floorBottom);
         placeCentre(*f, {(left - thickL + right + thickR) / 2, (floorTop + floorBottom) / 2});
     }
-    if (BoxShape* c = potolok.get()) {
+    if (BoxShape* c = ceiling.get()) {
         float h = std::max(worldSize(*c).y, 0.5f);
         setWorldExtent(*c, (right + thickR) - (left - thickL), h);
         placeCentre(*c, {(left - thickL + right + thickR) / 2, top + h / 2});
@@ -88,8 +88,10 @@ void RoomBounds::update() {
 }
 
 void RoomBounds::reflect(TypeBuilder<RoomBounds>& t) {
-    t.field("pol", &RoomBounds::pol).field("stenaL", &RoomBounds::stenaL).field("stenaP", &RoomBounds::stenaP);
-    t.field("potolok", &RoomBounds::potolok);
+    t.field("floor", &RoomBounds::floor)
+        .field("leftWall", &RoomBounds::leftWall)
+        .field("rightWall", &RoomBounds::rightWall);
+    t.field("ceiling", &RoomBounds::ceiling);
 }
 
 }  // namespace raduga

@@ -18,9 +18,9 @@ struct ViewRect {
 
 class RoomBounds : public Script {
 public:
-    Ref<BoxShape> pol;  ///< the floor: keeps its top, spans the view and the walls, and reaches deep below the view
-    Ref<BoxShape> stenaL, stenaP;  ///< left and right walls: inner face on the view's edge
-    Ref<BoxShape> potolok;         ///< optional ceiling: inner face on the view's top edge
+    Ref<BoxShape> floor;  ///< the floor: keeps its top, spans the view and the walls, and reaches deep below the view
+    Ref<BoxShape> leftWall, rightWall;  ///< left and right walls: inner face on the view's edge
+    Ref<BoxShape> ceiling;              ///< optional ceiling: inner face on the view's top edge
 
     void wake() override { apply(); }
     void start() override { apply(); }

@@ -8,20 +8,20 @@ namespace raduga {
 
 void GlavnoeMenu::start() {
     if (m_perviZapusk) {
-        Node* t1 = nadpis1.get();
-        Node* t2 = nadpis2.get();
+        Node* t1 = title1.get();
+        Node* t2 = title2.get();
         if (t1) {
-            nadpis1Pos_ = t1->transform().position();
+            title1Pos_ = t1->transform().position();
             t1->transform().setPosition({0, -4, 0});
             t1->transform().setLocalScale(t1->transform().localScale() * 2.f);
         }
         if (t2) {
-            nadpis2Pos_ = t2->transform().position();
+            title2Pos_ = t2->transform().position();
             t2->transform().setPosition({0, -4, 0});
             t2->transform().setLocalPosition(t2->transform().localPosition() * 2.f);
         }
     }
-    if (Node* h = xomyak.get()) xomyakFinPos_ = 2 - h->transform().position().x;
+    if (Node* h = xomyak.get()) hamsterEndX_ = 2 - h->transform().position().x;
     aus_ = node()->get<SoundPlayer>();
     startSequence(StartGame(), "StartGame");
 }
@@ -34,14 +34,14 @@ Sequence GlavnoeMenu::StartGame() {
     co_await wait(1.0f);
     if (m_perviZapusk) {
         if (aus_) aus_->play();
-        if (Node* t1 = nadpis1.get()) {
-            Tween::move(t1, nadpis1Pos_, 0.2f);
+        if (Node* t1 = title1.get()) {
+            Tween::move(t1, title1Pos_, 0.2f);
             Tween::scale(t1, {1, 1, 1}, 0.2f);
             t1->setLive(true);
         }
         co_await wait(0.5f);
-        if (Node* t2 = nadpis2.get()) {
-            Tween::move(t2, nadpis2Pos_, 0.2f);
+        if (Node* t2 = title2.get()) {
+            Tween::move(t2, title2Pos_, 0.2f);
             Tween::scale(t2, {1, 1, 1}, 0.2f);
             t2->setLive(true);
         }
@@ -61,7 +61,7 @@ Sequence GlavnoeMenu::StartGame() {
         if (Node* g = glavnayaKnopka.get())
             if (Animator* a = g->get<Animator>()) a->setEnabled(true);
     }
-    if (Node* h = xomyak.get()) Tween::move(h, {xomyakFinPos_, 4, 0}, 2.0f);
+    if (Node* h = xomyak.get()) Tween::move(h, {hamsterEndX_, 4, 0}, 2.0f);
     // One target per button; a list shorter than the other leaves the extra buttons where they are.
     std::size_t n = std::min(drugieKnopki.size(), posYdrugieknopki.size());
     for (std::size_t i = 0; i < n; ++i)
@@ -80,7 +80,7 @@ void GlavnoeMenu::PokazatOcenit() {
 
 void GlavnoeMenu::reflect(TypeBuilder<GlavnoeMenu>& t) {
     t.field("m_perviZapusk", &GlavnoeMenu::m_perviZapusk).field("veseloRB", &GlavnoeMenu::veseloRB);
-    t.field("nadpis1", &GlavnoeMenu::nadpis1).field("nadpis2", &GlavnoeMenu::nadpis2);
+    t.field("title1", &GlavnoeMenu::title1).field("title2", &GlavnoeMenu::title2);
     t.field("xomyak", &GlavnoeMenu::xomyak).field("Knopki", &GlavnoeMenu::Knopki);
     t.field("glavnayaKnopka", &GlavnoeMenu::glavnayaKnopka).field("knopkaMenuIgr", &GlavnoeMenu::knopkaMenuIgr);
     t.field("knopkaRaskraski", &GlavnoeMenu::knopkaRaskraski).field("drugieKnopki", &GlavnoeMenu::drugieKnopki);

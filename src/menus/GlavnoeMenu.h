@@ -11,8 +11,8 @@ class GlavnoeMenu : public Script {
 public:
     bool m_perviZapusk = true;  ///< full opening; clear: only the hamster and the other buttons move
     Ref<PhysicsBody> veseloRB;  ///< the title word that falls when the opening lets it go
-    ObjRef nadpis1;             ///< first title word
-    ObjRef nadpis2;             ///< second title word
+    ObjRef title1;              ///< first title word
+    ObjRef title2;              ///< second title word
     ObjRef xomyak;
     ObjRef Knopki;
     ObjRef glavnayaKnopka;
@@ -27,13 +27,13 @@ public:
     /// Opens this scene's rate window, gate required, without asking the prompt policy.
     void PokazatOcenit();
 
-    float xomyakFinPos() const { return xomyakFinPos_; }
+    float xomyakFinPos() const { return hamsterEndX_; }
     static void reflect(TypeBuilder<GlavnoeMenu>& t);
 
 private:
-    Vec3 nadpis1Pos_, nadpis2Pos_;
+    Vec3 title1Pos_, title2Pos_;
     SoundPlayer* aus_ = nullptr;
-    float xomyakFinPos_ = 0;
+    float hamsterEndX_ = 0;
 };
 
 }  // namespace raduga

@@ -24,7 +24,7 @@ void MainMenu::NajaliPozje() { Log::info("NajaliPozje"); }
 void MainMenu::reflect(TypeBuilder<MainMenu>& t) {
     t.method("NajaliOcenit", &MainMenu::NajaliOcenit).method("ProshliControl", &MainMenu::ProshliControl);
     t.method("ProshliProverku", &MainMenu::ProshliControl);
-    t.method("NajaliOcenitGoogle", &MainMenu::ocenitGoogle).method("NajaliPozje", &MainMenu::pozje);
+    t.method("NajaliOcenitGoogle", &MainMenu::rateOnGoogle).method("NajaliPozje", &MainMenu::pozje);
 }
 
 }  // namespace raduga

@@ -16,7 +16,7 @@ public:
     static void reflect(TypeBuilder<MainMenu>& t);
 
 private:
-    void ocenitGoogle() { NajaliOcenitGoogle(); }
+    void rateOnGoogle() { NajaliOcenitGoogle(); }
     void pozje() { NajaliPozje(); }
 };
 

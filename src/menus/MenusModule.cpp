@@ -1,6 +1,7 @@
 #include "menus/MenusModule.h"
 
 #include "conventions/RatePrompt.h"
+#include "menus/CornerSettings.h"
 #include "menus/GlavnoeMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/Menu_Button.h"
@@ -10,13 +11,12 @@
 #include "menus/MySliderMenu.h"
 #include "menus/OkoshkoOcenit.h"
 #include "menus/ParentControl.h"
+#include "menus/ParentCorner.h"
 #include "menus/ParentVoicePage.h"
 #include "menus/ParentalControl.h"
 #include "menus/PlayClock.h"
 #include "menus/SliderManager.h"
 #include "menus/StoreGate.h"
-#include "menus/Ugolok.h"
-#include "menus/UgolokZvuk.h"
 
 namespace raduga {
 
@@ -28,7 +28,7 @@ void registerMenusScripts() {
     r.add<SliderManager>("SliderManager");
     r.add<MySliderMenu>("MySliderMenu");
     r.add<ParentControl>("ParentControl");
-    r.add<ZaslonFona>("ZaslonFona");
+    r.add<BlockingBackdrop>("BlockingBackdrop");
     r.add<ParentalControl>("ParentalControl");
     r.add<OkoshkoOcenit>("OkoshkoOcenit");
     setRatingOffer(&OkoshkoOcenit::PokazatOkoshkoOcenit);
@@ -39,10 +39,10 @@ void registerMenusScripts() {
     r.add<MoreAppsScrollController>("MoreAppsScrollController");
     r.add<ItemView>("ItemView");
     r.add<ItemLoader>("ItemLoader");
-    r.add<Ugolok>("Ugolok");
-    r.add<UgolokKnopka>("UgolokKnopka");
-    r.add<UgolokGromkost>("UgolokGromkost");
-    r.add<UgolokKasanie>("UgolokKasanie");
+    r.add<ParentCorner>("ParentCorner");
+    r.add<CornerButton>("CornerButton");
+    r.add<VolumeRow>("VolumeRow");
+    r.add<TapPickSwitch>("TapPickSwitch");
     r.add<StoreGateSwitch>("StoreGateSwitch");
     r.add<PlayClock>("PlayClock");
     r.add<ParentVoicePage>("ParentVoicePage");

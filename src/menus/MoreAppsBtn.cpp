@@ -10,9 +10,9 @@ namespace raduga {
 namespace {
 // Parked above its place (its parent, pinned to the screen's corner) far enough to be out of view at
 // every shape, it comes down onto that place: how far it travels is the scene's to choose.
-void vyehat(Node* o) { Tween::moveInParentY(o, 0, 0.7f).after(0.7f).curve(Ease::OutBack); }
+void rideIn(Node* o) { Tween::moveInParentY(o, 0, 0.7f).after(0.7f).curve(Ease::OutBack); }
 
-void otkritStranicu() {
+void openPage() {
     Fading* f = Fading::Instance();
     f->OpenScene("ourgames", f->defaultColor);
 }
@@ -53,7 +53,7 @@ void MoreAppsBtn::start() {
         PrefsBool::SetBool("BilZapusk", true);
         return;
     }
-    vyehat(node());
+    rideIn(node());
 }
 
 void MoreAppsBtn::NajaliNashiIgri() {
@@ -61,7 +61,7 @@ void MoreAppsBtn::NajaliNashiIgri() {
     StoreGate::ask(node(), "MoreAppsBtn");
 }
 
-void MoreAppsBtn::ProshliControl() { otkritStranicu(); }
+void MoreAppsBtn::ProshliControl() { openPage(); }
 
 void MoreAppsBtn::reflect(TypeBuilder<MoreAppsBtn>& t) {
     t.method("UpdateLocalization", &MoreAppsBtn::UpdateLocalization);
@@ -74,12 +74,12 @@ void knopka_bolsheIgr::start() {
         Prefs::setInt("BilZapusk", 1);
         return;
     }
-    vyehat(node());
+    rideIn(node());
 }
 
 void knopka_bolsheIgr::NajaliBolsheIgr() { StoreGate::ask(node(), "knopka_bolsheIgr"); }
 
-void knopka_bolsheIgr::ProshliControl() { otkritStranicu(); }
+void knopka_bolsheIgr::ProshliControl() { openPage(); }
 
 void knopka_bolsheIgr::reflect(TypeBuilder<knopka_bolsheIgr>& t) {
     t.method("ProshliControl", &knopka_bolsheIgr::ProshliControl)

@@ -36,20 +36,20 @@ std::string urlEncode(const std::string& s) {
     return out;
 }
 
-std::optional<MoreAppsDescriptor> razobrat(const std::string& text) {
+std::optional<MoreAppsDescriptor> parseDescriptor(const std::string& text) {
     std::string error;
     std::optional<MoreAppsDescriptor> d = MoreAppsDescriptor::Parse(text, error);
     if (!d) Log::error("MoreAppsPage: Json parse error " + error);
     return d;
 }
 
-Sequence zhdat(std::shared_ptr<HttpRequest> r) {
+Sequence waitFor(std::shared_ptr<HttpRequest> r) {
     while (!r->done()) co_await nextFrame();
 }
 
 // Which address each saved icon came from, so an icon is shown only in the row of the game it was
 // fetched for. Unreadable: no icon is trusted and each is fetched again.
-std::map<int, std::string> chitatIstochniki() {
+std::map<int, std::string> readSources() {
     std::map<int, std::string> out;
     std::string text, why;
     nlohmann::json j;
@@ -64,7 +64,7 @@ std::map<int, std::string> chitatIstochniki() {
     return out;
 }
 
-bool zapisatIstochniki(const std::map<int, std::string>& sources) {
+bool writeSources(const std::map<int, std::string>& sources) {
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [i, url] : sources) j[std::to_string(i)] = url;
     if (DataFiles::write(MoreAppsHandler::kIconSourcesFile, j.dump(1))) return true;
@@ -85,7 +85,7 @@ std::string MoreAppsHandler::SsylkaMagazina(const std::string& id) {
     return Nastroiki::googleLink(encoded) + "&referrer=utm_source%3D" + urlEncode(own);
 }
 
-void MoreAppsHandler::OtkritMagazin(const std::string& id) {
+void MoreAppsHandler::OpenStore(const std::string& id) {
     std::string link = SsylkaMagazina(id);
     if (link.empty()) {
         Log::error("MoreAppsPage: refused store link for package \"" + id + "\"");
@@ -109,7 +109,7 @@ HttpLimits MoreAppsHandler::limits(std::size_t maxBytes) const {
 
 MoreAppsScrollController* MoreAppsHandler::scroll() const { return node()->get<MoreAppsScrollController>(); }
 
-void MoreAppsHandler::pokazatKnopku() {
+void MoreAppsHandler::showButton() {
     if (Node* b = _moreAppsBtn.get()) b->setLive(true);
 }
 
@@ -118,7 +118,7 @@ void MoreAppsHandler::start() {
     if (m_loadStatistics) ZagruzitStatistiku();
     std::string text;
     if (DataFiles::exists(kDescriptorFile) && DataFiles::read(kDescriptorFile, text)) {
-        _currentDesc = razobrat(text);
+        _currentDesc = parseDescriptor(text);
         startSequence(UpdateList(false), "UpdateList");
     } else {
         startSequence(checkForUpdates(), "checkForUpdates");
@@ -131,22 +131,22 @@ void MoreAppsHandler::ZagruzitStatistiku() {
     MoreAppsScrollController* s = scroll();
     if (!loader || !s) return;
     for (const Template* row : loader->AndroidApps) s->AddItem(row);
-    if (s->ItemCount() > 0) pokazatKnopku();
-    callLater("UbratZagruzchik", 0.1f);
+    if (s->ItemCount() > 0) showButton();
+    callLater("HideLoader", 0.1f);
 }
 
-void MoreAppsHandler::UbratZagruzchik() {
+void MoreAppsHandler::HideLoader() {
     // Its rows are placed; switched off, it is out of the page as if removed.
     if (ItemLoader* loader = node()->get<ItemLoader>()) loader->setEnabled(false);
 }
 
 Sequence MoreAppsHandler::checkForUpdates() {
-    Zanyat z;
+    RunningScope z;
     _updatesChecked = true;
     std::string url = adres();
     if (url.empty()) co_return;  // no address in this build: the page keeps what it has
     auto r = Http::get(url, limits(kMaxDescriptorBytes));
-    co_await zhdat(r);
+    co_await waitFor(r);
     const HttpResult& res = r->result();
     if (!res.ok) {
         Log::error("MoreAppsPage: WWW error: " + res.error);
@@ -157,7 +157,7 @@ Sequence MoreAppsHandler::checkForUpdates() {
 }
 
 Sequence MoreAppsHandler::ObrabotatDescriptor(std::string text) {
-    std::optional<MoreAppsDescriptor> d = razobrat(text);
+    std::optional<MoreAppsDescriptor> d = parseDescriptor(text);
     if (!d) {
         Log::error("MoreAppsPage: Error parsing downloaded descriptor file");
         co_return;
@@ -173,7 +173,7 @@ Sequence MoreAppsHandler::ObrabotatDescriptor(std::string text) {
             if (DataFiles::exists(IconFile(i))) DataFiles::remove(IconFile(i));
         // No saved icon belongs to the new list until it is fetched for it: forgotten before the
         // list is saved, so a run cut short in between fetches them again.
-        if (!zapisatIstochniki({})) co_return;
+        if (!writeSources({})) co_return;
         if (!DataFiles::write(kDescriptorFile, text)) {
             Log::error("MoreAppsPage: cannot save " + DataFiles::path(kDescriptorFile));
             co_return;
@@ -182,7 +182,7 @@ Sequence MoreAppsHandler::ObrabotatDescriptor(std::string text) {
         co_await UpdateList(true);
     } else {
         if (logOn) Log::info("MoreAppsPage: First time file load");
-        if (!zapisatIstochniki({})) co_return;
+        if (!writeSources({})) co_return;
         if (!DataFiles::write(kDescriptorFile, text)) {
             Log::error("MoreAppsPage: cannot save " + DataFiles::path(kDescriptorFile));
             co_return;
@@ -193,7 +193,7 @@ Sequence MoreAppsHandler::ObrabotatDescriptor(std::string text) {
 }
 
 Sequence MoreAppsHandler::UpdateList(bool replace) {
-    Zanyat z;
+    RunningScope z;
     if (!_currentDesc) {
         Log::error("MoreAppsPage: desciptor is NULL");
         // Without this the page would never refresh again after a bad saved file.
@@ -204,12 +204,12 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
     MoreAppsDescriptor desc = *_currentDesc;
     std::map<int, std::string> sources;
     if (DataFiles::exists(kIconSourcesFile)) {
-        sources = chitatIstochniki();
+        sources = readSources();
     } else {
         // Saved by a game that kept no addresses: its icons came with its list.
         for (int i = 0; i < desc.AppsCount; ++i)
             if (DataFiles::exists(IconFile(i))) sources[i] = desc.Items[static_cast<std::size_t>(i)].IconUrl;
-        zapisatIstochniki(sources);
+        writeSources(sources);
     }
     bool cleared = false;
     for (int i = 0; i < desc.AppsCount; ++i) {
@@ -219,7 +219,7 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
         const bool own = source != sources.end() && source->second == item.IconUrl && DataFiles::exists(file);
         if (replace || !own) {
             auto r = Http::get(item.IconUrl, limits(kMaxIconBytes));
-            co_await zhdat(r);
+            co_await waitFor(r);
             const HttpResult& res = r->result();
             bool saved = false;
             std::optional<std::string> icon;
@@ -234,11 +234,11 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
                 // What is saved for this row is no icon of this game: it never stands in, and the
                 // next visit fetches the row's own again.
                 if (DataFiles::exists(file)) DataFiles::remove(file);
-                if (sources.erase(i) > 0) zapisatIstochniki(sources);
+                if (sources.erase(i) > 0) writeSources(sources);
                 continue;
             }
             sources[i] = item.IconUrl;
-            zapisatIstochniki(sources);
+            writeSources(sources);
         } else if (bool madeSmaller = false; !DataFiles::fitSavedPicture(file, kIconSide, madeSmaller)) {
             Log::error("MoreAppsPage: saved icon " + DataFiles::path(file) +
                        " is no picture or cannot be made smaller");
@@ -255,11 +255,11 @@ Sequence MoreAppsHandler::UpdateList(bool replace) {
             }
             std::string id = item.Id;
             s->AddItem(ItemContainer{DataFiles::loadSprite(file), item.AppTitle, item.AppDescription,
-                                     [id] { OtkritMagazin(id); }});
+                                     [id] { OpenStore(id); }});
         }
     }
-    if (MoreAppsScrollController* s = scroll(); s && s->ItemCount() > 0) pokazatKnopku();
-    if (!m_updateSroolView && DataFiles::exists(IconFile(0))) pokazatKnopku();
+    if (MoreAppsScrollController* s = scroll(); s && s->ItemCount() > 0) showButton();
+    if (!m_updateSroolView && DataFiles::exists(IconFile(0))) showButton();
     if (!replace && !_updatesChecked) startSequence(checkForUpdates(), "checkForUpdates");
 }
 
@@ -276,8 +276,7 @@ void MoreAppsHandler::reflect(TypeBuilder<MoreAppsHandler>& t) {
     t.field("m_updateSroolView", &MoreAppsHandler::m_updateSroolView);
     t.field("connectTimeout", &MoreAppsHandler::connectTimeout)
         .field("requestTimeout", &MoreAppsHandler::requestTimeout);
-    t.method("NajaliZakrit", &MoreAppsHandler::NajaliZakrit)
-        .method("UbratZagruzchik", &MoreAppsHandler::UbratZagruzchik);
+    t.method("NajaliZakrit", &MoreAppsHandler::NajaliZakrit).method("HideLoader", &MoreAppsHandler::HideLoader);
 }
 
 }  // namespace raduga

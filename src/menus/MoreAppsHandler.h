@@ -28,7 +28,7 @@ public:
     std::optional<MoreAppsDescriptor> _currentDesc;
     static inline bool _updatesChecked = false;
     /// Update checks and list updates under way (on any page): tests and tools wait for 0.
-    static int vRabote() { return vRabote_; }
+    static int runningPages() { return runningPages_; }
 
     static constexpr const char* kDescriptorFile = "MoreAppsLumirka.json";
     /// The address each saved icon was fetched from, by its row: {"0": "https://...", ...}.
@@ -45,7 +45,7 @@ public:
     /// which game sent the parent; empty when the package has characters a package cannot have.
     static std::string SsylkaMagazina(const std::string& id);
     /// Opens that page; a refused package is logged and opens nothing.
-    static void OtkritMagazin(const std::string& id);
+    static void OpenStore(const std::string& id);
 
     void start() override;
     void NajaliZakrit();
@@ -56,16 +56,16 @@ public:
     static void reflect(TypeBuilder<MoreAppsHandler>& t);
 
 private:
-    struct Zanyat {  // counts a running page sequence for as long as its frame lives
-        Zanyat() { ++vRabote_; }
-        ~Zanyat() { --vRabote_; }
-        Zanyat(const Zanyat&) = delete;
-        Zanyat& operator=(const Zanyat&) = delete;
+    struct RunningScope {  // counts a running page sequence for as long as its frame lives
+        RunningScope() { ++runningPages_; }
+        ~RunningScope() { --runningPages_; }
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
     };
-    static inline int vRabote_ = 0;
+    static inline int runningPages_ = 0;
     void ZagruzitStatistiku();
-    void UbratZagruzchik();
-    void pokazatKnopku();
+    void HideLoader();
+    void showButton();
     HttpLimits limits(std::size_t maxBytes) const;
     MoreAppsScrollController* scroll() const;
     std::string adres() const;

@@ -26,7 +26,7 @@ void ItemLoader::reflect(TypeBuilder<ItemLoader>& t) {
     t.field("AndroidApps", &ItemLoader::AndroidApps).field("IosApps", &ItemLoader::IosApps);
 }
 
-Node* MoreAppsScrollController::postavit(Node* row) {
+Node* MoreAppsScrollController::place(Node* row) {
     Node* content = scroolContent.get();
     if (!row || !content) return row;
     row->setParent(content, false);
@@ -62,7 +62,7 @@ void MoreAppsScrollController::AddItem(const ItemContainer& item) {
             i->color = Color::white();
         }
     }
-    postavit(row);
+    place(row);
 }
 
 void MoreAppsScrollController::AddItem(const Template* rowTemplate) {
@@ -70,9 +70,9 @@ void MoreAppsScrollController::AddItem(const Template* rowTemplate) {
     if (!row) return;
     if (ItemView* v = row->get<ItemView>()) {
         std::string id = v->AppId;
-        v->attach([id] { MoreAppsHandler::OtkritMagazin(id); });
+        v->attach([id] { MoreAppsHandler::OpenStore(id); });
     }
-    postavit(row);
+    place(row);
 }
 
 void MoreAppsScrollController::ClearList() {

@@ -58,7 +58,7 @@ public:
     static void reflect(TypeBuilder<MoreAppsScrollController>& t);
 
 private:
-    Node* postavit(Node* row);
+    Node* place(Node* row);
     int _itemCount = 0;
 };
 

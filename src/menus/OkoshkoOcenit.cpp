@@ -7,9 +7,9 @@
 namespace raduga {
 
 namespace {
-constexpr std::int64_t kDvaDnya = std::int64_t{2} * 24 * 3600;
+constexpr std::int64_t kTwoDays = std::int64_t{2} * 24 * 3600;
 
-std::string seichas() {
+std::string nowText() {
     Clock& c = Platform::clock();
     return c.format(c.nowLocal());
 }
@@ -23,10 +23,10 @@ void OkoshkoOcenit::PokazatOkoshkoOcenit() {
         std::optional<std::int64_t> data;
         if (Prefs::has("DataNajaliPozje")) data = Platform::clock().parse(Prefs::getString("DataNajaliPozje"));
         if (!data) {
-            Prefs::setString("DataNajaliPozje", seichas());
+            Prefs::setString("DataNajaliPozje", nowText());
             return;
         }
-        if (*data + kDvaDnya > Platform::clock().nowLocal()) return;
+        if (*data + kTwoDays > Platform::clock().nowLocal()) return;
     }
     if (OkoshkoOcenit* o = instance())
         o->Pokazat(false, nullptr);
@@ -71,13 +71,13 @@ void OkoshkoOcenit::zakrit() {
 
 void OkoshkoOcenit::NajaliZakrit() {
     Prefs::setInt("NajaliNet", 1);
-    Prefs::setString("DataNajaliNet", seichas());
+    Prefs::setString("DataNajaliNet", nowText());
     zakrit();
 }
 
 void OkoshkoOcenit::NajaliPozje() {
     Prefs::setInt("NajaliPozje", 1);
-    Prefs::setString("DataNajaliPozje", seichas());
+    Prefs::setString("DataNajaliPozje", nowText());
     zakrit();
 }
 

@@ -30,7 +30,7 @@ void ParentControl::PokazatParentControl(Node* pTarget) {
     NoviVopros();
 }
 
-std::string ParentControl::zapolnit(const std::string& format, int a, const std::string& sign, int b) {
+std::string ParentControl::fillQuestion(const std::string& format, int a, const std::string& sign, int b) {
     const std::string parts[3] = {std::to_string(a), sign, std::to_string(b)};
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -59,11 +59,11 @@ void ParentControl::NoviVopros() {
         chislo2 = m - otvet;
         sign = "-";
     }
-    if (Text* t = voprosText.get()) t->text = zapolnit(voprosFormat, chislo1, sign, chislo2);
+    if (Text* t = voprosText.get()) t->text = fillQuestion(voprosFormat, chislo1, sign, chislo2);
     pravilnayaKnopka = Random::range(0, 3);
     if (static_cast<std::size_t>(pravilnayaKnopka) < massivOtvetov.size())
         if (Text* t = massivOtvetov[static_cast<std::size_t>(pravilnayaKnopka)].get()) t->text = std::to_string(otvet);
-    peremeshat();
+    shufflePool();
     std::size_t pos = 0;
     for (std::size_t i = 0; i < massivOtvetov.size(); ++i) {
         if (static_cast<int>(i) == pravilnayaKnopka) continue;
@@ -75,7 +75,7 @@ void ParentControl::NoviVopros() {
 }
 
 // Each position swaps with a later one, so no value stays where the last shuffle left it.
-void ParentControl::peremeshat() {
+void ParentControl::shufflePool() {
     int n = static_cast<int>(massivVariantov.size());
     for (int i = 0; i + 1 < n; ++i) {
         int j = Random::range(i + 1, n);
@@ -83,7 +83,7 @@ void ParentControl::peremeshat() {
     }
 }
 
-std::string ParentControl::nadpis(int nomerKnopki) const {
+std::string ParentControl::labelOf(int nomerKnopki) const {
     if (nomerKnopki < 0 || static_cast<std::size_t>(nomerKnopki) >= massivOtvetov.size()) return {};
     const Text* t = massivOtvetov[static_cast<std::size_t>(nomerKnopki)].get();
     return t ? t->text : std::string();
@@ -102,7 +102,7 @@ void ParentControl::AnimButton(int nomerKnopki) {
 Sequence ParentControl::ObrabotatNajatie(int nomerKnopki) {
     std::string sign = otvet < 5 ? "-" : "+";
     std::string primer = std::to_string(chislo1) + sign + std::to_string(chislo2);
-    std::string label = nadpis(nomerKnopki);
+    std::string label = labelOf(nomerKnopki);
     if (Text* t = voprosText.get()) t->text = primer + "=" + label;
     co_await wait(0.5f);
     bool verno = nomerKnopki == pravilnayaKnopka;

@@ -49,22 +49,22 @@ public:
     void SkritFon();
 
     /// The question format with {0}, {1}, {2} replaced by the first number, the sign and the second.
-    static std::string zapolnit(const std::string& format, int a, const std::string& sign, int b);
+    static std::string fillQuestion(const std::string& format, int a, const std::string& sign, int b);
 
     static void reflect(TypeBuilder<ParentControl>& t);
 
 private:
-    void peremeshat();
-    std::string nadpis(int nomerKnopki) const;
+    void shufflePool();
+    std::string labelOf(int nomerKnopki) const;
     static inline SingletonRef<ParentControl> instance_;
 };
 
 /// On a dimming background: takes a drop that would otherwise reach what lies behind it. Taps stop
 /// there anyway, since the topmost object under the finger is the only one asked.
-class ZaslonFona : public Script, public DropHandler {
+class BlockingBackdrop : public Script, public DropHandler {
 public:
     void onDropHere(PointerEvent&) override {}
-    static void reflect(TypeBuilder<ZaslonFona>&) {}
+    static void reflect(TypeBuilder<BlockingBackdrop>&) {}
 };
 
 }  // namespace raduga

@@ -1,13 +1,12 @@
 #include "menus/ParentVoicePage.h"
 
 #include "conventions/ParentVoice.h"
-#include "menus/Ugolok.h"
+#include "menus/ParentCorner.h"
+#include "menus/SwitchLook.h"
 
 namespace raduga {
 
 namespace {
-constexpr float kKnobShift = 0.45f;
-
 bool anyRecording() {
     for (int i = 0; i < kColorCount; ++i)
         if (ParentVoice::has(static_cast<MyColors>(i))) return true;
@@ -60,13 +59,7 @@ void ParentVoicePage::say(const std::string& text) {
 
 void ParentVoicePage::refresh() {
     switchOn = ParentVoice::on();
-    if (SpriteView* s = switchTrack.get()) s->color = switchOn ? onColor : offColor;
-    if (Node* k = switchKnob.get()) {
-        Vec3 pos = k->transform().localPosition();
-        pos.x = switchOn ? kKnobShift : -kKnobShift;
-        k->transform().setLocalPosition(pos);
-    }
-    if (Text* t = switchState.get()) t->text = switchOn ? "Включено" : "Выключено";
+    showSwitch(switchOn, switchTrack.get(), switchKnob.get(), switchState.get(), onColor, offColor);
     for (ObjRef& r : rows)
         if (Node* n = r.get())
             if (auto* row = n->get<ParentVoiceRow>()) row->refresh();
@@ -130,7 +123,7 @@ void ParentVoiceRow::begin() {
     if (SoundPlayer* a = player.get()) a->stop();
     recording = true;
     startedAt_ = Time::now();
-    if (p) p->say("Говорите: «" + Ugolok::imya(colour) + "»");
+    if (p) p->say("Говорите: «" + ParentCorner::colourName(colour) + "»");
     refresh();
 }
 
@@ -144,7 +137,7 @@ void ParentVoiceRow::finish() {
     switch (ParentVoice::save(colour, heard, mic.rate())) {
         case ParentVoice::Outcome::Saved:
             if (first) ParentVoice::setOn(true);
-            line = "Записано: «" + Ugolok::imya(colour) + "»";
+            line = "Записано: «" + ParentCorner::colourName(colour) + "»";
             // Heard back at once, whatever the switch says, so the grown-up knows the take.
             if (const SoundClip* c = ParentVoice::recording(colour))
                 if (SoundPlayer* a = player.get()) a->playOver(c);
@@ -184,7 +177,7 @@ void ParentVoiceRow::Delete() {
     if (recording) return;
     ParentVoice::remove(colour);
     if (ParentVoicePage* p = pageScript()) {
-        p->say("Запись удалена: «" + Ugolok::imya(colour) + "»");
+        p->say("Запись удалена: «" + ParentCorner::colourName(colour) + "»");
         p->refresh();
     } else {
         refresh();

@@ -10,7 +10,7 @@ void ParentalControl::start() { aus_ = node()->get<SoundPlayer>(); }
 
 void ParentalControl::onRemoved() { instance_.clearIf(this); }
 
-void ParentalControl::zvuk(const SoundClip* c) {
+void ParentalControl::playClip(const SoundClip* c) {
     if (SoundPlayer* a = aus_.get(); a && c) a->playOver(c);
 }
 
@@ -23,7 +23,7 @@ void ParentalControl::Pokazat(Node* target) {
         Tween::cancel(w);
         Tween::scale(w, {1, 1, 1}, 0.6f).curve(Ease::OutBack);
     }
-    zvuk(popClip);
+    playClip(popClip);
 }
 
 void ParentalControl::NoviVopros() {
@@ -44,7 +44,7 @@ void ParentalControl::NajaliKnopku(int cifra) {
     if (ujeNajali) return;
     if (cifra >= 0 && static_cast<std::size_t>(cifra) < knopki.size())
         if (Node* k = knopki[static_cast<std::size_t>(cifra)].get()) Tween::scale(k, scale, 0.1f).pingPong(1);
-    zvuk(buttonClip);
+    playClip(buttonClip);
     if (pervayaCifra < 0) {
         pervayaCifra = cifra;
         if (Text* t = otvet.get()) t->text = std::to_string(pervayaCifra);
@@ -55,10 +55,10 @@ void ParentalControl::NajaliKnopku(int cifra) {
         pervayaCifra = pervayaCifra * 10 + cifra;
         if (Text* t = otvet.get()) t->text = std::to_string(pervayaCifra);
     }
-    startSequence(Proverit(), "Proverit");
+    startSequence(Judge(), "Judge");
 }
 
-Sequence ParentalControl::Proverit() {
+Sequence ParentalControl::Judge() {
     if (pervayaCifra == verniOtvet) {
         if (Text* t = otvet.get()) t->color = {0, 1, 0, 1};
         co_await wait(0.5f);
@@ -72,17 +72,17 @@ Sequence ParentalControl::Proverit() {
 }
 
 void ParentalControl::NajaliZakrit() {
-    zvuk(popClip);
+    playClip(popClip);
     Node* w = okno.get();
     if (!w) {
-        Skrit();
+        Hide();
         return;
     }
     Tween::cancel(w);
-    Tween::scale(w, {0, 0, 0}, 0.5f).curve(Ease::InBack).then(this, "Skrit");
+    Tween::scale(w, {0, 0, 0}, 0.5f).curve(Ease::InBack).then(this, "Hide");
 }
 
-void ParentalControl::Skrit() {
+void ParentalControl::Hide() {
     if (Node* f = fon.get()) f->setLive(false);
     if (Node* w = okno.get()) w->setLive(false);
 }
@@ -98,7 +98,7 @@ void ParentalControl::reflect(TypeBuilder<ParentalControl>& t) {
     t.field("ujeNajali", &ParentalControl::ujeNajali);
     t.method("Pokazat", &ParentalControl::Pokazat).method("NoviVopros", &ParentalControl::NoviVopros);
     t.method("NajaliKnopku", &ParentalControl::NajaliKnopku).method("NajaliZakrit", &ParentalControl::NajaliZakrit);
-    t.method("Skrit", &ParentalControl::Skrit);
+    t.method("Hide", &ParentalControl::Hide);
 }
 
 }  // namespace raduga

@@ -40,13 +40,13 @@ public:
     void NoviVopros();
     void NajaliKnopku(int cifra);
     void NajaliZakrit();
-    void Skrit();
+    void Hide();
 
     static void reflect(TypeBuilder<ParentalControl>& t);
 
 private:
-    Sequence Proverit();
-    void zvuk(const SoundClip* c);
+    Sequence Judge();
+    void playClip(const SoundClip* c);
     Ref<SoundPlayer> aus_;
     static inline SingletonRef<ParentalControl> instance_;
 };

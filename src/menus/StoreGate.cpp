@@ -3,6 +3,7 @@
 #include "frame/PrefsBool.h"
 #include "menus/ParentControl.h"
 #include "menus/ParentalControl.h"
+#include "menus/SwitchLook.h"
 
 namespace raduga {
 
@@ -40,15 +41,7 @@ void StoreGateSwitch::Toggle() {
     if (SoundPlayer* a = sound.get()) a->play();
 }
 
-void StoreGateSwitch::show() {
-    if (SpriteView* s = track.get()) s->color = on ? onColor : offColor;
-    if (Node* k = knob.get()) {
-        Vec3 pos = k->transform().localPosition();
-        pos.x = on ? kShift : -kShift;
-        k->transform().setLocalPosition(pos);
-    }
-    if (Text* t = state.get()) t->text = on ? "Включено" : "Выключено";
-}
+void StoreGateSwitch::show() { showSwitch(on, track.get(), knob.get(), state.get(), onColor, offColor); }
 
 void StoreGateSwitch::reflect(TypeBuilder<StoreGateSwitch>& t) {
     t.field("track", &StoreGateSwitch::track)

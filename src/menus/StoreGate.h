@@ -23,8 +23,6 @@ public:
 
 class StoreGateSwitch : public Script {
 public:
-    static constexpr float kShift = 0.45f;  ///< the knob's distance from the track's middle
-
     // Scene-set.
     Ref<SpriteView> track;  ///< green when on
     ObjRef knob;            ///< right when on, left when off

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "painting/PictureSlide.h"
 #include "painting/RaskrasMenyaColormix.h"
-#include "painting/SmenaKartinki.h"
 
 namespace raduga {
 
@@ -198,9 +198,9 @@ void ColormixKistiController::changePicture(int step) {
     tekKartinka = (tekKartinka + step + count) % count;
 
     const float off = shirina + kSlideMargin;
-    Node* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
-    Node* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
-    const bool uhodit = painting::SdvinutKartinki(nova, staraya, step, off, kSlideTime, this);
+    Node* incoming = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
+    Node* outgoing = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
+    const bool outgoingLeaves = painting::slidePictures(incoming, outgoing, step, off, kSlideTime, this);
 
     if (Node* f = formula(predKartinka)) {
         Tween::cancel(f);
@@ -213,7 +213,7 @@ void ColormixKistiController::changePicture(int step) {
         Tween::moveInParent(f, {0, 0, 0}, kSlideTime);
     }
     RasstavitKisti();
-    if (!uhodit) NextMoveLevel();
+    if (!outgoingLeaves) NextMoveLevel();
 }
 
 void ColormixKistiController::NextMoveLevel() {

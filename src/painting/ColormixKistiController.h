@@ -54,10 +54,10 @@ public:
     /// The same for the picture that holds the region (the shown one, or one sliding out).
     void ProveritFinish(MyColors moyCvet, Node* region);
 
-    int tekKartinkaIndex() const { return tekKartinka; }
+    int currentPictureIndex() const { return tekKartinka; }
     bool moving() const { return isMoving; }
     Node* chosenBrush() const { return predVibranKist.get(); }
-    float shirinaValue() const { return shirina; }
+    float visibleWidth() const { return shirina; }
 
     static void reflect(TypeBuilder<ColormixKistiController>& t);
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "painting/PictureSlide.h"
 #include "painting/RaskrasMenya.h"
-#include "painting/SmenaKartinki.h"
 
 namespace raduga {
 
@@ -128,9 +128,9 @@ void KistiController::changePicture(int step) {
     tekKartinka = (tekKartinka + step + kolichestvoKartinok) % kolichestvoKartinok;
 
     const float off = shirina + kSlideMargin;
-    Node* nova = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
-    Node* staraya = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
-    if (!painting::SdvinutKartinki(nova, staraya, step, off, kSlideTime, this)) NextMoveLevel();
+    Node* incoming = massivKartinok[static_cast<std::size_t>(tekKartinka)].kartinka.get();
+    Node* outgoing = massivKartinok[static_cast<std::size_t>(predKartinka)].kartinka.get();
+    if (!painting::slidePictures(incoming, outgoing, step, off, kSlideTime, this)) NextMoveLevel();
 }
 
 void KistiController::NextMoveLevel() {

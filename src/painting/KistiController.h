@@ -48,11 +48,11 @@ public:
     /// Counts a coloured region towards the picture that holds it (the shown one, or one sliding out).
     void ProveritFinish(Node* region);
 
-    int tekKartinkaIndex() const { return tekKartinka; }
-    int predKartinkaIndex() const { return predKartinka; }
+    int currentPictureIndex() const { return tekKartinka; }
+    int previousPictureIndex() const { return predKartinka; }
     bool moving() const { return isMoving; }
     Node* raisedBrush() const { return predVibranKist.get(); }
-    float shirinaValue() const { return shirina; }
+    float visibleWidth() const { return shirina; }
 
     static void reflect(TypeBuilder<KistiController>& t);
 

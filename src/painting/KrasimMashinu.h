@@ -16,7 +16,7 @@ public:
     void NajaliMashinku();
     Sequence RisuemMashinu();
 
-    int cvetIndexValue() const { return cvetIndex; }
+    int colourIndexValue() const { return cvetIndex; }
     bool busy() const { return ujeNajali; }
     const std::vector<Vec3>& points() const { return massivTochek; }
     static void reflect(TypeBuilder<KrasimMashinu>& t);

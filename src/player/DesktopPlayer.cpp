@@ -27,6 +27,7 @@
 #include "player/Microphone.h"
 #include "player/Mixer.h"
 #include "player/Renderer.h"
+#include "player/WindowSize.h"
 
 namespace raduga {
 
@@ -261,19 +262,14 @@ private:
 
     // Drawing pixels, and drawing pixels per window unit (high DPI).
     void screen(float& w, float& h, float& scale) const {
-        int pw = 0, ph = 0, lw = 0, lh = 0;
-        SDL_GetRendererOutputSize(sdl_.sdl, &pw, &ph);
-        SDL_GetWindowSize(sdl_.win, &lw, &lh);
-        w = static_cast<float>(pw);
-        h = static_cast<float>(ph);
-        scale = lw > 0 ? w / static_cast<float>(lw) : 1.f;
+        const WindowSize s = windowSize(sdl_.sdl, sdl_.win);
+        w = s.w;
+        h = s.h;
+        scale = s.scale;
     }
 
     void resized() {
-        float w = 0, h = 0, scale = 1;
-        screen(w, h, scale);
-        rt_->setScreenSize(w, h);
-        input_.setScreen(w, h, scale);
+        applyWindowSize(sdl_.sdl, sdl_.win, *rt_, input_);
         // The drag threshold is a length on the glass: the density of the display the window is on
         // (SDL reads Android's display metrics there). Without one the router keeps its default.
         float ddpi = 0;

@@ -29,6 +29,7 @@
 #include "player/Mixer.h"
 #include "player/Renderer.h"
 #include "player/Textures.h"
+#include "player/WindowSize.h"
 #include "web/WebMicrophone.h"
 #include "web/WebPage.h"
 
@@ -233,20 +234,13 @@ public:
 
 private:
     void screen(float& w, float& h, float& scale) const {
-        int pw = 0, ph = 0, lw = 0, lh = 0;
-        SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-        SDL_GetWindowSize(win_, &lw, &lh);
-        w = static_cast<float>(pw);
-        h = static_cast<float>(ph);
-        scale = lw > 0 ? w / static_cast<float>(lw) : 1.f;
+        const WindowSize s = windowSize(sdl_, win_);
+        w = s.w;
+        h = s.h;
+        scale = s.scale;
     }
 
-    void resized() {
-        float w = 0, h = 0, scale = 1;
-        screen(w, h, scale);
-        rt_->setScreenSize(w, h);
-        input_.setScreen(w, h, scale);
-    }
+    void resized() { applyWindowSize(sdl_, win_, *rt_, input_); }
 
     void cancelPresses() {
         for (const InputEvent& ie : input_.cancelAll()) rt_->input().queue(ie);

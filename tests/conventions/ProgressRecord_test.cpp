@@ -18,7 +18,7 @@ using namespace raduga;
 
 namespace {
 
-constexpr std::int64_t kDen = 86400;
+constexpr std::int64_t kDay = 86400;
 const std::int64_t kStart = *Clock::parseIso("2026-12-23T10:00:00");
 
 std::string text(const std::string& path) {
@@ -33,19 +33,19 @@ TEST(ProgressRecord, KeepsTheLastTwentyFirstAnswersPerColourWithTheirDates) {
     {
         ProgressRecord r(path);
         // 25 answers for red, one a day: the first 5 (all wrong) fall out of the window.
-        for (int i = 0; i < 25; ++i) r.dobavit(MyColors::Krasni, i >= 5, 1.5f, kStart + i * kDen);
-        r.dobavit(MyColors::Sini, false, 3.25f, kStart);
+        for (int i = 0; i < 25; ++i) r.add(MyColors::Krasni, i >= 5, 1.5f, kStart + i * kDay);
+        r.add(MyColors::Sini, false, 3.25f, kStart);
     }
     ProgressRecord r(path);
-    const auto& red = r.otvety(MyColors::Krasni);
+    const auto& red = r.lastAnswers(MyColors::Krasni);
     ASSERT_EQ(red.size(), 20u);
-    EXPECT_EQ(red.front().data, kStart + 5 * kDen) << "the oldest kept is the sixth";
-    EXPECT_EQ(red.back().data, kStart + 24 * kDen);
-    EXPECT_EQ(r.pravilnix(MyColors::Krasni), 20);
-    ASSERT_EQ(r.otvety(MyColors::Sini).size(), 1u);
-    EXPECT_FALSE(r.otvety(MyColors::Sini)[0].pravilno);
-    EXPECT_FLOAT_EQ(r.otvety(MyColors::Sini)[0].sekundy, 3.25f);
-    EXPECT_TRUE(r.otvety(MyColors::Beli).empty());
+    EXPECT_EQ(red.front().data, kStart + 5 * kDay) << "the oldest kept is the sixth";
+    EXPECT_EQ(red.back().data, kStart + 24 * kDay);
+    EXPECT_EQ(r.rightAnswers(MyColors::Krasni), 20);
+    ASSERT_EQ(r.lastAnswers(MyColors::Sini).size(), 1u);
+    EXPECT_FALSE(r.lastAnswers(MyColors::Sini)[0].right);
+    EXPECT_FLOAT_EQ(r.lastAnswers(MyColors::Sini)[0].seconds, 3.25f);
+    EXPECT_TRUE(r.lastAnswers(MyColors::Beli).empty());
 
     const auto j = nlohmann::json::parse(text(path));
     EXPECT_EQ(j["version"], ProgressRecord::kVersion);
@@ -53,8 +53,8 @@ TEST(ProgressRecord, KeepsTheLastTwentyFirstAnswersPerColourWithTheirDates) {
     EXPECT_EQ(j["colors"]["Krasni"][19]["date"], "2027-01-16T10:00:00");
     EXPECT_FALSE(j["colors"].contains("Beli")) << "colours never asked take no room";
 
-    r.sbrosit();
-    EXPECT_TRUE(ProgressRecord(path).otvety(MyColors::Krasni).empty());
+    r.clear();
+    EXPECT_TRUE(ProgressRecord(path).lastAnswers(MyColors::Krasni).empty());
 }
 
 // Each answer is weighed by the chance a guess had: a child who guesses scores 0 whether it had two
@@ -62,8 +62,8 @@ TEST(ProgressRecord, KeepsTheLastTwentyFirstAnswersPerColourWithTheirDates) {
 TEST(ProgressRecord, KnowingIsWeighedByTheChanceOfAGuess) {
     struct Case {
         const char* what;
-        std::vector<std::pair<bool, float>> otvety;  // right, chance
-        float znanie;
+        std::vector<std::pair<bool, float>> lastAnswers;  // right, chance
+        float knowledge;
     };
     const Case cases[] = {
         {"all right among four", {{true, 0.25f}, {true, 0.25f}, {true, 0.25f}, {true, 0.25f}}, 1},
@@ -80,10 +80,10 @@ TEST(ProgressRecord, KnowingIsWeighedByTheChanceOfAGuess) {
         const std::string path = test::tempDir("progress-chance") + "/progress.json";
         {
             ProgressRecord r(path);
-            for (auto [right, shans] : c.otvety) r.dobavit(MyColors::Zeleni, right, 1, kStart, shans);
-            EXPECT_NEAR(r.znanie(MyColors::Zeleni), c.znanie, 1e-4f) << c.what;
+            for (auto [right, chance] : c.lastAnswers) r.add(MyColors::Zeleni, right, 1, kStart, chance);
+            EXPECT_NEAR(r.knowledge(MyColors::Zeleni), c.knowledge, 1e-4f) << c.what;
         }
-        EXPECT_NEAR(ProgressRecord(path).znanie(MyColors::Zeleni), c.znanie, 1e-3f) << c.what << ", read back";
+        EXPECT_NEAR(ProgressRecord(path).knowledge(MyColors::Zeleni), c.knowledge, 1e-3f) << c.what << ", read back";
     }
 }
 
@@ -108,13 +108,13 @@ TEST(ProgressRecord, UnreadableFilesAreKeptAsideAndReportedOnce) {
         std::vector<std::string> errors;
         auto log = [&](const std::string& e) { errors.push_back(e); };
         ProgressRecord r(path, log);
-        EXPECT_TRUE(r.otvety(MyColors::Krasni).empty()) << bad;
+        EXPECT_TRUE(r.lastAnswers(MyColors::Krasni).empty()) << bad;
         ASSERT_EQ(errors.size(), 1u) << bad;
         EXPECT_NE(errors[0].find(path), std::string::npos) << "the message names the file";
         EXPECT_EQ(text(path + ".bad"), bad) << "kept aside as it was";
-        r.dobavit(MyColors::Krasni, true, 1, kStart);
+        r.add(MyColors::Krasni, true, 1, kStart);
         ProgressRecord again(path, log);
-        EXPECT_EQ(again.otvety(MyColors::Krasni).size(), 1u) << "a fresh record took its place: " << bad;
+        EXPECT_EQ(again.lastAnswers(MyColors::Krasni).size(), 1u) << "a fresh record took its place: " << bad;
         EXPECT_EQ(errors.size(), 1u) << "reported once: " << bad;
     }
 }
@@ -137,31 +137,31 @@ TEST(ProgressRecord, ABadEntryIsSkippedAndTheRestKept) {
         std::ofstream(path) << file;
         std::vector<std::string> errors;
         ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
-        EXPECT_EQ(r.otvety(MyColors::Krasni).size(), 2u) << bad;
-        EXPECT_EQ(r.otvety(MyColors::Sini).size(), 1u) << bad;
+        EXPECT_EQ(r.lastAnswers(MyColors::Krasni).size(), 2u) << bad;
+        EXPECT_EQ(r.lastAnswers(MyColors::Sini).size(), 1u) << bad;
         ASSERT_EQ(errors.size(), 1u) << bad;
         EXPECT_NE(errors[0].find("2 bad entries"), std::string::npos) << errors[0];
         EXPECT_EQ(text(path + ".bad"), file) << "kept aside as it was";
-        EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Krasni).size(), 2u) << "the good ones were written again";
+        EXPECT_EQ(ProgressRecord(path).lastAnswers(MyColors::Krasni).size(), 2u) << "the good ones were written again";
     }
 }
 
 // The game's clock may say anything; what it writes, it reads back.
 TEST(ProgressRecord, DatesPastEitherEndOfTheCalendarAreWrittenInRange) {
     const std::string path = test::tempDir("progress-dates") + "/progress.json";
-    const std::int64_t late = kLastIsoSecond + 400 * kDen, early = kFirstIsoSecond - 5;
+    const std::int64_t late = kLastIsoSecond + 400 * kDay, early = kFirstIsoSecond - 5;
     {
         ProgressRecord r(path);
-        r.dobavit(MyColors::Krasni, true, 1, kStart);
-        r.dobavit(MyColors::Krasni, true, 1, late);
-        r.dobavit(MyColors::Krasni, false, 1, early);
+        r.add(MyColors::Krasni, true, 1, kStart);
+        r.add(MyColors::Krasni, true, 1, late);
+        r.add(MyColors::Krasni, false, 1, early);
     }
     std::vector<std::string> errors;
     ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
     EXPECT_TRUE(errors.empty()) << errors.front();
-    ASSERT_EQ(r.otvety(MyColors::Krasni).size(), 3u);
-    EXPECT_EQ(r.otvety(MyColors::Krasni)[1].data, kLastIsoSecond);
-    EXPECT_EQ(r.otvety(MyColors::Krasni)[2].data, kFirstIsoSecond);
+    ASSERT_EQ(r.lastAnswers(MyColors::Krasni).size(), 3u);
+    EXPECT_EQ(r.lastAnswers(MyColors::Krasni)[1].data, kLastIsoSecond);
+    EXPECT_EQ(r.lastAnswers(MyColors::Krasni)[2].data, kFirstIsoSecond);
 }
 
 // Each unreadable record, a too deep one among them, keeps its own copy: none overwrites an earlier one.
@@ -189,8 +189,8 @@ TEST(ProgressRecord, ANewerVersionIsLeftUntouched) {
     ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
     EXPECT_FALSE(r.writable());
     EXPECT_EQ(errors.size(), 1u);
-    r.dobavit(MyColors::Krasni, true, 1, kStart);
-    r.sbrosit();
+    r.add(MyColors::Krasni, true, 1, kStart);
+    r.clear();
     EXPECT_EQ(text(path), later) << "not written over";
     EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
@@ -199,7 +199,7 @@ TEST(ProgressRecord, ANewerVersionIsLeftUntouched) {
 // A writer killed at random moments never leaves a corrupt or empty record: readers see the old or the new one.
 TEST(ProgressRecord, KilledWriterNeverCorruptsTheFile) {
     const std::string path = test::tempDir("progress-crash") + "/progress.json";
-    ProgressRecord(path).dobavit(MyColors::Zeleni, true, 1, kStart);
+    ProgressRecord(path).add(MyColors::Zeleni, true, 1, kStart);
     std::mt19937 rng(54321);
     std::size_t lastSeen = 1;
     for (int trial = 0; trial < 200; ++trial) {
@@ -212,9 +212,9 @@ TEST(ProgressRecord, KilledWriterNeverCorruptsTheFile) {
             ProgressRecord p(path);
             for (int i = 0;; ++i) {
                 // Green grows until its window is full; red then rolls, so every write changes the file.
-                p.dobavit(
-                    p.otvety(MyColors::Zeleni).size() < ProgressRecord::kOkno ? MyColors::Zeleni : MyColors::Krasni,
-                    i % 2 == 0, 1, kStart + i);
+                p.add(p.lastAnswers(MyColors::Zeleni).size() < ProgressRecord::kAnswersKept ? MyColors::Zeleni
+                                                                                            : MyColors::Krasni,
+                      i % 2 == 0, 1, kStart + i);
                 if (ready[1] >= 0) {  // one whole write is down: the kill may come from now on
                     (void)!write(ready[1], "r", 1);
                     close(ready[1]);
@@ -233,7 +233,7 @@ TEST(ProgressRecord, KilledWriterNeverCorruptsTheFile) {
         std::vector<std::string> errors;
         ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
         ASSERT_TRUE(errors.empty()) << "trial " << trial << ": " << errors[0];
-        const std::size_t seen = r.otvety(MyColors::Zeleni).size() + r.otvety(MyColors::Krasni).size();
+        const std::size_t seen = r.lastAnswers(MyColors::Zeleni).size() + r.lastAnswers(MyColors::Krasni).size();
         EXPECT_GE(seen, lastSeen) << "trial " << trial << ": an answer once written is never lost";
         lastSeen = seen;
     }
@@ -254,19 +254,19 @@ TEST(ProgressRecord, AnswersAreSplitByTheKindOfGame) {
     const std::string path = test::tempDir("progress-kind") + "/progress.json";
     {
         ProgressRecord r(path);
-        for (const char* g : {"Shariki", "Frukti", "Predmeti"}) r.dobavit(MyColors::Sini, true, 1, kStart, 0.25f, g);
-        for (const char* g : {"Cveti", "Ptici"}) r.dobavit(MyColors::Sini, false, 1, kStart, 0.25f, g);
-        r.dobavit(MyColors::Sini, true, 1, kStart, 0.25f, "Kisti");  // no quiz game: kept as of no game
+        for (const char* g : {"Shariki", "Frukti", "Predmeti"}) r.add(MyColors::Sini, true, 1, kStart, 0.25f, g);
+        for (const char* g : {"Cveti", "Ptici"}) r.add(MyColors::Sini, false, 1, kStart, 0.25f, g);
+        r.add(MyColors::Sini, true, 1, kStart, 0.25f, "Kisti");  // no quiz game: kept as of no game
     }
     const ProgressRecord r(path);
     EXPECT_EQ(r.answers(MyColors::Sini, GameKind::picking), 3);
     EXPECT_EQ(r.answers(MyColors::Sini, GameKind::sorting), 2);
     EXPECT_EQ(r.answers(MyColors::Sini, GameKind::unknown), 1);
-    EXPECT_EQ(r.pravilnix(MyColors::Sini, GameKind::picking), 3);
-    EXPECT_EQ(r.pravilnix(MyColors::Sini, GameKind::sorting), 0);
-    EXPECT_FLOAT_EQ(r.znanie(MyColors::Sini, GameKind::picking), 1.f);
-    EXPECT_FLOAT_EQ(r.znanie(MyColors::Sini, GameKind::sorting), 0.f);
-    EXPECT_EQ(r.otvety(MyColors::Sini)[3].game, "Cveti");
+    EXPECT_EQ(r.rightAnswers(MyColors::Sini, GameKind::picking), 3);
+    EXPECT_EQ(r.rightAnswers(MyColors::Sini, GameKind::sorting), 0);
+    EXPECT_FLOAT_EQ(r.knowledge(MyColors::Sini, GameKind::picking), 1.f);
+    EXPECT_FLOAT_EQ(r.knowledge(MyColors::Sini, GameKind::sorting), 0.f);
+    EXPECT_EQ(r.lastAnswers(MyColors::Sini)[3].game, "Cveti");
 }
 
 // A record written before the game was kept reads as it was, and new answers extend it.
@@ -279,19 +279,19 @@ TEST(ProgressRecord, AnOlderRecordIsReadAndExtended) {
     std::vector<std::string> errors;
     {
         ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
-        ASSERT_EQ(r.otvety(MyColors::Krasni).size(), 2u);
-        r.dobavit(MyColors::Krasni, true, 1, kStart, 0.25f, "Ptici");
+        ASSERT_EQ(r.lastAnswers(MyColors::Krasni).size(), 2u);
+        r.add(MyColors::Krasni, true, 1, kStart, 0.25f, "Ptici");
     }
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
     const ProgressRecord r(path);
-    const auto& v = r.otvety(MyColors::Krasni);
+    const auto& v = r.lastAnswers(MyColors::Krasni);
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_TRUE(v[0].pravilno);
+    EXPECT_TRUE(v[0].right);
     EXPECT_EQ(isoDate(v[0].data), "2026-12-20T10:00:00");
     EXPECT_EQ(v[0].game, "");
-    EXPECT_FLOAT_EQ(v[1].sekundy, 3.5f);
-    EXPECT_FLOAT_EQ(v[1].shans, 0.25f);
+    EXPECT_FLOAT_EQ(v[1].seconds, 3.5f);
+    EXPECT_FLOAT_EQ(v[1].chance, 0.25f);
     EXPECT_EQ(v[2].game, "Ptici");
     EXPECT_EQ(r.answers(MyColors::Krasni, GameKind::unknown), 2);
     EXPECT_EQ(r.answers(MyColors::Krasni, GameKind::sorting), 1);
@@ -303,7 +303,7 @@ TEST(ProgressRecord, AnOlderRecordIsReadAndExtended) {
 TEST(ProgressRecord, WeeklySharesOverTenWeeksWithGaps) {
     const std::int64_t monday = *Clock::parseIso("2026-10-19T09:00:00");  // a Monday
     ASSERT_EQ(mondayOf(monday) * 86400, *Clock::parseIso("2026-10-19T00:00:00"));
-    ASSERT_EQ(mondayOf(monday + 6 * kDen + 14 * 3600), mondayOf(monday)) << "Sunday evening is the same week";
+    ASSERT_EQ(mondayOf(monday + 6 * kDay + 14 * 3600), mondayOf(monday)) << "Sunday evening is the same week";
     // Per week: answers and right ones; week 3 has none right, week 6 none at all, week 8 too few.
     const int plan[10][2] = {{4, 1}, {5, 5}, {4, 2}, {3, 0}, {6, 3}, {4, 4}, {0, 0}, {5, 1}, {2, 2}, {4, 3}};
     const std::string path = test::tempDir("progress-weeks") + "/progress.json";
@@ -311,27 +311,27 @@ TEST(ProgressRecord, WeeklySharesOverTenWeeksWithGaps) {
         ProgressRecord r(path);
         for (int w = 0; w < 10; ++w)
             for (int i = 0; i < plan[w][0]; ++i)
-                r.dobavit(MyColors::Zeleni, i < plan[w][1], 1, monday + w * 7 * kDen + i * kDen / 2, 0.25f, "Ptici");
+                r.add(MyColors::Zeleni, i < plan[w][1], 1, monday + w * 7 * kDay + i * kDay / 2, 0.25f, "Ptici");
     }
-    const std::int64_t now = monday + 9 * 7 * kDen + 2 * kDen;  // in the tenth week
+    const std::int64_t now = monday + 9 * 7 * kDay + 2 * kDay;  // in the tenth week
     const std::vector<float> expected = {0.5f, 0, 0.5f, 1, -1, 0.2f, -1, 0.75f};
     for (const ProgressRecord& r : {ProgressRecord(path), ProgressRecord(path)}) {
         const std::vector<float> shares = r.weeklyShares(MyColors::Zeleni, now);
         ASSERT_EQ(shares.size(), ProgressRecord::kWeeks);
         for (std::size_t k = 0; k < shares.size(); ++k) EXPECT_FLOAT_EQ(shares[k], expected[k]) << "week " << k;
         ASSERT_EQ(r.weeks(MyColors::Zeleni).size(), 8u) << "nine weeks with answers, the oldest dropped";
-        EXPECT_EQ(r.weeks(MyColors::Zeleni).front().monday, mondayOf(monday + 7 * kDen));
+        EXPECT_EQ(r.weeks(MyColors::Zeleni).front().monday, mondayOf(monday + 7 * kDay));
     }
     // A week later the oldest shown week slides out and this week has nothing yet.
-    const std::vector<float> later = ProgressRecord(path).weeklyShares(MyColors::Zeleni, now + 7 * kDen);
+    const std::vector<float> later = ProgressRecord(path).weeklyShares(MyColors::Zeleni, now + 7 * kDay);
     EXPECT_FLOAT_EQ(later[6], 0.75f);
     EXPECT_FLOAT_EQ(later[7], -1);
     EXPECT_FLOAT_EQ(later[0], 0) << "the week of none right";
     EXPECT_FLOAT_EQ(later[1], 0.5f);
     // An answer older than every kept week is past showing; the answers still keep it.
-    ProgressRecord(path).dobavit(MyColors::Zeleni, true, 1, monday, 0.25f, "Ptici");
-    EXPECT_EQ(ProgressRecord(path).weeks(MyColors::Zeleni).front().monday, mondayOf(monday + 7 * kDen));
-    EXPECT_EQ(ProgressRecord(path).otvety(MyColors::Zeleni).back().data, monday);
+    ProgressRecord(path).add(MyColors::Zeleni, true, 1, monday, 0.25f, "Ptici");
+    EXPECT_EQ(ProgressRecord(path).weeks(MyColors::Zeleni).front().monday, mondayOf(monday + 7 * kDay));
+    EXPECT_EQ(ProgressRecord(path).lastAnswers(MyColors::Zeleni).back().data, monday);
 }
 
 // A bad week costs only itself; the record written before weeks were kept gets them from its answers.
@@ -357,7 +357,7 @@ TEST(ProgressRecord, WeeksAreCheckedWhereTheyAreRead) {
         ProgressRecord r(path, [&](const std::string& e) { errors.push_back(e); });
         ASSERT_EQ(r.weeks(MyColors::Sini).size(), 1u) << c.week;
         EXPECT_EQ(r.weeks(MyColors::Sini)[0].right, 3);
-        EXPECT_EQ(r.otvety(MyColors::Sini).size(), 1u);
+        EXPECT_EQ(r.lastAnswers(MyColors::Sini).size(), 1u);
         ASSERT_EQ(errors.size(), 1u) << c.week;
         EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(path), std::string::npos) << "names the file";

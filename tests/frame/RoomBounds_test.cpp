@@ -33,15 +33,15 @@ TEST_P(RoomBoundsAt, WallsStandAtTheEdgesOfTheView) {
         b->size = size;
         return b;
     };
-    BoxShape* pol = box("Pol", {0, -5.25f, 0}, {18, 1});
+    BoxShape* floor = box("Pol", {0, -5.25f, 0}, {18, 1});
     BoxShape* l = box("StenaL", {-8.5f, 0, 0}, {1, 12});
     BoxShape* r = box("StenaP", {8.5f, 0, 0}, {1, 12});
     BoxShape* top = box("Potolok", {0, 6, 0}, {18, 0.8f});
     auto* rb = room->add<RoomBounds>();
-    rb->pol = pol;
-    rb->stenaL = l;
-    rb->stenaP = r;
-    rb->potolok = top;
+    rb->floor = floor;
+    rb->leftWall = l;
+    rb->rightWall = r;
+    rb->ceiling = top;
     rt.frames(1);
 
     ViewRect v = ViewRect::ofMainCamera();
@@ -50,10 +50,10 @@ TEST_P(RoomBoundsAt, WallsStandAtTheEdgesOfTheView) {
     EXPECT_NEAR(r->worldCenter().x - 0.5f, v.half.x, 1e-4f);
     EXPECT_NEAR(top->worldCenter().y - 0.4f, v.half.y, 1e-4f);
     // The floor keeps its top face, and any point of the view is nearer that face than its bottom.
-    const float floorTop = pol->worldCenter().y + pol->size.y / 2, floorBottom = floorTop - pol->size.y;
+    const float floorTop = floor->worldCenter().y + floor->size.y / 2, floorBottom = floorTop - floor->size.y;
     EXPECT_NEAR(floorTop, -4.75f, 1e-4f);
     EXPECT_LT(floorTop - (-v.half.y), (-v.half.y) - floorBottom);
-    EXPECT_LT(floorTop - (-v.half.y), pol->size.x / 2 - v.half.x) << "and nearer it than its ends";
+    EXPECT_LT(floorTop - (-v.half.y), floor->size.x / 2 - v.half.x) << "and nearer it than its ends";
     EXPECT_NEAR(top->size.x, 2 * v.half.x + 2, 1e-4f);
     EXPECT_GT(l->size.y, 2 * v.half.y + 2);  // from below the floor to above the view
 

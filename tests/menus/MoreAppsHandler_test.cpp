@@ -76,7 +76,7 @@ struct Page : ::testing::Test {
             rt.frames(1);
             slowestFrameMs = std::max(slowestFrameMs, std::chrono::duration<double, std::milli>(C::now() - t0).count());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            quiet = MoreAppsHandler::vRabote() > 0 ? 0 : quiet + 1;
+            quiet = MoreAppsHandler::runningPages() > 0 ? 0 : quiet + 1;
         }
     }
     std::vector<std::string> titles() {
@@ -359,7 +359,7 @@ TEST(MoreAppsLink, OnlyPackagesMakeLinks) {
     for (const Case& c : cases) {
         EXPECT_EQ(MoreAppsHandler::SsylkaMagazina(c.id), c.link) << c.id;
         rt.device().urls.clear();
-        MoreAppsHandler::OtkritMagazin(c.id);
+        MoreAppsHandler::OpenStore(c.id);
         EXPECT_EQ(rt.device().urls.size(), c.link[0] ? 1u : 0u) << c.id;
     }
 }

@@ -78,7 +78,7 @@ TEST_F(Gate, QuestionsCoverEveryAnswerWithTheirOwnNumbers) {
         gate->otvet = r.otvet;
         gate->chislo1 = a;
         gate->chislo2 = r.sign == '+' ? r.otvet - a : a - r.otvet;
-        EXPECT_EQ(ParentControl::zapolnit(gate->voprosFormat, a, std::string(1, r.sign), gate->chislo2),
+        EXPECT_EQ(ParentControl::fillQuestion(gate->voprosFormat, a, std::string(1, r.sign), gate->chislo2),
                   std::to_string(a) + r.sign + std::to_string(gate->chislo2) + "=<#FFCB31FF>?</color>");
     }
 }

@@ -103,7 +103,7 @@ TEST(ParentVoicePage, ATakeThroughTheMicIsStoredLevelledAndHeardWhereTheGameSays
         rec += "tap /VoicePage/Rows/Row" + std::to_string(k) + "/Record\nwait 1\ntap /VoicePage/Rows/Row" +
                std::to_string(k) + "/Record\nwait 0.2\n";
     rec += "dump /ParentVoice\n";
-    const auto made = p.run("Ugolok", rec, word);
+    const auto made = p.run("ParentCorner", rec, word);
     EXPECT_EQ(said(made), "Записано: «розовый»");
     EXPECT_TRUE(contains(sounds(made), "voice/parent_voice_rozovi.wav")) << "heard back at once";
 
@@ -136,7 +136,7 @@ TEST(ParentVoicePage, ATakeThroughTheMicIsStoredLevelledAndHeardWhereTheGameSays
     EXPECT_GE(named, 1) << "the placed flower's name";
 
     // Off: exactly as before.
-    p.run("Ugolok", kToPage + "tap /VoicePage/Switch/Track\n");
+    p.run("ParentCorner", kToPage + "tap /VoicePage/Switch/Track\n");
     const auto off = sounds(p.run("krasni", "wait 1\n"));
     EXPECT_TRUE(contains(off, "voice/krasni"));
     for (const std::string& s : off) EXPECT_EQ(s.find("<-"), std::string::npos) << s;
@@ -156,7 +156,7 @@ TEST(ParentVoicePage, TakesWithNoWordOrShoutedAndAMissingMicrophoneChangeOnlyThe
     for (const Case& c : cases) {
         Player p;
         const std::string mic = c.effects ? p.mic("take", c.effects) : "";
-        const auto trace = p.run("Ugolok",
+        const auto trace = p.run("ParentCorner",
                                  kToPage +
                                      "tap /VoicePage/Rows/Row6/Record\nwait 1\ntap /VoicePage/Rows/Row6/Record\n"
                                      "wait 0.2\ndump /ParentVoice\ndump /VoicePage/Rows/Row6/Record\n",
@@ -165,7 +165,7 @@ TEST(ParentVoicePage, TakesWithNoWordOrShoutedAndAMissingMicrophoneChangeOnlyThe
         EXPECT_FALSE(std::filesystem::exists(p.data + "/" + ParentVoice::fileName(MyColors::Sini))) << c.what;
         for (const json& l : trace) EXPECT_NE(l["ev"], "pref") << c.what << ": the switch stays as it was";
         // The switch will not come on with nothing recorded.
-        const auto again = p.run("Ugolok", kToPage + "tap /VoicePage/Switch/Track\ndump /ParentVoice\n");
+        const auto again = p.run("ParentCorner", kToPage + "tap /VoicePage/Switch/Track\ndump /ParentVoice\n");
         EXPECT_EQ(said(again), ParentVoicePage::kNothingYet) << c.what;
     }
 }
@@ -174,7 +174,7 @@ TEST(ParentVoicePage, HeldToRecordAndEndedByItselfAtThreeSeconds) {
     Player p;
     const std::string word = p.mic("word", kQuietWord);
     // Red's record button sits at (4.5, -1.67): held for a second, then released.
-    const auto held = p.run("Ugolok",
+    const auto held = p.run("ParentCorner",
                             kToPage +
                                 "press 4.5 -1.67\nwait 1\nrelease\nwait 0.2\n"
                                 "tap /VoicePage/Rows/Row0/Record\nwait 2.9\ndump /VoicePage/Rows/Row0/Record\n"
@@ -198,7 +198,7 @@ TEST(ParentVoicePage, LeavingMidTakeDropsItAndLetsTheMicrophoneGo) {
             mic->heard[i] = 0.1f * std::sin(0.03f * static_cast<float>(i));
         HeadlessMicrophone* m = mic.get();
         rt->services().mic = std::move(mic);
-        ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+        ASSERT_TRUE(rt->scenes().loadNow("ParentCorner")) << rt->scenes().lastError();
         ScenarioRunner runner(*rt);
         std::istringstream in(kToPage + "tap /VoicePage/Rows/Row1/Record\nwait 0.5\n" + leave + "wait 0.2\n");
         ASSERT_TRUE(runner.run(in, "leave")) << runner.error();
@@ -232,7 +232,7 @@ TEST(ParentVoicePage, APermissionAnsweredLaterIsAwaitedThenTheNextTapRecords) {
     for (std::size_t i = 22050 / 2; i < mic->heard.size() - 22050 / 2; ++i)
         mic->heard[i] = 0.05f * std::sin(0.03f * static_cast<float>(i));
     rt->services().mic = std::move(owned);
-    ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+    ASSERT_TRUE(rt->scenes().loadNow("ParentCorner")) << rt->scenes().lastError();
     ScenarioRunner runner(*rt);
     auto play = [&](const std::string& lines) {
         std::istringstream in(lines);
@@ -274,7 +274,7 @@ TEST(ParentVoicePage, EveryControlIsInViewAndApartAtEveryShape) {
     for (const test::ScreenShape& shape : test::screenShapes()) {
         test::GameRuntime rt;
         rt->setScreenSize(shape.w, shape.h);
-        ASSERT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+        ASSERT_TRUE(rt->scenes().loadNow("ParentCorner")) << rt->scenes().lastError();
         ScenarioRunner runner(*rt);
         std::istringstream in(kToPage + "wait 0.5\n");
         ASSERT_TRUE(runner.run(in, "open")) << runner.error();

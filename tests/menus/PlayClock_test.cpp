@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "conventions/ProgressRecord.h"
-#include "menus/Ugolok.h"
+#include "menus/ParentCorner.h"
 #include "platform/scene/SceneSwitcher.h"
 #include "platform/services/Services.h"
 #include "support/FrameFixture.h"
@@ -39,9 +39,9 @@ TEST(PlayClock, CountsTheGamesClockAcrossAPauseAndASceneSwitch) {
     EXPECT_NEAR(ProgressRecord::shared().playSeconds(today), 34.5, 0.2);
     EXPECT_EQ(rt.count("PlayClock"), 1u) << "the menu loaded again keeps one clock";
 
-    ASSERT_TRUE(rt->scenes().loadNow("Ugolok"));
+    ASSERT_TRUE(rt->scenes().loadNow("ParentCorner"));
     rt.frames(2);
-    auto* u = Objects::find("/Ugolok")->get<Ugolok>();
+    auto* u = Objects::find("/ParentCorner")->get<ParentCorner>();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->playTime->text.rfind("Время игры, минуты: сегодня 1 · ", 0), 0u) << u->playTime->text;
 }
@@ -61,7 +61,7 @@ TEST(PlayClock, DaysAreKeptCheckedAndShown) {
     EXPECT_EQ(r.playSeconds(dayOf(day0)), 0) << "past the eight days kept";
     EXPECT_EQ(r.playSeconds(dayOf(day0) + 4), 240);
     EXPECT_EQ(r.playSeconds(dayOf(day0) + 9), 86400);
-    EXPECT_EQ(Ugolok::playText(r, day0 + 9 * 86400),
+    EXPECT_EQ(ParentCorner::playText(r, day0 + 9 * 86400),
               "Время игры, минуты: сегодня 1440 · вт 8 · пн 7 · вс 6 · сб 0 · пт 4 · чт 3 · ср 2");
 
     const char* bad[] = {"{\"2026-12-14\": -1}", "{\"2026-12-14\": 90000}", "{\"someday\": 5}",

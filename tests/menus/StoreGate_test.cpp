@@ -55,9 +55,9 @@ TEST(StoreGate, CornerSwitchIsOffByDefaultAndKept) {
     test::GameRuntime rt;
     // The switch starts when its page is first shown.
     auto settings = [&] {
-        EXPECT_TRUE(rt->scenes().loadNow("Ugolok")) << rt->scenes().lastError();
+        EXPECT_TRUE(rt->scenes().loadNow("ParentCorner")) << rt->scenes().lastError();
         rt.frames(2);
-        Objects::find("/Ugolok")->callScripts("NajaliStranicu");
+        Objects::find("/ParentCorner")->callScripts("TurnPage");
         rt.frames(1);
         return Objects::find("/StranicaNastroek/ZamokMagazina")->get<StoreGateSwitch>();
     };

@@ -126,7 +126,7 @@ struct ColormixTest : ::testing::Test {
     }
     /// Chooses the brush slot that holds this paint on the shown picture.
     void choose(MyColors paint) {
-        const auto& slots = k->massivKartinok[static_cast<std::size_t>(k->tekKartinkaIndex())].massivCvetovKistey;
+        const auto& slots = k->massivKartinok[static_cast<std::size_t>(k->currentPictureIndex())].massivCvetovKistey;
         for (std::size_t i = 0; i < slots.size(); ++i)
             if (slots[i] == paint) {
                 k->NajaliKist(static_cast<int>(i));
@@ -154,7 +154,7 @@ TEST_F(ColormixTest, TheColumnOfBrushesFollowsThePictureCountOfPaints) {
     for (const Case& c : cases) {
         SCOPED_TRACE("picture " + std::to_string(c.picture));
         if (c.picture > 0) k->NextButtonClick();
-        ASSERT_EQ(k->tekKartinkaIndex(), c.picture);
+        ASSERT_EQ(k->currentPictureIndex(), c.picture);
         const auto n = c.heights.size();
         for (std::size_t i = 0; i < 5; ++i) {
             Node* b = brush(static_cast<int>(i));
@@ -308,7 +308,7 @@ TEST_F(ColormixTest, ARegionOfOnePaintTwiceIsFinishedByOneTouchAndTheLastBringsA
 }
 
 TEST_F(ColormixTest, APictureChangeSwapsTheFormulaUprightsTheBrushAndResetsThePaint) {
-    const float off = k->shirinaValue() + 3;
+    const float off = k->visibleWidth() + 3;
     RaskrasMenyaColormix* half = reg(0, "Oranj");
     choose(MyColors::Krasni);
     touch(half);
@@ -328,7 +328,7 @@ TEST_F(ColormixTest, APictureChangeSwapsTheFormulaUprightsTheBrushAndResetsThePa
     rt.run(0.25f);
     k->NextButtonClick();  // during the slide: ignored
     k->BackButtonClick();
-    EXPECT_EQ(k->tekKartinkaIndex(), 1);
+    EXPECT_EQ(k->currentPictureIndex(), 1);
     rt.run(0.3f);
     EXPECT_FALSE(k->moving());
     EXPECT_FALSE(obj("/Pics/P0")->liveSelf());
@@ -343,14 +343,14 @@ TEST_F(ColormixTest, APictureChangeSwapsTheFormulaUprightsTheBrushAndResetsThePa
     // Back to the first picture, then back again wraps to the last; the half-painted region kept its tint.
     k->BackButtonClick();
     rt.run(0.6f);
-    EXPECT_EQ(k->tekKartinkaIndex(), 0);
+    EXPECT_EQ(k->currentPictureIndex(), 0);
     EXPECT_TRUE(half->hasFirst());
     EXPECT_TRUE(near(colourOf(half), half->cvet1));
     EXPECT_TRUE(formula(0)->liveSelf());
     EXPECT_FALSE(formula(1)->liveSelf());
     k->BackButtonClick();
     rt.run(0.6f);
-    EXPECT_EQ(k->tekKartinkaIndex(), 2);
+    EXPECT_EQ(k->currentPictureIndex(), 2);
     EXPECT_NEAR(obj("/Pics/P2")->transform().localPosition().x, 0, 1e-3f);
     EXPECT_TRUE(formula(2)->liveSelf());
 }

@@ -205,7 +205,7 @@ TEST_F(KistiTest, TheLastRegionPlaysTheSoundThenApplauseAndStartsTheFireworks) {
 
     // Nothing moves on by itself.
     rt.run(3.f);
-    EXPECT_EQ(k->tekKartinkaIndex(), 0);
+    EXPECT_EQ(k->currentPictureIndex(), 0);
     EXPECT_FALSE(k->moving());
     EXPECT_TRUE(pic(0)->liveSelf());
     EXPECT_FALSE(pic(1)->liveSelf());
@@ -231,17 +231,17 @@ TEST_F(KistiTest, APictureChangeLowersTheBrushAndResetsThePaint) {
 }
 
 TEST_F(KistiTest, ArrowsDuringASlideDoNothingAndTheOldPictureIsHiddenAfterIt) {
-    const float off = k->shirinaValue() + 3;
+    const float off = k->visibleWidth() + 3;
     k->NextButtonClick();
     EXPECT_TRUE(k->moving());
-    EXPECT_EQ(k->tekKartinkaIndex(), 1);
+    EXPECT_EQ(k->currentPictureIndex(), 1);
     EXPECT_TRUE(pic(1)->liveSelf());
     EXPECT_NEAR(pic(1)->transform().localPosition().x, off, 1e-3f);
 
     rt.run(0.25f);
     k->NextButtonClick();
     k->BackButtonClick();
-    EXPECT_EQ(k->tekKartinkaIndex(), 1);
+    EXPECT_EQ(k->currentPictureIndex(), 1);
     EXPECT_TRUE(pic(0)->liveSelf()) << "still sliding out";
 
     rt.run(0.3f);
@@ -252,11 +252,11 @@ TEST_F(KistiTest, ArrowsDuringASlideDoNothingAndTheOldPictureIsHiddenAfterIt) {
     EXPECT_FALSE(pic(2)->liveSelf());
 
     k->NextButtonClick();  // a new change is taken once the slide is over
-    EXPECT_EQ(k->tekKartinkaIndex(), 2);
+    EXPECT_EQ(k->currentPictureIndex(), 2);
 }
 
 TEST_F(KistiTest, ArrowsWrapAroundBothWays) {
-    const float off = k->shirinaValue() + 3;
+    const float off = k->visibleWidth() + 3;
     struct Case {
         const char* what;
         int stepsFirst;  // next presses before the one under test
@@ -268,7 +268,7 @@ TEST_F(KistiTest, ArrowsWrapAroundBothWays) {
                           {"next from the last shows the first", 2, true, 0, off}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        while (k->tekKartinkaIndex() != 0) {
+        while (k->currentPictureIndex() != 0) {
             k->NextButtonClick();
             rt.run(0.55f);
         }
@@ -276,13 +276,13 @@ TEST_F(KistiTest, ArrowsWrapAroundBothWays) {
             k->NextButtonClick();
             rt.run(0.55f);
         }
-        const int from = k->tekKartinkaIndex();
+        const int from = k->currentPictureIndex();
         if (c.next)
             k->NextButtonClick();
         else
             k->BackButtonClick();
-        EXPECT_EQ(k->tekKartinkaIndex(), c.shown);
-        EXPECT_EQ(k->predKartinkaIndex(), from);
+        EXPECT_EQ(k->currentPictureIndex(), c.shown);
+        EXPECT_EQ(k->previousPictureIndex(), from);
         EXPECT_NEAR(pic(c.shown)->transform().localPosition().x, c.enterFrom, 1e-3f);
         rt.run(0.55f);
         EXPECT_NEAR(pic(from)->transform().localPosition().x, -c.enterFrom, 1e-3f);

@@ -55,7 +55,7 @@ TEST_F(KrasimMashinuTest, BeforeTheFirstTapTheLineIsTheScenesAndDrawnAboveTheRoo
     EXPECT_EQ(lr->drawOrder, 100);
     EXPECT_EQ(m->points(), drawn);
     EXPECT_EQ(lr->pointCount, 30);
-    EXPECT_EQ(m->cvetIndexValue(), 0);
+    EXPECT_EQ(m->colourIndexValue(), 0);
 }
 
 TEST_F(KrasimMashinuTest, TapsWalkTheColoursFromTheSecondAndWrap) {
@@ -67,7 +67,7 @@ TEST_F(KrasimMashinuTest, TapsWalkTheColoursFromTheSecondAndWrap) {
         EXPECT_EQ(lr->endColor, c);
         rt.run(3.05f);
     }
-    EXPECT_EQ(m->cvetIndexValue(), 1);
+    EXPECT_EQ(m->colourIndexValue(), 1);
 }
 
 TEST_F(KrasimMashinuTest, TheRedrawGrowsPointByPointForThreeSecondsAndIgnoresTaps) {
@@ -83,19 +83,19 @@ TEST_F(KrasimMashinuTest, TheRedrawGrowsPointByPointForThreeSecondsAndIgnoresTap
     for (int i = 0; i < 11; ++i) EXPECT_EQ(lr->getPosition(i), drawn[static_cast<std::size_t>(i)]) << i;
 
     m->NajaliMashinku();  // mid-redraw: dropped, not queued
-    EXPECT_EQ(m->cvetIndexValue(), 1);
+    EXPECT_EQ(m->colourIndexValue(), 1);
 
     rt.run(1.9f);  // 2.9 s: the last point is drawn, its wait not yet over
     EXPECT_EQ(lr->pointCount, 30);
     EXPECT_TRUE(m->busy());
     m->NajaliMashinku();
-    EXPECT_EQ(m->cvetIndexValue(), 1);
+    EXPECT_EQ(m->colourIndexValue(), 1);
 
     rt.run(0.1f);  // 3.0 s: 30 points × 0.1 s
     EXPECT_FALSE(m->busy());
     EXPECT_EQ(lr->positions, drawn);
     m->NajaliMashinku();
-    EXPECT_EQ(m->cvetIndexValue(), 2);
+    EXPECT_EQ(m->colourIndexValue(), 2);
 }
 
 }  // namespace

@@ -373,7 +373,7 @@ def wait_said(b, line, timeout, what):
 def voice(b, server, shots, report):
     """The voice page's microphone: refused, then asked (the prompt held up), granted, a take stored and heard."""
     origin = server.url.rstrip("/")
-    start(b, server.url + "?scene=Ugolok", "the parent's corner")
+    start(b, server.url + "?scene=ParentCorner", "the parent's corner")
     b.pump(0.5)
     open_voice_page(b)
     record = point(b, "/VoicePage/Rows/Row0/Record")
@@ -389,7 +389,7 @@ def voice(b, server, shots, report):
     drawn = b.evaluate(frames)
     b.pump(0.5)
     page = said(b)
-    expect(b.evaluate(frames) > drawn and b.evaluate("Module.radugaPage.scene") == "Ugolok",
+    expect(b.evaluate(frames) > drawn and b.evaluate("Module.radugaPage.scene") == "ParentCorner",
            "after the refusal the game stood still")
     expect(not recording(b, "Row0") and not page["switchOn"] and not b.evaluate(kept),
            "a refusal changed more than the line: recording %r, switch %r, file %r"

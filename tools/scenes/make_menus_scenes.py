@@ -146,7 +146,7 @@ def keypad_gate():
         "children": [
             {"name": "Fon", "active": False, "components": [
                 {"type": "Image", "color": [0.12, 0.1, 0.22, 0.6], "size": [6000, 4000]},
-                {"type": "ZaslonFona"}]},
+                {"type": "BlockingBackdrop"}]},
             {"name": "Okno", "active": False, "components": [
                 {"type": "Image", "sprite": "art:parent/okno", "size": [1000, 760]}],
              "children": [text("Zagolovok", "Для взрослых", 0, 56, y=300),
@@ -207,11 +207,11 @@ def main_menu():
          "children": rate_buttons()},
         {"name": "MestoDrugieIgri", "pos": [-6.9, 3.9, 0], "components": [pinned("LEFT", 1.1, 3.9)],
          "children": [more_apps_button()]},
-        ugolok_knopka(),
+        corner_button(),
         {"name": "GlavnoeMenu", "components": [
             {"type": "SoundPlayer", "clip": "audio:voice/raduga"},
             {"type": "GlavnoeMenu", "m_perviZapusk": True, "veseloRB": "/Veselo",
-             "nadpis1": "/Nadpis1", "nadpis2": "/Nadpis2", "xomyak": "/Xomyak", "Knopki": "/Knopki",
+             "title1": "/Nadpis1", "title2": "/Nadpis2", "xomyak": "/Xomyak", "Knopki": "/Knopki",
              "glavnayaKnopka": "/Knopki/GlavnayaKnopka", "knopkaMenuIgr": "/Knopki/KnopkaMenuIgr",
              "knopkaRaskraski": "/Knopki/KnopkaRaskraski",
              "drugieKnopki": ["/KnopkaMusic", "/KnopkaJelti"], "posYdrugieknopki": [-3.9, -3.9]}]},
@@ -374,39 +374,39 @@ def ourgames():
     objs = [camera("#FFF3D6"), fading(True), sprite_obj("Fon", "parent/fon_stranica", [0, 0, 0], -100), canvas, page,
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
     write("ourgames", objs)
-# ---- Ugolok: the parent's corner ----------------------------------------------------------
+# ---- ParentCorner: the parent's corner ----------------------------------------------------------
 
-UGOLOK_TEXT = "#3B2A20"
-UGOLOK_COLS = [-3.7, 4.1]  # column centres: inside 16 units at 4:3, clear of the close button
-UGOLOK_ROWS = [2.45, 1.45, 0.45, -0.55, -1.55, -2.55]
+CORNER_TEXT = "#3B2A20"
+CORNER_COLS = [-3.7, 4.1]  # column centres: inside 16 units at 4:3, clear of the close button
+CORNER_ROWS = [2.45, 1.45, 0.45, -0.55, -1.55, -2.55]
 BAR_X, BAR_LEN = 0.75, 2.0
 # Eight weekly bars beside each row's track, oldest first: a bar 0.15 wide and up to 0.3 high, or an
 # empty box for a week with too few answers.
 WEEK_X0, WEEK_DX = 2.05, 0.22
 
 
-def ugolok_knopka():
+def corner_button():
     """Small and high on the left edge, away from the big buttons a child aims at; the gate comes first."""
-    return sprite_obj("KnopkaUgolok", "ugolok/knopka_ugolok", [-6.9, 2.1, 0], 40, scale=0.8, extra=[
+    return sprite_obj("CornerButton", "ugolok/knopka_ugolok", [-6.9, 2.1, 0], 40, scale=0.8, extra=[
         # The picture stays small; the touch area keeps a finger's size for the grown-up.
         {"type": "CircleShape", "radius": 0.95, "isZone": True},
-        {"type": "UgolokKnopka"},
-        {"type": "Button", "whenTapped": [{"target": "/KnopkaUgolok", "method": "NajaliUgolok"}]},
+        {"type": "CornerButton"},
+        {"type": "Button", "whenTapped": [{"target": "/CornerButton", "method": "OpenCorner"}]},
         pinned("LEFT", 1.1, 2.1)])
 
 
-def ugolok_text(name, text, pos, size, align="Center", color=UGOLOK_TEXT):
+def corner_text(name, text, pos, size, align="Center", color=CORNER_TEXT):
     return {"name": name, "pos": pos, "components": [
         {"type": "Text", "text": text, "fontSize": size, "color": color, "align": align, "bold": False,
          "drawOrder": 20}]}
 
 
-def ugolok_button(name, text, pos, target, method):
+def corner_wide_button(name, text, pos, target, method):
     """A wide, calm button for the grown-up: the picture 3.4 x 0.9, the touch area a finger high."""
     return sprite_obj(name, "ugolok/knopka_sbrosit", pos, 15, extra=[
         {"type": "BoxShape", "size": [3.6, 1.5], "isZone": True},
         {"type": "Button", "whenTapped": [{"target": target, "method": method}]}],
-        children=[ugolok_text("Nadpis", text, [0, 0, 0], 0.36)])
+        children=[corner_text("Nadpis", text, [0, 0, 0], 0.36)])
 
 
 # The settings page: a label, then minus, five steps and plus for each level; the switch below.
@@ -430,33 +430,33 @@ def level_row(name, label, kind, sample, y):
         return sprite_obj(n, "ugolok/" + art, [x, 0, 0], 15, extra=[
             {"type": "CircleShape", "radius": 0.78, "isZone": True},
             {"type": "Button", "whenTapped": [{"target": here, "method": method}]}])
-    comps = [{"type": "UgolokGromkost", "vid": kind, "chislo": here + "/Chislo",
-              "massivStupeney": [f"{here}/Stupeni/Stupen{i}" for i in range(5)]}]
+    comps = [{"type": "VolumeRow", "kind": kind, "value": here + "/Chislo",
+              "steps": [f"{here}/Stupeni/Stupen{i}" for i in range(5)]}]
     if sample:
         # Soft, so a change is heard without a start.
         comps = [{"type": "SoundPlayer", "clip": sample, "volume": 0.8}] + comps
-        comps[1]["obrazec"] = here
+        comps[1]["sample"] = here
     return {"name": name, "pos": [0, y, 0], "components": comps, "children": [
-        ugolok_text("Nazvanie", label, [LEVEL_LABEL_X, 0, 0], 0.5),
-        knopka("Tishe", "knopka_minus", MINUS_X, "Tishe"),
+        corner_text("Nazvanie", label, [LEVEL_LABEL_X, 0, 0], 0.5),
+        knopka("Tishe", "knopka_minus", MINUS_X, "Quieter"),
         {"name": "Stupeni", "children": steps},
-        knopka("Gromche", "knopka_plus", PLUS_X, "Gromche"),
-        ugolok_text("Chislo", "", [VALUE_X, 0, 0], 0.42)]}
+        knopka("Gromche", "knopka_plus", PLUS_X, "Louder"),
+        corner_text("Chislo", "", [VALUE_X, 0, 0], 0.42)]}
 
 
 def tap_pick_row():
     here = "/StranicaNastroek/Kasanie"
     return {"name": "Kasanie", "pos": [0, SWITCH_Y, 0], "components": [
         {"type": "SoundPlayer", "clip": "audio:sfx/tap", "volume": 0.8},
-        {"type": "UgolokKasanie", "dorojka": here + "/Pereklyuchatel", "polzunok": here + "/Pereklyuchatel/Polzunok",
-         "nadpis": here + "/Sostoyanie", "aus": here}], "children": [
-        ugolok_text("Nazvanie", "Выбор касанием", [LEVEL_LABEL_X, 0, 0], 0.5),
+        {"type": "TapPickSwitch", "track": here + "/Pereklyuchatel", "knob": here + "/Pereklyuchatel/Polzunok",
+         "label": here + "/Sostoyanie", "aus": here}], "children": [
+        corner_text("Nazvanie", "Выбор касанием", [LEVEL_LABEL_X, 0, 0], 0.5),
         sprite_obj("Pereklyuchatel", "ugolok/pereklyuchatel", [-1.95, 0, 0], 15, extra=[
             {"type": "BoxShape", "size": [2.0, 1.5], "isZone": True},
-            {"type": "Button", "whenTapped": [{"target": here, "method": "Pereklyuchit"}]}],
+            {"type": "Button", "whenTapped": [{"target": here, "method": "Toggle"}]}],
             children=[sprite_obj("Polzunok", "ugolok/polzunok", [0.45, 0, 0], 16)]),
-        ugolok_text("Sostoyanie", "", [0.6, 0, 0], 0.42),
-        ugolok_text("Poyasnenie", "Первое касание поднимает фигурку, второе опускает её туда, где коснулись",
+        corner_text("Sostoyanie", "", [0.6, 0, 0], 0.42),
+        corner_text("Poyasnenie", "Первое касание поднимает фигурку, второе опускает её туда, где коснулись",
                     [0, -0.8, 0], 0.3, color="#6D4C41")]}
 
 
@@ -472,7 +472,7 @@ def store_gate_row():
             {"type": "BoxShape", "size": [2.0, 1.5], "isZone": True},
             {"type": "Button", "whenTapped": [{"target": here, "method": "Toggle"}]}],
             children=[sprite_obj("Polzunok", "ugolok/polzunok", [-0.45, 0, 0], 16)]),
-        ugolok_text("Nazvanie", "Цифры перед магазином", [5.5, 0, 0], 0.3)]}
+        corner_text("Nazvanie", "Цифры перед магазином", [5.5, 0, 0], 0.3)]}
 
 
 # The voice page: two columns of six rows (swatch, name, record, play, delete), the switch and the
@@ -489,7 +489,7 @@ VOICE_TOUCH = 0.53
 
 def voice_row(k):
     here = f"/VoicePage/Rows/Row{k}"
-    x, y = UGOLOK_COLS[k // 6], VOICE_ROWS[k % 6]
+    x, y = CORNER_COLS[k // 6], VOICE_ROWS[k % 6]
 
     def button(name, art, bx, extra):
         # About a unit across, the touch circle a little larger (a radius of VOICE_TOUCH before the scale).
@@ -505,7 +505,7 @@ def voice_row(k):
     tap = lambda method: [{"type": "Button", "whenTapped": [{"target": here + "/Record", "method": method}]}]
     return {"name": f"Row{k}", "pos": [x, y, 0], "components": [
         {"type": "SoundPlayer", "clip": "audio:voice/" + ROOM[k]}], "children": [
-        swatch, ugolok_text("Name", NAMES[k], [VOICE_NAME_X, 0, 0], 0.4), record,
+        swatch, corner_text("Name", NAMES[k], [VOICE_NAME_X, 0, 0], 0.4), record,
         button("Play", "voice_play", VOICE_PLAY_X, tap("Play")),
         button("Delete", "voice_delete", VOICE_DELETE_X, tap("Delete"))]}
 
@@ -513,16 +513,16 @@ def voice_row(k):
 def voice_page():
     here = "/VoicePage/Switch"
     page = {"name": "VoicePage", "active": False, "children": [
-        ugolok_text("Message", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
+        corner_text("Message", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
         {"name": "Rows", "children": [voice_row(k) for k in range(12)]},
         {"name": "Switch", "pos": [-4.2, VOICE_BOTTOM_Y, 0], "children": [
             sprite_obj("Track", "ugolok/pereklyuchatel", [-2.2, 0, 0], 15, extra=[
                 {"type": "BoxShape", "size": [2.0, 1.5], "isZone": True},
                 {"type": "Button", "whenTapped": [{"target": "/ParentVoice", "method": "Toggle"}]}],
                 children=[sprite_obj("Knob", "ugolok/polzunok", [-0.45, 0, 0], 16)]),
-            ugolok_text("Label", "Говорить моим голосом", [1.05, 0.2, 0], 0.38),
-            ugolok_text("State", "", [1.05, -0.3, 0], 0.32, color="#6D4C41")]},
-        ugolok_button("Back", "Назад", [4.3, VOICE_BOTTOM_Y, 0], "/ParentVoice", "Close")]}
+            corner_text("Label", "Говорить моим голосом", [1.05, 0.2, 0], 0.38),
+            corner_text("State", "", [1.05, -0.3, 0], 0.32, color="#6D4C41")]},
+        corner_wide_button("Back", "Назад", [4.3, VOICE_BOTTOM_Y, 0], "/ParentVoice", "Close")]}
     script = {"name": "ParentVoice", "components": [
         {"type": "ParentVoicePage", "page": "/VoicePage", "settingsPage": "/StranicaNastroek",
          "message": "/VoicePage/Message", "switchTrack": here + "/Track", "switchKnob": here + "/Track/Knob",
@@ -530,18 +530,18 @@ def voice_page():
     return page, script
 
 
-def ugolok():
+def parent_corner():
     rows = []
     for k in range(12):
-        x, y = UGOLOK_COLS[k // 6], UGOLOK_ROWS[k % 6]
+        x, y = CORNER_COLS[k // 6], CORNER_ROWS[k % 6]
         rows.append({"name": f"Stroka{k}", "pos": [x, y, 0], "children": [
             sprite_obj("Obrazec", "ugolok/obrazec", [-3.3, 0, 0], 10, scale=0.9),
-            ugolok_text("Imya", "", [-1.65, 0, 0], 0.4),
+            corner_text("Imya", "", [-1.65, 0, 0], 0.4),
             # The picking games' bar above, the sorting games' below, in one track.
             sprite_obj("Dorojka", "ugolok/dorojka", [BAR_X, 0.17, 0], 10, scale=[BAR_LEN / 3.0, 1, 1], children=[
                 sprite_obj("Polosa", "ugolok/polosa", [0, 0.075, 0], 11, scale=[1, 0.45, 1]),
                 sprite_obj("PolosaSort", "ugolok/polosa", [0, -0.075, 0], 11, scale=[1, 0.45, 1])]),
-            ugolok_text("Chislo", "", [BAR_X, -0.27, 0], 0.25),
+            corner_text("Chislo", "", [BAR_X, -0.27, 0], 0.25),
             {"name": "Nedeli", "pos": [0, 0.17, 0], "children": [
                 {"name": f"Week{w}", "pos": [WEEK_X0 + WEEK_DX * w, 0, 0], "children": [
                     sprite_obj("Bar", "ugolok/polosa", [0, 0, 0], 11, scale=[0.05, 1, 1]),
@@ -549,44 +549,44 @@ def ugolok():
                 for w in range(8)]}]})
     path = lambda k, part: f"/StranicaUspehov/Stroki/Stroka{k}/{part}"
     uspehi = {"name": "StranicaUspehov", "children": [
-        ugolok_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
-        ugolok_text("Trend", "", [0, 3.05, 0], 0.28, color="#6D4C41"),
-        ugolok_text("Vremya", "", [0, -3.2, 0], 0.28, color="#6D4C41"),
+        corner_text("Sovet", "", [0, 3.45, 0], 0.36, color="#6D4C41"),
+        corner_text("Trend", "", [0, 3.05, 0], 0.28, color="#6D4C41"),
+        corner_text("Vremya", "", [0, -3.2, 0], 0.28, color="#6D4C41"),
         {"name": "Stroki", "children": rows},
-        ugolok_button("KnopkaNastroiki", "Звук и касания", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
-        ugolok_button("KnopkaSbrosit", "Сбросить ответы", [2.2, -4.05, 0], "/Ugolok", "NajaliSbrosit")]}
+        corner_wide_button("KnopkaNastroiki", "Звук и касания", [-2.2, -4.05, 0], "/ParentCorner", "TurnPage"),
+        corner_wide_button("KnopkaSbrosit", "Сбросить ответы", [2.2, -4.05, 0], "/ParentCorner", "AskReset")]}
     nastroiki = {"name": "StranicaNastroek", "active": False, "children": [
-        ugolok_text("Podzagolovok", "Громкость и управление", [0, 3.45, 0], 0.36, color="#6D4C41")] +
+        corner_text("Podzagolovok", "Громкость и управление", [0, 3.45, 0], 0.36, color="#6D4C41")] +
         [level_row(*r) for r in LEVEL_ROWS] + [tap_pick_row(), store_gate_row(),
-        ugolok_button("KnopkaUspehi", "Успехи ребёнка", [-2.2, -4.05, 0], "/Ugolok", "NajaliStranicu"),
-        ugolok_button("VoiceButton", "Голос родителя", [2.2, -4.05, 0], "/ParentVoice", "Open")]}
+        corner_wide_button("KnopkaUspehi", "Успехи ребёнка", [-2.2, -4.05, 0], "/ParentCorner", "TurnPage"),
+        corner_wide_button("VoiceButton", "Голос родителя", [2.2, -4.05, 0], "/ParentVoice", "Open")]}
     voice, voice_script = voice_page()
     objs = [camera("#F6F1EA"), fading(False), sprite_obj("Fon", "ugolok/fon", [0, 0, 0], -100),
-            ugolok_text("Zagolovok", "Уголок для родителей", [0, 4.2, 0], 0.62),
+            corner_text("Zagolovok", "Уголок для родителей", [0, 4.2, 0], 0.62),
             uspehi, nastroiki, voice, voice_script,
-            {"name": "Ugolok", "components": [
-                {"type": "Ugolok", "dlinaPolosi": 3.0,
-                 "massivObrazcov": [path(k, "Obrazec") for k in range(12)],
-                 "massivImen": [path(k, "Imya") for k in range(12)],
-                 "massivPolosok": [path(k, "Dorojka/Polosa") for k in range(12)],
+            {"name": "ParentCorner", "components": [
+                {"type": "ParentCorner", "barLength": 3.0,
+                 "swatches": [path(k, "Obrazec") for k in range(12)],
+                 "colourNames": [path(k, "Imya") for k in range(12)],
+                 "pickingBars": [path(k, "Dorojka/Polosa") for k in range(12)],
                  "sortingBars": [path(k, "Dorojka/PolosaSort") for k in range(12)],
                  "weekBars": [path(k, f"Nedeli/Week{w}/Bar") for k in range(12) for w in range(8)],
                  "weekBoxes": [path(k, f"Nedeli/Week{w}/Box") for k in range(12) for w in range(8)],
                  "weekBarHeight": 0.3, "trend": "/StranicaUspehov/Trend", "playTime": "/StranicaUspehov/Vremya",
-                 "massivChisel": [path(k, "Chislo") for k in range(12)],
-                 "massivCvetov": [c["hex"] for c in COLORS], "sovet": "/StranicaUspehov/Sovet",
-                 "stranicaUspehov": "/StranicaUspehov", "stranicaNastroek": "/StranicaNastroek"}]},
+                 "figureLines": [path(k, "Chislo") for k in range(12)],
+                 "palette": [c["hex"] for c in COLORS], "advice": "/StranicaUspehov/Sovet",
+                 "progressPage": "/StranicaUspehov", "settingsPage": "/StranicaNastroek"}]},
             sprite_obj("Zakrit", "parent/zakrit", [6.9, 4.1, 0], 50, scale=0.8, extra=[
                 {"type": "CircleShape", "radius": 0.95, "isZone": True},
                 {"type": "SceneManagement"},
                 {"type": "Button", "whenTapped": [{"target": "/Zakrit", "method": "OpenScene", "arg": "Main"}]},
                 pinned("RIGHT", -1.1, 4.1)]),
             {"name": "BackMenu", "components": [{"type": "BackMenu", "sceneName": "Main"}]}]
-    write("Ugolok", objs)
+    write("ParentCorner", objs)
 
 
 if __name__ == "__main__":
-    ugolok()
+    parent_corner()
     keypad_gate()
     main_menu()
     domiki()

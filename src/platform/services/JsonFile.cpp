@@ -118,6 +118,21 @@ JsonFile::Read JsonFile::read(nlohmann::json& out, std::string& why) const {
     return parseJson(buf.str(), out, why) ? Read::good : Read::bad;
 }
 
+JsonFile::Loaded JsonFile::load(const Take& take, const Report& report) const {
+    Loaded l;
+    nlohmann::json j;
+    std::string why;
+    l.read = read(j, why);
+    if (l.read == Read::absent) return l;
+    if (l.read == Read::good) l.taken = take(j, why);
+    if (l.read == Read::good && l.taken == Taken::all) return l;
+    // Kept for inspection instead of written over, nor over an earlier copy.
+    l.aside = setAside();
+    l.writable = !l.aside.empty();
+    if (report) report(l, why);
+    return l;
+}
+
 std::string JsonFile::setAside() const {
     std::error_code ec;
     std::string aside = path_ + ".bad";

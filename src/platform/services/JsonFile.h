@@ -5,6 +5,7 @@
 // no earlier one has, and writes go through a temporary file flushed to disk and renamed.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -43,6 +44,23 @@ public:
     std::string setAside() const;
     /// The value as text indented by `indent`, written atomically.
     bool write(const nlohmann::json& value, int indent = 1) const;
+
+    /// How much of a good file a store took: all of it, part (bad entries skipped, `why` names the
+    /// first) or none (it is no such file at all).
+    enum class Taken { all, part, none };
+    struct Loaded {
+        Read read = Read::absent;
+        Taken taken = Taken::none;  ///< none too for a file absent or unreadable
+        std::string aside;          ///< where the file was set aside; empty when it was not or could not be
+        bool writable = true;       ///< false when a file to set aside could not be moved: never write over it
+    };
+    using Take = std::function<Taken(const nlohmann::json& value, std::string& why)>;
+    using Report = std::function<void(const Loaded& loaded, const std::string& why)>;
+    /// What every store of the game's own does with its file (preferences, the progress record): reads
+    /// it and hands a good one to `take`; a file unreadable, or not taken whole, is set aside
+    /// (`setAside`: numbered copies, nothing earlier lost) and reported once through `report`. The
+    /// store decides what it keeps of a part taken, and writes it again if it likes.
+    Loaded load(const Take& take, const Report& report) const;
 
     const std::string& path() const { return path_; }
 

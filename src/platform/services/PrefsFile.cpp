@@ -13,22 +13,25 @@ namespace raduga {
 
 PrefsFile::PrefsFile(std::string path, std::function<void(const std::string&)> onError)
     : path_(std::move(path)), onError_(std::move(onError)) {
-    const JsonFile file(path_);
-    nlohmann::json j;
-    std::string why;
-    const JsonFile::Read r = file.read(j, why);
-    if (r == JsonFile::Read::absent) return;
-    if (r == JsonFile::Read::good && !j.is_object()) why = "not a JSON object";
-    if (r == JsonFile::Read::bad || !j.is_object()) {
-        // Kept for inspection instead of written over, nor over an earlier one.
-        const std::string aside = file.setAside();
-        if (aside.empty()) writable_ = false;
-        if (onError_)
-            onError_("preferences " + path_ + " are unreadable (" + why + "); " +
-                     (aside.empty() ? "could not move it aside, so it is left as it is" : "kept as " + aside) +
-                     "; starting with defaults");
-        return;
-    }
+    const JsonFile::Loaded loaded = JsonFile(path_).load(
+        [this](const nlohmann::json& j, std::string& why) {
+            if (!j.is_object()) {
+                why = "not a JSON object";
+                return JsonFile::Taken::none;
+            }
+            take(j);
+            return JsonFile::Taken::all;
+        },
+        [this](const JsonFile::Loaded& l, const std::string& why) {
+            if (onError_)
+                onError_("preferences " + path_ + " are unreadable (" + why + "); " +
+                         (l.aside.empty() ? "could not move it aside, so it is left as it is" : "kept as " + l.aside) +
+                         "; starting with defaults");
+        });
+    writable_ = loaded.writable;
+}
+
+void PrefsFile::take(const nlohmann::json& j) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const nlohmann::json& v = it.value();
         bool inRange = v.is_number_integer() &&

@@ -40,6 +40,8 @@ private:
     using Value = std::variant<int, std::string, double>;
     bool save();
     bool acceptable(const std::string& key, const std::string* text) const;
+    /// Takes every value of a file read whole.
+    void take(const nlohmann::json& j);
     std::string path_;
     std::map<std::string, Value> values_;
     nlohmann::json kept_ = nlohmann::json::object();  ///< what the store does not own, untouched

@@ -13,7 +13,7 @@ void Cvetok::onDragStart(PointerEvent& e) {
     // Caught while it slides in: the slide would pull it out of the finger, and where the finger
     // caught it is no place to go back to.
     Tween::cancel(node());
-    startPos = mesto;
+    startPos = rowPlace;
 }
 
 void Cvetok::onDragMove(PointerEvent& e) {
@@ -24,7 +24,7 @@ void Cvetok::onDragEnd(PointerEvent&) {
     if (!droped) drag_.end(*node(), sg.get(), startPos);
 }
 
-void Cvetok::Prinyat() {
+void Cvetok::Accept() {
     droped = true;
     drag_.accept(sg.get());
 }
@@ -38,7 +38,7 @@ void Cvetok::reflect(TypeBuilder<Cvetok>& t) {
         .field("droped", &Cvetok::droped)
         .field("sg", &Cvetok::sg)
         .field("startPos", &Cvetok::startPos)
-        .field("mesto", &Cvetok::mesto)
+        .field("rowPlace", &Cvetok::rowPlace)
         .field("anim", &Cvetok::anim);
     t.method("RotateCvetok", &Cvetok::RotateCvetok);
 }

@@ -14,7 +14,7 @@ public:
     bool droped = false;            ///< in its vase: drags are ignored
     Ref<DrawGroup> sg;
     Vec3 startPos{0, 0, 0};  ///< world position when the current drag began
-    Vec3 mesto{0, 0, 0};     ///< its place in the row once slid in, set by the controller
+    Vec3 rowPlace{0, 0, 0};  ///< its place in the row once slid in, set by the controller
     Ref<Animator> anim;      ///< trigger "rotate": the turn in the vase
 
     void wake() override;
@@ -24,7 +24,7 @@ public:
 
     void RotateCvetok();
     /// Its vase took it: `droped`, and the sorting lift of the drag ends.
-    void Prinyat();
+    void Accept();
 
     static void reflect(TypeBuilder<Cvetok>& t);
 

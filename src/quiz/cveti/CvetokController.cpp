@@ -4,16 +4,17 @@
 #include "frame/TaskReminder.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/Pairs.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNol{0, 0, 0};
+constexpr Vec3 kZero{0, 0, 0};
 constexpr float kPauseBeforeDeal = 0.5f;
-constexpr float kVyezd = 0.5f;  // a slot sliding in, and the step between two slots
-constexpr float kPosleVyezda = 0.5f;
-constexpr float kUhod = 0.5f;  // the slots sliding away
-constexpr float kPoslePohvali = 0.7f;
+constexpr float kSlideIn = 0.5f;  // a slot sliding in, and the step between two slots
+constexpr float kAfterSlideIn = 0.5f;
+constexpr float kSlideAway = 0.5f;  // the slots sliding away
+constexpr float kAfterPraise = 0.7f;
 }  // namespace
 
 void CvetokController::start() {
@@ -25,7 +26,7 @@ void CvetokController::start() {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
                 cvetStartPos[k] = c->transform().position();
-                c->mesto = cvetStartPos[k];
+                c->rowPlace = cvetStartPos[k];
                 c->transform().setPosition(cvetHidePos);
             }
         if (k < massivVaz.size())
@@ -35,13 +36,6 @@ void CvetokController::start() {
             }
     }
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
-}
-
-void CvetokController::igrat(const SoundClip* c) {
-    if (SoundPlayer* a = aus.get()) {
-        a->clip = c;
-        a->play();
-    }
 }
 
 Sequence CvetokController::NovayaRazdacha() {
@@ -60,17 +54,18 @@ Sequence CvetokController::NovayaRazdacha() {
             quiz::makePicture(e.vazPrefab, v->node());
             v->droped = false;
             v->color = e.color;
-            Tween::move(v->node(), vazStartPos[i], kVyezd).curve(Ease::OutBack);
+            Tween::move(v->node(), vazStartPos[i], kSlideIn).curve(Ease::OutBack);
         }
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
-        co_await wait(kVyezd);
+        co_await wait(kSlideIn);
     }
     for (std::size_t j = 0; j < quiz::kPairsPerDeal && j < massivCvetochek.size(); ++j) {
-        if (Cvetok* c = massivCvetochek[j].get()) Tween::move(c->node(), cvetStartPos[j], kVyezd).curve(Ease::OutBack);
+        if (Cvetok* c = massivCvetochek[j].get())
+            Tween::move(c->node(), cvetStartPos[j], kSlideIn).curve(Ease::OutBack);
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
-        co_await wait(kVyezd);
+        co_await wait(kSlideIn);
     }
-    co_await wait(kPosleVyezda);
+    co_await wait(kAfterSlideIn);
     for (auto& r : massivCvetochek)
         if (Cvetok* c = r.get()) c->firstAnswer.open();
 }
@@ -87,34 +82,34 @@ void CvetokController::ProveritFinish(MyColors color) {
 
 Sequence CvetokController::ZvukCveta(MyColors color) {
     co_await wait(quiz::kBeforeColourName);
-    igrat(quiz::colourNameClip(massivClipovCvetov, color));
+    quiz::say(aus.get(), quiz::colourNameClip(massivClipovCvetov, color));
 }
 
 Sequence CvetokController::ZakonchitRazdachu() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
-    igrat(quiz::SluchainiElement(pravilnieClipi));
-    co_await wait(kPoslePohvali);
+    quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
+    co_await wait(kAfterPraise);
 
-    ubratRazdachu();
-    co_await wait(kUhod);
+    clearDeal();
+    co_await wait(kSlideAway);
 
     tekIndex += static_cast<int>(quiz::kPairsPerDeal);
     kolichestvoPravilnix = 0;
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-void CvetokController::ubratRazdachu() {
+void CvetokController::clearDeal() {
     for (std::size_t k = 0; k < quiz::kPairsPerDeal; ++k) {
         if (k < massivCvetochek.size())
             if (Cvetok* c = massivCvetochek[k].get()) {
-                Tween::move(c->node(), cvetHidePos, kUhod);
-                quiz::removePicture(c->node(), kUhod);
+                Tween::move(c->node(), cvetHidePos, kSlideAway);
+                quiz::removePicture(c->node(), kSlideAway);
             }
         if (k < massivVaz.size())
             if (Vaz* v = massivVaz[k].get()) {
-                Tween::move(v->node(), vazHidePos, kUhod);
-                quiz::removePicture(v->node(), kUhod);
+                Tween::move(v->node(), vazHidePos, kSlideAway);
+                quiz::removePicture(v->node(), kSlideAway);
             }
     }
 }
@@ -124,11 +119,11 @@ Sequence CvetokController::ZakonchitIgru() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
     // The buttons ride in over the middle flower and vase: the last deal slides away first, so a
     // child still tapping flowers meets no button where a flower was.
-    ubratRazdachu();
-    co_await wait(kUhod);
+    clearDeal();
+    co_await wait(kSlideAway);
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
-    co_await quiz::ZakonchitIgru(chasti);
+    quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(parts);
 }
 
 void CvetokController::reflect(TypeBuilder<CvetokController>& t) {

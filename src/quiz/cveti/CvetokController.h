@@ -64,9 +64,8 @@ public:
     static void reflect(TypeBuilder<CvetokController>& t);
 
 private:
-    void igrat(const SoundClip* c);
     /// Flowers and vases slide away and their pictures go: a deal is cleared.
-    void ubratRazdachu();
+    void clearDeal();
 };
 
 }  // namespace raduga

@@ -7,8 +7,8 @@
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNadVazoy{0, 2, 0};  // the flower's place above the vase's centre: its stem in the vase
-constexpr float kPolet = 0.4f;
+constexpr Vec3 kAboveVase{0, 2, 0};  // the flower's place above the vase's centre: its stem in the vase
+constexpr float kFlyTime = 0.4f;
 }  // namespace
 
 void Vaz::wake() { aus = node()->get<SoundPlayer>(); }
@@ -17,8 +17,8 @@ void Vaz::onDropHere(PointerEvent& e) {
     if (droped || !e.dragged) return;
     Cvetok* cvetok = e.dragged->get<Cvetok>();
     if (const CvetokController* c = CC.get(); cvetok && !cvetok->droped && c)
-        if (const int otkrito = quiz::openTargets(c->massivVaz); otkrito > 1)
-            cvetok->firstAnswer.answer(cvetok->color, cvetok->color == color, 1.f / static_cast<float>(otkrito),
+        if (const int openCount = quiz::openTargets(c->massivVaz); openCount > 1)
+            cvetok->firstAnswer.answer(cvetok->color, cvetok->color == color, 1.f / static_cast<float>(openCount),
                                        "Cveti");
     if (!cvetok || cvetok->color != color) return;  // its drag end sends it back
 
@@ -26,8 +26,8 @@ void Vaz::onDropHere(PointerEvent& e) {
     if (SoundPlayer* a = aus.get()) a->play();
 
     droped = true;
-    cvetok->Prinyat();
-    Tween::move(cvetok->node(), transform().position() + kNadVazoy, kPolet);
+    cvetok->Accept();
+    Tween::move(cvetok->node(), transform().position() + kAboveVase, kFlyTime);
     cvetok->RotateCvetok();
     if (CvetokController* c = CC.get()) c->ProveritFinish(color);
 }

@@ -5,7 +5,7 @@ namespace raduga {
 void FruktiController::start() {
     aus = node()->get<SoundPlayer>();
     Shuffle(massivFruktov);
-    nachat();
+    beginGame();
     for (const FruktiISprite& e : massivFruktov)
         for (const Sprite* s : e.massivSpritov) spriteList.push_back({e.myColor, s});
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
@@ -18,36 +18,36 @@ Sequence FruktiController::NovayaRazdacha() {
 
     Shuffle(massivRamok);
 
-    FruktiISprite* e = tekushii();
+    FruktiISprite* e = currentDeal();
     if (!e) co_return;
     Shuffle(e->massivSpritov);
     if (!massivRamok.empty() && !e->massivSpritov.empty())
-        if (RamkaFrukta* pervaya = massivRamok.front().get()) {
+        if (RamkaFrukta* first = massivRamok.front().get()) {
             const int k = Random::range(0, static_cast<int>(e->massivSpritov.size()));
-            pervaya->Polojit(e->myColor, e->massivSpritov[static_cast<std::size_t>(k)]);
+            first->put(e->myColor, e->massivSpritov[static_cast<std::size_t>(k)]);
         }
 
     UstanovitSluchainiSprite();
 
     Shuffle(massivRamok);
-    pokazatRazdachu(*e);
+    showDeal(*e);
 }
 
 void FruktiController::UstanovitSluchainiSprite() {
-    const FruktiISprite* e = tekushii();
+    const FruktiISprite* e = currentDeal();
     if (!e || massivRamok.size() < 2) return;
     Shuffle(spriteList);
     std::size_t k = 1;
-    for (const CvetISprite& para : spriteList) {
-        if (para.myColor == e->myColor) continue;
-        if (RamkaFrukta* r = massivRamok[k].get()) r->Polojit(para.myColor, para.sprite);
+    for (const CvetISprite& entry : spriteList) {
+        if (entry.myColor == e->myColor) continue;
+        if (RamkaFrukta* r = massivRamok[k].get()) r->put(entry.myColor, entry.sprite);
         if (k + 1 == massivRamok.size()) break;
         ++k;
     }
 }
 
 void FruktiController::reflect(TypeBuilder<FruktiController>& t) {
-    reflectObshie(t);
+    reflectShared(t);
     t.field("massivFruktov", &FruktiController::massivFruktov)
         .field("naidifruktiClip", &FruktiController::naidifruktiClip)
         .field("cvetaClip", &FruktiController::cvetaClip)

@@ -6,11 +6,11 @@
 
 #include "frame/MyColors.h"
 #include "platform/Api.h"
-#include "quiz/frukti/RamkiIgra.h"
+#include "quiz/frukti/FrameGame.h"
 
 namespace raduga {
 
-class FruktiController : public quiz::RamkiIgra<FruktiController> {
+class FruktiController : public quiz::FrameGame<FruktiController> {
 public:
     static constexpr const char* kGame = "Frukti";  ///< the scene, as the progress record names the game
     /// One colour the game asks for.
@@ -54,11 +54,11 @@ public:
     static void reflect(TypeBuilder<FruktiController>& t);
 
 private:
-    friend RamkiIgra;
-    static constexpr bool kOtvetPrerivaetZadachu = false;
-    std::vector<FruktiISprite>& razdachi() { return massivFruktov; }
-    const SoundClip* zadachaClip() const { return naidifruktiClip; }
-    const SoundClip* posleCvetaClip() const { return cvetaClip; }
+    friend FrameGame;
+    static constexpr bool kAnswerStopsTask = false;
+    std::vector<FruktiISprite>& deals() { return massivFruktov; }
+    const SoundClip* taskClip() const { return naidifruktiClip; }
+    const SoundClip* afterColourClip() const { return cvetaClip; }
 };
 
 }  // namespace raduga

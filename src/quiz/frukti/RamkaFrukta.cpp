@@ -23,7 +23,7 @@ void RamkaFrukta::PlayPop(float delay) {
     if (SoundPlayer* a = aus.get()) a->playAfter(delay);
 }
 
-void RamkaFrukta::Polojit(MyColors cvet, const Sprite* s) {
+void RamkaFrukta::put(MyColors cvet, const Sprite* s) {
     myColor = cvet;
     if (SpriteView* r = kartinkaSR.get()) r->sprite = s;
 }

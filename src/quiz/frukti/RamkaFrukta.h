@@ -28,7 +28,7 @@ public:
 
     void PlayPop(float delay);
     /// Deals a picture of that colour into the frame.
-    void Polojit(MyColors cvet, const Sprite* s);
+    void put(MyColors cvet, const Sprite* s);
 
     static void reflect(TypeBuilder<RamkaFrukta>& t);
 };

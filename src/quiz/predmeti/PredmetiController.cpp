@@ -5,7 +5,7 @@ namespace raduga {
 void PredmetiController::start() {
     aus = node()->get<SoundPlayer>();
     Shuffle(massivPredmetov);
-    nachat();
+    beginGame();
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
@@ -14,7 +14,7 @@ Sequence PredmetiController::NovayaRazdacha() {
 
     startSequence("OzvuchitZadachu");
 
-    PredmetiiISprite* e = tekushii();
+    PredmetiiISprite* e = currentDeal();
     if (!e) co_return;
     Shuffle(massivRamok);
     Shuffle(e->massivPravilnixSpritov);
@@ -24,18 +24,18 @@ Sequence PredmetiController::NovayaRazdacha() {
         RamkaFrukta* r = massivRamok[j].get();
         if (!r) continue;
         if (j == 0) {
-            r->Polojit(e->myColor, e->massivPravilnixSpritov.empty() ? nullptr : e->massivPravilnixSpritov[0]);
+            r->put(e->myColor, e->massivPravilnixSpritov.empty() ? nullptr : e->massivPravilnixSpritov[0]);
         } else {
             // Element 0 of the wrong pictures is never shown: frame j takes element j.
-            r->Polojit(MyColors::NOCOLOR,
-                       j < e->massivNePravilnixSpritov.size() ? e->massivNePravilnixSpritov[j] : nullptr);
+            r->put(MyColors::NOCOLOR,
+                   j < e->massivNePravilnixSpritov.size() ? e->massivNePravilnixSpritov[j] : nullptr);
         }
     }
-    pokazatRazdachu(*e);
+    showDeal(*e);
 }
 
 void PredmetiController::reflect(TypeBuilder<PredmetiController>& t) {
-    reflectObshie(t);
+    reflectShared(t);
     t.field("massivPredmetov", &PredmetiController::massivPredmetov)
         .field("naidiKartinkiClip", &PredmetiController::naidiKartinkiClip)
         .field("cvetClip", &PredmetiController::cvetClip);

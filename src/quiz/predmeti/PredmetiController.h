@@ -6,11 +6,11 @@
 
 #include "frame/MyColors.h"
 #include "platform/Api.h"
-#include "quiz/frukti/RamkiIgra.h"
+#include "quiz/frukti/FrameGame.h"
 
 namespace raduga {
 
-class PredmetiController : public quiz::RamkiIgra<PredmetiController> {
+class PredmetiController : public quiz::FrameGame<PredmetiController> {
 public:
     static constexpr const char* kGame = "Predmeti";  ///< the scene, as the progress record names the game
     /// One colour the game asks for.
@@ -42,11 +42,11 @@ public:
     static void reflect(TypeBuilder<PredmetiController>& t);
 
 private:
-    friend RamkiIgra;
-    static constexpr bool kOtvetPrerivaetZadachu = true;  // the task is started and stopped by its name
-    std::vector<PredmetiiISprite>& razdachi() { return massivPredmetov; }
-    const SoundClip* zadachaClip() const { return naidiKartinkiClip; }
-    const SoundClip* posleCvetaClip() const { return cvetClip; }
+    friend FrameGame;
+    static constexpr bool kAnswerStopsTask = true;  // the task is started and stopped by its name
+    std::vector<PredmetiiISprite>& deals() { return massivPredmetov; }
+    const SoundClip* taskClip() const { return naidiKartinkiClip; }
+    const SoundClip* afterColourClip() const { return cvetClip; }
 };
 
 }  // namespace raduga

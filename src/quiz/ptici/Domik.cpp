@@ -7,8 +7,8 @@
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNol{0, 0, 0};
-constexpr float kPolet = 0.3f;  // into the entrance, shrinking away on the way
+constexpr Vec3 kZero{0, 0, 0};
+constexpr float kFlyTime = 0.3f;  // into the entrance, shrinking away on the way
 }  // namespace
 
 void Domik::wake() { aus = node()->get<SoundPlayer>(); }
@@ -17,19 +17,19 @@ void Domik::onDropHere(PointerEvent& e) {
     if (droped || !e.dragged) return;
     Ptichka* ptichka = e.dragged->get<Ptichka>();
     if (const PtichkaController* c = PC.get(); ptichka && !ptichka->droped && c)
-        if (const int otkrito = quiz::openTargets(c->massivDomikov); otkrito > 1)
-            ptichka->firstAnswer.answer(ptichka->color, ptichka->color == color, 1.f / static_cast<float>(otkrito),
+        if (const int openCount = quiz::openTargets(c->massivDomikov); openCount > 1)
+            ptichka->firstAnswer.answer(ptichka->color, ptichka->color == color, 1.f / static_cast<float>(openCount),
                                         "Ptici");
     if (!ptichka || ptichka->color != color) return;  // its drag end sends it back
 
     if (SoundPlayer* info = informaciaAus.get(); info && info->isPlaying()) info->stop();
 
     droped = true;
-    ptichka->Prinyat();
+    ptichka->Accept();
     Node* slot = ptichka->node();
     const Vec3 vhod = glaza ? glaza->transform().position() : transform().position();
-    Tween::move(slot, vhod, kPolet);
-    Tween::scale(slot, kNol, kPolet).then(this, "PokazatGlaza");
+    Tween::move(slot, vhod, kFlyTime);
+    Tween::scale(slot, kZero, kFlyTime).then(this, "PokazatGlaza");
 
     if (SoundPlayer* a = aus.get()) a->play();
     if (PtichkaController* c = PC.get()) c->ProveritFinish(color);

@@ -16,7 +16,7 @@ void Ptichka::onDragEnd(PointerEvent&) {
     if (!droped) drag_.end(*node(), sg.get(), startPos);
 }
 
-void Ptichka::Prinyat() {
+void Ptichka::Accept() {
     droped = true;
     drag_.accept(sg.get());
 }

@@ -21,7 +21,7 @@ public:
     void onDragEnd(PointerEvent& e) override;
 
     /// Its house took it: `droped`, and the sorting lift of the drag ends.
-    void Prinyat();
+    void Accept();
 
     static void reflect(TypeBuilder<Ptichka>& t);
 

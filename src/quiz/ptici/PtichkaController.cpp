@@ -5,19 +5,20 @@
 #include "frame/TaskReminder.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/Pairs.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNol{0, 0, 0};
-constexpr Vec3 kEdinica{1, 1, 1};
-constexpr float kPauzaPeredRazdachei = 0.5f;
-constexpr float kRost = 0.4f;  // a house or a bird growing in, and the step between two of them
-constexpr float kPosleRosta = 0.5f;
-constexpr float kPoslePohvali = 0.7f;
-constexpr float kUhodDomika = 0.4f;  // houses shrink one after another, this far apart
-constexpr float kUborkaPtichek = 1.0f;
-constexpr float kDoSleduyushei = 1.5f;
+constexpr Vec3 kZero{0, 0, 0};
+constexpr Vec3 kFull{1, 1, 1};
+constexpr float kBeforeDeal = 0.5f;
+constexpr float kGrowTime = 0.4f;  // a house or a bird growing in, and the step between two of them
+constexpr float kAfterGrowIn = 0.5f;
+constexpr float kAfterPraise = 0.7f;
+constexpr float kHouseStagger = 0.4f;  // houses shrink one after another, this far apart
+constexpr float kBirdsClearTime = 1.0f;
+constexpr float kBeforeNextDeal = 1.5f;
 }  // namespace
 
 void PtichkaController::start() {
@@ -30,16 +31,9 @@ void PtichkaController::start() {
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-void PtichkaController::igrat(const SoundClip* c) {
-    if (SoundPlayer* a = aus.get()) {
-        a->clip = c;
-        a->play();
-    }
-}
-
 Sequence PtichkaController::NovayaRazdacha() {
     Shuffle(massivDomikov);
-    co_await wait(kPauzaPeredRazdachei);
+    co_await wait(kBeforeDeal);
 
     for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         const std::size_t n = static_cast<std::size_t>(tekIndex) + i;
@@ -54,18 +48,18 @@ Sequence PtichkaController::NovayaRazdacha() {
         if (Domik* d = massivDomikov[i].get()) {
             d->color = e.color;
             d->SetColor(e.domColor);
-            Tween::scale(d->node(), kEdinica, kRost).curve(Ease::OutBack);
+            Tween::scale(d->node(), kFull, kGrowTime).curve(Ease::OutBack);
         }
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
-        co_await wait(kRost);
+        co_await wait(kGrowTime);
     }
     for (std::size_t j = 0; j < quiz::kPairsPerDeal && j < massivPtichek.size(); ++j) {
         if (Ptichka* p = massivPtichek[j].get())
-            Tween::scale(p->node(), j < ptichkaScale.size() ? ptichkaScale[j] : kEdinica, kRost).curve(Ease::OutBack);
+            Tween::scale(p->node(), j < ptichkaScale.size() ? ptichkaScale[j] : kFull, kGrowTime).curve(Ease::OutBack);
         if (SoundPlayer* a = aus.get()) a->playOver(popClip);
-        co_await wait(kRost);
+        co_await wait(kGrowTime);
     }
-    co_await wait(kPosleRosta);
+    co_await wait(kAfterGrowIn);
     for (auto& r : massivPtichek)
         if (Ptichka* p = r.get()) p->firstAnswer.open();
 }
@@ -82,32 +76,32 @@ void PtichkaController::ProveritFinish(MyColors color) {
 
 Sequence PtichkaController::ZvukCveta(MyColors color) {
     co_await wait(quiz::kBeforeColourName);
-    igrat(quiz::colourNameClip(massivClipovCvetov, color));
+    quiz::say(aus.get(), quiz::colourNameClip(massivClipovCvetov, color));
 }
 
 Sequence PtichkaController::ZakonchitRazdachu() {
     co_await wait(clipLength(aus.get()) + quiz::kAfterColourName);
 
-    igrat(quiz::SluchainiElement(pravilnieClipi));
-    co_await wait(kPoslePohvali);
+    quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
+    co_await wait(kAfterPraise);
 
-    ubratRazdachu();
-    co_await wait(kDoSleduyushei);
+    clearDeal();
+    co_await wait(kBeforeNextDeal);
 
     tekIndex += static_cast<int>(quiz::kPairsPerDeal);
     kolichestvoPravilnix = 0;
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-void PtichkaController::ubratRazdachu() {
+void PtichkaController::clearDeal() {
     for (std::size_t i = 0; i < quiz::kPairsPerDeal; ++i) {
         if (i < massivDomikov.size())
             if (Domik* d = massivDomikov[i].get())
-                Tween::scale(d->node(), kNol, kUhodDomika)
+                Tween::scale(d->node(), kZero, kHouseStagger)
                     .curve(Ease::InBack)
-                    .after(kUhodDomika * static_cast<float>(i));
+                    .after(kHouseStagger * static_cast<float>(i));
         if (i < massivPtichek.size())
-            if (Ptichka* p = massivPtichek[i].get()) quiz::removePicture(p->node(), kUborkaPtichek);
+            if (Ptichka* p = massivPtichek[i].get()) quiz::removePicture(p->node(), kBirdsClearTime);
     }
 }
 
@@ -116,11 +110,11 @@ Sequence PtichkaController::ZakonchitIgru() {
     co_await wait(clipLength(aus.get()));
     // The buttons ride in over the middle house: the houses shrink away first, so a child still
     // tapping them meets no button where a house was.
-    ubratRazdachu();
-    co_await wait(kUhodDomika * static_cast<float>(quiz::kPairsPerDeal));
+    clearDeal();
+    co_await wait(kHouseStagger * static_cast<float>(quiz::kPairsPerDeal));
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
-    co_await quiz::ZakonchitIgru(chasti);
+    quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(parts);
     PokazatOkoshkoOcenit();
 }
 

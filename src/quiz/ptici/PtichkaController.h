@@ -65,9 +65,8 @@ public:
     static void reflect(TypeBuilder<PtichkaController>& t);
 
 private:
-    void igrat(const SoundClip* c);
     /// The houses shrink away one after another and the birds' pictures go: a deal is cleared.
-    void ubratRazdachu();
+    void clearDeal();
 };
 
 }  // namespace raduga

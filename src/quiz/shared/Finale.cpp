@@ -1,35 +1,30 @@
 #include "quiz/shared/Finale.h"
 
 #include "quiz/shared/Shuffle.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga::quiz {
 
 namespace {
-constexpr float kPoezdka = 1.0f;  // the buttons' ride to the centre
-constexpr Vec3 kDomoyCel{-1, 0, 0};
-constexpr Vec3 kObnovitCel{1, 0, 0};
+constexpr float kRideTime = 1.0f;  // the buttons' ride to the centre
+constexpr Vec3 kHomeTarget{-1, 0, 0};
+constexpr Vec3 kReplayTarget{1, 0, 0};
 }  // namespace
 
 Sequence ZakonchitIgru(Finale f) {
-    if (Node* obnovit = f.knopkaObnovit.get()) {
-        obnovit->setLive(true);
-        Tween::move(obnovit, kObnovitCel, kPoezdka).curve(Ease::OutBack);
+    if (Node* replay = f.knopkaObnovit.get()) {
+        replay->setLive(true);
+        Tween::move(replay, kReplayTarget, kRideTime).curve(Ease::OutBack);
     }
-    if (Node* domoy = f.knopkaDomoy.get()) Tween::move(domoy, kDomoyCel, kPoezdka).curve(Ease::OutBack);
+    if (Node* home = f.knopkaDomoy.get()) Tween::move(home, kHomeTarget, kRideTime).curve(Ease::OutBack);
 
-    co_await wait(kPoezdka);
+    co_await wait(kRideTime);
 
-    const SoundClip* pohvala = SluchainiElement(f.massivClipovTiUmnica);
-    if (SoundPlayer* aus = f.aus.get()) {
-        aus->clip = pohvala;
-        aus->play();
-    }
-    co_await wait(pohvala ? pohvala->length : 0.f);
+    const SoundClip* praise = randomElement(f.massivClipovTiUmnica);
+    say(f.aus.get(), praise);
+    co_await wait(praise ? praise->length : 0.f);
 
-    if (SoundPlayer* aus = f.aus.get()) {
-        aus->clip = f.vsepravilno;
-        aus->play();
-    }
+    say(f.aus.get(), f.vsepravilno);
 }
 
 }  // namespace raduga::quiz

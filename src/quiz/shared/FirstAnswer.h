@@ -22,7 +22,7 @@ public:
     void answer(MyColors colour, bool right, float chance, const char* game) {
         if (!open_) return;
         open_ = false;
-        ProgressRecord::zapisat(colour, right, std::max(0.f, Time::now() - openedAt_), chance, game);
+        ProgressRecord::recordAnswer(colour, right, std::max(0.f, Time::now() - openedAt_), chance, game);
     }
     bool isOpen() const { return open_; }
 

@@ -7,7 +7,7 @@
 namespace raduga::quiz {
 
 /// Tints the label with the colour it names and keeps it readable: a dark colour gets a light
-/// outline instead of the scene's dark one (remembered on the first call, in `obvodkaSceny`).
-void tintLabel(Text& t, Color cvet, std::optional<Color>& obvodkaSceny);
+/// outline instead of the scene's dark one (remembered on the first call, in `sceneOutline`).
+void tintLabel(Text& t, Color colour, std::optional<Color>& sceneOutline);
 
 }  // namespace raduga::quiz

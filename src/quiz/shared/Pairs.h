@@ -15,12 +15,12 @@ inline constexpr float kAfterColourName = 0.1f;
 
 /// Targets still open. Only with more than one is a drop a choice of colour: the last slot of a deal
 /// can only go into the one target left, and the parent's corner must not count that as knowing it.
-template <class Cel>
-int openTargets(const std::vector<Ref<Cel>>& celi) {
-    int otkritix = 0;
-    for (const Ref<Cel>& c : celi)
-        if (const Cel* t = c.get(); t && !t->droped) ++otkritix;
-    return otkritix;
+template <class Target>
+int openTargets(const std::vector<Ref<Target>>& targets) {
+    int open = 0;
+    for (const Ref<Target>& c : targets)
+        if (const Target* t = c.get(); t && !t->droped) ++open;
+    return open;
 }
 
 /// A copy of the template as the slot's child at its origin, unturned; nullptr without a template.

@@ -21,7 +21,7 @@ void Shuffle(std::vector<T>& a) {
 
 /// A random element; an empty array gives a default value rather than reading past its end.
 template <class T>
-T SluchainiElement(const std::vector<T>& a) {
+T randomElement(const std::vector<T>& a) {
     if (a.empty()) return T{};
     return a[static_cast<std::size_t>(Random::range(0, static_cast<int>(a.size())))];
 }

@@ -3,25 +3,26 @@
 #include "frame/TaskReminder.h"
 #include "quiz/shared/Finale.h"
 #include "quiz/shared/Label.h"
+#include "quiz/shared/Voice.h"
 
 namespace raduga {
 
 namespace {
-constexpr Vec3 kNol{0, 0, 0};
-constexpr Vec3 kEdinica{1, 1, 1};
+constexpr Vec3 kZero{0, 0, 0};
+constexpr Vec3 kFull{1, 1, 1};
 
 // Deal.
 constexpr float kPauseBeforeDeal = 0.5f;
-constexpr float kRostSharika = 0.4f;
-constexpr float kShagPoyavleniya = 0.2f;  // one balloon pops in every 0.2 s
-constexpr float kRostNadpisi = 0.8f;
-constexpr float kDoNachalaIgri = 2.0f;  // after the label: taps count 2.5 s into a deal
+constexpr float kBalloonGrowTime = 0.4f;
+constexpr float kBalloonStagger = 0.2f;  // one balloon pops in every 0.2 s
+constexpr float kLabelGrowTime = 0.8f;
+constexpr float kBeforeTapsCount = 2.0f;  // after the label: taps count 2.5 s into a deal
 
 // End of a deal.
-constexpr float kPauzaPosleRazdachi = 0.8f;
-constexpr float kUmenshenieNadpisi = 0.8f;
-constexpr float kShagUmensheniya = 0.15f;  // remaining balloons shrink one after another
-constexpr float kUmenshenieSharika = 0.3f;
+constexpr float kAfterDeal = 0.8f;
+constexpr float kLabelShrink = 0.8f;
+constexpr float kShrinkStagger = 0.15f;  // remaining balloons shrink one after another
+constexpr float kBalloonShrinkTime = 0.3f;
 }  // namespace
 
 void SharikiController::start() {
@@ -31,16 +32,9 @@ void SharikiController::start() {
     startSequence(NovayaRazdacha(), "NovayaRazdacha");
 }
 
-const SharikISprite* SharikiController::tekushii() const {
+const SharikISprite* SharikiController::currentDeal() const {
     if (tekIndex < 0 || tekIndex >= static_cast<int>(massivSpritov.size())) return nullptr;
     return &massivSpritov[static_cast<std::size_t>(tekIndex)];
-}
-
-void SharikiController::igrat(const SoundClip* c) {
-    if (SoundPlayer* a = aus.get()) {
-        a->clip = c;
-        a->play();
-    }
 }
 
 int SharikiController::PoluchitSluchChislo(int min, int max, int krome) {
@@ -75,18 +69,18 @@ Sequence SharikiController::NovayaRazdacha() {
     for (int i = 0; i < static_cast<int>(massivSharikov.size()); ++i) {
         Sharik* sh = massivSharikov[static_cast<std::size_t>(i)].get();
         if (!sh) continue;
-        const float zaderjka = kShagPoyavleniya * static_cast<float>(i);
-        Tween::scale(sh->node(), kEdinica, kRostSharika).curve(Ease::OutBack).after(zaderjka);
-        sh->PlayPop(zaderjka);
+        const float delay = kBalloonStagger * static_cast<float>(i);
+        Tween::scale(sh->node(), kFull, kBalloonGrowTime).curve(Ease::OutBack).after(delay);
+        sh->PlayPop(delay);
     }
 
-    if (Text* t = colorText.get(); t && tekushii()) {
-        t->text = tekushii()->colorText;
-        quiz::tintLabel(*t, tekushii()->sharColor, obvodkaSceny_);
-        Tween::scale(t->node(), kEdinica, kRostNadpisi).curve(Ease::OutBack);
+    if (Text* t = colorText.get(); t && currentDeal()) {
+        t->text = currentDeal()->colorText;
+        quiz::tintLabel(*t, currentDeal()->sharColor, sceneOutline_);
+        Tween::scale(t->node(), kFull, kLabelGrowTime).curve(Ease::OutBack);
     }
 
-    co_await wait(kDoNachalaIgri);
+    co_await wait(kBeforeTapsCount);
 
     idetRazdacha = false;
     firstAnswer_.open();
@@ -95,33 +89,33 @@ Sequence SharikiController::NovayaRazdacha() {
 
 Sequence SharikiController::OzvuchitZadachu() {
     // The colour is fixed when the task starts, so a late clip still names the colour it asked for.
-    const SharikISprite* e = tekushii();
-    const int cvet = e ? static_cast<int>(e->myColor) : -1;
-    const SoundClip* imyaCveta = cvet >= 0 && cvet < static_cast<int>(massivClipovCvetov.size())
-                                     ? massivClipovCvetov[static_cast<std::size_t>(cvet)]
-                                     : nullptr;
+    const SharikISprite* e = currentDeal();
+    const int colour = e ? static_cast<int>(e->myColor) : -1;
+    const SoundClip* colourName = colour >= 0 && colour < static_cast<int>(massivClipovCvetov.size())
+                                      ? massivClipovCvetov[static_cast<std::size_t>(colour)]
+                                      : nullptr;
 
-    igrat(naidiClip);
+    quiz::say(aus.get(), naidiClip);
     co_await wait(naidiClip ? naidiClip->length : 0.f);
-    igrat(imyaCveta);
-    co_await wait(imyaCveta ? imyaCveta->length : 0.f);
-    igrat(sharikiClip);
+    quiz::say(aus.get(), colourName);
+    co_await wait(colourName ? colourName->length : 0.f);
+    quiz::say(aus.get(), sharikiClip);
 }
 
 void SharikiController::NajaliNaSharik(Sharik* sh) {
     if (idetRazdacha || !sh) return;
-    const SharikISprite* e = tekushii();
+    const SharikISprite* e = currentDeal();
     if (!e) return;
 
     // The chance of the deal's first tap, the one that counts: every balloon is still there then.
-    int vsego = 0, nujnix = 0;
+    int vsego = 0, askedCount = 0;
     for (const Ref<Sharik>& r : massivSharikov)
         if (const Sharik* s = r.get(); s && s->node()->liveSelf()) {
             ++vsego;
-            nujnix += s->color == e->myColor ? 1 : 0;
+            askedCount += s->color == e->myColor ? 1 : 0;
         }
     firstAnswer_.answer(e->myColor, sh->color == e->myColor,
-                        vsego > 0 ? static_cast<float>(nujnix) / static_cast<float>(vsego) : 0.f, "Shariki");
+                        vsego > 0 ? static_cast<float>(askedCount) / static_cast<float>(vsego) : 0.f, "Shariki");
     if (sh->color == e->myColor) {
         if (Node* vzriv = sharikExplosion.get()) {
             vzriv->transform().setPosition(sh->transform().position());
@@ -139,7 +133,7 @@ void SharikiController::NajaliNaSharik(Sharik* sh) {
     }
 
     if (kolichestvoSdelannix == kolichestvoPravilnix) {
-        igrat(quiz::SluchainiElement(pravilnieClipi));
+        quiz::say(aus.get(), quiz::randomElement(pravilnieClipi));
         startSequence(ZakonchitRazdachu(), "ZakonchitRazdachu");
     }
 }
@@ -148,7 +142,7 @@ Sequence SharikiController::ZakonchitRazdachu() {
     idetRazdacha = true;
     if (auto* reminder = node()->get<TaskReminder>()) reminder->closeTask();
 
-    co_await wait(kPauzaPosleRazdachi);
+    co_await wait(kAfterDeal);
 
     ++tekIndex;
     if (tekIndex == static_cast<int>(massivSpritov.size())) {
@@ -156,22 +150,22 @@ Sequence SharikiController::ZakonchitRazdachu() {
         co_return;
     }
 
-    if (Text* t = colorText.get()) Tween::scale(t->node(), kNol, kUmenshenieNadpisi).curve(Ease::InBack);
+    if (Text* t = colorText.get()) Tween::scale(t->node(), kZero, kLabelShrink).curve(Ease::InBack);
 
     for (std::size_t i = 0; i < massivSharikov.size(); ++i) {
         Sharik* sh = massivSharikov[i].get();
         if (!sh) continue;
         if (sh->node()->liveSelf()) {
-            co_await wait(kShagUmensheniya);
+            co_await wait(kShrinkStagger);
             // The balloon may have gone with its scene while we waited.
             if (Sharik* still = massivSharikov[i].get())
-                Tween::scale(still->node(), kNol, kUmenshenieSharika).curve(Ease::InBack);
+                Tween::scale(still->node(), kZero, kBalloonShrinkTime).curve(Ease::InBack);
         } else {
-            sh->transform().setLocalScale(kNol);
+            sh->transform().setLocalScale(kZero);
         }
     }
 
-    co_await wait(kShagUmensheniya * static_cast<float>(massivSharikov.size()));
+    co_await wait(kShrinkStagger * static_cast<float>(massivSharikov.size()));
 
     for (auto& r : massivSharikov)
         if (Sharik* sh = r.get()) sh->node()->setLive(true);
@@ -181,8 +175,8 @@ Sequence SharikiController::ZakonchitRazdachu() {
 
 Sequence SharikiController::ZakonchitIgru() {
     // A named value: GCC 12 frees a braced temporary handed to a coroutine twice.
-    quiz::Finale chasti{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
-    co_await quiz::ZakonchitIgru(chasti);
+    quiz::Finale parts{knopkaDomoy, knopkaObnovit, aus, massivClipovTiUmnica, vsepravilno};
+    co_await quiz::ZakonchitIgru(parts);
 }
 
 void SharikiController::reflect(TypeBuilder<SharikiController>& t) {

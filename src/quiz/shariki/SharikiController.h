@@ -54,10 +54,9 @@ public:
     static void reflect(TypeBuilder<SharikiController>& t);
 
 private:
-    const SharikISprite* tekushii() const;
-    void igrat(const SoundClip* c);
+    const SharikISprite* currentDeal() const;
     quiz::FirstAnswer firstAnswer_;      ///< the deal's first tap, for the parent's corner
-    std::optional<Color> obvodkaSceny_;  ///< the label's outline as the scene set it
+    std::optional<Color> sceneOutline_;  ///< the label's outline as the scene set it
 };
 
 }  // namespace raduga

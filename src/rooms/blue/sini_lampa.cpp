@@ -16,7 +16,7 @@ void sini_lampa::NajaliNaLampu() {
 
     SpriteView* t = temnotaSR.get();
     if (!t) return;
-    const float alpha = novayaTemnota(t->color.a, svetVklyucen);
+    const float alpha = nextDarkness(t->color.a, svetVklyucen);
     t->color = t->color.withAlpha(alpha);
     // Exact comparison on purpose: three lamps' steps of 0.2 land on 0.6f exactly.
     sini_mish* m = smish.get();

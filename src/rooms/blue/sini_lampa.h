@@ -19,7 +19,7 @@ public:
     static void reflect(TypeBuilder<sini_lampa>& t);
 
     /// One step of the darkness, in single precision and unclamped, as every lamp adds it up.
-    static float novayaTemnota(float alpha, bool svetVklyucen) { return alpha + (svetVklyucen ? -0.2f : 0.2f); }
+    static float nextDarkness(float alpha, bool svetVklyucen) { return alpha + (svetVklyucen ? -0.2f : 0.2f); }
 
 private:
     bool svetVklyucen = true;

@@ -22,8 +22,8 @@ void sini_trusi::onDragStart(PointerEvent& e) {
     vRuke = true;
     droped = false;
     // The place they hang on is theirs again if they fly back to it; caught in flight, they have none.
-    mestoDoDraga = Tween::busy(node()) ? ObjRef{} : mesto;
-    mesto = {};
+    hungOnBeforeDrag = Tween::busy(node()) ? ObjRef{} : hangsOn;
+    hangsOn = {};
     // Caught while flying back: the flight ends here and where they are now is the new start.
     Tween::cancel(node());
     startPos = transform().position();
@@ -41,8 +41,8 @@ void sini_trusi::onDragMove(PointerEvent& e) {
 void sini_trusi::onDragEnd(PointerEvent&) {
     if (!etoTrusi || !vRuke) return;
     vRuke = false;
-    if (droped) return;    // a place has just taken them
-    mesto = mestoDoDraga;  // back onto the place they were dragged from, which takes drops on them
+    if (droped) return;          // a place has just taken them
+    hangsOn = hungOnBeforeDrag;  // back onto the place they were dragged from, which takes drops on them
     raduga::flyHome(node(), startPos, {kFlyBack, Ease::Linear, false}).then(this, "VernutSortingOrder");
     if (aus) aus->play();
 }
@@ -52,7 +52,7 @@ void sini_trusi::VernutSortingOrder() { lift.lower(node(), raduga::LiftScope::Ow
 void sini_trusi::onDropHere(PointerEvent& e) {
     // A pair hanging on a place lies on top of it: a drop on the pair is a drop on its place.
     if (etoTrusi) {
-        if (Node* m = mesto.get())
+        if (Node* m = hangsOn.get())
             if (auto* place = m->get<sini_trusi>(); place && place != this) place->onDropHere(e);
         return;
     }
@@ -60,7 +60,7 @@ void sini_trusi::onDropHere(PointerEvent& e) {
     sini_trusi* pair = e.dragged->get<sini_trusi>();
     if (!pair || !pair->etoTrusi || !pair->vRuke) return;
     pair->droped = true;
-    pair->mesto = node();
+    pair->hangsOn = node();
     pair->transform().setPosition(transform().position());
     pair->VernutSortingOrder();
     if (sr) sr->drawOrder = kPlaceAfterDrop;

@@ -28,9 +28,9 @@ private:
     SpriteView* sr = nullptr;
     Vec3 globalMousePos;
     SoundPlayer* aus = nullptr;
-    bool vRuke = false;   // this pair's drag was taken up
-    ObjRef mesto;         // the place this pair hangs on, if any
-    ObjRef mestoDoDraga;  // the place this pair hung on when its drag began
+    bool vRuke = false;       // this pair's drag was taken up
+    ObjRef hangsOn;           // the place this pair hangs on, if any
+    ObjRef hungOnBeforeDrag;  // the place this pair hung on when its drag began
     raduga::SortingLift lift;
 };
 

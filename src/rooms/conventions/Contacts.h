@@ -7,7 +7,7 @@
 namespace raduga::rooms {
 
 /// A gnome's mouth zone: food and spoons react to it.
-inline constexpr std::string_view kRotGnoma = "RotGnoma";
+inline constexpr std::string_view kGnomeMouthTag = "RotGnoma";
 
 inline bool touchesTag(const BodyShape& other, std::string_view tag) {
     const Node* o = other.node();

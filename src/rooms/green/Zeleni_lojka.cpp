@@ -7,8 +7,8 @@
 namespace raduga {
 
 namespace {
-constexpr std::string_view kKasha = "kasha";
-constexpr std::string_view kPtichka = "ptichka";
+constexpr std::string_view kPorridgeTag = "kasha";
+constexpr std::string_view kBirdTag = "ptichka";
 constexpr float kTilt = 20;
 constexpr float kTurn = 0.5f;
 
@@ -48,20 +48,20 @@ void Zeleni_lojka::VernutSortOrder() {
 }
 
 void Zeleni_lojka::onZoneEnter(BodyShape& other) {
-    if (rooms::touchesTag(other, kKasha)) {
+    if (rooms::touchesTag(other, kPorridgeTag)) {
         if (Node* eda = m_eda.get(); eda && !eda->liveSelf()) eda->setLive(true);
-    } else if (rooms::touchesTag(other, kPtichka)) {
+    } else if (rooms::touchesTag(other, kBirdTag)) {
         if (full()) fire(birdOf(other), "otkrit");
-    } else if (rooms::touchesTag(other, rooms::kRotGnoma)) {
+    } else if (rooms::touchesTag(other, rooms::kGnomeMouthTag)) {
         if (full()) fire(gnomAnim.get(), "otkrit");
     }
 }
 
 // Closing needs no porridge: a mouth opened by a full spoon closes when it leaves.
 void Zeleni_lojka::onZoneExit(BodyShape& other) {
-    if (rooms::touchesTag(other, kPtichka))
+    if (rooms::touchesTag(other, kBirdTag))
         fire(birdOf(other), "zakrit");
-    else if (rooms::touchesTag(other, rooms::kRotGnoma))
+    else if (rooms::touchesTag(other, rooms::kGnomeMouthTag))
         fire(gnomAnim.get(), "zakrit");
 }
 

@@ -7,17 +7,17 @@ namespace raduga {
 // The gnome's and the hamster's triggers of one instrument, and the call that ends its tune.
 struct Seri_gnomik::Tune {
     const char* gnomStart;
-    const char* xomyakStart;
+    const char* hamsterStart;
     const char* gnomEnd;
     const char* konec;
 };
 
 namespace {
-constexpr const char* kXomyakEnd = "off";
+constexpr const char* kHamsterEnd = "off";
 }
 
-static constexpr Seri_gnomik::Tune kSkripka{"skripka", "sherlok", "skripkafinish", "OtklyuchitSkripku"};
-static constexpr Seri_gnomik::Tune kSaksofon{"saksofon", "koleso", "saksofonfinish", "OtklyuchitSaksofon"};
+static constexpr Seri_gnomik::Tune kViolin{"skripka", "sherlok", "skripkafinish", "OtklyuchitSkripku"};
+static constexpr Seri_gnomik::Tune kSaxophone{"saksofon", "koleso", "saksofonfinish", "OtklyuchitSaksofon"};
 
 void Seri_gnomik::fire(const Ref<Animator>& a, const char* trigger) const {
     if (Animator* x = a.get()) x->fire(trigger);
@@ -29,20 +29,20 @@ void Seri_gnomik::igrat(const ObjRef& instrument, const Tune& tune) {
     SoundPlayer* aus = i ? i->get<SoundPlayer>() : nullptr;
     fire(gnomikAnim, tune.gnomStart);
     if (aus) aus->play();
-    fire(xomyakAnim, tune.xomyakStart);
+    fire(xomyakAnim, tune.hamsterStart);
     callLater(tune.konec, raduga::clipLength(aus));
 }
 
-void Seri_gnomik::zakonchit(const Tune& tune) {
+void Seri_gnomik::stopTune(const Tune& tune) {
     fire(gnomikAnim, tune.gnomEnd);
-    fire(xomyakAnim, kXomyakEnd);
+    fire(xomyakAnim, kHamsterEnd);
     ujeNajali = false;
 }
 
-void Seri_gnomik::NajaliNaSkripku() { igrat(skripka, kSkripka); }
-void Seri_gnomik::NajaliNaSaksofon() { igrat(saksofon, kSaksofon); }
-void Seri_gnomik::OtklyuchitSkripku() { zakonchit(kSkripka); }
-void Seri_gnomik::OtklyuchitSaksofon() { zakonchit(kSaksofon); }
+void Seri_gnomik::NajaliNaSkripku() { igrat(skripka, kViolin); }
+void Seri_gnomik::NajaliNaSaksofon() { igrat(saksofon, kSaxophone); }
+void Seri_gnomik::OtklyuchitSkripku() { stopTune(kViolin); }
+void Seri_gnomik::OtklyuchitSaksofon() { stopTune(kSaxophone); }
 
 void Seri_gnomik::reflect(TypeBuilder<Seri_gnomik>& t) {
     t.field("saksofon", &Seri_gnomik::saksofon)

@@ -22,7 +22,7 @@ public:
 
 private:
     void igrat(const ObjRef& instrument, const Tune& tune);
-    void zakonchit(const Tune& tune);
+    void stopTune(const Tune& tune);
     void fire(const Ref<Animator>& a, const char* trigger) const;
     bool ujeNajali = false;
 };

@@ -50,7 +50,7 @@ void goluboy_ulitka::VernutGlazaOt(Node* watched) {
     if (!sledim || target.get() == watched) VernutGlaza();
 }
 
-void goluboy_ulitka::MishUshla() { VernutGlazaOt(mish.get()); }
+void goluboy_ulitka::MouseGone() { VernutGlazaOt(mish.get()); }
 
 void goluboy_ulitka::PostaviliFiguru() {
     if (++postavili != kFiguresForTheMouse) return;
@@ -59,7 +59,7 @@ void goluboy_ulitka::PostaviliFiguru() {
     m->setLive(true);
     NacahatSlejku(m);
     // The mouse stays while it speaks, then fades, and the eyes come home.
-    Tween::alpha(m, 0, kMouseFade).after(raduga::clipLength(m->get<SoundPlayer>())).then(this, "MishUshla");
+    Tween::alpha(m, 0, kMouseFade).after(raduga::clipLength(m->get<SoundPlayer>())).then(this, "MouseGone");
 }
 
 void goluboy_ulitka::reflect(TypeBuilder<goluboy_ulitka>& t) {
@@ -73,7 +73,7 @@ void goluboy_ulitka::reflect(TypeBuilder<goluboy_ulitka>& t) {
         .field("postavili", &goluboy_ulitka::postavili);
     t.method("NacahatSlejku", &goluboy_ulitka::NacahatSlejku)
         .method("VernutGlaza", &goluboy_ulitka::VernutGlaza)
-        .method("MishUshla", &goluboy_ulitka::MishUshla)
+        .method("MouseGone", &goluboy_ulitka::MouseGone)
         .method("PostaviliFiguru", &goluboy_ulitka::PostaviliFiguru);
 }
 

@@ -18,7 +18,7 @@ public:
     void VernutGlaza();
     /// The eyes come home only if they follow `watched` (or nothing).
     void VernutGlazaOt(Node* watched);
-    void MishUshla();  ///< the mouse has faded
+    void MouseGone();  ///< the mouse has faded
     void PostaviliFiguru();
     static void reflect(TypeBuilder<goluboy_ulitka>& t);
 

@@ -7,7 +7,7 @@
 namespace raduga {
 
 namespace {
-constexpr std::string_view kMestoKorma = "MestoKormaRibki";
+constexpr std::string_view kFeedPlaceTag = "MestoKormaRibki";
 constexpr float kHome = 0.5f;
 constexpr float kTip = 0.5f;
 constexpr float kTipAngle = 35;
@@ -29,11 +29,11 @@ void rozovi_korm::onDragMove(PointerEvent& e) {
 void rozovi_korm::onDragEnd(PointerEvent&) { homeward = Tween::move(node(), startPos, kHome).id(); }
 
 void rozovi_korm::onZoneEnter(BodyShape& other) {
-    if (rooms::touchesTag(other, kMestoKorma)) VklyuchitKorm();
+    if (rooms::touchesTag(other, kFeedPlaceTag)) VklyuchitKorm();
 }
 
 void rozovi_korm::onZoneExit(BodyShape& other) {
-    if (rooms::touchesTag(other, kMestoKorma)) OtklyuchitKorm();
+    if (rooms::touchesTag(other, kFeedPlaceTag)) OtklyuchitKorm();
 }
 
 void rozovi_korm::VklyuchitKorm() {

@@ -87,7 +87,7 @@ Sequence rozovi_sobachka::PriglushitZvuk(SoundPlayer* source) {
     s->setVolume(was);
 }
 
-Sequence rozovi_sobachka::priglushitZvukOf(Node* holder) {
+Sequence rozovi_sobachka::muffleSoundOf(Node* holder) {
     return PriglushitZvuk(holder ? holder->get<SoundPlayer>() : nullptr);
 }
 
@@ -110,7 +110,7 @@ void rozovi_sobachka::reflect(TypeBuilder<rozovi_sobachka>& t) {
         .method("SobachkaSkulti", &rozovi_sobachka::SobachkaSkulti)
         .method("PrekratitSkulit", &rozovi_sobachka::PrekratitSkulit);
     // The scene's binding names the object whose audio source fades.
-    t.method("PriglushitZvuk", &rozovi_sobachka::priglushitZvukOf);
+    t.method("PriglushitZvuk", &rozovi_sobachka::muffleSoundOf);
 }
 
 }  // namespace raduga

@@ -33,7 +33,7 @@ public:
     static void reflect(TypeBuilder<rozovi_sobachka>& t);
 
 private:
-    Sequence priglushitZvukOf(Node* holder);
+    Sequence muffleSoundOf(Node* holder);
     void followLocal(const ObjRef& pupil, Vec3 localStart) const;
     Vec3 lZrachokLocalStartPos, pZrachoklocalStartPos;
     bool animPlayed = false;

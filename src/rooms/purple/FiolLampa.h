@@ -20,7 +20,7 @@ public:
 
     void start() override;
     void onTap(PointerEvent& e) override;
-    bool svetVklyuchenNow() const { return svetVklyuchen; }
+    bool lightOnNow() const { return svetVklyuchen; }
     static void reflect(TypeBuilder<FiolLampa>& t);
 
 private:

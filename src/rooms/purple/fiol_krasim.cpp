@@ -9,7 +9,7 @@ constexpr float kLandscapeStays = 5;
 
 void fiol_krasim::start() { aus = node()->get<SoundPlayer>(); }
 
-void fiol_krasim::pokrasit(const ObjRef& part, bool& vklyuchen) {
+void fiol_krasim::paint(const ObjRef& part, bool& vklyuchen) {
     vklyuchen = true;
     if (aus) aus->play();
     if (Node* o = part.get()) Tween::alpha(o, 1, kFade);
@@ -18,11 +18,11 @@ void fiol_krasim::pokrasit(const ObjRef& part, bool& vklyuchen) {
 // Once the house is in, taps wait for the fade-out: the flags stay set until then.
 void fiol_krasim::NajaliKartinku() {
     if (!solnceVklyuchen) {
-        pokrasit(solnce, solnceVklyuchen);
+        paint(solnce, solnceVklyuchen);
     } else if (!derevoVklyuchen) {
-        pokrasit(derevo, derevoVklyuchen);
+        paint(derevo, derevoVklyuchen);
     } else if (!domikVklyuchen) {
-        pokrasit(domik, domikVklyuchen);
+        paint(domik, domikVklyuchen);
         callLater("ViklyuchitSolnce", kLandscapeStays);
     }
 }
@@ -35,14 +35,14 @@ void fiol_krasim::ViklyuchitSolnce() {
 
 void fiol_krasim::NajaliBloknot() {
     if (!malchikVklyuchen) {
-        pokrasit(malchik, malchikVklyuchen);
+        paint(malchik, malchikVklyuchen);
     } else if (!maykaVklyuchen) {
-        pokrasit(mayka, maykaVklyuchen);
+        paint(mayka, maykaVklyuchen);
     }
 }
 
 void fiol_krasim::NajaliKota() {
-    if (!kraskaKotaVklyuchen) pokrasit(kraskaKota, kraskaKotaVklyuchen);
+    if (!kraskaKotaVklyuchen) paint(kraskaKota, kraskaKotaVklyuchen);
 }
 
 void fiol_krasim::reflect(TypeBuilder<fiol_krasim>& t) {

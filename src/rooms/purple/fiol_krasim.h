@@ -20,7 +20,7 @@ public:
     static void reflect(TypeBuilder<fiol_krasim>& t);
 
 private:
-    void pokrasit(const ObjRef& part, bool& vklyuchen);
+    void paint(const ObjRef& part, bool& vklyuchen);
     bool solnceVklyuchen = false, derevoVklyuchen = false, domikVklyuchen = false;
     bool malchikVklyuchen = false, maykaVklyuchen = false;
     bool kraskaKotaVklyuchen = false;

@@ -43,11 +43,11 @@ void krasni_pechene::onDragEnd(PointerEvent&) {
 }
 
 void krasni_pechene::onZoneEnter(BodyShape& other) {
-    if (rooms::touchesTag(other, rooms::kRotGnoma)) VklyuchitKorm();
+    if (rooms::touchesTag(other, rooms::kGnomeMouthTag)) VklyuchitKorm();
 }
 
 void krasni_pechene::onZoneExit(BodyShape& other) {
-    if (rooms::touchesTag(other, rooms::kRotGnoma)) OtklyuchitKorm();
+    if (rooms::touchesTag(other, rooms::kGnomeMouthTag)) OtklyuchitKorm();
 }
 
 void krasni_pechene::VklyuchitKorm() {

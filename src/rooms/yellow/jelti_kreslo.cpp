@@ -28,16 +28,16 @@ void jelti_kreslo::wake() { aus = node()->get<SoundPlayer>(); }
 
 void jelti_kreslo::ZapustitGeroyev() {
     if (aus) aus->playAfter(kFirstLine);
-    startSequence("PokazatGeroev", kFirstRunDelay);
+    startSequence("ShowHeroes", kFirstRunDelay);
 }
 
 void jelti_kreslo::NajaliNaKnig() {
     if (!mojnoNajat) return;
     mojnoNajat = false;
-    startSequence("PokazatGeroev", 0.0f);
+    startSequence("ShowHeroes", 0.0f);
 }
 
-Sequence jelti_kreslo::PokazatGeroev(float startDelay) {
+Sequence jelti_kreslo::ShowHeroes(float startDelay) {
     if (startDelay > 0) co_await wait(startDelay);  // a tap starts the heroes in the same frame
     if (aus) {
         aus->clip = vixodGeroev;
@@ -76,7 +76,7 @@ void jelti_kreslo::reflect(TypeBuilder<jelti_kreslo>& t) {
         .field("mojnoNajat", &jelti_kreslo::mojnoNajat);
     t.method("ZapustitGeroyev", &jelti_kreslo::ZapustitGeroyev)
         .method("NajaliNaKnig", &jelti_kreslo::NajaliNaKnig)
-        .method("PokazatGeroev", &jelti_kreslo::PokazatGeroev);
+        .method("ShowHeroes", &jelti_kreslo::ShowHeroes);
 }
 
 }  // namespace raduga

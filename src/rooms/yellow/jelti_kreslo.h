@@ -18,7 +18,7 @@ public:
     void ZapustitGeroyev();
     void NajaliNaKnig();
     /// One run of the heroes, after `startDelay` seconds.
-    Sequence PokazatGeroev(float startDelay);
+    Sequence ShowHeroes(float startDelay);
     static void reflect(TypeBuilder<jelti_kreslo>& t);
 
 private:

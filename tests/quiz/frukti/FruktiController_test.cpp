@@ -2,19 +2,19 @@
 
 #include <set>
 
-#include "quiz/frukti/RamkiStage.h"
+#include "quiz/frukti/FrameGameStage.h"
 
 using namespace raduga;
-using raduga::test::RamkiStage;
+using raduga::test::FrameGameStage;
 
 namespace {
 
 TEST(FruktiController, PoolHoldsEveryFruitPictureOnce) {
-    RamkiStage g;
+    FrameGameStage g;
     g.frame();
     std::set<const Sprite*> seen;
     for (auto& p : g.fc->spriteList) {
-        EXPECT_EQ(RamkiStage::colourOf(p.sprite), p.myColor);
+        EXPECT_EQ(FrameGameStage::colourOf(p.sprite), p.myColor);
         seen.insert(p.sprite);
     }
     EXPECT_EQ(g.fc->spriteList.size(), g.opts.cveta.size() * static_cast<std::size_t>(g.opts.kartinok));
@@ -25,15 +25,15 @@ TEST(FruktiController, PoolHoldsEveryFruitPictureOnce) {
 // the pool's first pictures are all of the asked colour.
 TEST(FruktiController, PoolNeverDealsASecondPictureOfTheAskedColour) {
     for (std::uint64_t seed : {1u, 5u, 9u, 77u}) {
-        RamkiStage g({.kartinok = 3, .seed = seed});
+        FrameGameStage g({.kartinok = 3, .seed = seed});
         for (int d = 0; d < g.deals(); ++d) {
             ASSERT_TRUE(g.untilDealt());
             int ofAsked = 0;
             std::set<const Sprite*> pictures;
             for (RamkaFrukta* r : g.frames) {
                 pictures.insert(g.picture(r));
-                if (RamkiStage::colourOf(g.picture(r)) == g.asked()) ++ofAsked;
-                EXPECT_EQ(RamkiStage::colourOf(g.picture(r)), r->myColor) << "a frame's colour is its picture's";
+                if (FrameGameStage::colourOf(g.picture(r)) == g.asked()) ++ofAsked;
+                EXPECT_EQ(FrameGameStage::colourOf(g.picture(r)), r->myColor) << "a frame's colour is its picture's";
             }
             EXPECT_EQ(ofAsked, 1) << "seed " << seed << " deal " << d;
             EXPECT_EQ(pictures.size(), g.frames.size());
@@ -44,7 +44,7 @@ TEST(FruktiController, PoolNeverDealsASecondPictureOfTheAskedColour) {
 }
 
 TEST(FruktiController, TheTaskVoiceGoesOnOverAnEarlyAnswer) {
-    RamkiStage g;
+    FrameGameStage g;
     ASSERT_TRUE(g.runUntil([&] { return g.voiceClip() == "voice/naidi"; }));
     g.tap(g.right());
     g.run(3.f);

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <set>
 
-#include "quiz/frukti/RamkiStage.h"
+#include "quiz/frukti/FrameGameStage.h"
 
 using namespace raduga;
+using raduga::test::FrameGameStage;
 using raduga::test::Igra;
-using raduga::test::RamkiStage;
 
 namespace {
 
 TEST(PredmetiController, RightPictureGrowsInFirstAndWrongOnesComeFromItsOwnList) {
     for (std::uint64_t seed : {1u, 4u, 8u}) {
-        RamkiStage g({.igra = Igra::Predmeti, .seed = seed});
+        FrameGameStage g({.igra = Igra::Predmeti, .seed = seed});
         for (int d = 0; d < g.deals(); ++d) {
             const std::size_t before = g.events.size();
             ASSERT_TRUE(g.untilDealt());
@@ -31,7 +31,7 @@ TEST(PredmetiController, RightPictureGrowsInFirstAndWrongOnesComeFromItsOwnList)
                 RamkaFrukta* r = g.pc->massivRamok[j].get();
                 EXPECT_EQ(r->myColor, MyColors::NOCOLOR);
                 EXPECT_EQ(g.picture(r), e.massivNePravilnixSpritov[j]) << "element 0 is never shown";
-                EXPECT_NE(RamkiStage::colourOf(g.picture(r)), e.myColor);
+                EXPECT_NE(FrameGameStage::colourOf(g.picture(r)), e.myColor);
                 wrong.insert(g.picture(r));
             }
             EXPECT_EQ(wrong.size(), g.pc->massivRamok.size() - 1) << "distinct wrong pictures";
@@ -44,7 +44,7 @@ TEST(PredmetiController, RightPictureGrowsInFirstAndWrongOnesComeFromItsOwnList)
 // An answer stops the spoken request when the frame turns green or red; after a wrong answer it
 // is not repeated.
 TEST(PredmetiController, TapDuringTheRequestSilencesItsRestOneSecondLater) {
-    RamkiStage g({.igra = Igra::Predmeti});
+    FrameGameStage g({.igra = Igra::Predmeti});
     ASSERT_TRUE(g.runUntil([&] { return g.voiceClip() == "voice/naidi"; }));
     g.run(0.2f);
     g.tap(g.wrong());

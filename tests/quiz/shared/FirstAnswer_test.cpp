@@ -4,7 +4,7 @@
 
 #include "conventions/ProgressRecord.h"
 #include "quiz/cveti/ParyStage.h"
-#include "quiz/frukti/RamkiStage.h"
+#include "quiz/frukti/FrameGameStage.h"
 #include "quiz/shariki/SharikiStage.h"
 
 using namespace raduga;
@@ -21,34 +21,34 @@ TEST(FirstAnswer, BalloonsKeepTheDealsFirstTapOnly) {
     test::SharikiStage g;
     ASSERT_TRUE(g.untilPlaying());
     const MyColors first = g.asked();
-    const float shans = static_cast<float>(g.balloons(true).size()) /
-                        static_cast<float>(g.balloons(true).size() + g.balloons(false).size());
-    ASSERT_GT(shans, 0.f);
-    ASSERT_LT(shans, 1.f);
+    const float chance = static_cast<float>(g.balloons(true).size()) /
+                         static_cast<float>(g.balloons(true).size() + g.balloons(false).size());
+    ASSERT_GT(chance, 0.f);
+    ASSERT_LT(chance, 1.f);
     g.sc->NajaliNaSharik(g.balloons(false).front());  // wrong, then every right one
     g.burstAll();
     auto r = record(g.rt);
-    ASSERT_EQ(r.otvety(first).size(), 1u) << "one answer a deal";
-    EXPECT_FALSE(r.otvety(first)[0].pravilno) << "the wrong tap came first";
-    EXPECT_GE(r.otvety(first)[0].sekundy, 0.f);
-    EXPECT_NEAR(r.otvety(first)[0].shans, shans, 1e-4f) << "the share of balloons of the asked colour";
-    EXPECT_EQ(r.otvety(first)[0].game, "Shariki");
+    ASSERT_EQ(r.lastAnswers(first).size(), 1u) << "one answer a deal";
+    EXPECT_FALSE(r.lastAnswers(first)[0].right) << "the wrong tap came first";
+    EXPECT_GE(r.lastAnswers(first)[0].seconds, 0.f);
+    EXPECT_NEAR(r.lastAnswers(first)[0].chance, chance, 1e-4f) << "the share of balloons of the asked colour";
+    EXPECT_EQ(r.lastAnswers(first)[0].game, "Shariki");
 
     ASSERT_TRUE(g.runUntil([&] { return !g.sc->idetRazdacha && g.asked() != first; }));
     const MyColors second = g.asked();
     g.run(1.5f);
     g.burstAll();
     r = record(g.rt);
-    ASSERT_EQ(r.otvety(second).size(), 1u);
-    EXPECT_TRUE(r.otvety(second)[0].pravilno);
-    EXPECT_NEAR(r.otvety(second)[0].sekundy, 1.5f, 0.05f) << "timed from when taps count";
-    EXPECT_EQ(r.otvety(first).size(), 1u);
+    ASSERT_EQ(r.lastAnswers(second).size(), 1u);
+    EXPECT_TRUE(r.lastAnswers(second)[0].right);
+    EXPECT_NEAR(r.lastAnswers(second)[0].seconds, 1.5f, 0.05f) << "timed from when taps count";
+    EXPECT_EQ(r.lastAnswers(first).size(), 1u);
 }
 
 class FirstAnswerFrames : public ::testing::TestWithParam<Igra> {};
 
 TEST_P(FirstAnswerFrames, AWrongTapThenARightOneCountsAsWrong) {
-    test::RamkiStage g({.igra = GetParam()});
+    test::FrameGameStage g({.igra = GetParam()});
     ASSERT_TRUE(g.untilDealt());
     const MyColors first = g.asked();
     g.tap(g.wrong());
@@ -56,18 +56,19 @@ TEST_P(FirstAnswerFrames, AWrongTapThenARightOneCountsAsWrong) {
     g.tap(g.right());
     ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 1; }));
     auto r = record(g.rt);
-    ASSERT_EQ(r.otvety(first).size(), 1u);
-    EXPECT_FALSE(r.otvety(first)[0].pravilno);
-    EXPECT_NEAR(r.otvety(first)[0].shans, 1.f / static_cast<float>(g.frames.size()), 1e-4f) << "one frame is right";
-    EXPECT_EQ(gameKind(r.otvety(first)[0].game), GameKind::picking);
+    ASSERT_EQ(r.lastAnswers(first).size(), 1u);
+    EXPECT_FALSE(r.lastAnswers(first)[0].right);
+    EXPECT_NEAR(r.lastAnswers(first)[0].chance, 1.f / static_cast<float>(g.frames.size()), 1e-4f)
+        << "one frame is right";
+    EXPECT_EQ(gameKind(r.lastAnswers(first)[0].game), GameKind::picking);
 
     ASSERT_TRUE(g.untilDealt());
     const MyColors second = g.asked();
     g.tap(g.right());
     g.run(0.2f);
     r = record(g.rt);
-    ASSERT_EQ(r.otvety(second).size(), 1u);
-    EXPECT_TRUE(r.otvety(second)[0].pravilno);
+    ASSERT_EQ(r.lastAnswers(second).size(), 1u);
+    EXPECT_TRUE(r.lastAnswers(second)[0].right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Igri, FirstAnswerFrames, ::testing::Values(Igra::Frukti, Igra::Predmeti),
@@ -92,12 +93,12 @@ TEST_P(FirstAnswerPairs, EachSlotsFirstDropOnATargetCounts) {
         << g.error;
     ASSERT_TRUE(g.slotDroped(0) && g.slotDroped(1));
     auto r = record(g.rt);
-    ASSERT_EQ(r.otvety(g.slotColour(0)).size(), 1u);
-    EXPECT_FALSE(r.otvety(g.slotColour(0))[0].pravilno) << "the wrong drop came first";
-    EXPECT_EQ(gameKind(r.otvety(g.slotColour(0))[0].game), GameKind::sorting);
-    ASSERT_EQ(r.otvety(g.slotColour(1)).size(), 1u);
-    EXPECT_TRUE(r.otvety(g.slotColour(1))[0].pravilno);
-    EXPECT_TRUE(r.otvety(g.slotColour(2)).empty()) << "not yet carried";
+    ASSERT_EQ(r.lastAnswers(g.slotColour(0)).size(), 1u);
+    EXPECT_FALSE(r.lastAnswers(g.slotColour(0))[0].right) << "the wrong drop came first";
+    EXPECT_EQ(gameKind(r.lastAnswers(g.slotColour(0))[0].game), GameKind::sorting);
+    ASSERT_EQ(r.lastAnswers(g.slotColour(1)).size(), 1u);
+    EXPECT_TRUE(r.lastAnswers(g.slotColour(1))[0].right);
+    EXPECT_TRUE(r.lastAnswers(g.slotColour(2)).empty()) << "not yet carried";
 }
 
 // The last slot of a deal can only go into the one target left open (the full ones refuse it): that
@@ -109,11 +110,11 @@ TEST_P(FirstAnswerPairs, TheLastSlotOfADealHasNoChoiceAndIsNotRecorded) {
     ASSERT_TRUE(g.playDeal()) << g.error;
     ASSERT_EQ(g.placed(), 3);
     auto r = record(g.rt);
-    ASSERT_EQ(r.otvety(g.slotColour(0)).size(), 1u) << "three targets open";
-    EXPECT_NEAR(r.otvety(g.slotColour(0))[0].shans, 1 / 3.f, 1e-3f);
-    ASSERT_EQ(r.otvety(g.slotColour(1)).size(), 1u) << "two open";
-    EXPECT_NEAR(r.otvety(g.slotColour(1))[0].shans, 0.5f, 1e-3f);
-    EXPECT_TRUE(r.otvety(g.slotColour(2)).empty()) << "one open: no choice";
+    ASSERT_EQ(r.lastAnswers(g.slotColour(0)).size(), 1u) << "three targets open";
+    EXPECT_NEAR(r.lastAnswers(g.slotColour(0))[0].chance, 1 / 3.f, 1e-3f);
+    ASSERT_EQ(r.lastAnswers(g.slotColour(1)).size(), 1u) << "two open";
+    EXPECT_NEAR(r.lastAnswers(g.slotColour(1))[0].chance, 0.5f, 1e-3f);
+    EXPECT_TRUE(r.lastAnswers(g.slotColour(2)).empty()) << "one open: no choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Igri, FirstAnswerPairs, ::testing::Values(Pary::Cveti, Pary::Ptici),

@@ -83,10 +83,10 @@ TEST(QuizShuffle, SluchainiElementPicksFromTheArray) {
     test::TestRuntime rt;
     std::vector<int> v{3, 5, 9};
     std::map<int, int> seen;
-    for (int i = 0; i < 300; ++i) ++seen[quiz::SluchainiElement(v)];
+    for (int i = 0; i < 300; ++i) ++seen[quiz::randomElement(v)];
     EXPECT_EQ(seen.size(), 3u);
     for (auto& [x, k] : seen) EXPECT_TRUE(x == 3 || x == 5 || x == 9);
-    EXPECT_EQ(quiz::SluchainiElement(std::vector<const SoundClip*>{}), nullptr);
+    EXPECT_EQ(quiz::randomElement(std::vector<const SoundClip*>{}), nullptr);
 }
 
 }  // namespace

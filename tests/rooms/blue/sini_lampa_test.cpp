@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Blue, Darkness, ::testing::ValuesIn(kDark), test::CaseN
 
 TEST(SiniLampa, TheThirdStepLandsOnTheThresholdExactly) {
     float a = 0;
-    for (int i = 0; i < 3; ++i) a = sini_lampa::novayaTemnota(a, false);
+    for (int i = 0; i < 3; ++i) a = sini_lampa::nextDarkness(a, false);
     EXPECT_EQ(a, 0.6f);
-    for (int i = 0; i < 3; ++i) a = sini_lampa::novayaTemnota(a, true);
+    for (int i = 0; i < 3; ++i) a = sini_lampa::nextDarkness(a, true);
     EXPECT_LT(a, 0.1f);
 }
 
@@ -100,7 +100,7 @@ TEST(SiniLampa, AnyOrderOfSwitchingKeepsBothThresholds) {
         for (auto [off, alpha] : frontier)
             for (int lamp = 0; lamp < 3; ++lamp) {
                 const int now = off ^ (1 << lamp);
-                const float a = sini_lampa::novayaTemnota(alpha, (now & (1 << lamp)) == 0);
+                const float a = sini_lampa::nextDarkness(alpha, (now & (1 << lamp)) == 0);
                 if (now == 7) {
                     ++allOff;
                     EXPECT_EQ(a, 0.6f);

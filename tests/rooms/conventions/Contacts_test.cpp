@@ -12,7 +12,7 @@ struct ContactCase {
     const char* name;
     const char* otherName;
     const char* otherTag;
-    bool byTag, byName;  // matches kRotGnoma by tag, and the name "Lozhka" by name
+    bool byTag, byName;  // matches kGnomeMouthTag by tag, and the name "Lozhka" by name
 };
 
 const ContactCase kContacts[] = {
@@ -29,7 +29,7 @@ TEST_P(ContactTable, Matches) {
     Node* o = make(c.otherName);
     o->setTag(c.otherTag);
     BodyShape* col = box(o, {1, 1}, true);
-    EXPECT_EQ(touchesTag(*col, kRotGnoma), c.byTag);
+    EXPECT_EQ(touchesTag(*col, kGnomeMouthTag), c.byTag);
     EXPECT_EQ(touchesNamed(*col, "Lozhka"), c.byName);
 }
 

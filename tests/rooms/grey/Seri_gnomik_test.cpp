@@ -32,7 +32,7 @@ struct Band : test::RoomTest {
 struct TuneCase {
     const char* name;
     bool violin;
-    const char *instrument, *gnomStart, *xomyakStart, *gnomEnd;
+    const char *instrument, *gnomStart, *hamsterStart, *gnomEnd;
 };
 
 const TuneCase kTunes[] = {
@@ -50,7 +50,7 @@ TEST_P(Tunes, PlayForTheirClipAndBothInstrumentsWaitMeanwhile) {
     const float t0 = now();
     tap(c.violin);
     EXPECT_EQ(count("trigger", "/Gnomik", c.gnomStart), 1);
-    EXPECT_EQ(count("trigger", "/Xomyak", c.xomyakStart), 1);
+    EXPECT_EQ(count("trigger", "/Xomyak", c.hamsterStart), 1);
     EXPECT_EQ(count("play", c.instrument), 1);
 
     run(len / 2);

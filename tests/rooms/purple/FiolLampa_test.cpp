@@ -122,7 +122,7 @@ namespace {
 // everything has played out, the cat purrs at a tap and opens its gate again.
 TEST_F(PurpleLamp, AfterAnyLampAndCatTapsTheCatPurrsAgainInTheLight) {
     auto settleAndCheck = [&](const std::string& what) {
-        if (!lamp->svetVklyuchenNow()) clickLamp();
+        if (!lamp->lightOnNow()) clickLamp();
         run(3.0f);
         ASSERT_FALSE(cat->busy()) << what << ": the gate is open in the light";
         const std::size_t before = catTriggers().size();

@@ -58,7 +58,7 @@ TEST_F(PurpleRoomScene, AChildPlaysTheWholeRoom) {
 
     // Sound at the end: light, shadows back, the mouse home behind its mask, nobody busy.
     auto* lamp = Objects::find("/Room/Lampa")->get<FiolLampa>();
-    EXPECT_TRUE(lamp->svetVklyuchenNow());
+    EXPECT_TRUE(lamp->lightOnNow());
     EXPECT_FALSE(Objects::find("/Room/Temnota")->liveSelf());
     for (const char* ten : {"/Room/Ten1", "/Room/Ten2", "/Room/Ten3", "/Room/Ten4"})
         EXPECT_TRUE(Objects::find(ten)->liveSelf()) << ten;

@@ -5,9 +5,9 @@
 
 namespace raduga::painting {
 
-/// Slides `nova` in from off (step > 0: the right) to the middle and `staraya` out the other way over
+/// Slides `incoming` in from off (step > 0: the right) to the middle and `outgoing` out the other way over
 /// `seconds`; when the old one is out, owner's "NextMoveLevel" runs. False when there is no old picture
 /// to wait for, so the caller finishes the change at once.
-bool SdvinutKartinki(Node* nova, Node* staraya, int step, float off, float seconds, Component* owner);
+bool slidePictures(Node* incoming, Node* outgoing, int step, float off, float seconds, Component* owner);
 
 }  // namespace raduga::painting

@@ -1,18 +1,17 @@
 // What the fruit and objects games do alike, run on both: the deal, the task voice, and one table
 // of taps (right, wrong, repeated, late) with the frame's yellow, green and red answers.
-#include "quiz/frukti/Ramki.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "quiz/frukti/RamkiStage.h"
+#include "quiz/frukti/FrameGameStage.h"
+#include "quiz/frukti/FrameRow.h"
 
 using namespace raduga;
+using raduga::test::FrameGameStage;
 using raduga::test::Igra;
-using raduga::test::RamkiStage;
 
 namespace {
 
@@ -21,13 +20,13 @@ bool scaleIs(Node* o, float s) {
     return std::fabs(v.x - s) < 1e-3f && std::fabs(v.y - s) < 1e-3f;
 }
 
-class RamkiIgra : public ::testing::TestWithParam<Igra> {
+class FrameGame : public ::testing::TestWithParam<Igra> {
 protected:
-    RamkiStage stage(std::uint64_t seed = 7) { return RamkiStage({.igra = GetParam(), .seed = seed}); }
+    FrameGameStage stage(std::uint64_t seed = 7) { return FrameGameStage({.igra = GetParam(), .seed = seed}); }
 };
 
-TEST_P(RamkiIgra, DealShowsExactlyOneRightPictureAndTheLabel) {
-    RamkiStage g = stage();
+TEST_P(FrameGame, DealShowsExactlyOneRightPictureAndTheLabel) {
+    FrameGameStage g = stage();
     ASSERT_TRUE(g.untilDealt());
     int right = 0;
     std::set<const Sprite*> pictures;
@@ -36,9 +35,10 @@ TEST_P(RamkiIgra, DealShowsExactlyOneRightPictureAndTheLabel) {
         pictures.insert(g.picture(r));
         if (r->myColor == g.asked()) {
             ++right;
-            EXPECT_EQ(RamkiStage::colourOf(g.picture(r)), g.asked()) << "the right frame shows a picture of its colour";
+            EXPECT_EQ(FrameGameStage::colourOf(g.picture(r)), g.asked())
+                << "the right frame shows a picture of its colour";
         } else {
-            EXPECT_NE(RamkiStage::colourOf(g.picture(r)), g.asked()) << r->node()->name();
+            EXPECT_NE(FrameGameStage::colourOf(g.picture(r)), g.asked()) << r->node()->name();
         }
         EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << r->node()->name();
     }
@@ -48,17 +48,17 @@ TEST_P(RamkiIgra, DealShowsExactlyOneRightPictureAndTheLabel) {
     EXPECT_TRUE(scaleIs(g.label()->node(), 1));
 }
 
-TEST_P(RamkiIgra, TaskVoiceSaysRequestThenColourThenWordForColour) {
-    RamkiStage g = stage();
+TEST_P(FrameGame, TaskVoiceSaysRequestThenColourThenWordForColour) {
+    FrameGameStage g = stage();
     ASSERT_TRUE(g.untilDealt());
     g.run(1.f);
     EXPECT_EQ(g.said(), (std::vector<std::string>{"voice/naidi", "voice/cvet" + std::to_string(toIndex(g.asked())),
                                                   "voice/cveta"}));
 }
 
-TEST_P(RamkiIgra, EveryColourIsAskedOnceAndTheGameEndsWithTheFinale) {
+TEST_P(FrameGame, EveryColourIsAskedOnceAndTheGameEndsWithTheFinale) {
     for (std::uint64_t seed : {1u, 2u, 3u, 11u, 2026u}) {
-        RamkiStage g = stage(seed);
+        FrameGameStage g = stage(seed);
         std::vector<MyColors> asked;
         for (int d = 0; d < g.deals(); ++d) {
             ASSERT_TRUE(g.untilDealt()) << "seed " << seed << " deal " << d;
@@ -84,23 +84,23 @@ TEST_P(RamkiIgra, EveryColourIsAskedOnceAndTheGameEndsWithTheFinale) {
 
 struct Najatie {
     const char* id;
-    std::function<void(RamkiStage&)> play;  ///< taps after the deal is laid out
-    bool right;                             ///< the first tap was on the right frame
-    std::function<void(RamkiStage&)> late;  ///< for a tap that comes too late: the game up to it
+    std::function<void(FrameGameStage&)> play;  ///< taps after the deal is laid out
+    bool right;                                 ///< the first tap was on the right frame
+    std::function<void(FrameGameStage&)> late;  ///< for a tap that comes too late: the game up to it
 };
 
 class RamkiNajatiya : public ::testing::TestWithParam<std::tuple<Igra, Najatie>> {};
 
 TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
     const auto& [igra, row] = GetParam();
-    RamkiStage g({.igra = igra});
+    FrameGameStage g({.igra = igra});
     if (row.late) {
         row.late(g);
         const int at = g.tekIndex();
         const std::size_t mark = g.events.size();
         for (RamkaFrukta* r : g.frames) g.tap(r);
         g.run(2.f);
-        for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << r->node()->name();
+        for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kWhite) << r->node()->name();
         EXPECT_TRUE(g.of("play", g.controller()->node()->world().findPath("/KnopkaZvuk"), mark).empty());
         EXPECT_EQ(g.tekIndex(), at);
         return;
@@ -113,22 +113,22 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
 
     g.tap(first);
     EXPECT_TRUE(g.ujeNajali());
-    EXPECT_EQ(g.frameColour(first), quiz::kJeltaya);
+    EXPECT_EQ(g.frameColour(first), quiz::kYellow);
     row.play(g);  // further taps inside the first second
 
-    ASSERT_TRUE(g.runUntil([&] { return !(g.frameColour(first) == quiz::kJeltaya); }));
-    EXPECT_EQ(g.frameColour(first), row.right ? quiz::kZelenaya : quiz::kKrasnaya);
+    ASSERT_TRUE(g.runUntil([&] { return !(g.frameColour(first) == quiz::kYellow); }));
+    EXPECT_EQ(g.frameColour(first), row.right ? quiz::kGreen : quiz::kRed);
     const std::string otvet = g.voiceClip();
     const bool praise = otvet == "voice/molodec" || otvet == "voice/otlichno";
     const bool consolation = otvet == "voice/poprobui_eshe" || otvet == "voice/posmotri_vnimatelno";
     EXPECT_TRUE(row.right ? praise : consolation) << otvet;
     for (RamkaFrukta* r : g.frames) {
         if (r == first) continue;
-        EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << "an ignored tap lights nothing";
+        EXPECT_EQ(g.frameColour(r), quiz::kWhite) << "an ignored tap lights nothing";
     }
     row.play(g);  // and again while the answer is spoken
 
-    ASSERT_TRUE(g.runUntil([&] { return g.frameColour(first) == quiz::kBelaya; }));
+    ASSERT_TRUE(g.runUntil([&] { return g.frameColour(first) == quiz::kWhite; }));
     EXPECT_EQ(g.of("play", press->node(), before).size(), static_cast<std::size_t>(1));
     if (row.right) {
         EXPECT_EQ(g.tekIndex(), deal + 1);
@@ -141,33 +141,33 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
         EXPECT_FALSE(g.ujeNajali()) << "the child may try again";
         for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << "the pictures stay";
         g.tap(first);  // the same wrong frame once more is judged again
-        EXPECT_EQ(g.frameColour(first), quiz::kJeltaya);
+        EXPECT_EQ(g.frameColour(first), quiz::kYellow);
     }
 }
 
 const Najatie kNajatiya[] = {
-    {"Right", [](RamkiStage&) {}, true, nullptr},
-    {"Wrong", [](RamkiStage&) {}, false, nullptr},
+    {"Right", [](FrameGameStage&) {}, true, nullptr},
+    {"Wrong", [](FrameGameStage&) {}, false, nullptr},
     {"RightThenOthers",
-     [](RamkiStage& g) {
+     [](FrameGameStage& g) {
          for (RamkaFrukta* r : g.frames) g.tap(r);
      },
      true, nullptr},
     {"WrongThenOthers",
-     [](RamkiStage& g) {
+     [](FrameGameStage& g) {
          for (RamkaFrukta* r : g.frames) g.tap(r);
      },
      false, nullptr},
     // Too late: while a solved deal is cleared, and after the finale.
-    {"WhileClearing", [](RamkiStage&) {}, true,
-     [](RamkiStage& g) {
+    {"WhileClearing", [](FrameGameStage&) {}, true,
+     [](FrameGameStage& g) {
          ASSERT_TRUE(g.untilDealt());
          g.tap(g.right());
          g.run(2.f);  // 1 s yellow, then the praise: the deal is being cleared now
          ASSERT_TRUE(g.ujeNajali());
      }},
-    {"AfterTheFinale", [](RamkiStage&) {}, true,
-     [](RamkiStage& g) {
+    {"AfterTheFinale", [](FrameGameStage&) {}, true,
+     [](FrameGameStage& g) {
          for (int d = 0; d < g.deals(); ++d) {
              ASSERT_TRUE(g.untilDealt());
              g.tap(g.right());
@@ -184,11 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Taps, RamkiNajatiya,
                              return std::string(test::imya(std::get<0>(p.param))) + std::get<1>(p.param).id;
                          });
 
-TEST_P(RamkiIgra, PictureTappedWhileGrowingInBouncesBackToFullSize) {
-    RamkiStage g = stage();
+TEST_P(FrameGame, PictureTappedWhileGrowingInBouncesBackToFullSize) {
+    FrameGameStage g = stage();
     // Taps count as soon as the deal is laid out, while the pictures are still growing in.
     ASSERT_TRUE(g.runUntil([&] { return g.labelShown() || g.label()->node()->transform().localScale().x > 0; }));
-    RamkaFrukta* last = g.ramki().back().get();
+    RamkaFrukta* last = g.dealtFrames().back().get();
     ASSERT_LT(last->kartinka->transform().localScale().x, 0.5f);
     g.tap(last);
     g.run(0.6f);
@@ -198,16 +198,16 @@ TEST_P(RamkiIgra, PictureTappedWhileGrowingInBouncesBackToFullSize) {
 // A child who taps from the first frame and keeps tapping the right picture, at a pace drawn from the
 // seed: a tap on the still empty frames must not be judged against the pictures dealt meanwhile, nor
 // the deal's opening let a second tap in while the first is judged. Every colour once, then the finale.
-TEST_P(RamkiIgra, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
+TEST_P(FrameGame, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        RamkiStage g = stage(seed);
+        FrameGameStage g = stage(seed);
         std::vector<std::string> labels;
         std::uint64_t r = seed * 2654435761u;
         float next = 0;
         for (int f = 0; f < 60 * 40 && g.tekIndex() < g.deals(); ++f) {
             if (g.labelShown() && (labels.empty() || labels.back() != g.label()->text))
                 labels.push_back(g.label()->text);
-            if (static_cast<float>(f) * RamkiStage::kDt >= next) {
+            if (static_cast<float>(f) * FrameGameStage::kDt >= next) {
                 r = r * 6364136223846793005u + 1442695040888963407u;
                 next += 0.2f + static_cast<float>((r >> 33) % 40) / 100.f;  // 0.2 to 0.6 s apart
                 RamkaFrukta* t = g.right();
@@ -225,23 +225,23 @@ TEST_P(RamkiIgra, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
     }
 }
 
-TEST_P(RamkiIgra, ATapBeforeTheFirstDealIsNotJudged) {
-    RamkiStage g = stage();
+TEST_P(FrameGame, ATapBeforeTheFirstDealIsNotJudged) {
+    FrameGameStage g = stage();
     SoundPlayer* press = g.controller()->node()->world().findPath("/KnopkaZvuk")->get<SoundPlayer>();
     g.frame();
     for (RamkaFrukta* r : g.frames) g.tap(r);
     ASSERT_TRUE(g.untilDealt());
     EXPECT_TRUE(g.of("play", press->node()).empty()) << "no press sound for a tap on empty frames";
-    for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kBelaya) << r->node()->name();
+    for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kWhite) << r->node()->name();
     EXPECT_EQ(g.tekIndex(), 0);
     g.tap(g.right());
-    EXPECT_EQ(g.frameColour(g.right()), quiz::kJeltaya) << "the laid-out deal takes its first tap";
+    EXPECT_EQ(g.frameColour(g.right()), quiz::kYellow) << "the laid-out deal takes its first tap";
 }
 
 // The home and replay buttons come to (-1, 0) and (1, 0), over the row's middle frames: by the time
 // they ride in, the frames are gone, so nothing under them is a picture to tap.
-TEST_P(RamkiIgra, FinaleButtonsRideInOverNoFrame) {
-    RamkiStage g = stage();
+TEST_P(FrameGame, FinaleButtonsRideInOverNoFrame) {
+    FrameGameStage g = stage();
     for (int d = 0; d < g.deals(); ++d) {
         ASSERT_TRUE(g.untilDealt());
         g.tap(g.right());
@@ -256,7 +256,7 @@ TEST_P(RamkiIgra, FinaleButtonsRideInOverNoFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RamkiIgra, ::testing::Values(Igra::Frukti, Igra::Predmeti),
+INSTANTIATE_TEST_SUITE_P(Games, FrameGame, ::testing::Values(Igra::Frukti, Igra::Predmeti),
                          [](const auto& p) { return std::string(test::imya(p.param)); });
 
 }  // namespace

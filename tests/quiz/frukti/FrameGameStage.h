@@ -21,7 +21,7 @@ enum class Igra { Frukti, Predmeti };
 
 inline const char* imya(Igra i) { return i == Igra::Frukti ? "Frukti" : "Predmeti"; }
 
-struct RamkiOptions {
+struct FrameGameOptions {
     Igra igra = Igra::Frukti;
     std::vector<MyColors> cveta{MyColors::Krasni, MyColors::Sini, MyColors::Zeleni, MyColors::Jelti};
     int kartinok = 2;  ///< pictures of each colour
@@ -29,8 +29,8 @@ struct RamkiOptions {
     std::uint64_t seed = 7;
 };
 
-struct RamkiStage {
-    explicit RamkiStage(RamkiOptions o = {}) : opts(o), rt(std::string(RADUGA_SOURCE_DIR) + "/assets", o.seed) {
+struct FrameGameStage {
+    explicit FrameGameStage(FrameGameOptions o = {}) : opts(o), rt(std::string(RADUGA_SOURCE_DIR) + "/assets", o.seed) {
         registerGame();
         rt->trace().setSink([this](const std::string& l) { events.push_back(nlohmann::json::parse(l)); });
         for (auto [name, len] : std::vector<std::pair<const char*, float>>{{"voice/naidi", 0.9f},
@@ -59,7 +59,7 @@ struct RamkiStage {
         obnovit->transform().setPosition({7, -6, 0});
         obnovit->setLive(false);
 
-        std::vector<Ref<RamkaFrukta>> ramki;
+        std::vector<Ref<RamkaFrukta>> refs;
         for (int i = 0; i < opts.ramok; ++i) {
             Node* r = Objects::create("Ramka" + std::to_string(i));
             r->setLive(false);  // wakes once its fields are set, as a scene's objects do
@@ -73,7 +73,7 @@ struct RamkiStage {
             RamkaFrukta* rf = r->add<RamkaFrukta>();
             rf->kartinka = k;
             rf->igraPredmeti = opts.igra == Igra::Predmeti;
-            ramki.emplace_back(rf);
+            refs.emplace_back(rf);
             frames.push_back(rf);
         }
 
@@ -88,7 +88,7 @@ struct RamkiStage {
             fc = igra->add<FruktiController>();
             for (MyColors c : opts.cveta)
                 fc->massivFruktov.push_back({c, tint, kartinki(c), "cvet " + std::to_string(toIndex(c))});
-            fill(*fc, ramki, label, zvuk, domoy, obnovit);
+            fill(*fc, refs, label, zvuk, domoy, obnovit);
             fc->naidifruktiClip = byName("voice/naidi");
             fc->cvetaClip = byName("voice/cveta");
             for (auto& r : frames) r->fc = fc;
@@ -101,7 +101,7 @@ struct RamkiStage {
                         for (const Sprite* s : kartinki(drugoi)) e.massivNePravilnixSpritov.push_back(s);
                 pc->massivPredmetov.push_back(std::move(e));
             }
-            fill(*pc, ramki, label, zvuk, domoy, obnovit);
+            fill(*pc, refs, label, zvuk, domoy, obnovit);
             pc->naidiKartinkiClip = byName("voice/naidi");
             pc->cvetClip = byName("voice/cveta");
             for (auto& r : frames) r->pc = pc;
@@ -135,7 +135,7 @@ struct RamkiStage {
     }
     Text* label() const { return fc ? fc->nazvanieCveta.get() : pc->nazvanieCveta.get(); }
     bool labelShown() const { return label()->node()->transform().localScale().x > 0.99f; }
-    const std::vector<Ref<RamkaFrukta>>& ramki() const { return fc ? fc->massivRamok : pc->massivRamok; }
+    const std::vector<Ref<RamkaFrukta>>& dealtFrames() const { return fc ? fc->massivRamok : pc->massivRamok; }
     RamkaFrukta* right() const {
         for (RamkaFrukta* r : frames)
             if (r->myColor == asked()) return r;
@@ -170,7 +170,7 @@ struct RamkiStage {
     }
 
     static constexpr float kDt = 1.0f / 60.0f;
-    RamkiOptions opts;
+    FrameGameOptions opts;
     TestRuntime rt;
     FruktiController* fc = nullptr;
     PredmetiController* pc = nullptr;
@@ -179,8 +179,8 @@ struct RamkiStage {
 
 private:
     template <class C>
-    void fill(C& c, std::vector<Ref<RamkaFrukta>>& ramki, Text* label, Node* zvuk, Node* domoy, Node* obnovit) {
-        c.massivRamok = ramki;
+    void fill(C& c, std::vector<Ref<RamkaFrukta>>& refs, Text* label, Node* zvuk, Node* domoy, Node* obnovit) {
+        c.massivRamok = refs;
         c.nazvanieCveta = label;
         c.buttonAus = zvuk->get<SoundPlayer>();
         c.knopkaDomoy = domoy;
