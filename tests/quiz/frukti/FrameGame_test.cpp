@@ -11,7 +11,7 @@
 
 using namespace raduga;
 using raduga::test::FrameGameStage;
-using raduga::test::Igra;
+using raduga::test::FrameQuiz;
 
 namespace {
 
@@ -20,9 +20,9 @@ bool scaleIs(Node* o, float s) {
     return std::fabs(v.x - s) < 1e-3f && std::fabs(v.y - s) < 1e-3f;
 }
 
-class FrameGame : public ::testing::TestWithParam<Igra> {
+class FrameGame : public ::testing::TestWithParam<FrameQuiz> {
 protected:
-    FrameGameStage stage(std::uint64_t seed = 7) { return FrameGameStage({.igra = GetParam(), .seed = seed}); }
+    FrameGameStage stage(std::uint64_t seed = 7) { return FrameGameStage({.quiz = GetParam(), .seed = seed}); }
 };
 
 TEST_P(FrameGame, DealShowsExactlyOneRightPictureAndTheLabel) {
@@ -66,34 +66,34 @@ TEST_P(FrameGame, EveryColourIsAskedOnceAndTheGameEndsWithTheFinale) {
             g.tap(g.right());
             g.run(1.0f);
         }
-        std::vector<MyColors> want = g.opts.cveta;
+        std::vector<MyColors> want = g.opts.colours;
         std::sort(want.begin(), want.end());
         std::sort(asked.begin(), asked.end());
         EXPECT_EQ(asked, want) << "seed " << seed;
         g.run(6.f);
         EXPECT_EQ(g.tekIndex(), g.deals());
         EXPECT_TRUE(g.ujeNajali()) << "the finished game takes no taps";
-        Node* obnovit = g.controller()->node()->world().findPath("/Obnovit");
-        ASSERT_NE(obnovit, nullptr);
-        EXPECT_TRUE(obnovit->liveSelf());
-        EXPECT_EQ(obnovit->transform().position(), (Vec3{1, 0, 0}));
+        Node* replayButton = g.controller()->node()->world().findPath("/Obnovit");
+        ASSERT_NE(replayButton, nullptr);
+        EXPECT_TRUE(replayButton->liveSelf());
+        EXPECT_EQ(replayButton->transform().position(), (Vec3{1, 0, 0}));
     }
 }
 
 // One table of taps for both games. Each row taps, then follows the tapped frame.
 
-struct Najatie {
+struct TapCase {
     const char* id;
     std::function<void(FrameGameStage&)> play;  ///< taps after the deal is laid out
     bool right;                                 ///< the first tap was on the right frame
     std::function<void(FrameGameStage&)> late;  ///< for a tap that comes too late: the game up to it
 };
 
-class RamkiNajatiya : public ::testing::TestWithParam<std::tuple<Igra, Najatie>> {};
+class FrameTaps : public ::testing::TestWithParam<std::tuple<FrameQuiz, TapCase>> {};
 
-TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
-    const auto& [igra, row] = GetParam();
-    FrameGameStage g({.igra = igra});
+TEST_P(FrameTaps, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
+    const auto& [quiz, row] = GetParam();
+    FrameGameStage g({.quiz = quiz});
     if (row.late) {
         row.late(g);
         const int at = g.tekIndex();
@@ -118,10 +118,10 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
 
     ASSERT_TRUE(g.runUntil([&] { return !(g.frameColour(first) == quiz::kYellow); }));
     EXPECT_EQ(g.frameColour(first), row.right ? quiz::kGreen : quiz::kRed);
-    const std::string otvet = g.voiceClip();
-    const bool praise = otvet == "voice/molodec" || otvet == "voice/otlichno";
-    const bool consolation = otvet == "voice/poprobui_eshe" || otvet == "voice/posmotri_vnimatelno";
-    EXPECT_TRUE(row.right ? praise : consolation) << otvet;
+    const std::string answerVoice = g.voiceClip();
+    const bool praise = answerVoice == "voice/molodec" || answerVoice == "voice/otlichno";
+    const bool consolation = answerVoice == "voice/poprobui_eshe" || answerVoice == "voice/posmotri_vnimatelno";
+    EXPECT_TRUE(row.right ? praise : consolation) << answerVoice;
     for (RamkaFrukta* r : g.frames) {
         if (r == first) continue;
         EXPECT_EQ(g.frameColour(r), quiz::kWhite) << "an ignored tap lights nothing";
@@ -145,7 +145,7 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
     }
 }
 
-const Najatie kNajatiya[] = {
+const TapCase kTapCases[] = {
     {"Right", [](FrameGameStage&) {}, true, nullptr},
     {"Wrong", [](FrameGameStage&) {}, false, nullptr},
     {"RightThenOthers",
@@ -177,11 +177,11 @@ const Najatie kNajatiya[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taps, RamkiNajatiya,
-                         ::testing::Combine(::testing::Values(Igra::Frukti, Igra::Predmeti),
-                                            ::testing::ValuesIn(kNajatiya)),
+INSTANTIATE_TEST_SUITE_P(Taps, FrameTaps,
+                         ::testing::Combine(::testing::Values(FrameQuiz::Frukti, FrameQuiz::Predmeti),
+                                            ::testing::ValuesIn(kTapCases)),
                          [](const auto& p) {
-                             return std::string(test::imya(std::get<0>(p.param))) + std::get<1>(p.param).id;
+                             return std::string(test::quizScene(std::get<0>(p.param))) + std::get<1>(p.param).id;
                          });
 
 TEST_P(FrameGame, PictureTappedWhileGrowingInBouncesBackToFullSize) {
@@ -217,7 +217,7 @@ TEST_P(FrameGame, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
         }
         EXPECT_EQ(g.tekIndex(), g.deals()) << "seed " << seed;
         std::vector<std::string> want;
-        for (MyColors c : g.opts.cveta) want.push_back("cvet " + std::to_string(toIndex(c)));
+        for (MyColors c : g.opts.colours) want.push_back("cvet " + std::to_string(toIndex(c)));
         std::vector<std::string> seen = labels;
         std::sort(want.begin(), want.end());
         std::sort(seen.begin(), seen.end());
@@ -247,8 +247,8 @@ TEST_P(FrameGame, FinaleButtonsRideInOverNoFrame) {
         g.tap(g.right());
         g.run(1.0f);
     }
-    Node* obnovit = g.controller()->node()->world().findPath("/Obnovit");
-    ASSERT_TRUE(g.runUntil([&] { return obnovit->liveSelf(); }));
+    Node* replayButton = g.controller()->node()->world().findPath("/Obnovit");
+    ASSERT_TRUE(g.runUntil([&] { return replayButton->liveSelf(); }));
     for (RamkaFrukta* r : g.frames) {
         EXPECT_TRUE(scaleIs(r->node(), 0)) << r->node()->name();
         for (Vec3 p : {Vec3{-1, 0, 0}, Vec3{1, 0, 0}})
@@ -256,7 +256,7 @@ TEST_P(FrameGame, FinaleButtonsRideInOverNoFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, FrameGame, ::testing::Values(Igra::Frukti, Igra::Predmeti),
-                         [](const auto& p) { return std::string(test::imya(p.param)); });
+INSTANTIATE_TEST_SUITE_P(Games, FrameGame, ::testing::Values(FrameQuiz::Frukti, FrameQuiz::Predmeti),
+                         [](const auto& p) { return std::string(test::quizScene(p.param)); });
 
 }  // namespace

@@ -7,13 +7,13 @@
 
 using namespace raduga;
 using raduga::test::FrameGameStage;
-using raduga::test::Igra;
+using raduga::test::FrameQuiz;
 
 namespace {
 
 TEST(PredmetiController, RightPictureGrowsInFirstAndWrongOnesComeFromItsOwnList) {
     for (std::uint64_t seed : {1u, 4u, 8u}) {
-        FrameGameStage g({.igra = Igra::Predmeti, .seed = seed});
+        FrameGameStage g({.quiz = FrameQuiz::Predmeti, .seed = seed});
         for (int d = 0; d < g.deals(); ++d) {
             const std::size_t before = g.events.size();
             ASSERT_TRUE(g.untilDealt());
@@ -44,7 +44,7 @@ TEST(PredmetiController, RightPictureGrowsInFirstAndWrongOnesComeFromItsOwnList)
 // An answer stops the spoken request when the frame turns green or red; after a wrong answer it
 // is not repeated.
 TEST(PredmetiController, TapDuringTheRequestSilencesItsRestOneSecondLater) {
-    FrameGameStage g({.igra = Igra::Predmeti});
+    FrameGameStage g({.quiz = FrameQuiz::Predmeti});
     ASSERT_TRUE(g.runUntil([&] { return g.voiceClip() == "voice/naidi"; }));
     g.run(0.2f);
     g.tap(g.wrong());
