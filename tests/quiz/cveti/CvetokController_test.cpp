@@ -52,7 +52,7 @@ TEST(CvetokController, ADealEndsWithPraiseSlidesAwayAndTheNextKeepsThePairing) {
     std::vector<ObjRef> pictures;
     for (int k = 0; k < 3; ++k) pictures.emplace_back(g.slot(k)->children().front());
 
-    ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3; }));
+    ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 3; }));
     auto said = g.of("play", c->node(), mark);
     ASSERT_GE(said.size(), 1u);
     const std::string praise = said.back()["clip"];

@@ -88,7 +88,7 @@ struct DragQuizStage {
         return cc() ? cc()->massivVaz[i]->color : pc()->massivDomikov[i]->color;
     }
     int placed() const { return cc() ? cc()->kolichestvoPravilnix : pc()->kolichestvoPravilnix; }
-    int tekIndex() const { return cc() ? cc()->tekIndex : pc()->tekIndex; }
+    int dealIndex() const { return cc() ? cc()->tekIndex : pc()->tekIndex; }
     int entries() const {
         return cc() ? static_cast<int>(cc()->massivVazICvetov.size()) : static_cast<int>(pc()->massivPrefabs.size());
     }

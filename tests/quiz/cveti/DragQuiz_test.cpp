@@ -156,9 +156,9 @@ TEST_P(DragQuizGames, EveryColourOnceInDealsOfThreeThenTheFinale) {
         std::vector<MyColors> seen;
         const int deals = g.entries() / 3;
         for (int d = 0; d < deals; ++d) {
-            ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3 * d; }));
+            ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 3 * d; }));
             g.untilDealt();
-            ASSERT_EQ(g.tekIndex(), 3 * d);
+            ASSERT_EQ(g.dealIndex(), 3 * d);
             for (int k = 0; k < 3; ++k) seen.push_back(g.slotColour(k));
             ASSERT_TRUE(g.playDeal()) << g.error;
             ASSERT_EQ(g.placed(), 3) << "seed " << seed << " deal " << d;

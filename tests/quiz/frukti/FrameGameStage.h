@@ -116,7 +116,7 @@ struct FrameGameStage {
     bool runUntil(const std::function<bool()>& done, float limit = 30.f) { return rt.runUntil(done, limit, kDt); }
     /// Until taps count and the label is up, then one second more for the pictures to grow in.
     bool untilDealt() {
-        if (!runUntil([this] { return !ujeNajali() && labelShown(); })) return false;
+        if (!runUntil([this] { return !alreadyTapped() && labelShown(); })) return false;
         run(1.0f);
         return true;
     }
@@ -127,11 +127,11 @@ struct FrameGameStage {
 
     // ---- looking ----
     Script* controller() const { return fc ? static_cast<Script*>(fc) : static_cast<Script*>(pc); }
-    int tekIndex() const { return fc ? fc->tekIndex : pc->tekIndex; }
-    bool ujeNajali() const { return fc ? fc->ujeNajali : pc->ujeNajali; }
+    int dealIndex() const { return fc ? fc->tekIndex : pc->tekIndex; }
+    bool alreadyTapped() const { return fc ? fc->ujeNajali : pc->ujeNajali; }
     int deals() const { return static_cast<int>(opts.colours.size()); }
     MyColors asked() const {
-        const auto i = static_cast<std::size_t>(tekIndex());
+        const auto i = static_cast<std::size_t>(dealIndex());
         return fc ? fc->massivFruktov[i].myColor : pc->massivPredmetov[i].myColor;
     }
     Text* label() const { return fc ? fc->nazvanieCveta.get() : pc->nazvanieCveta.get(); }

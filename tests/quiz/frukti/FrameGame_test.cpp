@@ -71,8 +71,8 @@ TEST_P(FrameGame, EveryColourIsAskedOnceAndTheGameEndsWithTheFinale) {
         std::sort(asked.begin(), asked.end());
         EXPECT_EQ(asked, want) << "seed " << seed;
         g.run(6.f);
-        EXPECT_EQ(g.tekIndex(), g.deals());
-        EXPECT_TRUE(g.ujeNajali()) << "the finished game takes no taps";
+        EXPECT_EQ(g.dealIndex(), g.deals());
+        EXPECT_TRUE(g.alreadyTapped()) << "the finished game takes no taps";
         Node* replayButton = g.controller()->node()->world().findPath("/Obnovit");
         ASSERT_NE(replayButton, nullptr);
         EXPECT_TRUE(replayButton->liveSelf());
@@ -96,23 +96,23 @@ TEST_P(FrameTaps, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
     FrameGameStage g({.quiz = quiz});
     if (row.late) {
         row.late(g);
-        const int at = g.tekIndex();
+        const int at = g.dealIndex();
         const std::size_t mark = g.events.size();
         for (RamkaFrukta* r : g.frames) g.tap(r);
         g.run(2.f);
         for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kWhite) << r->node()->name();
         EXPECT_TRUE(g.of("play", g.controller()->node()->world().findPath("/KnopkaZvuk"), mark).empty());
-        EXPECT_EQ(g.tekIndex(), at);
+        EXPECT_EQ(g.dealIndex(), at);
         return;
     }
     ASSERT_TRUE(g.untilDealt());
-    const int deal = g.tekIndex();
+    const int deal = g.dealIndex();
     RamkaFrukta* first = row.right ? g.right() : g.wrong();
     SoundPlayer* press = g.controller()->node()->world().findPath("/KnopkaZvuk")->get<SoundPlayer>();
     const std::size_t before = g.events.size();
 
     g.tap(first);
-    EXPECT_TRUE(g.ujeNajali());
+    EXPECT_TRUE(g.alreadyTapped());
     EXPECT_EQ(g.frameColour(first), quiz::kYellow);
     row.play(g);  // further taps inside the first second
 
@@ -131,14 +131,14 @@ TEST_P(FrameTaps, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
     ASSERT_TRUE(g.runUntil([&] { return g.frameColour(first) == quiz::kWhite; }));
     EXPECT_EQ(g.of("play", press->node(), before).size(), static_cast<std::size_t>(1));
     if (row.right) {
-        EXPECT_EQ(g.tekIndex(), deal + 1);
-        EXPECT_TRUE(g.ujeNajali()) << "clearing: taps are ignored until the next deal";
+        EXPECT_EQ(g.dealIndex(), deal + 1);
+        EXPECT_TRUE(g.alreadyTapped()) << "clearing: taps are ignored until the next deal";
         // The pictures shrink away one every 0.2 s, each in 0.4 s, before the next deal grows them.
         g.run(1.05f);
         for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 0)) << r->node()->name();
     } else {
-        EXPECT_EQ(g.tekIndex(), deal);
-        EXPECT_FALSE(g.ujeNajali()) << "the child may try again";
+        EXPECT_EQ(g.dealIndex(), deal);
+        EXPECT_FALSE(g.alreadyTapped()) << "the child may try again";
         for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << "the pictures stay";
         g.tap(first);  // the same wrong frame once more is judged again
         EXPECT_EQ(g.frameColour(first), quiz::kYellow);
@@ -164,7 +164,7 @@ const TapCase kTapCases[] = {
          ASSERT_TRUE(g.untilDealt());
          g.tap(g.right());
          g.run(2.f);  // 1 s yellow, then the praise: the deal is being cleared now
-         ASSERT_TRUE(g.ujeNajali());
+         ASSERT_TRUE(g.alreadyTapped());
      }},
     {"AfterTheFinale", [](FrameGameStage&) {}, true,
      [](FrameGameStage& g) {
@@ -204,7 +204,7 @@ TEST_P(FrameGame, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
         std::vector<std::string> labels;
         std::uint64_t r = seed * 2654435761u;
         float next = 0;
-        for (int f = 0; f < 60 * 40 && g.tekIndex() < g.deals(); ++f) {
+        for (int f = 0; f < 60 * 40 && g.dealIndex() < g.deals(); ++f) {
             if (g.labelShown() && (labels.empty() || labels.back() != g.label()->text))
                 labels.push_back(g.label()->text);
             if (static_cast<float>(f) * FrameGameStage::kDt >= next) {
@@ -215,7 +215,7 @@ TEST_P(FrameGame, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
             }
             g.frame();
         }
-        EXPECT_EQ(g.tekIndex(), g.deals()) << "seed " << seed;
+        EXPECT_EQ(g.dealIndex(), g.deals()) << "seed " << seed;
         std::vector<std::string> want;
         for (MyColors c : g.opts.colours) want.push_back("cvet " + std::to_string(toIndex(c)));
         std::vector<std::string> seen = labels;
@@ -233,7 +233,7 @@ TEST_P(FrameGame, ATapBeforeTheFirstDealIsNotJudged) {
     ASSERT_TRUE(g.untilDealt());
     EXPECT_TRUE(g.of("play", press->node()).empty()) << "no press sound for a tap on empty frames";
     for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kWhite) << r->node()->name();
-    EXPECT_EQ(g.tekIndex(), 0);
+    EXPECT_EQ(g.dealIndex(), 0);
     g.tap(g.right());
     EXPECT_EQ(g.frameColour(g.right()), quiz::kYellow) << "the laid-out deal takes its first tap";
 }

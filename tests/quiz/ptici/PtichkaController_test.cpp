@@ -17,7 +17,7 @@ TEST(PtichkaController, HousesAreReshuffledEveryDealWhileTheBirdsKeepTheirPlaces
     PtichkaController* c = g.pc();
     std::vector<std::vector<Domik*>> orders;
     for (int d = 0; d < 3; ++d) {
-        ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3 * d; }));
+        ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 3 * d; }));
         g.untilDealt();
         orders.emplace_back();
         for (auto& r : c->massivDomikov) orders.back().push_back(r.get());
@@ -52,7 +52,7 @@ TEST(PtichkaController, HousesShrinkAwayFourTenthsApartWithTheirEyesShowing) {
     ASSERT_TRUE(g.runUntil([&] { return Tween::busy(g.target(2)); }));
     g.run(0.3f);
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(g.target(k)->get<Domik>()->glaza->liveSelf()) << "eyes out while shrinking";
-    ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3; }));
+    ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 3; }));
     std::vector<float> starts;  // the next deal has shuffled the houses by now: by time, not by place
     for (auto& e : g.of("tween", nullptr, mark))
         if (e.value("obj", "").starts_with("/Domiki/") && e.value("phase", "") == "start" &&
@@ -78,7 +78,7 @@ TEST_P(PtichkaRateWindow, FinishedGameAsksForTheRateWindow) {
     GetParam().prefs();
     const int deals = g.entries() / 3;
     for (int d = 0; d < deals; ++d) {
-        ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3 * d; }));
+        ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 3 * d; }));
         g.untilDealt();
         ASSERT_TRUE(g.playDeal()) << g.error;
     }

@@ -52,9 +52,9 @@ TEST_P(FirstAnswerFrames, AWrongTapThenARightOneCountsAsWrong) {
     ASSERT_TRUE(g.untilDealt());
     const MyColors first = g.asked();
     g.tap(g.wrong());
-    ASSERT_TRUE(g.runUntil([&] { return !g.ujeNajali(); }));
+    ASSERT_TRUE(g.runUntil([&] { return !g.alreadyTapped(); }));
     g.tap(g.right());
-    ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 1; }));
+    ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 1; }));
     auto r = record(g.rt);
     ASSERT_EQ(r.lastAnswers(first).size(), 1u);
     EXPECT_FALSE(r.lastAnswers(first)[0].right);
