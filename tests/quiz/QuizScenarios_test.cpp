@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Games, QuizScenario,
                                            QuizRun{"predmeti_full_game.txt", "Predmeti", 9, "_rod", 4, -1},
                                            QuizRun{"cveti_full_game.txt", "Cveti", 9, "", 4, -1},
                                            QuizRun{"ptici_full_game.txt", "Ptici", 9, "", 5, 1},
-                                           QuizRun{"ptici_posle_net.txt", "Ptici", 9, "", 0, 0},
+                                           QuizRun{"ptici_after_no.txt", "Ptici", 9, "", 0, 0},
                                            QuizRun{"cveti_taps.txt", "Cveti", 9, "", 0, -1},
                                            QuizRun{"ptici_taps.txt", "Ptici", 9, "", 0, 1}),
                          [](const auto& i) {
