@@ -79,7 +79,7 @@ TEST(QuizShuffle, SameSeedSameOrder) {
     EXPECT_NE(order(5), order(6)) << "a different seed gives another order (12! orders)";
 }
 
-TEST(QuizShuffle, SluchainiElementPicksFromTheArray) {
+TEST(QuizShuffle, RandomElementPicksFromTheArray) {
     test::TestRuntime rt;
     std::vector<int> v{3, 5, 9};
     std::map<int, int> seen;

@@ -321,7 +321,7 @@ TEST(SharikiController, FinaleLeavesTheLastDealOnScreenAndBringsTheButtons) {
 
 // Random draws.
 
-TEST(SharikiController, SluchChisloStaysInRangeAndAvoidsKrome) {
+TEST(SharikiController, RandomNumberStaysInRangeAndSkipsTheExcludedOne) {
     SharikiStage g;
     struct Case {
         int min, max, krome;

@@ -60,7 +60,7 @@ TEST_F(PurpleMouse, TapsWhileItIsOutDoNothing) {
     EXPECT_EQ(count("play", "/Mish"), 2) << "home again, it comes out again";
 }
 
-TEST(FiolMish, ReturnsToWhereItStoodBeforeItsFirstFrame) {
+TEST(PurpleMouseFirstFrame, ReturnsToWhereItStoodBeforeItsFirstFrame) {
     test::GameRuntime rt;
     Node* m = Objects::create("Mish");
     m->transform().setPosition({2, 0, 0});
