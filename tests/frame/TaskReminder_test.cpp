@@ -26,22 +26,22 @@ using namespace raduga;
 
 namespace {
 
-struct Igra {
+struct GameCase {
     const char* file;
     const char* scene;
     const char* task;                 ///< the clip the task starts with
     std::vector<std::string> voices;  ///< the objects whose lines are the game's voice
-    bool nadpis;                      ///< the scenario taps the label
+    bool tapsLabel;                   ///< the scenario taps the label
 };
 
 // When the scenario touches: the touch elsewhere, then the label twice (see the scenario files).
-constexpr double kKasanie = 40;
-constexpr double kNadpis = 52;
-constexpr double kNadpisSnova = 53;
+constexpr double kTouchAt = 40;
+constexpr double kLabelTapAt = 52;
+constexpr double kLabelTapAgainAt = 53;
 // A tap takes a couple of frames to land; a repeat comes on the first frame past its 8 s.
-constexpr double kKadri = 0.1;
+constexpr double kFrameSlack = 0.1;
 
-const Igra kIgri[] = {
+const GameCase kGames[] = {
     {"shariki_task_again.txt", "Shariki", "voice/naidi", {"/Igra"}, true},
     {"frukti_task_again.txt", "Frukti", "voice/naidi_frukt", {"/Igra"}, true},
     {"predmeti_task_again.txt", "Predmeti", "voice/quiz/naidi_kartinku", {"/Igra"}, true},
@@ -56,9 +56,9 @@ const Igra kIgri[] = {
     {"mashina_task_again.txt", "Mashina", "voice/painting/mashina_info", {"/Podskazka"}, false},
 };
 
-void PrintTo(const Igra& g, std::ostream* os) { *os << g.scene; }
+void PrintTo(const GameCase& g, std::ostream* os) { *os << g.scene; }
 
-double dlina(const std::string& clip) {
+double clipLength(const std::string& clip) {
     OggVorbis_File vf;
     const std::string path = std::string(RADUGA_SOURCE_DIR) + "/assets/audio/" + clip + ".ogg";
     if (ov_fopen(path.c_str(), &vf) != 0) {
@@ -70,12 +70,12 @@ double dlina(const std::string& clip) {
     return s;
 }
 
-struct Strochka {  ///< a line the voice spoke
+struct SpokenLine {  ///< a line the voice spoke
     std::string clip;
-    double nachalo, konec;
+    double start, end;
 };
 
-std::vector<Strochka> sigrat(const Igra& g) {
+std::vector<SpokenLine> playScenario(const GameCase& g) {
     std::vector<nlohmann::json> events;
     test::TestRuntime rt(std::string(RADUGA_SOURCE_DIR) + "/assets", 3);
     rt->trace().setSink([&](const std::string& l) { events.push_back(nlohmann::json::parse(l)); });
@@ -87,63 +87,65 @@ std::vector<Strochka> sigrat(const Igra& g) {
     rt->trace().setSink(nullptr);
 
     const std::set<std::string> voices(g.voices.begin(), g.voices.end());
-    std::map<std::string, double> dlini;
-    std::vector<Strochka> out;
+    std::map<std::string, double> lengths;
+    std::vector<SpokenLine> out;
     for (const auto& e : events) {
         if (e.value("ev", "") != "play" || !voices.count(e.value("obj", ""))) continue;
         const std::string clip = e["clip"];
-        if (!dlini.count(clip)) dlini[clip] = dlina(clip);
+        if (!lengths.count(clip)) lengths[clip] = clipLength(clip);
         const double t = e["t"];
-        out.push_back({clip, t, t + dlini[clip]});
+        out.push_back({clip, t, t + lengths[clip]});
     }
     return out;
 }
 
-class Povtor : public ::testing::TestWithParam<Igra> {};
+class TaskRepeat : public ::testing::TestWithParam<GameCase> {};
 
-TEST_P(Povtor, TheTaskComesBackAfterQuietAtMostTwiceAndAtOnceOnTheLabel) {
-    const Igra& g = GetParam();
-    const std::vector<Strochka> lines = sigrat(g);
-    std::vector<double> zadachi;  // when the task began, each time
+TEST_P(TaskRepeat, TheTaskComesBackAfterQuietAtMostTwiceAndAtOnceOnTheLabel) {
+    const GameCase& g = GetParam();
+    const std::vector<SpokenLine> lines = playScenario(g);
+    std::vector<double> taskStarts;  // when the task began, each time
     for (const auto& l : lines)
-        if (l.clip == g.task) zadachi.push_back(l.nachalo);
-    ASSERT_FALSE(zadachi.empty()) << g.scene << ": the task was never said";
+        if (l.clip == g.task) taskStarts.push_back(l.start);
+    ASSERT_FALSE(taskStarts.empty()) << g.scene << ": the task was never said";
 
     // Never a line over another: each starts once the one before it has ended.
     for (std::size_t i = 1; i < lines.size(); ++i)
-        EXPECT_GE(lines[i].nachalo, lines[i - 1].konec - kKadri)
-            << g.scene << ": " << lines[i].clip << " at " << lines[i].nachalo << " s over " << lines[i - 1].clip
-            << " (until " << lines[i - 1].konec << " s)";
+        EXPECT_GE(lines[i].start, lines[i - 1].end - kFrameSlack)
+            << g.scene << ": " << lines[i].clip << " at " << lines[i].start << " s over " << lines[i - 1].clip
+            << " (until " << lines[i - 1].end << " s)";
 
     // Quiet until the touch: the opening and two repeats, each 8 s after the last line ended.
-    const auto doKasaniya = std::count_if(zadachi.begin(), zadachi.end(), [](double t) { return t < kKasanie; });
-    EXPECT_EQ(doKasaniya, 1 + TaskReminder::kInARow) << g.scene << ": the opening and two repeats before the touch";
-    for (std::size_t i = 1; i < zadachi.size() && zadachi[i] < kKasanie; ++i) {
-        double konec = 0;  // the end of the last line before this repeat
+    const auto beforeTouch = std::count_if(taskStarts.begin(), taskStarts.end(), [](double t) { return t < kTouchAt; });
+    EXPECT_EQ(beforeTouch, 1 + TaskReminder::kInARow) << g.scene << ": the opening and two repeats before the touch";
+    for (std::size_t i = 1; i < taskStarts.size() && taskStarts[i] < kTouchAt; ++i) {
+        double lastEnd = 0;  // the end of the last line before this repeat
         for (const auto& l : lines)
-            if (l.nachalo < zadachi[i]) konec = std::max(konec, l.konec);
-        EXPECT_GE(zadachi[i] - konec, TaskReminder::kQuiet - kKadri) << g.scene << ": repeat " << i << " too soon";
-        EXPECT_LE(zadachi[i] - konec, TaskReminder::kQuiet + 1) << g.scene << ": repeat " << i << " too late";
+            if (l.start < taskStarts[i]) lastEnd = std::max(lastEnd, l.end);
+        EXPECT_GE(taskStarts[i] - lastEnd, TaskReminder::kQuiet - kFrameSlack)
+            << g.scene << ": repeat " << i << " too soon";
+        EXPECT_LE(taskStarts[i] - lastEnd, TaskReminder::kQuiet + 1) << g.scene << ": repeat " << i << " too late";
     }
 
     // A touch elsewhere: once more, 8 s after it.
-    std::vector<double> posle;
-    for (double t : zadachi)
-        if (t >= kKasanie && t < kNadpis) posle.push_back(t);
-    ASSERT_EQ(posle.size(), 1u) << g.scene << ": after the touch the task comes once more before the label";
-    EXPECT_NEAR(posle[0], kKasanie + TaskReminder::kQuiet, 2 * kKadri) << g.scene;
+    std::vector<double> afterTouch;
+    for (double t : taskStarts)
+        if (t >= kTouchAt && t < kLabelTapAt) afterTouch.push_back(t);
+    ASSERT_EQ(afterTouch.size(), 1u) << g.scene << ": after the touch the task comes once more before the label";
+    EXPECT_NEAR(afterTouch[0], kTouchAt + TaskReminder::kQuiet, 2 * kFrameSlack) << g.scene;
 
-    if (!g.nadpis) return;
+    if (!g.tapsLabel) return;
     // The label: at once, and not again over itself a second later.
-    std::vector<double> naNadpis;
-    for (double t : zadachi)
-        if (t >= kNadpis) naNadpis.push_back(t);
-    ASSERT_FALSE(naNadpis.empty()) << g.scene << ": a tap on the label said nothing";
-    EXPECT_LT(naNadpis[0] - kNadpis, 2 * kKadri) << g.scene << ": the label's tap said the task late";
-    for (double t : naNadpis) EXPECT_FALSE(t > kNadpisSnova - kKadri && t < kNadpisSnova + 1) << g.scene << " at " << t;
+    std::vector<double> onLabel;
+    for (double t : taskStarts)
+        if (t >= kLabelTapAt) onLabel.push_back(t);
+    ASSERT_FALSE(onLabel.empty()) << g.scene << ": a tap on the label said nothing";
+    EXPECT_LT(onLabel[0] - kLabelTapAt, 2 * kFrameSlack) << g.scene << ": the label's tap said the task late";
+    for (double t : onLabel)
+        EXPECT_FALSE(t > kLabelTapAgainAt - kFrameSlack && t < kLabelTapAgainAt + 1) << g.scene << " at " << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(KazhdayaIgra, Povtor, ::testing::ValuesIn(kIgri),
+INSTANTIATE_TEST_SUITE_P(EveryGame, TaskRepeat, ::testing::ValuesIn(kGames),
                          [](const auto& p) { return std::string(p.param.scene); });
 
 }  // namespace

@@ -104,20 +104,20 @@ TEST_F(MenuRating, DialogAnswers) {
 }
 
 TEST_F(MenuRating, HeartOpensTheRateWindowEvenAfterItsCloseButton) {
-    OkoshkoOcenit* okno = OkoshkoOcenit::instance();
-    ASSERT_TRUE(okno);
+    OkoshkoOcenit* rateWindow = OkoshkoOcenit::instance();
+    ASSERT_TRUE(rateWindow);
     for (int round = 0; round < 2; ++round) {
         tap(Objects::find("/MestoOcenit/KnopkaNravitsya"));
         rt.run(0.7f);
-        ASSERT_TRUE(okno->okno->liveSelf()) << "round " << round;
-        EXPECT_EQ(okno->m_targetObject.get(), nullptr);
-        tap(okno->okno->find("Zakrit"));
+        ASSERT_TRUE(rateWindow->okno->liveSelf()) << "round " << round;
+        EXPECT_EQ(rateWindow->m_targetObject.get(), nullptr);
+        tap(rateWindow->okno->find("Zakrit"));
         rt.run(0.7f);
-        EXPECT_FALSE(okno->okno->liveSelf());
+        EXPECT_FALSE(rateWindow->okno->liveSelf());
         EXPECT_EQ(Prefs::getInt("NajaliNet"), 1);
     }
     OkoshkoOcenit::PokazatOkoshkoOcenit();
-    EXPECT_FALSE(okno->okno->liveSelf()) << "the policy, unlike the heart, has been told no";
+    EXPECT_FALSE(rateWindow->okno->liveSelf()) << "the policy, unlike the heart, has been told no";
 }
 
 // The dim background takes taps and drops: nothing behind the gate reacts.

@@ -55,13 +55,13 @@ TEST_F(Buttons, QuickTapsNeverLeaveTheButtonShrunk) {
     rt.run(1.0f);                        // revealed first: a fade-out starts from where the fade-in got to
     Fading::Instance()->f_Speed = 0.5f;  // a slow fade keeps the menu up while the squashes play out
     ObjRef b = Objects::find("/KnopkaJelti");
-    auto* jelti = b->get<MenuJelti>();
+    auto* yellowButton = b->get<MenuJelti>();
     Vec3 base = b->transform().localScale();
-    jelti->NajaliNaJeltovo();
+    yellowButton->NajaliNaJeltovo();
     rt.run(0.1f);
-    jelti->NajaliNaJeltovo();
+    yellowButton->NajaliNaJeltovo();
     rt.run(0.1f);
-    jelti->NajaliNaJeltovo();
+    yellowButton->NajaliNaJeltovo();
     rt.run(0.5f);
     ASSERT_TRUE(b);
     EXPECT_NEAR(b->transform().localScale().x, base.x, 1e-4f);

@@ -95,7 +95,7 @@ TEST_F(MoreAppsButton, OpensTheGamesPageOnlyBehindTheGate) {
     EXPECT_EQ(rt->scenes().activeName(), "ourgames");
 }
 
-TEST_F(MoreAppsButton, BolsheIgrStaysOnTheVeryFirstStartAndSlidesAfter) {
+TEST_F(MoreAppsButton, TheMoreGamesButtonStaysOnTheVeryFirstStartAndSlidesAfter) {
     for (int start = 1; start <= 3; ++start) {
         ASSERT_TRUE(rt->scenes().loadNow("MenuIgr")) << rt->scenes().lastError();
         rt.frames(1);

@@ -11,18 +11,18 @@ namespace {
 
 struct RateWindow : ::testing::Test {
     test::ParentStage rt;
-    OkoshkoOcenit* okno = nullptr;
+    OkoshkoOcenit* rateWindow = nullptr;
     ParentControl* gate = nullptr;
     void SetUp() override {
         ASSERT_TRUE(rt.place("OkoshkoOcenit"));
         ASSERT_TRUE(rt.place("ParentControl"));
-        okno = OkoshkoOcenit::instance();
+        rateWindow = OkoshkoOcenit::instance();
         gate = ParentControl::instance();
-        ASSERT_TRUE(okno && gate);
+        ASSERT_TRUE(rateWindow && gate);
         at("2026-12-21T10:00:00");
     }
     void at(const char* iso) { rt.clock().set(*Clock::parseIso(iso)); }
-    bool shown() { return okno->okno->liveSelf() && okno->fon->liveSelf(); }
+    bool shown() { return rateWindow->okno->liveSelf() && rateWindow->fon->liveSelf(); }
     /// The policy, then the window's opening (or nothing).
     bool offered() {
         OkoshkoOcenit::PokazatOkoshkoOcenit();
@@ -31,7 +31,7 @@ struct RateWindow : ::testing::Test {
         return on;
     }
     void press(const char* button) {
-        rt.tap(okno->okno->find(button));
+        rt.tap(rateWindow->okno->find(button));
         rt.run(0.7f);
     }
     std::vector<std::string>& urls() { return rt.device().urls; }
@@ -42,16 +42,16 @@ struct RateWindow : ::testing::Test {
 TEST_F(RateWindow, FreshInstallOffersTheWindowWithItsPop) {
     EXPECT_FALSE(shown());
     ASSERT_TRUE(offered());
-    EXPECT_NEAR(okno->okno->transform().localScale().x, 1.f, 1e-4f);
-    EXPECT_EQ(okno->m_targetObject.get(), nullptr);
-    EXPECT_FALSE(okno->bezControla);
+    EXPECT_NEAR(rateWindow->okno->transform().localScale().x, 1.f, 1e-4f);
+    EXPECT_EQ(rateWindow->m_targetObject.get(), nullptr);
+    EXPECT_FALSE(rateWindow->bezControla);
 }
 
 TEST_F(RateWindow, CloseButtonStoresNoForGood) {
     ASSERT_TRUE(offered());
     press("Zakrit");
     EXPECT_FALSE(shown());
-    EXPECT_EQ(okno->okno->transform().localScale(), Vec3(0, 0, 0));
+    EXPECT_EQ(rateWindow->okno->transform().localScale(), Vec3(0, 0, 0));
     EXPECT_EQ(Prefs::getInt("NajaliNet"), 1);
     EXPECT_EQ(Prefs::getString("DataNajaliNet"), "21.12.2026 10:00:00");
     at("2027-12-21T10:00:00");
@@ -84,7 +84,7 @@ TEST_F(RateWindow, LaterComesBackAfterFortyEightHours) {
           Case{"2026-12-23T10:00:00", true}, Case{"2026-12-25T18:00:00", true}}) {
         at(c.when);
         EXPECT_EQ(offered(), c.offered) << c.when;
-        okno->ZakritOkno();
+        rateWindow->ZakritOkno();
     }
     EXPECT_EQ(Prefs::getString("DataNajaliPozje"), "21.12.2026 10:00:00") << "a readable date is kept";
 }
@@ -116,7 +116,7 @@ TEST_F(RateWindow, UnreadableLaterDateStartsTheTwoDaysAgain) {
         EXPECT_FALSE(offered()) << "47 h later";
         at("2026-12-27T10:00:00");
         EXPECT_TRUE(offered()) << "48 h later";
-        okno->ZakritOkno();
+        rateWindow->ZakritOkno();
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(RateWindow, RateButtonStoresNoEvenWhenTheGateIsAbandoned) {
     EXPECT_FALSE(shown());
     EXPECT_EQ(Prefs::getInt("NajaliNet"), 1);
     ASSERT_TRUE(gate->okoshko->liveSelf()) << "the gate asks";
-    EXPECT_EQ(gate->targetObject.get(), okno->node());
+    EXPECT_EQ(gate->targetObject.get(), rateWindow->node());
     rt.tap(gate->okoshko->find("Zakrit"));
     rt.run(0.8f);
     EXPECT_FALSE(gate->okoshko->liveSelf());
@@ -137,13 +137,13 @@ TEST_F(RateWindow, RateButtonStoresNoEvenWhenTheGateIsAbandoned) {
 }
 
 TEST_F(RateWindow, PassingTheGateOpensTheGooglePageAndTellsTheTarget) {
-    okno->Pokazat(false, rt.asker);
+    rateWindow->Pokazat(false, rt.asker);
     rt.run(0.7f);
     press("KnopkaOcenit");
     rt.tap(gate->massivKnopok[static_cast<std::size_t>(gate->pravilnayaKnopka)].get());
     rt.run(1.2f);
     EXPECT_EQ(Prefs::getInt("UjeOcenili2"), 1);
-    EXPECT_EQ(test::Poluchatel::calls, std::vector<std::string>{"NajaliOcenit"});
+    EXPECT_EQ(test::CallRecorder::calls, std::vector<std::string>{"NajaliOcenit"});
     ASSERT_EQ(urls().size(), 1u);
     EXPECT_EQ(urls()[0], Nastroiki::storeLink(static_cast<int>(TipPlatformiAndroid::Google)));
 }
@@ -152,7 +152,7 @@ TEST_F(RateWindow, WithoutTheGateRatingGoesStraightToTheStore) {
     Node* n = Objects::create("Nastroiki");
     n->add<Nastroiki>()->tipPlatformi = TipPlatformiAndroid::Huawei;
     rt.frames(1);
-    okno->PokazatOkno(true);
+    rateWindow->PokazatOkno(true);
     rt.run(0.7f);
     press("KnopkaOcenit");
     EXPECT_FALSE(gate->okoshko->liveSelf());

@@ -24,7 +24,7 @@ struct Gate : ::testing::Test {
     std::string question() { return gate->voprosText->text; }
     Node* button(int i) { return gate->massivKnopok[static_cast<std::size_t>(i)].get(); }
     int wrongButton() { return (gate->pravilnayaKnopka + 1) % 3; }
-    std::string primer() {
+    std::string expression() {
         return std::to_string(gate->chislo1) + (gate->otvet < 5 ? "-" : "+") + std::to_string(gate->chislo2);
     }
     /// The gate open and its window grown, for the asking object.
@@ -54,7 +54,7 @@ TEST_F(Gate, StartsHiddenSmallAndTurned) {
 // subtractions from a first number of 6 to 9 below.
 TEST_F(Gate, QuestionsCoverEveryAnswerWithTheirOwnNumbers) {
     struct Row {
-        int otvet;
+        int answer;
         char sign;
         std::set<int> first;
     };
@@ -69,15 +69,15 @@ TEST_F(Gate, QuestionsCoverEveryAnswerWithTheirOwnNumbers) {
         ASSERT_LE(o, 9);
         bool plus = o >= 5;
         ASSERT_EQ(plus ? gate->chislo1 + gate->chislo2 : gate->chislo1 - gate->chislo2, o);
-        ASSERT_EQ(question(), primer() + "=<#FFCB31FF>?</color>");
+        ASSERT_EQ(question(), expression() + "=<#FFCB31FF>?</color>");
         seen[o].insert(gate->chislo1);
     }
     for (const Row& r : table) {
-        EXPECT_EQ(seen[r.otvet], r.first) << "answer " << r.otvet << " (" << r.sign << ")";
+        EXPECT_EQ(seen[r.answer], r.first) << "answer " << r.answer << " (" << r.sign << ")";
         int a = *r.first.begin();
-        gate->otvet = r.otvet;
+        gate->otvet = r.answer;
         gate->chislo1 = a;
-        gate->chislo2 = r.sign == '+' ? r.otvet - a : a - r.otvet;
+        gate->chislo2 = r.sign == '+' ? r.answer - a : a - r.answer;
         EXPECT_EQ(ParentControl::fillQuestion(gate->voprosFormat, a, std::string(1, r.sign), gate->chislo2),
                   std::to_string(a) + r.sign + std::to_string(gate->chislo2) + "=<#FFCB31FF>?</color>");
     }
@@ -119,16 +119,16 @@ TEST_F(Gate, ShuffleMovesEveryValueAndKeepsThePool) {
 TEST_F(Gate, RightAnswerShowsGreenCallsTheAskerByNameAndCloses) {
     open();
     int right = gate->pravilnayaKnopka;
-    std::string p = primer(), answer = std::to_string(gate->otvet);
+    std::string p = expression(), answer = std::to_string(gate->otvet);
     gate->AnimButton(right);
     EXPECT_EQ(question(), p + "=" + answer) << "the pressed label, no colour";
     rt.run(0.45f);
     EXPECT_EQ(question(), p + "=" + answer);
     rt.run(0.1f);
     EXPECT_EQ(question(), p + "=<#8BC53FFF>" + answer + "</color>");
-    EXPECT_TRUE(test::Poluchatel::calls.empty());
+    EXPECT_TRUE(test::CallRecorder::calls.empty());
     rt.run(0.6f);
-    EXPECT_EQ(test::Poluchatel::calls, std::vector<std::string>{"ProshliControl"});
+    EXPECT_EQ(test::CallRecorder::calls, std::vector<std::string>{"ProshliControl"});
     EXPECT_TRUE(gate->ujeNajali) << "stays set until the gate opens again";
     rt.run(0.75f);
     EXPECT_FALSE(gate->okoshko->liveSelf());
@@ -142,7 +142,7 @@ TEST_F(Gate, AnAskerWithoutTheMethodJustSeesTheGateClose) {
     rt.run(0.8f);
     gate->AnimButton(gate->pravilnayaKnopka);
     rt.run(1.2f + 0.75f);
-    EXPECT_TRUE(test::Poluchatel::calls.empty());
+    EXPECT_TRUE(test::CallRecorder::calls.empty());
     EXPECT_FALSE(gate->okoshko->liveSelf());
 }
 
@@ -152,7 +152,7 @@ TEST_F(Gate, PressesDuringThePressSequenceAreIgnored) {
     for (float later : {0.05f, 0.55f, 1.05f}) {
         open();
         int wrong = wrongButton(), right = gate->pravilnayaKnopka;
-        std::string p = primer(), wrongLabel = label(wrong);
+        std::string p = expression(), wrongLabel = label(wrong);
         gate->AnimButton(wrong);
         rt.run(later);
         gate->AnimButton(right);
@@ -163,7 +163,7 @@ TEST_F(Gate, PressesDuringThePressSequenceAreIgnored) {
             EXPECT_EQ(question(), p + "=<color=red>" + wrongLabel + "</color>") << later;
         }
         rt.run(2.0f);
-        EXPECT_TRUE(test::Poluchatel::calls.empty()) << "press at " << later << " s";
+        EXPECT_TRUE(test::CallRecorder::calls.empty()) << "press at " << later << " s";
         EXPECT_TRUE(gate->okoshko->liveSelf());
     }
 }
@@ -179,7 +179,7 @@ TEST_F(Gate, AfterAWrongAnswerPressesCountAgain08SecondsAfterTheRed) {
     EXPECT_LT(b0->transform().localScale().x, 1.f);
     EXPECT_LT(gate->voprosText->node()->transform().localScale().y, 1.f);
     rt.run(0.1f);  // 0.75 s after the red: a new question, presses still ignored
-    std::string fresh = primer() + "=<#FFCB31FF>?</color>";
+    std::string fresh = expression() + "=<#FFCB31FF>?</color>";
     EXPECT_EQ(question(), fresh);
     gate->AnimButton(gate->pravilnayaKnopka);
     EXPECT_EQ(question(), fresh) << "ignored";
@@ -189,7 +189,7 @@ TEST_F(Gate, AfterAWrongAnswerPressesCountAgain08SecondsAfterTheRed) {
     gate->AnimButton(gate->pravilnayaKnopka);
     EXPECT_NE(question(), fresh) << "taken";
     rt.run(1.2f);
-    EXPECT_EQ(test::Poluchatel::calls, std::vector<std::string>{"ProshliControl"});
+    EXPECT_EQ(test::CallRecorder::calls, std::vector<std::string>{"ProshliControl"});
 }
 
 TEST_F(Gate, CloseButtonHidesTheGateAndASecondGateRemovesItself) {
@@ -208,14 +208,14 @@ TEST_F(Gate, CloseButtonHidesTheGateAndASecondGateRemovesItself) {
 // A drag begun before the gate opened and let go over it does not drop onto what lies behind.
 TEST_F(Gate, TheBackgroundTakesDrops) {
     for (bool withGate : {false, true}) {
-        test::Lovushka::drops = 0;
+        test::DropRecorder::drops = 0;
         Node* receiver = Objects::create("Receiver");
         receiver->add<BoxShape>()->size = {4, 4};
-        receiver->add<test::Lovushka>();
+        receiver->add<test::DropRecorder>();
         Node* piece = Objects::create("Piece");
         piece->transform().setPosition({5, 0, 0});
         piece->add<CircleShape>()->radius = 0.8f;
-        piece->add<test::Kusok>();
+        piece->add<test::DraggablePiece>();
         rt.frames(1);
         Camera* cam = Camera::main();
         ASSERT_TRUE(cam);
@@ -229,7 +229,7 @@ TEST_F(Gate, TheBackgroundTakesDrops) {
         rt.frames(1);
         rt->input().queue({InputEvent::Kind::Release, 0, to});
         rt.frames(1);
-        EXPECT_EQ(test::Lovushka::drops, withGate ? 0 : 1) << (withGate ? "behind the gate" : "no gate");
+        EXPECT_EQ(test::DropRecorder::drops, withGate ? 0 : 1) << (withGate ? "behind the gate" : "no gate");
         Objects::destroyNow(receiver);
         Objects::destroyNow(piece);
         gate->SkritFon();

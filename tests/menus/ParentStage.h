@@ -13,41 +13,41 @@
 namespace raduga::test {
 
 /// Records "ProshliControl", "NajaliOcenit" and "ProshliProverku" as they arrive.
-struct Poluchatel : Script {
+struct CallRecorder : Script {
     static inline std::vector<std::string> calls;
     void ProshliControl() { calls.push_back("ProshliControl"); }
     void NajaliOcenit() { calls.push_back("NajaliOcenit"); }
     void ProshliProverku() { calls.push_back("ProshliProverku"); }
-    static void reflect(TypeBuilder<Poluchatel>& t) {
-        t.method("ProshliControl", &Poluchatel::ProshliControl).method("NajaliOcenit", &Poluchatel::NajaliOcenit);
-        t.method("ProshliProverku", &Poluchatel::ProshliProverku);
+    static void reflect(TypeBuilder<CallRecorder>& t) {
+        t.method("ProshliControl", &CallRecorder::ProshliControl).method("NajaliOcenit", &CallRecorder::NajaliOcenit);
+        t.method("ProshliProverku", &CallRecorder::ProshliProverku);
     }
 };
 
 /// A world object that records the drops it receives, and one that can be dragged.
-struct Lovushka : Script, DropHandler {
+struct DropRecorder : Script, DropHandler {
     static inline int drops = 0;
     void onDropHere(PointerEvent&) override { ++drops; }
-    static void reflect(TypeBuilder<Lovushka>&) {}
+    static void reflect(TypeBuilder<DropRecorder>&) {}
 };
-struct Kusok : Script, DragStartHandler, DragHandler, DragEndHandler {
+struct DraggablePiece : Script, DragStartHandler, DragHandler, DragEndHandler {
     void onDragStart(PointerEvent&) override {}
     void onDragMove(PointerEvent&) override {}
     void onDragEnd(PointerEvent&) override {}
-    static void reflect(TypeBuilder<Kusok>&) {}
+    static void reflect(TypeBuilder<DraggablePiece>&) {}
 };
 
 struct ParentStage : GameRuntime {
     Node* asker = nullptr;
     ParentStage() {
-        Registry::instance().add<Poluchatel>("Poluchatel");
-        Registry::instance().add<Lovushka>("Lovushka");
-        Registry::instance().add<Kusok>("Kusok");
-        Poluchatel::calls.clear();
-        Lovushka::drops = 0;
+        Registry::instance().add<CallRecorder>("CallRecorder");
+        Registry::instance().add<DropRecorder>("DropRecorder");
+        Registry::instance().add<DraggablePiece>("DraggablePiece");
+        CallRecorder::calls.clear();
+        DropRecorder::drops = 0;
         Objects::create("Camera")->add<Camera>();
         asker = Objects::create("Asker");
-        asker->add<Poluchatel>();
+        asker->add<CallRecorder>();
     }
     /// A copy of assets/templates/NAME.json, started.
     Node* place(const char* name) {

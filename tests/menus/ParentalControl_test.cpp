@@ -22,16 +22,16 @@ struct Keypad : ::testing::Test {
         Node* root = Objects::create("Keypad");
         root->add<SoundPlayer>();
         gate = root->add<ParentalControl>();
-        Node* fon = Objects::create("Fon", root);
-        Node* okno = Objects::create("Okno", root);
-        fon->setLive(false);
-        okno->setLive(false);
-        gate->fon = fon;
-        gate->okno = okno;
-        gate->vopros1 = text(okno, "A");
-        gate->vopros2 = text(okno, "B");
-        gate->otvet = text(okno, "Otvet");
-        for (int i = 0; i < 10; ++i) gate->knopki.push_back(Objects::create("Key" + std::to_string(i), okno));
+        Node* backdrop = Objects::create("Fon", root);
+        Node* window = Objects::create("Okno", root);
+        backdrop->setLive(false);
+        window->setLive(false);
+        gate->fon = backdrop;
+        gate->okno = window;
+        gate->vopros1 = text(window, "A");
+        gate->vopros2 = text(window, "B");
+        gate->otvet = text(window, "Otvet");
+        for (int i = 0; i < 10; ++i) gate->knopki.push_back(Objects::create("Key" + std::to_string(i), window));
         rt.frames(1);
         ASSERT_EQ(ParentalControl::instance(), gate);
     }
@@ -81,7 +81,7 @@ TEST_F(Keypad, FirstDigitNeverJudgesSecondAlways) {
         EXPECT_FALSE(gate->ujeNajali) << "a new question after a wrong sum";
         EXPECT_EQ(gate->otvet->text, "?");
     }
-    EXPECT_TRUE(test::Poluchatel::calls.empty());
+    EXPECT_TRUE(test::CallRecorder::calls.empty());
 }
 
 TEST_F(Keypad, RightSumCallsProshliProverkuAndCloses) {
@@ -91,9 +91,9 @@ TEST_F(Keypad, RightSumCallsProshliProverkuAndCloses) {
     type(gate->verniOtvet);
     EXPECT_EQ(gate->otvet->color, Color(0, 1, 0, 1));
     rt.run(0.45f);
-    EXPECT_TRUE(test::Poluchatel::calls.empty());
+    EXPECT_TRUE(test::CallRecorder::calls.empty());
     rt.run(0.1f);
-    EXPECT_EQ(test::Poluchatel::calls, std::vector<std::string>{"ProshliProverku"});
+    EXPECT_EQ(test::CallRecorder::calls, std::vector<std::string>{"ProshliProverku"});
     rt.run(0.55f);
     EXPECT_FALSE(gate->okno->liveSelf());
     EXPECT_FALSE(gate->fon->liveSelf());
@@ -110,7 +110,7 @@ TEST_F(Keypad, RandomPressesRarelyPass) {
         gate->NajaliKnopku(digit(presser));
         gate->NajaliKnopku(digit(presser));
         rt.run(1.1f, 0.1f);
-        passed = static_cast<int>(test::Poluchatel::calls.size());
+        passed = static_cast<int>(test::CallRecorder::calls.size());
     }
     EXPECT_LE(passed, 20) << "random presses passed " << passed << " times in 1000";
     RecordProperty("passed", passed);

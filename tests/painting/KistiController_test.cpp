@@ -57,8 +57,8 @@ std::string fixture() {
     ]})";
 }
 
-constexpr int kKrasni = static_cast<int>(MyColors::Krasni);
-constexpr int kSini = static_cast<int>(MyColors::Sini);
+constexpr int kRedBrush = static_cast<int>(MyColors::Krasni);
+constexpr int kBlueBrush = static_cast<int>(MyColors::Sini);
 
 struct KistiTest : ::testing::Test {
     test::TestRuntime rt;
@@ -126,7 +126,7 @@ TEST_F(KistiTest, ChoosingABrushSpeaksItsNameOnceAndRaisesIt) {
     Node* red = obj("/Kisti/Krasni");
     Node* blue = obj("/Kisti/Sini");
 
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     EXPECT_EQ(k->tekCvet, MyColors::Krasni);
     ASSERT_TRUE(aus->clip);
     EXPECT_EQ(aus->clip->name, "voice/krasni");
@@ -138,13 +138,13 @@ TEST_F(KistiTest, ChoosingABrushSpeaksItsNameOnceAndRaisesIt) {
     // The raised brush again: no new sound (the name goes on from where it was), still raised.
     float spoken = aus->time();
     ASSERT_GT(spoken, 0.f);
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     rt.run(0.1f);
     EXPECT_GT(aus->time(), spoken);
     EXPECT_NEAR(red->transform().localPosition().y, 0.5f, 1e-3f);
 
     // Another brush: the first goes down, the new one up, and its name is spoken.
-    k->NajaliKist(kSini);
+    k->NajaliKist(kBlueBrush);
     EXPECT_EQ(aus->clip->name, "voice/sini");
     EXPECT_LT(aus->time(), 0.01f);
     rt.run(0.35f);
@@ -159,7 +159,7 @@ TEST_F(KistiTest, OnlyTheRegionsOwnBrushColoursIt) {
         int brush;  // -1: none chosen
         bool colours;
     };
-    const Case cases[] = {{"no brush", -1, false}, {"wrong brush", kSini, false}, {"own brush", kKrasni, true}};
+    const Case cases[] = {{"no brush", -1, false}, {"wrong brush", kBlueBrush, false}, {"own brush", kRedBrush, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         k->ObnovitClick();
@@ -180,7 +180,7 @@ TEST_F(KistiTest, OnlyTheRegionsOwnBrushColoursIt) {
 }
 
 TEST_F(KistiTest, AColouredRegionDoesNotCountTwice) {
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     press(region(0, "R"));
     press(region(0, "R"));
     rt.run(0.7f);
@@ -192,12 +192,12 @@ TEST_F(KistiTest, AColouredRegionDoesNotCountTwice) {
 
 TEST_F(KistiTest, TheLastRegionPlaysTheSoundThenApplauseAndStartsTheFireworks) {
     Sparks* fx = obj("/Fx")->get<Sparks>();
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     press(region(0, "R"));
     EXPECT_EQ(oneShots(), std::vector<std::string>{"brush"});
     EXPECT_FALSE(fx->isPlaying());
 
-    k->NajaliKist(kSini);
+    k->NajaliKist(kBlueBrush);
     press(region(0, "S"));
     EXPECT_EQ(count(0), 2);
     EXPECT_EQ(oneShots(), (std::vector<std::string>{"brush", "applause"}));
@@ -213,7 +213,7 @@ TEST_F(KistiTest, TheLastRegionPlaysTheSoundThenApplauseAndStartsTheFireworks) {
 
 TEST_F(KistiTest, APictureChangeLowersTheBrushAndResetsThePaint) {
     Node* red = obj("/Kisti/Krasni");
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     rt.run(0.35f);
     k->NextButtonClick();
     EXPECT_EQ(k->tekCvet, MyColors::NOCOLOR);
@@ -225,7 +225,7 @@ TEST_F(KistiTest, APictureChangeLowersTheBrushAndResetsThePaint) {
     rt.run(0.7f);
     EXPECT_EQ(count(1), 0);
     expectUncoloured(region(1, "R"));
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     press(region(1, "R"));
     EXPECT_EQ(count(1), 1);
 }
@@ -293,13 +293,13 @@ TEST_F(KistiTest, ArrowsWrapAroundBothWays) {
 }
 
 TEST_F(KistiTest, RefreshClearsOnlyTheCurrentPicture) {
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     press(region(0, "R"));
     k->NextButtonClick();
     rt.run(0.6f);
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     press(region(1, "R"));
-    k->NajaliKist(kSini);
+    k->NajaliKist(kBlueBrush);
     press(region(1, "S"));
     rt.run(0.7f);
     ASSERT_EQ(count(1), 2);
@@ -320,14 +320,14 @@ TEST_F(KistiTest, RefreshClearsOnlyTheCurrentPicture) {
     // The picture can be done again from the start.
     oneShots();
     press(region(1, "S"));
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     press(region(1, "R"));
     EXPECT_EQ(oneShots(), (std::vector<std::string>{"brush", "brush", "applause"}));
 }
 
 TEST_F(KistiTest, RefreshDropsTheBrushAtOnceButKeepsThePaint) {
     Node* red = obj("/Kisti/Krasni");
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     rt.run(0.1f);  // half way up
     k->ObnovitClick();
     EXPECT_NEAR(red->transform().localPosition().y, 0.f, 1e-3f);
@@ -340,7 +340,7 @@ TEST_F(KistiTest, RefreshDropsTheBrushAtOnceButKeepsThePaint) {
 }
 
 TEST_F(KistiTest, RefreshDuringColouringEndsUncoloured) {
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     press(region(0, "R"));
     rt.run(0.05f);
     k->ObnovitClick();
@@ -349,10 +349,10 @@ TEST_F(KistiTest, RefreshDuringColouringEndsUncoloured) {
 }
 
 TEST_F(KistiTest, ARegionTouchedWhileItsPictureSlidesOutCountsForThatPicture) {
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     press(region(0, "R"));
     k->NextButtonClick();
-    k->NajaliKist(kSini);  // brushes are not blocked during a slide
+    k->NajaliKist(kBlueBrush);  // brushes are not blocked during a slide
     press(region(0, "S"));
     EXPECT_EQ(count(0), 2);
     EXPECT_EQ(count(1), 0);
@@ -360,7 +360,7 @@ TEST_F(KistiTest, ARegionTouchedWhileItsPictureSlidesOutCountsForThatPicture) {
 }
 
 TEST_F(KistiTest, APressWithoutReleaseColoursThroughThePointer) {
-    k->NajaliKist(kKrasni);
+    k->NajaliKist(kRedBrush);
     Camera* cam = Camera::main();
     ASSERT_TRUE(cam);
     Vec2 at = cam->worldToScreen(region(0, "R")->node()->get<BodyShape>()->worldCenter());

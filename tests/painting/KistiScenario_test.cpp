@@ -15,7 +15,7 @@ using namespace raduga;
 
 namespace {
 
-// Plays tests/scenarios/kisti_raskraska.txt on the real scene, through real hit-testing, and checks
+// Plays tests/scenarios/kisti_colouring.txt on the real scene, through real hit-testing, and checks
 // what a child would have heard and seen. Screenshots are taken by the player; here they are only counted.
 TEST(KistiScenario, ColoursTheHouseVisitsTheFlowerAndRefreshes) {
     registerGame();
@@ -30,7 +30,7 @@ TEST(KistiScenario, ColoursTheHouseVisitsTheFlowerAndRefreshes) {
         shots.push_back(path);
         return true;
     };
-    const std::string file = std::string(RADUGA_SOURCE_DIR) + "/tests/scenarios/kisti_raskraska.txt";
+    const std::string file = std::string(RADUGA_SOURCE_DIR) + "/tests/scenarios/kisti_colouring.txt";
     std::ifstream in(file);
     ASSERT_TRUE(in) << file;
     ASSERT_TRUE(runner.run(in, file)) << runner.error();

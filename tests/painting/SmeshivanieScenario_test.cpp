@@ -120,7 +120,7 @@ TEST(MashinaScenario, EachTapRedrawsTheCarInTheNextColourAndTapsDuringItAreDropp
 namespace {
 
 TEST(MenuRaskraskaScenario, EveryTileOpensItsGameAndTheBackKeyReturns) {
-    Played p = play("MenuRaskraska", "menuraskraska_igri.txt");
+    Played p = play("MenuRaskraska", "menuraskraska_games.txt");
     EXPECT_EQ(scenes(p), (std::vector<std::string>{"MenuRaskraska", "Smeshivanie", "MenuRaskraska", "Mashina",
                                                    "MenuRaskraska", "Kisti"}));
 }

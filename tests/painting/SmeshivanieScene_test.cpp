@@ -146,18 +146,18 @@ TEST_P(SmeshivanieShapes, TheBackArrowKeepsClearOfTheBrushes) {
         return std::pair<Vec2, Vec2>{{p.x - h.x * std::fabs(s.x), p.y - h.y * std::fabs(s.y)},
                                      {p.x + h.x * std::fabs(s.x), p.y + h.y * std::fabs(s.y)}};
     };
-    const auto strelka = box(*Objects::find("/Strelka_Nazad")->get<SpriteView>());
-    int kistei = 0;
-    for (Node* kist : Objects::find("/Kisti")->children()) {
-        const SpriteView* sr = kist->get<SpriteView>();
-        if (!kist->liveInTree() || !sr->sprite) continue;
-        ++kistei;
+    const auto backArrow = box(*Objects::find("/Strelka_Nazad")->get<SpriteView>());
+    int brushes = 0;
+    for (Node* brush : Objects::find("/Kisti")->children()) {
+        const SpriteView* sr = brush->get<SpriteView>();
+        if (!brush->liveInTree() || !sr->sprite) continue;
+        ++brushes;
         const auto b = box(*sr);
-        const float dx = std::max(strelka.first.x - b.second.x, b.first.x - strelka.second.x);
-        const float dy = std::max(strelka.first.y - b.second.y, b.first.y - strelka.second.y);
-        EXPECT_GE(std::max(dx, dy), 0.3f) << kist->path() << " against the back arrow";
+        const float dx = std::max(backArrow.first.x - b.second.x, b.first.x - backArrow.second.x);
+        const float dy = std::max(backArrow.first.y - b.second.y, b.first.y - backArrow.second.y);
+        EXPECT_GE(std::max(dx, dy), 0.3f) << brush->path() << " against the back arrow";
     }
-    EXPECT_GT(kistei, 0);
+    EXPECT_GT(brushes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SmeshivanieShapes, ::testing::ValuesIn(test::screenShapes()),

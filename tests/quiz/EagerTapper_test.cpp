@@ -23,21 +23,21 @@ using namespace raduga;
 
 namespace {
 
-struct Igra {
+struct QuizCase {
     const char* scene;
     int colours;         ///< colours the scene asks, each once
     const char* suffix;  ///< the form of the colour's name the game speaks
     /// The label that names the asked colour, for games whose answer may cut the spoken task short
     /// before the name; without one, the name spoken at each match counts.
-    const char* nadpis;
+    const char* labelPath;
 };
-void PrintTo(const Igra& i, std::ostream* os) { *os << i.scene; }
+void PrintTo(const QuizCase& i, std::ostream* os) { *os << i.scene; }
 
-constexpr const char* kCveta[] = {"beli", "cherni", "seri",  "korichnevi", "fioletovi", "goluboy",
-                                  "sini", "zeleni", "jelti", "oranjevi",   "krasni",    "rozovi"};
+constexpr const char* kColourNames[] = {"beli", "cherni", "seri",  "korichnevi", "fioletovi", "goluboy",
+                                        "sini", "zeleni", "jelti", "oranjevi",   "krasni",    "rozovi"};
 constexpr float kDt = 1.0f / 60.0f;
-constexpr double kDolshe = 600;     // game seconds: a game left unfinished by then is stuck
-constexpr double kPosleFinala = 4;  // the child keeps tapping this long after the closing line
+constexpr double kStuckAfter = 600;     // game seconds: a game left unfinished by then is stuck
+constexpr double kTapsAfterFinale = 4;  // the child keeps tapping this long after the closing line
 
 // A piece: what the game's own scripts take a tap, a drag or a drop on (not a button).
 bool pieceOfTheGame(Node& o) {
@@ -50,7 +50,7 @@ bool pieceOfTheGame(Node& o) {
     return false;
 }
 
-class EagerTapper : public ::testing::TestWithParam<std::tuple<Igra, test::ScreenShape>> {};
+class EagerTapper : public ::testing::TestWithParam<std::tuple<QuizCase, test::ScreenShape>> {};
 
 TEST_P(EagerTapper, AsksEveryColourOnceAndEndsInTheFinale) {
     const auto& [g, shape] = GetParam();
@@ -63,25 +63,25 @@ TEST_P(EagerTapper, AsksEveryColourOnceAndEndsInTheFinale) {
             auto e = nlohmann::json::parse(l);
             if (e.value("ev", "") != "play" || e.value("obj", "") != "/Igra") return;
             const std::string clip = e.value("clip", "");
-            if (!g.nadpis)
-                for (const char* c : kCveta)
+            if (!g.labelPath)
+                for (const char* c : kColourNames)
                     if (clip == std::string("voice/") + c + g.suffix) ++named[clip];
             if (clip == "voice/vse_pravilno" && closing < 0) closing = rt->time();
         });
         ASSERT_TRUE(rt->scenes().loadNow(g.scene)) << rt->scenes().lastError();
         // Held by handle: a tap on the home or replay button unloads the scene under them.
-        const ObjRef igra = Objects::find("/Igra");
-        const Ref<Text> nadpis(g.nadpis ? Objects::find(g.nadpis)->get<Text>() : nullptr);
-        std::string pokazana;  // the label's text when it last grew in
+        const ObjRef game = Objects::find("/Igra");
+        const Ref<Text> label(g.labelPath ? Objects::find(g.labelPath)->get<Text>() : nullptr);
+        std::string shownText;  // the label's text when it last grew in
         std::mt19937 rng(seed);
         std::uniform_real_distribution<double> pause(0.3, 1.2);
         double next = 0;
         int taps = 0;
-        while (rt->time() < kDolshe && (closing < 0 || rt->time() < closing + kPosleFinala) && igra.get()) {
-            if (const Text* t = nadpis.get()) {
-                const float rost = t->node()->transform().localScale().x;
-                if (rost > 0.9f && t->text != pokazana) ++named[pokazana = t->text];
-                if (rost < 0.1f) pokazana.clear();
+        while (rt->time() < kStuckAfter && (closing < 0 || rt->time() < closing + kTapsAfterFinale) && game.get()) {
+            if (const Text* t = label.get()) {
+                const float growth = t->node()->transform().localScale().x;
+                if (growth > 0.9f && t->text != shownText) ++named[shownText = t->text];
+                if (growth < 0.1f) shownText.clear();
             }
             if (rt->time() >= next) {
                 next = rt->time() + pause(rng);
@@ -106,15 +106,15 @@ TEST_P(EagerTapper, AsksEveryColourOnceAndEndsInTheFinale) {
             }
             rt->frame(kDt);
         }
-        ASSERT_TRUE(igra.get() && Scenes::activeName() == g.scene)
+        ASSERT_TRUE(game.get() && Scenes::activeName() == g.scene)
             << "seed " << seed << ": a tap on a piece left the game or started it again";
         ASSERT_GE(closing, 0) << "seed " << seed << ": no finale after " << taps << " taps";
         // Nothing the child was tapping lies under the finale's buttons.
-        for (const char* knopka : {"/KnopkaDomoy", "/KnopkaObnovit"}) {
-            const auto* krug = Objects::find(knopka)->get<CircleShape>();
-            ASSERT_NE(krug, nullptr) << knopka;
-            const Vec2 c = krug->worldCenter().xy();
-            const float r = krug->radius * std::abs(krug->node()->transform().worldScale().x);
+        for (const char* button : {"/KnopkaDomoy", "/KnopkaObnovit"}) {
+            const auto* circle = Objects::find(button)->get<CircleShape>();
+            ASSERT_NE(circle, nullptr) << button;
+            const Vec2 c = circle->worldCenter().xy();
+            const float r = circle->radius * std::abs(circle->node()->transform().worldScale().x);
             rt->world().forEach([&](Node& o) {
                 if (!o.liveInTree() || o.destroyPending() || !pieceOfTheGame(o)) return;
                 const BodyShape* col = o.get<BodyShape>();
@@ -124,7 +124,7 @@ TEST_P(EagerTapper, AsksEveryColourOnceAndEndsInTheFinale) {
                     for (int j = -4; j <= 4; ++j) {
                         const Vec2 p{c.x + r * static_cast<float>(i) / 4, c.y + r * static_cast<float>(j) / 4};
                         if ((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) > r * r) continue;
-                        EXPECT_FALSE(col->covers(p)) << "seed " << seed << ": " << o.path() << " under " << knopka;
+                        EXPECT_FALSE(col->covers(p)) << "seed " << seed << ": " << o.path() << " under " << button;
                         if (col->covers(p)) return;
                     }
             });
@@ -136,9 +136,10 @@ TEST_P(EagerTapper, AsksEveryColourOnceAndEndsInTheFinale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, EagerTapper,
-    ::testing::Combine(::testing::Values(Igra{"Shariki", 12, "_mn", "/Nadpis"}, Igra{"Frukti", 9, "_rod", "/Nadpis"},
-                                         Igra{"Predmeti", 9, "_rod", "/Nadpis"}, Igra{"Cveti", 9, "", nullptr},
-                                         Igra{"Ptici", 9, "", nullptr}),
+    ::testing::Combine(::testing::Values(QuizCase{"Shariki", 12, "_mn", "/Nadpis"},
+                                         QuizCase{"Frukti", 9, "_rod", "/Nadpis"},
+                                         QuizCase{"Predmeti", 9, "_rod", "/Nadpis"}, QuizCase{"Cveti", 9, "", nullptr},
+                                         QuizCase{"Ptici", 9, "", nullptr}),
                        ::testing::ValuesIn(test::screenShapes())),
     [](const auto& p) { return std::string(std::get<0>(p.param).scene) + "_" + std::get<1>(p.param).name; });
 

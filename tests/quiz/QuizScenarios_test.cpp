@@ -18,13 +18,13 @@ using namespace raduga;
 
 namespace {
 
-struct Igra {
+struct QuizRun {
     const char* file;
     const char* scene;
     int colours;         ///< colours the scene asks, each once
     const char* suffix;  ///< the form of the colour's name the game speaks: "_rod" or the bare name
     int shots;
-    int okno;  ///< the rate window after the finale: 1 shown, 0 shut, -1 the scene has none
+    int rateWindow;  ///< the rate window after the finale: 1 shown, 0 shut, -1 the scene has none
 };
 
 struct Played {
@@ -38,7 +38,7 @@ struct Played {
     }
 };
 
-Played play(const Igra& g) {
+Played play(const QuizRun& g) {
     Played p;
     test::TestRuntime rt(std::string(RADUGA_SOURCE_DIR) + "/assets", 5);
     rt->trace().setSink([&](const std::string& l) { p.events.push_back(nlohmann::json::parse(l)); });
@@ -54,10 +54,10 @@ Played play(const Igra& g) {
     return p;
 }
 
-class QuizScenario : public ::testing::TestWithParam<Igra> {};
+class QuizScenario : public ::testing::TestWithParam<QuizRun> {};
 
 TEST_P(QuizScenario, WholeGameReachesTheFinaleAskingEveryColourOnce) {
-    const Igra& g = GetParam();
+    const QuizRun& g = GetParam();
     const Played p = play(g);
     EXPECT_EQ(static_cast<int>(p.shots.size()), g.shots);
 
@@ -71,13 +71,13 @@ TEST_P(QuizScenario, WholeGameReachesTheFinaleAskingEveryColourOnce) {
         if (e.value("ev", "") == "play" && e.value("obj", "") == "/Igra" && names.count(e["clip"])) ++named[e["clip"]];
     EXPECT_EQ(static_cast<int>(named.size()), g.colours);
 
-    auto domoy = p.dumps("/KnopkaDomoy");
-    auto obnovit = p.dumps("/KnopkaObnovit");
-    ASSERT_FALSE(domoy.empty());
-    ASSERT_FALSE(obnovit.empty());
-    EXPECT_EQ(domoy.front()["pos"], nlohmann::json({-1.0, 0.0, 0.0}));
-    EXPECT_EQ(obnovit.front()["pos"], nlohmann::json({1.0, 0.0, 0.0}));
-    EXPECT_TRUE(obnovit.front()["active"].get<bool>());
+    auto homeButton = p.dumps("/KnopkaDomoy");
+    auto replayButton = p.dumps("/KnopkaObnovit");
+    ASSERT_FALSE(homeButton.empty());
+    ASSERT_FALSE(replayButton.empty());
+    EXPECT_EQ(homeButton.front()["pos"], nlohmann::json({-1.0, 0.0, 0.0}));
+    EXPECT_EQ(replayButton.front()["pos"], nlohmann::json({1.0, 0.0, 0.0}));
+    EXPECT_TRUE(replayButton.front()["active"].get<bool>());
 
     std::vector<std::string> said;
     for (auto& e : p.events)
@@ -87,21 +87,21 @@ TEST_P(QuizScenario, WholeGameReachesTheFinaleAskingEveryColourOnce) {
     ASSERT_NE(closing, said.begin());
     EXPECT_TRUE(*(closing - 1) == "voice/ti_vse_nashel" || *(closing - 1) == "voice/ti_umnica") << *(closing - 1);
 
-    if (g.okno >= 0) {
-        auto okno = p.dumps("/OkoshkoOcenit/Okno");
-        ASSERT_EQ(okno.size(), 1u);
-        EXPECT_EQ(okno[0]["active"].get<bool>(), g.okno == 1);
+    if (g.rateWindow >= 0) {
+        auto windows = p.dumps("/OkoshkoOcenit/Okno");
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(windows[0]["active"].get<bool>(), g.rateWindow == 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, QuizScenario,
-                         ::testing::Values(Igra{"frukti_full_game.txt", "Frukti", 9, "_rod", 4, -1},
-                                           Igra{"predmeti_full_game.txt", "Predmeti", 9, "_rod", 4, -1},
-                                           Igra{"cveti_full_game.txt", "Cveti", 9, "", 4, -1},
-                                           Igra{"ptici_full_game.txt", "Ptici", 9, "", 5, 1},
-                                           Igra{"ptici_posle_net.txt", "Ptici", 9, "", 0, 0},
-                                           Igra{"cveti_taps.txt", "Cveti", 9, "", 0, -1},
-                                           Igra{"ptici_taps.txt", "Ptici", 9, "", 0, 1}),
+                         ::testing::Values(QuizRun{"frukti_full_game.txt", "Frukti", 9, "_rod", 4, -1},
+                                           QuizRun{"predmeti_full_game.txt", "Predmeti", 9, "_rod", 4, -1},
+                                           QuizRun{"cveti_full_game.txt", "Cveti", 9, "", 4, -1},
+                                           QuizRun{"ptici_full_game.txt", "Ptici", 9, "", 5, 1},
+                                           QuizRun{"ptici_after_no.txt", "Ptici", 9, "", 0, 0},
+                                           QuizRun{"cveti_taps.txt", "Cveti", 9, "", 0, -1},
+                                           QuizRun{"ptici_taps.txt", "Ptici", 9, "", 0, 1}),
                          [](const auto& i) {
                              std::string n = i.param.file;
                              n = n.substr(0, n.find('.'));
@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(Games, QuizScenario,
 // a new game.
 TEST(QuizScenario, FruitFinaleIgnoresALateTapAndReplayStartsAgain) {
     const Played p = play({"frukti_full_game.txt", "Frukti", 9, "_rod", 4, -1});
-    auto igra = p.dumps("/Igra");
-    ASSERT_EQ(igra.size(), 3u);
-    const auto& finale = igra[0]["scripts"]["FruktiController"];
+    auto dumps = p.dumps("/Igra");
+    ASSERT_EQ(dumps.size(), 3u);
+    const auto& finale = dumps[0]["scripts"]["FruktiController"];
     EXPECT_EQ(finale["tekIndex"], 9);
-    EXPECT_EQ(igra[1]["scripts"]["FruktiController"], finale) << "a tap after the finale changes nothing";
-    EXPECT_EQ(igra[2]["scripts"]["FruktiController"]["tekIndex"], 0) << "the replayed game begins again";
+    EXPECT_EQ(dumps[1]["scripts"]["FruktiController"], finale) << "a tap after the finale changes nothing";
+    EXPECT_EQ(dumps[2]["scripts"]["FruktiController"]["tekIndex"], 0) << "the replayed game begins again";
 }
 
 }  // namespace

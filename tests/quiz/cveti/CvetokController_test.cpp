@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "quiz/cveti/ParyStage.h"
+#include "quiz/cveti/DragQuizStage.h"
 
 using namespace raduga;
-using raduga::test::Pary;
-using raduga::test::ParyStage;
+using raduga::test::DragQuiz;
+using raduga::test::DragQuizStage;
 
 namespace {
 
-std::vector<float> startsOf(const ParyStage& g, Node* o, const char* prop, std::size_t from = 0) {
+std::vector<float> startsOf(const DragQuizStage& g, Node* o, const char* prop, std::size_t from = 0) {
     std::vector<float> out;
     for (auto& e : g.of("tween", o, from))
         if (e.value("phase", "") == "start" && e.value("prop", "") == prop) out.push_back(e["t"].get<float>());
@@ -18,7 +18,7 @@ std::vector<float> startsOf(const ParyStage& g, Node* o, const char* prop, std::
 }
 
 TEST(CvetokController, VasesSlideUpOneByOneThenFlowersDownAndTheDealTakesFourSeconds) {
-    ParyStage g(Pary::Cveti);
+    DragQuizStage g(DragQuiz::Cveti);
     ASSERT_TRUE(g.loaded);
     CvetokController* c = g.cc();
     for (int k = 0; k < 3; ++k) {
@@ -31,8 +31,8 @@ TEST(CvetokController, VasesSlideUpOneByOneThenFlowersDownAndTheDealTakesFourSec
         auto flower = startsOf(g, g.slot(k), "move");
         ASSERT_EQ(vase.size(), 1u);
         ASSERT_EQ(flower.size(), 1u);
-        EXPECT_NEAR(vase[0], 0.5f + 0.5f * static_cast<float>(k), 2 * ParyStage::kDt);
-        EXPECT_NEAR(flower[0], 2.0f + 0.5f * static_cast<float>(k), 2 * ParyStage::kDt);
+        EXPECT_NEAR(vase[0], 0.5f + 0.5f * static_cast<float>(k), 2 * DragQuizStage::kDt);
+        EXPECT_NEAR(flower[0], 2.0f + 0.5f * static_cast<float>(k), 2 * DragQuizStage::kDt);
         EXPECT_EQ(g.slot(k)->transform().position(), c->cvetStartPos[static_cast<std::size_t>(k)]);
         EXPECT_EQ(g.target(k)->transform().position(), c->vazStartPos[static_cast<std::size_t>(k)]);
     }
@@ -40,7 +40,7 @@ TEST(CvetokController, VasesSlideUpOneByOneThenFlowersDownAndTheDealTakesFourSec
 }
 
 TEST(CvetokController, ADealEndsWithPraiseSlidesAwayAndTheNextKeepsThePairing) {
-    ParyStage g(Pary::Cveti);
+    DragQuizStage g(DragQuiz::Cveti);
     g.untilDealt();
     CvetokController* c = g.cc();
     std::vector<Cvetok*> flowers;
@@ -52,7 +52,7 @@ TEST(CvetokController, ADealEndsWithPraiseSlidesAwayAndTheNextKeepsThePairing) {
     std::vector<ObjRef> pictures;
     for (int k = 0; k < 3; ++k) pictures.emplace_back(g.slot(k)->children().front());
 
-    ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3; }));
+    ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 3; }));
     auto said = g.of("play", c->node(), mark);
     ASSERT_GE(said.size(), 1u);
     const std::string praise = said.back()["clip"];
@@ -66,9 +66,9 @@ TEST(CvetokController, ADealEndsWithPraiseSlidesAwayAndTheNextKeepsThePairing) {
     for (int k = 0; k < 3; ++k) {
         auto away = startsOf(g, g.slot(k), "move", mark);
         ASSERT_FALSE(away.empty());
-        EXPECT_NEAR(away.back() - praiseAt, 0.7f, 2 * ParyStage::kDt);
+        EXPECT_NEAR(away.back() - praiseAt, 0.7f, 2 * DragQuizStage::kDt);
     }
-    EXPECT_NEAR(static_cast<float>(g.rt->time()) - praiseAt, 0.7f + 0.5f, 2 * ParyStage::kDt);
+    EXPECT_NEAR(static_cast<float>(g.rt->time()) - praiseAt, 0.7f + 0.5f, 2 * DragQuizStage::kDt);
     g.run(0.1f);
     for (const ObjRef& p : pictures) EXPECT_FALSE(p) << "this deal's pictures are gone";
 

@@ -17,15 +17,15 @@
 
 namespace raduga::test {
 
-enum class Igra { Frukti, Predmeti };
+enum class FrameQuiz { Frukti, Predmeti };
 
-inline const char* imya(Igra i) { return i == Igra::Frukti ? "Frukti" : "Predmeti"; }
+inline const char* quizScene(FrameQuiz i) { return i == FrameQuiz::Frukti ? "Frukti" : "Predmeti"; }
 
 struct FrameGameOptions {
-    Igra igra = Igra::Frukti;
-    std::vector<MyColors> cveta{MyColors::Krasni, MyColors::Sini, MyColors::Zeleni, MyColors::Jelti};
-    int kartinok = 2;  ///< pictures of each colour
-    int ramok = 4;
+    FrameQuiz quiz = FrameQuiz::Frukti;
+    std::vector<MyColors> colours{MyColors::Krasni, MyColors::Sini, MyColors::Zeleni, MyColors::Jelti};
+    int picturesPerColour = 2;  ///< pictures of each colour
+    int frameCount = 4;
     std::uint64_t seed = 7;
 };
 
@@ -46,21 +46,21 @@ struct FrameGameStage {
             clip(name, len);
         for (int c = 0; c < kColorCount; ++c) clip("voice/cvet" + std::to_string(c), 0.8f);
 
-        Node* igra = Objects::create("Igra");
-        igra->add<SoundPlayer>();
-        Node* zvuk = Objects::create("KnopkaZvuk");
-        zvuk->add<SoundPlayer>()->clip = byName("sfx/tap");
-        Node* nadpis = Objects::create("Nadpis");
-        nadpis->transform().setLocalScale({0, 0, 0});
-        Text* label = nadpis->add<Text>();
-        Node* domoy = Objects::create("Domoy");
-        domoy->transform().setPosition({-7, 4, 0});
-        Node* obnovit = Objects::create("Obnovit");
-        obnovit->transform().setPosition({7, -6, 0});
-        obnovit->setLive(false);
+        Node* game = Objects::create("Igra");
+        game->add<SoundPlayer>();
+        Node* tapSound = Objects::create("KnopkaZvuk");
+        tapSound->add<SoundPlayer>()->clip = byName("sfx/tap");
+        Node* caption = Objects::create("Nadpis");
+        caption->transform().setLocalScale({0, 0, 0});
+        Text* label = caption->add<Text>();
+        Node* homeButton = Objects::create("Domoy");
+        homeButton->transform().setPosition({-7, 4, 0});
+        Node* replayButton = Objects::create("Obnovit");
+        replayButton->transform().setPosition({7, -6, 0});
+        replayButton->setLive(false);
 
         std::vector<Ref<RamkaFrukta>> refs;
-        for (int i = 0; i < opts.ramok; ++i) {
+        for (int i = 0; i < opts.frameCount; ++i) {
             Node* r = Objects::create("Ramka" + std::to_string(i));
             r->setLive(false);  // wakes once its fields are set, as a scene's objects do
             r->transform().setPosition({-4.8f + 3.2f * static_cast<float>(i), 0, 0});
@@ -72,36 +72,37 @@ struct FrameGameStage {
             k->add<SpriteView>();
             RamkaFrukta* rf = r->add<RamkaFrukta>();
             rf->kartinka = k;
-            rf->igraPredmeti = opts.igra == Igra::Predmeti;
+            rf->igraPredmeti = opts.quiz == FrameQuiz::Predmeti;
             refs.emplace_back(rf);
             frames.push_back(rf);
         }
 
-        auto kartinki = [&](MyColors c) {
+        auto picturesOf = [&](MyColors c) {
             std::vector<const Sprite*> out;
-            for (int k = 0; k < opts.kartinok; ++k)
+            for (int k = 0; k < opts.picturesPerColour; ++k)
                 out.push_back(sprite(std::to_string(toIndex(c)) + "_" + std::to_string(k)));
             return out;
         };
         const Color tint{0.2f, 0.4f, 0.6f, 1};
-        if (opts.igra == Igra::Frukti) {
-            fc = igra->add<FruktiController>();
-            for (MyColors c : opts.cveta)
-                fc->massivFruktov.push_back({c, tint, kartinki(c), "cvet " + std::to_string(toIndex(c))});
-            fill(*fc, refs, label, zvuk, domoy, obnovit);
+        if (opts.quiz == FrameQuiz::Frukti) {
+            fc = game->add<FruktiController>();
+            for (MyColors c : opts.colours)
+                fc->massivFruktov.push_back({c, tint, picturesOf(c), "cvet " + std::to_string(toIndex(c))});
+            fill(*fc, refs, label, tapSound, homeButton, replayButton);
             fc->naidifruktiClip = byName("voice/naidi");
             fc->cvetaClip = byName("voice/cveta");
             for (auto& r : frames) r->fc = fc;
         } else {
-            pc = igra->add<PredmetiController>();
-            for (MyColors c : opts.cveta) {
-                PredmetiController::PredmetiiISprite e{c, kartinki(c), {}, "cvet " + std::to_string(toIndex(c)), tint};
-                for (MyColors drugoi : opts.cveta)
-                    if (drugoi != c)
-                        for (const Sprite* s : kartinki(drugoi)) e.massivNePravilnixSpritov.push_back(s);
+            pc = game->add<PredmetiController>();
+            for (MyColors c : opts.colours) {
+                PredmetiController::PredmetiiISprite e{
+                    c, picturesOf(c), {}, "cvet " + std::to_string(toIndex(c)), tint};
+                for (MyColors other : opts.colours)
+                    if (other != c)
+                        for (const Sprite* s : picturesOf(other)) e.massivNePravilnixSpritov.push_back(s);
                 pc->massivPredmetov.push_back(std::move(e));
             }
-            fill(*pc, refs, label, zvuk, domoy, obnovit);
+            fill(*pc, refs, label, tapSound, homeButton, replayButton);
             pc->naidiKartinkiClip = byName("voice/naidi");
             pc->cvetClip = byName("voice/cveta");
             for (auto& r : frames) r->pc = pc;
@@ -115,7 +116,7 @@ struct FrameGameStage {
     bool runUntil(const std::function<bool()>& done, float limit = 30.f) { return rt.runUntil(done, limit, kDt); }
     /// Until taps count and the label is up, then one second more for the pictures to grow in.
     bool untilDealt() {
-        if (!runUntil([this] { return !ujeNajali() && labelShown(); })) return false;
+        if (!runUntil([this] { return !alreadyTapped() && labelShown(); })) return false;
         run(1.0f);
         return true;
     }
@@ -126,11 +127,11 @@ struct FrameGameStage {
 
     // ---- looking ----
     Script* controller() const { return fc ? static_cast<Script*>(fc) : static_cast<Script*>(pc); }
-    int tekIndex() const { return fc ? fc->tekIndex : pc->tekIndex; }
-    bool ujeNajali() const { return fc ? fc->ujeNajali : pc->ujeNajali; }
-    int deals() const { return static_cast<int>(opts.cveta.size()); }
+    int dealIndex() const { return fc ? fc->tekIndex : pc->tekIndex; }
+    bool alreadyTapped() const { return fc ? fc->ujeNajali : pc->ujeNajali; }
+    int deals() const { return static_cast<int>(opts.colours.size()); }
     MyColors asked() const {
-        const auto i = static_cast<std::size_t>(tekIndex());
+        const auto i = static_cast<std::size_t>(dealIndex());
         return fc ? fc->massivFruktov[i].myColor : pc->massivPredmetov[i].myColor;
     }
     Text* label() const { return fc ? fc->nazvanieCveta.get() : pc->nazvanieCveta.get(); }
@@ -179,12 +180,13 @@ struct FrameGameStage {
 
 private:
     template <class C>
-    void fill(C& c, std::vector<Ref<RamkaFrukta>>& refs, Text* label, Node* zvuk, Node* domoy, Node* obnovit) {
+    void fill(C& c, std::vector<Ref<RamkaFrukta>>& refs, Text* label, Node* tapSound, Node* homeButton,
+              Node* replayButton) {
         c.massivRamok = refs;
         c.nazvanieCveta = label;
-        c.buttonAus = zvuk->get<SoundPlayer>();
-        c.knopkaDomoy = domoy;
-        c.knopkaObnovit = obnovit;
+        c.buttonAus = tapSound->get<SoundPlayer>();
+        c.knopkaDomoy = homeButton;
+        c.knopkaObnovit = replayButton;
         c.pravilnieClipi = {byName("voice/molodec"), byName("voice/otlichno")};
         c.nePravilnieClipi = {byName("voice/poprobui_eshe"), byName("voice/posmotri_vnimatelno")};
         c.massivClipovTiUmnica = {byName("voice/ti_vse_nashel")};

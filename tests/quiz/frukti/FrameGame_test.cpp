@@ -11,7 +11,7 @@
 
 using namespace raduga;
 using raduga::test::FrameGameStage;
-using raduga::test::Igra;
+using raduga::test::FrameQuiz;
 
 namespace {
 
@@ -20,9 +20,9 @@ bool scaleIs(Node* o, float s) {
     return std::fabs(v.x - s) < 1e-3f && std::fabs(v.y - s) < 1e-3f;
 }
 
-class FrameGame : public ::testing::TestWithParam<Igra> {
+class FrameGame : public ::testing::TestWithParam<FrameQuiz> {
 protected:
-    FrameGameStage stage(std::uint64_t seed = 7) { return FrameGameStage({.igra = GetParam(), .seed = seed}); }
+    FrameGameStage stage(std::uint64_t seed = 7) { return FrameGameStage({.quiz = GetParam(), .seed = seed}); }
 };
 
 TEST_P(FrameGame, DealShowsExactlyOneRightPictureAndTheLabel) {
@@ -66,62 +66,62 @@ TEST_P(FrameGame, EveryColourIsAskedOnceAndTheGameEndsWithTheFinale) {
             g.tap(g.right());
             g.run(1.0f);
         }
-        std::vector<MyColors> want = g.opts.cveta;
+        std::vector<MyColors> want = g.opts.colours;
         std::sort(want.begin(), want.end());
         std::sort(asked.begin(), asked.end());
         EXPECT_EQ(asked, want) << "seed " << seed;
         g.run(6.f);
-        EXPECT_EQ(g.tekIndex(), g.deals());
-        EXPECT_TRUE(g.ujeNajali()) << "the finished game takes no taps";
-        Node* obnovit = g.controller()->node()->world().findPath("/Obnovit");
-        ASSERT_NE(obnovit, nullptr);
-        EXPECT_TRUE(obnovit->liveSelf());
-        EXPECT_EQ(obnovit->transform().position(), (Vec3{1, 0, 0}));
+        EXPECT_EQ(g.dealIndex(), g.deals());
+        EXPECT_TRUE(g.alreadyTapped()) << "the finished game takes no taps";
+        Node* replayButton = g.controller()->node()->world().findPath("/Obnovit");
+        ASSERT_NE(replayButton, nullptr);
+        EXPECT_TRUE(replayButton->liveSelf());
+        EXPECT_EQ(replayButton->transform().position(), (Vec3{1, 0, 0}));
     }
 }
 
 // One table of taps for both games. Each row taps, then follows the tapped frame.
 
-struct Najatie {
+struct TapCase {
     const char* id;
     std::function<void(FrameGameStage&)> play;  ///< taps after the deal is laid out
     bool right;                                 ///< the first tap was on the right frame
     std::function<void(FrameGameStage&)> late;  ///< for a tap that comes too late: the game up to it
 };
 
-class RamkiNajatiya : public ::testing::TestWithParam<std::tuple<Igra, Najatie>> {};
+class FrameTaps : public ::testing::TestWithParam<std::tuple<FrameQuiz, TapCase>> {};
 
-TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
-    const auto& [igra, row] = GetParam();
-    FrameGameStage g({.igra = igra});
+TEST_P(FrameTaps, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
+    const auto& [quiz, row] = GetParam();
+    FrameGameStage g({.quiz = quiz});
     if (row.late) {
         row.late(g);
-        const int at = g.tekIndex();
+        const int at = g.dealIndex();
         const std::size_t mark = g.events.size();
         for (RamkaFrukta* r : g.frames) g.tap(r);
         g.run(2.f);
         for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kWhite) << r->node()->name();
         EXPECT_TRUE(g.of("play", g.controller()->node()->world().findPath("/KnopkaZvuk"), mark).empty());
-        EXPECT_EQ(g.tekIndex(), at);
+        EXPECT_EQ(g.dealIndex(), at);
         return;
     }
     ASSERT_TRUE(g.untilDealt());
-    const int deal = g.tekIndex();
+    const int deal = g.dealIndex();
     RamkaFrukta* first = row.right ? g.right() : g.wrong();
     SoundPlayer* press = g.controller()->node()->world().findPath("/KnopkaZvuk")->get<SoundPlayer>();
     const std::size_t before = g.events.size();
 
     g.tap(first);
-    EXPECT_TRUE(g.ujeNajali());
+    EXPECT_TRUE(g.alreadyTapped());
     EXPECT_EQ(g.frameColour(first), quiz::kYellow);
     row.play(g);  // further taps inside the first second
 
     ASSERT_TRUE(g.runUntil([&] { return !(g.frameColour(first) == quiz::kYellow); }));
     EXPECT_EQ(g.frameColour(first), row.right ? quiz::kGreen : quiz::kRed);
-    const std::string otvet = g.voiceClip();
-    const bool praise = otvet == "voice/molodec" || otvet == "voice/otlichno";
-    const bool consolation = otvet == "voice/poprobui_eshe" || otvet == "voice/posmotri_vnimatelno";
-    EXPECT_TRUE(row.right ? praise : consolation) << otvet;
+    const std::string answerVoice = g.voiceClip();
+    const bool praise = answerVoice == "voice/molodec" || answerVoice == "voice/otlichno";
+    const bool consolation = answerVoice == "voice/poprobui_eshe" || answerVoice == "voice/posmotri_vnimatelno";
+    EXPECT_TRUE(row.right ? praise : consolation) << answerVoice;
     for (RamkaFrukta* r : g.frames) {
         if (r == first) continue;
         EXPECT_EQ(g.frameColour(r), quiz::kWhite) << "an ignored tap lights nothing";
@@ -131,21 +131,21 @@ TEST_P(RamkiNajatiya, FrameTurnsYellowThenGreenOrRedOrALateTapIsIgnored) {
     ASSERT_TRUE(g.runUntil([&] { return g.frameColour(first) == quiz::kWhite; }));
     EXPECT_EQ(g.of("play", press->node(), before).size(), static_cast<std::size_t>(1));
     if (row.right) {
-        EXPECT_EQ(g.tekIndex(), deal + 1);
-        EXPECT_TRUE(g.ujeNajali()) << "clearing: taps are ignored until the next deal";
+        EXPECT_EQ(g.dealIndex(), deal + 1);
+        EXPECT_TRUE(g.alreadyTapped()) << "clearing: taps are ignored until the next deal";
         // The pictures shrink away one every 0.2 s, each in 0.4 s, before the next deal grows them.
         g.run(1.05f);
         for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 0)) << r->node()->name();
     } else {
-        EXPECT_EQ(g.tekIndex(), deal);
-        EXPECT_FALSE(g.ujeNajali()) << "the child may try again";
+        EXPECT_EQ(g.dealIndex(), deal);
+        EXPECT_FALSE(g.alreadyTapped()) << "the child may try again";
         for (RamkaFrukta* r : g.frames) EXPECT_TRUE(scaleIs(r->kartinka.get(), 1)) << "the pictures stay";
         g.tap(first);  // the same wrong frame once more is judged again
         EXPECT_EQ(g.frameColour(first), quiz::kYellow);
     }
 }
 
-const Najatie kNajatiya[] = {
+const TapCase kTapCases[] = {
     {"Right", [](FrameGameStage&) {}, true, nullptr},
     {"Wrong", [](FrameGameStage&) {}, false, nullptr},
     {"RightThenOthers",
@@ -164,7 +164,7 @@ const Najatie kNajatiya[] = {
          ASSERT_TRUE(g.untilDealt());
          g.tap(g.right());
          g.run(2.f);  // 1 s yellow, then the praise: the deal is being cleared now
-         ASSERT_TRUE(g.ujeNajali());
+         ASSERT_TRUE(g.alreadyTapped());
      }},
     {"AfterTheFinale", [](FrameGameStage&) {}, true,
      [](FrameGameStage& g) {
@@ -177,11 +177,11 @@ const Najatie kNajatiya[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taps, RamkiNajatiya,
-                         ::testing::Combine(::testing::Values(Igra::Frukti, Igra::Predmeti),
-                                            ::testing::ValuesIn(kNajatiya)),
+INSTANTIATE_TEST_SUITE_P(Taps, FrameTaps,
+                         ::testing::Combine(::testing::Values(FrameQuiz::Frukti, FrameQuiz::Predmeti),
+                                            ::testing::ValuesIn(kTapCases)),
                          [](const auto& p) {
-                             return std::string(test::imya(std::get<0>(p.param))) + std::get<1>(p.param).id;
+                             return std::string(test::quizScene(std::get<0>(p.param))) + std::get<1>(p.param).id;
                          });
 
 TEST_P(FrameGame, PictureTappedWhileGrowingInBouncesBackToFullSize) {
@@ -204,7 +204,7 @@ TEST_P(FrameGame, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
         std::vector<std::string> labels;
         std::uint64_t r = seed * 2654435761u;
         float next = 0;
-        for (int f = 0; f < 60 * 40 && g.tekIndex() < g.deals(); ++f) {
+        for (int f = 0; f < 60 * 40 && g.dealIndex() < g.deals(); ++f) {
             if (g.labelShown() && (labels.empty() || labels.back() != g.label()->text))
                 labels.push_back(g.label()->text);
             if (static_cast<float>(f) * FrameGameStage::kDt >= next) {
@@ -215,9 +215,9 @@ TEST_P(FrameGame, AChildTappingFromTheFirstFrameMeetsEveryColourOnce) {
             }
             g.frame();
         }
-        EXPECT_EQ(g.tekIndex(), g.deals()) << "seed " << seed;
+        EXPECT_EQ(g.dealIndex(), g.deals()) << "seed " << seed;
         std::vector<std::string> want;
-        for (MyColors c : g.opts.cveta) want.push_back("cvet " + std::to_string(toIndex(c)));
+        for (MyColors c : g.opts.colours) want.push_back("cvet " + std::to_string(toIndex(c)));
         std::vector<std::string> seen = labels;
         std::sort(want.begin(), want.end());
         std::sort(seen.begin(), seen.end());
@@ -233,7 +233,7 @@ TEST_P(FrameGame, ATapBeforeTheFirstDealIsNotJudged) {
     ASSERT_TRUE(g.untilDealt());
     EXPECT_TRUE(g.of("play", press->node()).empty()) << "no press sound for a tap on empty frames";
     for (RamkaFrukta* r : g.frames) EXPECT_EQ(g.frameColour(r), quiz::kWhite) << r->node()->name();
-    EXPECT_EQ(g.tekIndex(), 0);
+    EXPECT_EQ(g.dealIndex(), 0);
     g.tap(g.right());
     EXPECT_EQ(g.frameColour(g.right()), quiz::kYellow) << "the laid-out deal takes its first tap";
 }
@@ -247,8 +247,8 @@ TEST_P(FrameGame, FinaleButtonsRideInOverNoFrame) {
         g.tap(g.right());
         g.run(1.0f);
     }
-    Node* obnovit = g.controller()->node()->world().findPath("/Obnovit");
-    ASSERT_TRUE(g.runUntil([&] { return obnovit->liveSelf(); }));
+    Node* replayButton = g.controller()->node()->world().findPath("/Obnovit");
+    ASSERT_TRUE(g.runUntil([&] { return replayButton->liveSelf(); }));
     for (RamkaFrukta* r : g.frames) {
         EXPECT_TRUE(scaleIs(r->node(), 0)) << r->node()->name();
         for (Vec3 p : {Vec3{-1, 0, 0}, Vec3{1, 0, 0}})
@@ -256,7 +256,7 @@ TEST_P(FrameGame, FinaleButtonsRideInOverNoFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, FrameGame, ::testing::Values(Igra::Frukti, Igra::Predmeti),
-                         [](const auto& p) { return std::string(test::imya(p.param)); });
+INSTANTIATE_TEST_SUITE_P(Games, FrameGame, ::testing::Values(FrameQuiz::Frukti, FrameQuiz::Predmeti),
+                         [](const auto& p) { return std::string(test::quizScene(p.param)); });
 
 }  // namespace

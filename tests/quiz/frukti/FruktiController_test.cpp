@@ -17,7 +17,7 @@ TEST(FruktiController, PoolHoldsEveryFruitPictureOnce) {
         EXPECT_EQ(FrameGameStage::colourOf(p.sprite), p.myColor);
         seen.insert(p.sprite);
     }
-    EXPECT_EQ(g.fc->spriteList.size(), g.opts.cveta.size() * static_cast<std::size_t>(g.opts.kartinok));
+    EXPECT_EQ(g.fc->spriteList.size(), g.opts.colours.size() * static_cast<std::size_t>(g.opts.picturesPerColour));
     EXPECT_EQ(seen.size(), g.fc->spriteList.size());
 }
 
@@ -25,7 +25,7 @@ TEST(FruktiController, PoolHoldsEveryFruitPictureOnce) {
 // the pool's first pictures are all of the asked colour.
 TEST(FruktiController, PoolNeverDealsASecondPictureOfTheAskedColour) {
     for (std::uint64_t seed : {1u, 5u, 9u, 77u}) {
-        FrameGameStage g({.kartinok = 3, .seed = seed});
+        FrameGameStage g({.picturesPerColour = 3, .seed = seed});
         for (int d = 0; d < g.deals(); ++d) {
             ASSERT_TRUE(g.untilDealt());
             int ofAsked = 0;

@@ -7,17 +7,17 @@
 
 using namespace raduga;
 using raduga::test::FrameGameStage;
-using raduga::test::Igra;
+using raduga::test::FrameQuiz;
 
 namespace {
 
 TEST(PredmetiController, RightPictureGrowsInFirstAndWrongOnesComeFromItsOwnList) {
     for (std::uint64_t seed : {1u, 4u, 8u}) {
-        FrameGameStage g({.igra = Igra::Predmeti, .seed = seed});
+        FrameGameStage g({.quiz = FrameQuiz::Predmeti, .seed = seed});
         for (int d = 0; d < g.deals(); ++d) {
             const std::size_t before = g.events.size();
             ASSERT_TRUE(g.untilDealt());
-            const auto& e = g.pc->massivPredmetov[static_cast<std::size_t>(g.tekIndex())];
+            const auto& e = g.pc->massivPredmetov[static_cast<std::size_t>(g.dealIndex())];
             RamkaFrukta* first = g.pc->massivRamok[0].get();
             EXPECT_EQ(first->myColor, e.myColor);
             EXPECT_EQ(g.picture(first), e.massivPravilnixSpritov[0]);
@@ -44,7 +44,7 @@ TEST(PredmetiController, RightPictureGrowsInFirstAndWrongOnesComeFromItsOwnList)
 // An answer stops the spoken request when the frame turns green or red; after a wrong answer it
 // is not repeated.
 TEST(PredmetiController, TapDuringTheRequestSilencesItsRestOneSecondLater) {
-    FrameGameStage g({.igra = Igra::Predmeti});
+    FrameGameStage g({.quiz = FrameQuiz::Predmeti});
     ASSERT_TRUE(g.runUntil([&] { return g.voiceClip() == "voice/naidi"; }));
     g.run(0.2f);
     g.tap(g.wrong());
@@ -55,7 +55,7 @@ TEST(PredmetiController, TapDuringTheRequestSilencesItsRestOneSecondLater) {
     EXPECT_EQ(said[0], "voice/naidi");
     EXPECT_EQ(said[1], "voice/cvet" + std::to_string(toIndex(g.asked())));
     EXPECT_TRUE(said[2] == "voice/poprobui_eshe" || said[2] == "voice/posmotri_vnimatelno") << said[2];
-    EXPECT_FALSE(g.ujeNajali());
+    EXPECT_FALSE(g.alreadyTapped());
 }
 
 }  // namespace

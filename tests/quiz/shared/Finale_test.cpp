@@ -11,80 +11,80 @@ using namespace raduga;
 namespace {
 
 // A controller of a later quiz game: its own wait before the finale and a step after it.
-class Igra : public Script {
+class FinaleHost : public Script {
 public:
     quiz::Finale parts;
-    float ojidanie = 0;
-    bool okoshko = false;
+    float delay = 0;
+    bool afterFinaleRan = false;
     Sequence ZakonchitIgru() {
-        if (ojidanie > 0) co_await wait(ojidanie);
+        if (delay > 0) co_await wait(delay);
         co_await quiz::ZakonchitIgru(parts);
-        okoshko = true;
+        afterFinaleRan = true;
     }
-    static void reflect(TypeBuilder<Igra>& t) { t.method("ZakonchitIgru", &Igra::ZakonchitIgru); }
+    static void reflect(TypeBuilder<FinaleHost>& t) { t.method("ZakonchitIgru", &FinaleHost::ZakonchitIgru); }
 };
 
-struct FinalIgriTest : ::testing::Test {
+struct FinaleTest : ::testing::Test {
     void SetUp() override {
         registerGame();
-        Registry::instance().add<Igra>("FinalIgriTest_Igra");
-        tiUmnica.name = "voice/ti_umnica";
-        tiUmnica.length = 1.5f;
-        vsePravilno.name = "voice/vse_pravilno";
-        vsePravilno.length = 1.3f;
+        Registry::instance().add<FinaleHost>("FinaleTest_Host");
+        praiseClip.name = "voice/ti_umnica";
+        praiseClip.length = 1.5f;
+        closingClip.name = "voice/vse_pravilno";
+        closingClip.length = 1.3f;
         Node* o = Objects::create("Igra");
         aus = o->add<SoundPlayer>();
-        igra = o->add<Igra>();
-        domoy = Objects::create("Domoy");
-        domoy->transform().setPosition({-7, 4, 0});
-        obnovit = Objects::create("Obnovit");
-        obnovit->transform().setPosition({7, -6, 0});
-        obnovit->setLive(false);
-        igra->parts = {domoy, obnovit, aus, {&tiUmnica}, &vsePravilno};
+        host = o->add<FinaleHost>();
+        homeButton = Objects::create("Domoy");
+        homeButton->transform().setPosition({-7, 4, 0});
+        replayButton = Objects::create("Obnovit");
+        replayButton->transform().setPosition({7, -6, 0});
+        replayButton->setLive(false);
+        host->parts = {homeButton, replayButton, aus, {&praiseClip}, &closingClip};
     }
     void run(float s) { rt.run(s); }
     test::TestRuntime rt;
-    SoundClip tiUmnica, vsePravilno;
+    SoundClip praiseClip, closingClip;
     SoundPlayer* aus = nullptr;
-    Igra* igra = nullptr;
-    Node* domoy = nullptr;
-    Node* obnovit = nullptr;
+    FinaleHost* host = nullptr;
+    Node* homeButton = nullptr;
+    Node* replayButton = nullptr;
 };
 
-TEST_F(FinalIgriTest, ButtonsMeetAtTheCentreThenPraiseThenClosingLine) {
-    igra->startSequence(igra->ZakonchitIgru());
-    EXPECT_TRUE(obnovit->liveSelf()) << "the replay button shows at once";
+TEST_F(FinaleTest, ButtonsMeetAtTheCentreThenPraiseThenClosingLine) {
+    host->startSequence(host->ZakonchitIgru());
+    EXPECT_TRUE(replayButton->liveSelf()) << "the replay button shows at once";
     run(0.5f);
-    EXPECT_NE(domoy->transform().position(), (Vec3{-1, 0, 0})) << "still on its way";
+    EXPECT_NE(homeButton->transform().position(), (Vec3{-1, 0, 0})) << "still on its way";
     EXPECT_EQ(aus->clip, nullptr) << "nothing is said during the ride";
     run(0.55f);
-    EXPECT_EQ(domoy->transform().position(), (Vec3{-1, 0, 0}));
-    EXPECT_EQ(obnovit->transform().position(), (Vec3{1, 0, 0}));
-    EXPECT_EQ(aus->clip, &tiUmnica);
+    EXPECT_EQ(homeButton->transform().position(), (Vec3{-1, 0, 0}));
+    EXPECT_EQ(replayButton->transform().position(), (Vec3{1, 0, 0}));
+    EXPECT_EQ(aus->clip, &praiseClip);
     EXPECT_TRUE(aus->isPlaying());
-    EXPECT_FALSE(igra->okoshko);
+    EXPECT_FALSE(host->afterFinaleRan);
     run(1.5f);
-    EXPECT_EQ(aus->clip, &vsePravilno);
+    EXPECT_EQ(aus->clip, &closingClip);
     EXPECT_TRUE(aus->isPlaying());
-    EXPECT_TRUE(igra->okoshko) << "a step after the finale runs once the closing line has started";
+    EXPECT_TRUE(host->afterFinaleRan) << "a step after the finale runs once the closing line has started";
 }
 
-TEST_F(FinalIgriTest, AWaitBeforeDelaysEverything) {
-    igra->ojidanie = 2.f;
-    igra->startSequence(igra->ZakonchitIgru());
+TEST_F(FinaleTest, AWaitBeforeDelaysEverything) {
+    host->delay = 2.f;
+    host->startSequence(host->ZakonchitIgru());
     run(1.9f);
-    EXPECT_FALSE(obnovit->liveSelf());
-    EXPECT_EQ(domoy->transform().position(), (Vec3{-7, 4, 0}));
+    EXPECT_FALSE(replayButton->liveSelf());
+    EXPECT_EQ(homeButton->transform().position(), (Vec3{-7, 4, 0}));
     run(0.2f);
-    EXPECT_TRUE(obnovit->liveSelf());
+    EXPECT_TRUE(replayButton->liveSelf());
 }
 
-TEST_F(FinalIgriTest, ButtonsGoneWithTheirSceneStopNothing) {
-    Objects::destroyNow(domoy);
-    Objects::destroyNow(obnovit);
-    igra->startSequence(igra->ZakonchitIgru());
+TEST_F(FinaleTest, ButtonsGoneWithTheirSceneStopNothing) {
+    Objects::destroyNow(homeButton);
+    Objects::destroyNow(replayButton);
+    host->startSequence(host->ZakonchitIgru());
     run(1.05f);
-    EXPECT_EQ(aus->clip, &tiUmnica) << "the voice still speaks";
+    EXPECT_EQ(aus->clip, &praiseClip) << "the voice still speaks";
 }
 
 }  // namespace

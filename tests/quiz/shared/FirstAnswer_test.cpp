@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "conventions/ProgressRecord.h"
-#include "quiz/cveti/ParyStage.h"
+#include "quiz/cveti/DragQuizStage.h"
 #include "quiz/frukti/FrameGameStage.h"
 #include "quiz/shariki/SharikiStage.h"
 
 using namespace raduga;
-using raduga::test::Igra;
-using raduga::test::Pary;
+using raduga::test::DragQuiz;
+using raduga::test::FrameQuiz;
 
 namespace {
 
@@ -45,16 +45,16 @@ TEST(FirstAnswer, BalloonsKeepTheDealsFirstTapOnly) {
     EXPECT_EQ(r.lastAnswers(first).size(), 1u);
 }
 
-class FirstAnswerFrames : public ::testing::TestWithParam<Igra> {};
+class FirstAnswerFrames : public ::testing::TestWithParam<FrameQuiz> {};
 
 TEST_P(FirstAnswerFrames, AWrongTapThenARightOneCountsAsWrong) {
-    test::FrameGameStage g({.igra = GetParam()});
+    test::FrameGameStage g({.quiz = GetParam()});
     ASSERT_TRUE(g.untilDealt());
     const MyColors first = g.asked();
     g.tap(g.wrong());
-    ASSERT_TRUE(g.runUntil([&] { return !g.ujeNajali(); }));
+    ASSERT_TRUE(g.runUntil([&] { return !g.alreadyTapped(); }));
     g.tap(g.right());
-    ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 1; }));
+    ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 1; }));
     auto r = record(g.rt);
     ASSERT_EQ(r.lastAnswers(first).size(), 1u);
     EXPECT_FALSE(r.lastAnswers(first)[0].right);
@@ -71,14 +71,14 @@ TEST_P(FirstAnswerFrames, AWrongTapThenARightOneCountsAsWrong) {
     EXPECT_TRUE(r.lastAnswers(second)[0].right);
 }
 
-INSTANTIATE_TEST_SUITE_P(Igri, FirstAnswerFrames, ::testing::Values(Igra::Frukti, Igra::Predmeti),
-                         [](const auto& i) { return std::string(test::imya(i.param)); });
+INSTANTIATE_TEST_SUITE_P(Games, FirstAnswerFrames, ::testing::Values(FrameQuiz::Frukti, FrameQuiz::Predmeti),
+                         [](const auto& i) { return std::string(test::quizScene(i.param)); });
 
-class FirstAnswerPairs : public ::testing::TestWithParam<Pary> {};
+class FirstAnswerPairs : public ::testing::TestWithParam<DragQuiz> {};
 
 // Each carried slot is one question: its first drop on a target is its answer.
 TEST_P(FirstAnswerPairs, EachSlotsFirstDropOnATargetCounts) {
-    test::ParyStage g(GetParam());
+    test::DragQuizStage g(GetParam());
     ASSERT_TRUE(g.loaded);
     g.untilDealt();
     auto home = [&](int k) {
@@ -86,10 +86,10 @@ TEST_P(FirstAnswerPairs, EachSlotsFirstDropOnATargetCounts) {
             if (g.targetColour(t) == g.slotColour(k)) return t;
         return -1;
     };
-    const int chuzhoy = home(1);  // slot 0 tried in slot 1's target first
-    ASSERT_GE(chuzhoy, 0);
-    ASSERT_TRUE(
-        g.play(g.drag(0, chuzhoy) + "wait 1\n" + g.drag(0, home(0)) + "wait 0.5\n" + g.drag(1, home(1)) + "wait 0.5\n"))
+    const int otherTarget = home(1);  // slot 0 tried in slot 1's target first
+    ASSERT_GE(otherTarget, 0);
+    ASSERT_TRUE(g.play(g.drag(0, otherTarget) + "wait 1\n" + g.drag(0, home(0)) + "wait 0.5\n" + g.drag(1, home(1)) +
+                       "wait 0.5\n"))
         << g.error;
     ASSERT_TRUE(g.slotDroped(0) && g.slotDroped(1));
     auto r = record(g.rt);
@@ -104,7 +104,7 @@ TEST_P(FirstAnswerPairs, EachSlotsFirstDropOnATargetCounts) {
 // The last slot of a deal can only go into the one target left open (the full ones refuse it): that
 // is no answer, or a child who guesses would score well above what guessing earns.
 TEST_P(FirstAnswerPairs, TheLastSlotOfADealHasNoChoiceAndIsNotRecorded) {
-    test::ParyStage g(GetParam());
+    test::DragQuizStage g(GetParam());
     ASSERT_TRUE(g.loaded);
     g.untilDealt();
     ASSERT_TRUE(g.playDeal()) << g.error;
@@ -117,7 +117,7 @@ TEST_P(FirstAnswerPairs, TheLastSlotOfADealHasNoChoiceAndIsNotRecorded) {
     EXPECT_TRUE(r.lastAnswers(g.slotColour(2)).empty()) << "one open: no choice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Igri, FirstAnswerPairs, ::testing::Values(Pary::Cveti, Pary::Ptici),
-                         [](const auto& i) { return std::string(test::imya(i.param)); });
+INSTANTIATE_TEST_SUITE_P(Games, FirstAnswerPairs, ::testing::Values(DragQuiz::Cveti, DragQuiz::Ptici),
+                         [](const auto& i) { return std::string(test::quizScene(i.param)); });
 
 }  // namespace

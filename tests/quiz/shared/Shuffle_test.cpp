@@ -14,31 +14,31 @@ namespace {
 
 TEST(QuizShuffle, KeepsEveryElementOfRecordsHandlesAndSprites) {
     test::TestRuntime rt;
-    struct Zapis {
+    struct Entry {
         int id;
-        std::string imya;
+        std::string name;
     };
-    std::vector<Zapis> zapisi;
-    for (int i = 0; i < 12; ++i) zapisi.push_back({i, "z" + std::to_string(i)});
-    std::vector<ObjRef> obekti;
-    for (int i = 0; i < 5; ++i) obekti.emplace_back(Objects::create("O" + std::to_string(i)));
+    std::vector<Entry> entries;
+    for (int i = 0; i < 12; ++i) entries.push_back({i, "z" + std::to_string(i)});
+    std::vector<ObjRef> objects;
+    for (int i = 0; i < 5; ++i) objects.emplace_back(Objects::create("O" + std::to_string(i)));
     Sprite a, b, c;
     std::vector<const Sprite*> sprites{&a, &b, &c};
 
-    auto obektiBefore = obekti;
+    auto objectsBefore = objects;
     auto spritesBefore = sprites;
-    quiz::Shuffle(zapisi);
-    quiz::Shuffle(obekti);
+    quiz::Shuffle(entries);
+    quiz::Shuffle(objects);
     quiz::Shuffle(sprites);
 
     std::vector<int> ids;
-    for (auto& z : zapisi) {
-        EXPECT_EQ(z.imya, "z" + std::to_string(z.id)) << "records move whole";
+    for (auto& z : entries) {
+        EXPECT_EQ(z.name, "z" + std::to_string(z.id)) << "records move whole";
         ids.push_back(z.id);
     }
     std::sort(ids.begin(), ids.end());
     for (int i = 0; i < 12; ++i) EXPECT_EQ(ids[static_cast<std::size_t>(i)], i);
-    for (auto& o : obektiBefore) EXPECT_EQ(std::count(obekti.begin(), obekti.end(), o), 1);
+    for (auto& o : objectsBefore) EXPECT_EQ(std::count(objects.begin(), objects.end(), o), 1);
     for (auto* s : spritesBefore) EXPECT_EQ(std::count(sprites.begin(), sprites.end(), s), 1);
 }
 
@@ -79,7 +79,7 @@ TEST(QuizShuffle, SameSeedSameOrder) {
     EXPECT_NE(order(5), order(6)) << "a different seed gives another order (12! orders)";
 }
 
-TEST(QuizShuffle, SluchainiElementPicksFromTheArray) {
+TEST(QuizShuffle, RandomElementPicksFromTheArray) {
     test::TestRuntime rt;
     std::vector<int> v{3, 5, 9};
     std::map<int, int> seen;

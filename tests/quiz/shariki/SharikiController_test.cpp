@@ -134,11 +134,11 @@ TEST(SharikiController, RightBalloonBurstsInItsColour) {
     Sharik* s = g.balloons(true).front();
     const Vec3 at = s->transform().position();
     g.sc->NajaliNaSharik(s);
-    Node* vzriv = g.sc->sharikExplosion.get();
-    EXPECT_EQ(vzriv->transform().position(), at);
-    EXPECT_EQ(vzriv->get<Sparks>()->startColor, s->sharColor);
-    EXPECT_TRUE(vzriv->get<Sparks>()->isPlaying());
-    EXPECT_TRUE(vzriv->get<SoundPlayer>()->isPlaying());
+    Node* explosion = g.sc->sharikExplosion.get();
+    EXPECT_EQ(explosion->transform().position(), at);
+    EXPECT_EQ(explosion->get<Sparks>()->startColor, s->sharColor);
+    EXPECT_TRUE(explosion->get<Sparks>()->isPlaying());
+    EXPECT_TRUE(explosion->get<SoundPlayer>()->isPlaying());
     EXPECT_FALSE(s->node()->liveSelf());
     EXPECT_EQ(g.sc->kolichestvoSdelannix, 1);
 }
@@ -172,7 +172,7 @@ class SharikiDealOf : public ::testing::TestWithParam<int> {};
 TEST_P(SharikiDealOf, EndsOnLastBurstAndWrongOnesShrinkFifteenHundredthsApart) {
     const int want = GetParam();
     // Play deals until one asks for `want` right balloons.
-    SharikiStage g({.cveta = {MyColors::Krasni, MyColors::Sini, MyColors::Zeleni, MyColors::Jelti, MyColors::Beli}});
+    SharikiStage g({.colours = {MyColors::Krasni, MyColors::Sini, MyColors::Zeleni, MyColors::Jelti, MyColors::Beli}});
     bool found = false;
     for (;;) {
         ASSERT_TRUE(g.untilPlaying());
@@ -200,7 +200,7 @@ TEST_P(SharikiDealOf, EndsOnLastBurstAndWrongOnesShrinkFifteenHundredthsApart) {
     std::vector<Node*> shown;
     for (auto& r : g.sc->massivSharikov)
         if (r->node()->liveSelf()) shown.push_back(r->node());
-    ASSERT_EQ(shown.size(), static_cast<std::size_t>(g.opts.sharikov - want));
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(g.opts.balloons - want));
     ASSERT_TRUE(g.runUntil(
         [&] { return g.sc->tekIndex > 0 && g.sc->massivSharikov[0]->node()->liveSelf() && scaleIs(shown.back(), 0); }));
     for (std::size_t k = 0; k < shown.size(); ++k) {
@@ -227,9 +227,9 @@ TEST(SharikiController, BurstBalloonsAreShrunkHiddenAndGrowBackWithTheNextDeal) 
     // Hidden through the clearing; shown again, at scale 0, when the next deal starts.
     ASSERT_TRUE(g.runUntil([&] { return burst.front()->node()->liveSelf(); }));
     const float shownAt = g.now();
-    const int wrongLeft = g.opts.sharikov - static_cast<int>(burst.size());
+    const int wrongLeft = g.opts.balloons - static_cast<int>(burst.size());
     EXPECT_NEAR(shownAt - end,
-                0.8f + 0.15f * static_cast<float>(wrongLeft) + 0.15f * static_cast<float>(g.opts.sharikov),
+                0.8f + 0.15f * static_cast<float>(wrongLeft) + 0.15f * static_cast<float>(g.opts.balloons),
                 2 * SharikiStage::kDt);
     for (Sharik* s : burst) {
         EXPECT_TRUE(s->node()->liveSelf());
@@ -243,7 +243,7 @@ TEST(SharikiController, BurstBalloonsAreShrunkHiddenAndGrowBackWithTheNextDeal) 
 
 TEST(SharikiController, TaskVoiceStillSpeaksAndReplacesThePraise) {
     // A long request: the child bursts everything while the voice is still on "find".
-    SharikiStage g({.naidiLength = 3.0f});
+    SharikiStage g({.findVoiceLength = 3.0f});
     ASSERT_TRUE(g.untilPlaying());
     ASSERT_EQ(g.voiceClip(), "voice/naidi");
     g.burstAll();
@@ -274,7 +274,7 @@ TEST_P(SharikiWholeGame, AsksEveryColourOnceThenTheFinale) {
     }
     std::set<MyColors> distinct(asked.begin(), asked.end());
     EXPECT_EQ(asked.size(), n);
-    EXPECT_EQ(distinct, std::set<MyColors>(g.opts.cveta.begin(), g.opts.cveta.end()));
+    EXPECT_EQ(distinct, std::set<MyColors>(g.opts.colours.begin(), g.opts.colours.end()));
 
     const float end = g.now();
     g.run(6.f);
@@ -300,13 +300,13 @@ TEST(SharikiController, FinaleLeavesTheLastDealOnScreenAndBringsTheButtons) {
     auto wrong = g.balloons(false);
     g.burstAll();
     const float end = g.now();
-    Node* domoy = g.sc->knopkaDomoy.get();
-    Node* obnovit = g.sc->knopkaObnovit.get();
-    ASSERT_TRUE(g.runUntil([&] { return obnovit->liveSelf(); }, 1.f));
+    Node* homeButton = g.sc->knopkaDomoy.get();
+    Node* replayButton = g.sc->knopkaObnovit.get();
+    ASSERT_TRUE(g.runUntil([&] { return replayButton->liveSelf(); }, 1.f));
     EXPECT_NEAR(g.now() - end, 0.8f, 2 * SharikiStage::kDt);
     g.run(1.05f);
-    EXPECT_EQ(domoy->transform().position(), (Vec3{-1, 0, 0}));
-    EXPECT_EQ(obnovit->transform().position(), (Vec3{1, 0, 0}));
+    EXPECT_EQ(homeButton->transform().position(), (Vec3{-1, 0, 0}));
+    EXPECT_EQ(replayButton->transform().position(), (Vec3{1, 0, 0}));
     EXPECT_EQ(g.voiceClip(), "voice/ti_vse_nashel");
     g.run(2.5f);
     EXPECT_EQ(g.voiceClip(), "voice/vse_pravilno");
@@ -321,7 +321,7 @@ TEST(SharikiController, FinaleLeavesTheLastDealOnScreenAndBringsTheButtons) {
 
 // Random draws.
 
-TEST(SharikiController, SluchChisloStaysInRangeAndAvoidsKrome) {
+TEST(SharikiController, RandomNumberStaysInRangeAndSkipsTheExcludedOne) {
     SharikiStage g;
     struct Case {
         int min, max, krome;

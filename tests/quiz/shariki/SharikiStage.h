@@ -16,10 +16,10 @@
 namespace raduga::test {
 
 struct SharikiOptions {
-    std::vector<MyColors> cveta{MyColors::Krasni, MyColors::Sini, MyColors::Zeleni};
-    int sharikov = 4;
-    float naidiLength = 0.7f;
-    float cvetLength = 0.8f;
+    std::vector<MyColors> colours{MyColors::Krasni, MyColors::Sini, MyColors::Zeleni};
+    int balloons = 4;
+    float findVoiceLength = 0.7f;
+    float colourVoiceLength = 0.8f;
     std::uint64_t seed = 7;
 };
 
@@ -28,7 +28,7 @@ struct SharikiStage {
     explicit SharikiStage(Options o = {}) : opts(o), rt(std::string(RADUGA_SOURCE_DIR) + "/assets", o.seed) {
         registerGame();
         rt->trace().setSink([this](const std::string& l) { events.push_back(nlohmann::json::parse(l)); });
-        clip("voice/naidi", opts.naidiLength);
+        clip("voice/naidi", opts.findVoiceLength);
         clip("voice/shariki", 0.8f);
         clip("sfx/error", 0.4f);
         clip("sfx/pop_in", 0.3f);
@@ -37,42 +37,42 @@ struct SharikiStage {
         clip("voice/otlichno", 0.8f);
         clip("voice/ti_vse_nashel", 2.4f);
         clip("voice/vse_pravilno", 1.3f);
-        for (int c = 0; c < 12; ++c) clip("voice/cvet" + std::to_string(c), opts.cvetLength);
+        for (int c = 0; c < 12; ++c) clip("voice/cvet" + std::to_string(c), opts.colourVoiceLength);
 
-        Node* igra = Objects::create("Igra");
-        igra->add<SoundPlayer>();
-        sc = igra->add<SharikiController>();
+        Node* game = Objects::create("Igra");
+        game->add<SoundPlayer>();
+        sc = game->add<SharikiController>();
 
-        Node* vzriv = Objects::create("Vzriv");
-        vzriv->add<Sparks>();
-        vzriv->add<SoundPlayer>()->clip = byName("sfx/pop");
-        sc->sharikExplosion = vzriv;
+        Node* explosion = Objects::create("Vzriv");
+        explosion->add<Sparks>();
+        explosion->add<SoundPlayer>()->clip = byName("sfx/pop");
+        sc->sharikExplosion = explosion;
 
-        Node* nadpis = Objects::create("Nadpis");
-        nadpis->transform().setLocalScale({0, 0, 0});
-        sc->colorText = nadpis->add<Text>();
+        Node* caption = Objects::create("Nadpis");
+        caption->transform().setLocalScale({0, 0, 0});
+        sc->colorText = caption->add<Text>();
 
-        Node* domoy = Objects::create("Domoy");
-        domoy->transform().setPosition({-7, 4, 0});
-        Node* obnovit = Objects::create("Obnovit");
-        obnovit->transform().setPosition({7, -6, 0});
-        obnovit->setLive(false);
-        sc->knopkaDomoy = domoy;
-        sc->knopkaObnovit = obnovit;
+        Node* homeButton = Objects::create("Domoy");
+        homeButton->transform().setPosition({-7, 4, 0});
+        Node* replayButton = Objects::create("Obnovit");
+        replayButton->transform().setPosition({7, -6, 0});
+        replayButton->setLive(false);
+        sc->knopkaDomoy = homeButton;
+        sc->knopkaObnovit = replayButton;
 
-        for (int i = 0; i < opts.sharikov; ++i) {
-            Node* shar = Objects::create("Shar" + std::to_string(i));
-            shar->transform().setPosition({-6.f + 4.f * static_cast<float>(i), 0, 0});
-            shar->transform().setLocalScale({0, 0, 0});
-            shar->add<SpriteView>();
-            shar->add<Animator>();
-            shar->add<SoundPlayer>()->clip = byName("sfx/pop_in");
-            Sharik* sh = shar->add<Sharik>();
+        for (int i = 0; i < opts.balloons; ++i) {
+            Node* balloon = Objects::create("Shar" + std::to_string(i));
+            balloon->transform().setPosition({-6.f + 4.f * static_cast<float>(i), 0, 0});
+            balloon->transform().setLocalScale({0, 0, 0});
+            balloon->add<SpriteView>();
+            balloon->add<Animator>();
+            balloon->add<SoundPlayer>()->clip = byName("sfx/pop_in");
+            Sharik* sh = balloon->add<Sharik>();
             sh->sc = sc;
             sc->massivSharikov.emplace_back(sh);
         }
 
-        for (MyColors c : opts.cveta) {
+        for (MyColors c : opts.colours) {
             auto s = std::make_unique<Sprite>();
             s->name = "sharik_" + std::to_string(static_cast<int>(c));
             s->size = {1.6f, 2.4f};

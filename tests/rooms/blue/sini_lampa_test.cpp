@@ -82,7 +82,7 @@ TEST_P(Darkness, AddsUpInSinglePrecision) {
 
 INSTANTIATE_TEST_SUITE_P(Blue, Darkness, ::testing::ValuesIn(kDark), test::CaseName());
 
-TEST(SiniLampa, TheThirdStepLandsOnTheThresholdExactly) {
+TEST(BlueLamp, TheThirdStepLandsOnTheThresholdExactly) {
     float a = 0;
     for (int i = 0; i < 3; ++i) a = sini_lampa::nextDarkness(a, false);
     EXPECT_EQ(a, 0.6f);
@@ -92,7 +92,7 @@ TEST(SiniLampa, TheThirdStepLandsOnTheThresholdExactly) {
 
 // Every order of switching three lamps, to twelve taps deep: the single-precision sums come back
 // to the same few values, so all three off is always exactly 0.6 and all three on always below 0.1.
-TEST(SiniLampa, AnyOrderOfSwitchingKeepsBothThresholds) {
+TEST(BlueLamp, AnyOrderOfSwitchingKeepsBothThresholds) {
     std::set<std::pair<int, float>> seen{{0, 0.f}}, frontier = seen;
     int allOff = 0, allOn = 0;
     for (int depth = 0; depth < 12; ++depth) {

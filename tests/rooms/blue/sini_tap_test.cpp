@@ -47,7 +47,7 @@ TEST_P(Gates, OneReactionUntilTheClipOpensTheGate) {
 
 INSTANTIATE_TEST_SUITE_P(Blue, Gates, ::testing::ValuesIn(kCharacters), test::CaseName());
 
-TEST(SiniGnom, SpeaksWhenHisClipSaysSo) {
+TEST(BlueGnome, SpeaksWhenHisClipSaysSo) {
     test::GameRuntime rt;
     Node* o = Objects::create("Gnom");
     auto* aus = o->add<SoundPlayer>();

@@ -14,16 +14,16 @@ namespace {
 struct BrownToys : test::RoomTest {
     Node *gnome = nullptr, *hamster = nullptr, *mouse = nullptr, *finish = nullptr, *spy = nullptr;
 
-    Node* part(const std::string& name, Vec3 at, int nomer, bool shadow) {
+    Node* part(const std::string& name, Vec3 at, int index, bool shadow) {
         Node* o = make(name, at);
         sprite(o, "", shadow ? 1 : 5);
         box(o, {1.2f, 1.2f}, true);
         sound(o, shadow ? "sfx/ding" : "sfx/error");
         auto* k = o->add<KorichneviIgrushki>();
         k->etoTen = shadow;
-        k->nomerIgrushki = nomer;
-        k->etoMorkovka = nomer == 3;
-        k->etoSamolet = nomer == 4;
+        k->nomerIgrushki = index;
+        k->etoMorkovka = index == 3;
+        k->etoSamolet = index == 4;
         k->xomyakAnim = hamster->get<Animator>();
         k->mishSparashutom = mouse;
         k->mishFinish = finish;

@@ -26,17 +26,17 @@ class FrogMask : public test::RoomTest, public ::testing::WithParamInterface<Mas
 
 TEST_P(FrogMask, EveryPartOfTheFrogTakesTheMode) {
     Node* w = make("Window");
-    auto* okno = w->add<zeleni_okno>();
+    auto* window = w->add<zeleni_okno>();
     std::vector<SpriteView*> parts;
     for (const char* n : {"Body", "Eyes"}) {
         SpriteView* r = sprite(make(n, {}, w), "");
         r->maskRule = MaskRule::InsideMask;
         parts.push_back(r);
-        okno->lyagushka.emplace_back(r);
+        window->lyagushka.emplace_back(r);
     }
-    okno->lyagushka.emplace_back();  // a part the scene left empty
+    window->lyagushka.emplace_back();  // a part the scene left empty
     frame();
-    okno->call("EnableMask", static_cast<float>(GetParam().arg));
+    window->call("EnableMask", static_cast<float>(GetParam().arg));
     for (SpriteView* r : parts) EXPECT_EQ(r->maskRule, GetParam().want);
 }
 

@@ -17,14 +17,14 @@ struct Puzzle : test::RoomTest {
     Node *gnome = nullptr, *hamster = nullptr;
     Node *left = nullptr, *right = nullptr;
 
-    Node* part(const std::string& name, Vec3 at, int nomer, bool shadow, bool figure) {
+    Node* part(const std::string& name, Vec3 at, int index, bool shadow, bool figure) {
         Node* o = make(name, at);
         sprite(o, "", shadow ? 1 : 5);
         box(o, {1.5f, 1.5f}, true);
         sound(o, shadow ? "sfx/ding" : "sfx/error");
         auto* k = o->add<goluboy_instrumenti>();
         k->etoTen = shadow;
-        k->nomerIgrushki = nomer;
+        k->nomerIgrushki = index;
         k->ulitka = figure;
         k->aus = o->get<SoundPlayer>();
         k->ulitka_script = snail;
@@ -67,7 +67,7 @@ struct Puzzle : test::RoomTest {
     static int order(const char* name) { return o(name)->get<SpriteView>()->drawOrder; }
     static float angle(const char* name) { return o(name)->transform().rotationZ(); }
     /// The snail's count of placed figures, as its registration shows it.
-    int postavili() const {
+    int placedFigures() const {
         return Registry::instance().find("goluboy_ulitka")->field("postavili")->write(*snail).get<int>();
     }
 };
@@ -128,7 +128,7 @@ TEST_F(Puzzle, AFigureOnItsShadowSnapsThereAndTheGnomeCheers) {
     EXPECT_EQ(count("play", "/Shadow1"), 1);
     EXPECT_EQ(count("play", "/Piece1"), 0);
     EXPECT_EQ(count("trigger", "/Gnome", "figura"), 1);
-    EXPECT_EQ(postavili(), 1);
+    EXPECT_EQ(placedFigures(), 1);
     EXPECT_EQ(count("trigger", "/Hamster"), 0);
     EXPECT_EQ(count("call", "", "VernutGlaza"), 0) << "called directly, not by name";
     run(0.3f);
@@ -143,7 +143,7 @@ TEST_F(Puzzle, AToolOnItsShadowMakesTheHamsterJumpAndKeepsItsTurn) {
     EXPECT_EQ(count("trigger", "/Hamster", "prigaet"), 1);
     EXPECT_EQ(count("trigger", "/Gnome", "instrument"), 1);
     EXPECT_EQ(count("trigger", "/Gnome", "figura"), 0);
-    EXPECT_EQ(postavili(), 0) << "tools never count towards the mouse";
+    EXPECT_EQ(placedFigures(), 0) << "tools never count towards the mouse";
     run(0.3f);
     EXPECT_NEAR(std::fmod(angle("Tool7") + 360.0f, 360.0f), 350, 1e-2f) << "upright as on the board";
 }
@@ -166,7 +166,7 @@ TEST_F(Puzzle, MatchedPairsIgnoreEverythingAfter) {
     test::expectNear(o("Piece1b")->transform().position(), home, 1e-3f, "back home");
     EXPECT_EQ(count("play", "/Shadow1"), 1);
     EXPECT_EQ(count("trigger", "/Gnome", "figura"), 1);
-    EXPECT_EQ(postavili(), 1) << "a taken shadow counts once";
+    EXPECT_EQ(placedFigures(), 1) << "a taken shadow counts once";
 }
 
 TEST_F(Puzzle, CaughtOnItsWayHomeItFollowsTheFingerAndItsOrderBalances) {

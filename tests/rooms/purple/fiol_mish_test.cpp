@@ -12,7 +12,7 @@ namespace {
 struct PurpleMouse : test::RoomTest {
     Node* m = nullptr;
     SpriteView* sr = nullptr;
-    fiol_mish* mish = nullptr;
+    fiol_mish* mouseScript = nullptr;
     float len = 0;
     void SetUp() override {
         RoomTest::SetUp();
@@ -20,7 +20,7 @@ struct PurpleMouse : test::RoomTest {
         sr = sprite(m, "");
         sr->maskRule = MaskRule::OutsideMask;
         len = raduga::clipLength(sound(m, "voice/fioletovi/mish"));
-        mish = m->add<fiol_mish>();
+        mouseScript = m->add<fiol_mish>();
         frame();
     }
     float x() const { return m->transform().position().x; }
@@ -28,7 +28,7 @@ struct PurpleMouse : test::RoomTest {
 
 TEST_F(PurpleMouse, PeepsOutForItsSoundAndHidesAgain) {
     ASSERT_GT(len, 1.0f) << "the clip must outlast the two trips";
-    mish->NajaliNaMish();
+    mouseScript->NajaliNaMish();
     EXPECT_EQ(sr->maskRule, MaskRule::None) << "whole while it is out";
     EXPECT_EQ(count("play", "/Mish"), 1);
     run(0.25f);
@@ -48,28 +48,28 @@ TEST_F(PurpleMouse, PeepsOutForItsSoundAndHidesAgain) {
 }
 
 TEST_F(PurpleMouse, TapsWhileItIsOutDoNothing) {
-    mish->NajaliNaMish();
+    mouseScript->NajaliNaMish();
     run(0.2f);
-    mish->NajaliNaMish();
+    mouseScript->NajaliNaMish();
     run(0.6f);
-    mish->NajaliNaMish();
+    mouseScript->NajaliNaMish();
     run(len);
     EXPECT_EQ(count("play", "/Mish"), 1);
     EXPECT_NEAR(x(), 5, 1e-4f) << "one trip out, not 1.4";
-    mish->NajaliNaMish();
+    mouseScript->NajaliNaMish();
     EXPECT_EQ(count("play", "/Mish"), 2) << "home again, it comes out again";
 }
 
-TEST(FiolMish, ReturnsToWhereItStoodBeforeItsFirstFrame) {
+TEST(PurpleMouseFirstFrame, ReturnsToWhereItStoodBeforeItsFirstFrame) {
     test::GameRuntime rt;
     Node* m = Objects::create("Mish");
     m->transform().setPosition({2, 0, 0});
     m->add<SpriteView>();
     m->add<SoundPlayer>()->clip = rt->assets().get<SoundClip>("voice/fioletovi/mish");
-    auto* mish = m->add<fiol_mish>();
+    auto* mouseScript = m->add<fiol_mish>();
     rt->frame(1.0f / 60);
     m->transform().setPosition({3, 0, 0});  // moved after its first frame
-    mish->NajaliNaMish();
+    mouseScript->NajaliNaMish();
     rt.run(5);
     EXPECT_NEAR(m->transform().position().x, 2, 1e-4f);
 }

@@ -65,9 +65,9 @@ TEST_F(PurpleRoomScene, AChildPlaysTheWholeRoom) {
     EXPECT_EQ(Objects::find("/Room/Lampa")->get<SpriteView>()->color, Color::white());
     EXPECT_FLOAT_EQ(alpha("/Room/Kot/Glaza"), 0);
     EXPECT_FALSE(Objects::find("/Room/Kot")->get<FiolKot>()->busy());
-    Node* mish = Objects::find("/Room/Mish");
-    EXPECT_NEAR(mish->transform().position().x, 6.3f, 1e-4f);
-    EXPECT_EQ(mish->get<SpriteView>()->maskRule, MaskRule::OutsideMask);
+    Node* mouse = Objects::find("/Room/Mish");
+    EXPECT_NEAR(mouse->transform().position().x, 6.3f, 1e-4f);
+    EXPECT_EQ(mouse->get<SpriteView>()->maskRule, MaskRule::OutsideMask);
 }
 
 class PurpleRoomWaysOut : public test::RoomTest, public ::testing::WithParamInterface<test::WayOut> {};

@@ -25,13 +25,13 @@ struct DressUp : test::RoomTest {
         if (parrotTarget) k->popugAnim = t->get<Animator>();
         return t;
     }
-    Node* piece(const std::string& name, Vec3 at, TipIgrushki kind, Vec3 posOnGnom) {
+    Node* piece(const std::string& name, Vec3 at, TipIgrushki kind, Vec3 wornAt) {
         Node* p = make(name, at, shelf);
         sprite(p, "", 5);
         box(p, {1.6f, 1.6f});
         auto* k = p->add<Krasni_Igrushki>();
         k->tipIgrushki = kind;
-        k->posOnGnom = posOnGnom;
+        k->posOnGnom = wornAt;
         return p;
     }
     void SetUp() override {

@@ -89,15 +89,15 @@ TEST_F(RedRoomScene, AChildPlaysTheWholeRoom) {
     EXPECT_TRUE(Objects::find("/Room/Pristavka/Knopka")->liveSelf());
 }
 
-// The gnome and the parrot dressed with taps only (tests/scenarios/krasni_odet_taps.txt): the same
+// The gnome and the parrot dressed with taps only (tests/scenarios/krasni_dress_taps.txt): the same
 // outfit as the dragged one, and the piece first tapped onto the floor went home unworn.
 TEST_F(RedRoomScene, TheGnomeIsDressedWithTapsOnly) {
     rt->scenes().load("krasni");
     frame();
     ScenarioRunner runner(*rt);
-    std::ifstream in(std::string(RADUGA_SOURCE_DIR) + "/tests/scenarios/krasni_odet_taps.txt");
+    std::ifstream in(std::string(RADUGA_SOURCE_DIR) + "/tests/scenarios/krasni_dress_taps.txt");
     ASSERT_TRUE(in.good());
-    ASSERT_TRUE(runner.run(in, "krasni_odet_taps.txt")) << runner.error();
+    ASSERT_TRUE(runner.run(in, "krasni_dress_taps.txt")) << runner.error();
     expectDressed();
     EXPECT_EQ(rt->pointer().heldObject(), nullptr);
 }

@@ -12,7 +12,7 @@ namespace {
 struct HoleTest : test::RoomTest {
     Node *hole = nullptr, *mouse = nullptr, *hamster = nullptr, *eyeL = nullptr, *eyeR = nullptr;
     Node *pupilL = nullptr, *pupilR = nullptr;
-    beli_dirka* dirka = nullptr;
+    beli_dirka* holeScript = nullptr;
     const Vec3 pupilLStart{-0.25f, 1, 0}, pupilRStart{0.25f, 1, 0};
 
     void SetUp() override {
@@ -31,15 +31,15 @@ struct HoleTest : test::RoomTest {
         eyeR->setLive(false);
         pupilL = make("PupilL", pupilLStart);
         pupilR = make("PupilR", pupilRStart);
-        dirka = hole->add<beli_dirka>();
-        dirka->mish = mouse;
-        dirka->xomyak = hamster;
-        dirka->finishPos = mouseEnd;
-        dirka->xomyakfinishPos = hamsterEnd;
-        dirka->lGlaz = eyeL;
-        dirka->pGlaz = eyeR;
-        dirka->lZrachok = pupilL;
-        dirka->pZrachok = pupilR;
+        holeScript = hole->add<beli_dirka>();
+        holeScript->mish = mouse;
+        holeScript->xomyak = hamster;
+        holeScript->finishPos = mouseEnd;
+        holeScript->xomyakfinishPos = hamsterEnd;
+        holeScript->lGlaz = eyeL;
+        holeScript->pGlaz = eyeR;
+        holeScript->lZrachok = pupilL;
+        holeScript->pZrachok = pupilR;
         frame();
     }
     float pupilOffset(Node* p, Vec3 start) const {
@@ -49,7 +49,7 @@ struct HoleTest : test::RoomTest {
 };
 
 TEST_F(HoleTest, TheMouseWalksWhileTheEyesShineAndTheWatchersStayStill) {
-    dirka->NajaliNaDirku();
+    holeScript->NajaliNaDirku();
     EXPECT_EQ(count("play", "/Hole"), 1);
     run(0.4f);
     EXPECT_FALSE(mouse->liveSelf()) << "not before 0.5 s";
@@ -70,10 +70,10 @@ TEST_F(HoleTest, TheMouseWalksWhileTheEyesShineAndTheWatchersStayStill) {
 }
 
 TEST_F(HoleTest, ThePupilsFollowTheHamsterNoFurtherThanTheLimitAndComeBack) {
-    dirka->NajaliNaDirku();
+    holeScript->NajaliNaDirku();
     run(7.6f);  // the mouse's turn is over
     const float t0 = now();
-    dirka->NajaliNaDirku();
+    holeScript->NajaliNaDirku();
     run(0.6f);
     ASSERT_TRUE(hamster->liveSelf());
     EXPECT_FALSE(eyeL->liveSelf()) << "no eyes on the hamster's trip";
@@ -83,7 +83,7 @@ TEST_F(HoleTest, ThePupilsFollowTheHamsterNoFurtherThanTheLimitAndComeBack) {
         most = std::max({most, pupilOffset(pupilL, pupilLStart), pupilOffset(pupilR, pupilRStart)});
     }
     EXPECT_GT(most, 0.079f) << "the hamster is far enough to pull the pupils to the limit";
-    EXPECT_LE(most, dirka->limit + 1e-5f);
+    EXPECT_LE(most, holeScript->limit + 1e-5f);
     run(0.1f);  // the trip has ended
     EXPECT_FALSE(hamster->liveSelf());
     test::expectNear(hamster->transform().localPosition(), {0, -0.5f, 0}, 1e-4f, "the hamster at the mouse's start");
@@ -115,7 +115,7 @@ TEST_P(HoleTurns, TheMouseAndTheHamsterAlternate) {
     for (float t : c.taps) {
         run(t0 + t - now());
         const bool idle = !mouse->liveSelf() && !hamster->liveSelf();
-        dirka->NajaliNaDirku();
+        holeScript->NajaliNaDirku();
         if (!idle) continue;
         run(0.55f);
         if (mouse->liveSelf()) seen.push_back("Mouse");

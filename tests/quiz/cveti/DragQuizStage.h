@@ -18,18 +18,19 @@
 
 namespace raduga::test {
 
-enum class Pary { Cveti, Ptici };
+enum class DragQuiz { Cveti, Ptici };
 
 /// The colour names the scenes speak, by MyColors value.
-inline const char* const kGolos[] = {"beli", "cherni", "seri",  "korichnevi", "fioletovi", "goluboy",
-                                     "sini", "zeleni", "jelti", "oranjevi",   "krasni",    "rozovi"};
+inline const char* const kSpokenColours[] = {"beli", "cherni", "seri",  "korichnevi", "fioletovi", "goluboy",
+                                             "sini", "zeleni", "jelti", "oranjevi",   "krasni",    "rozovi"};
 
-inline const char* imya(Pary p) { return p == Pary::Cveti ? "Cveti" : "Ptici"; }
+inline const char* quizScene(DragQuiz p) { return p == DragQuiz::Cveti ? "Cveti" : "Ptici"; }
 
-struct ParyStage {
-    explicit ParyStage(Pary p, std::uint64_t seed = 7) : igra(p), rt(std::string(RADUGA_SOURCE_DIR) + "/assets", seed) {
+struct DragQuizStage {
+    explicit DragQuizStage(DragQuiz p, std::uint64_t seed = 7)
+        : quiz(p), rt(std::string(RADUGA_SOURCE_DIR) + "/assets", seed) {
         rt->trace().setSink([this](const std::string& l) { events.push_back(nlohmann::json::parse(l)); });
-        loaded = rt->scenes().loadNow(imya(p));
+        loaded = rt->scenes().loadNow(quizScene(p));
         rt->frame(kDt);
     }
 
@@ -46,16 +47,16 @@ struct ParyStage {
     void frame() { rt->frame(kDt); }
     bool runUntil(const std::function<bool()>& done, float limit = 30.f) { return rt.runUntil(done, limit, kDt); }
     /// Runs through the laying out of the current deal (4 s of flowers, 3.4 s of birds, a margin).
-    void untilDealt() { run(igra == Pary::Cveti ? 4.2f : 3.6f); }
+    void untilDealt() { run(quiz == DragQuiz::Cveti ? 4.2f : 3.6f); }
 
     // ---- selectors and objects ----
     std::string slotSel(int k) const {
-        return igra == Pary::Cveti ? "@CvetokController.massivCvetochek[" + std::to_string(k) + "]"
-                                   : "@PtichkaController.massivPtichek[" + std::to_string(k) + "]";
+        return quiz == DragQuiz::Cveti ? "@CvetokController.massivCvetochek[" + std::to_string(k) + "]"
+                                       : "@PtichkaController.massivPtichek[" + std::to_string(k) + "]";
     }
     std::string targetSel(int k) const {
-        return igra == Pary::Cveti ? "@CvetokController.massivVaz[" + std::to_string(k) + "]"
-                                   : "@PtichkaController.massivDomikov[" + std::to_string(k) + "]";
+        return quiz == DragQuiz::Cveti ? "@CvetokController.massivVaz[" + std::to_string(k) + "]"
+                                       : "@PtichkaController.massivDomikov[" + std::to_string(k) + "]";
     }
     std::string drag(int slot, int target) const { return "drag " + slotSel(slot) + " to " + targetSel(target) + "\n"; }
 
@@ -87,14 +88,14 @@ struct ParyStage {
         return cc() ? cc()->massivVaz[i]->color : pc()->massivDomikov[i]->color;
     }
     int placed() const { return cc() ? cc()->kolichestvoPravilnix : pc()->kolichestvoPravilnix; }
-    int tekIndex() const { return cc() ? cc()->tekIndex : pc()->tekIndex; }
+    int dealIndex() const { return cc() ? cc()->tekIndex : pc()->tekIndex; }
     int entries() const {
         return cc() ? static_cast<int>(cc()->massivVazICvetov.size()) : static_cast<int>(pc()->massivPrefabs.size());
     }
     int order(int k) const { return slot(k)->get<DrawGroup>()->drawOrder; }
     SoundPlayer* voice() const { return controller()->node()->get<SoundPlayer>(); }
     std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
-    SoundPlayer* informacia() const { return Objects::find("/Informacia")->get<SoundPlayer>(); }
+    SoundPlayer* informationVoice() const { return Objects::find("/Informacia")->get<SoundPlayer>(); }
     std::vector<nlohmann::json> of(const std::string& ev, const Node* obj = nullptr, std::size_t from = 0) const {
         std::vector<nlohmann::json> out;
         for (std::size_t i = from; i < events.size(); ++i) {
@@ -109,7 +110,7 @@ struct ParyStage {
     bool playDeal() { return play(drag(0, 0) + "wait 0.5\n" + drag(1, 1) + "wait 0.5\n" + drag(2, 2) + "wait 0.5\n"); }
 
     static constexpr float kDt = 1.0f / 60.0f;
-    Pary igra;
+    DragQuiz quiz;
     TestRuntime rt;
     bool loaded = false;
     std::string error;

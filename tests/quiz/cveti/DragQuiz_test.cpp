@@ -5,31 +5,31 @@
 
 #include <cmath>
 
-#include "quiz/cveti/ParyStage.h"
+#include "quiz/cveti/DragQuizStage.h"
 
 using namespace raduga;
-using raduga::test::Pary;
-using raduga::test::ParyStage;
+using raduga::test::DragQuiz;
+using raduga::test::DragQuizStage;
 
 namespace {
 
 bool near(Vec3 a, Vec3 b, float eps = 0.02f) { return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps; }
 
-struct Brosok {
+struct DragCase {
     const char* id;
-    std::function<std::string(const ParyStage&)> before;  ///< lines played before the drag that is watched
-    std::function<std::string(const ParyStage&)> drag;    ///< the watched drag of slot 0 (or 1)
-    int slot;                                             ///< the slot the watched drag carries
-    bool accepted;                                        ///< the watched slot ends in its target
-    bool now;                                             ///< ... and the watched drag put it there
-    int placed;                                           ///< pairs matched at the end
+    std::function<std::string(const DragQuizStage&)> before;  ///< lines played before the drag that is watched
+    std::function<std::string(const DragQuizStage&)> drag;    ///< the watched drag of slot 0 (or 1)
+    int slot;                                                 ///< the slot the watched drag carries
+    bool accepted;                                            ///< the watched slot ends in its target
+    bool now;                                                 ///< ... and the watched drag put it there
+    int placed;                                               ///< pairs matched at the end
 };
 
-class ParyBrosok : public ::testing::TestWithParam<std::tuple<Pary, Brosok>> {};
+class DragQuizDrops : public ::testing::TestWithParam<std::tuple<DragQuiz, DragCase>> {};
 
-TEST_P(ParyBrosok, SlotGoesInOrFliesBackToWhereItsDragBegan) {
-    const auto& [igra, row] = GetParam();
-    ParyStage g(igra);
+TEST_P(DragQuizDrops, SlotGoesInOrFliesBackToWhereItsDragBegan) {
+    const auto& [quiz, row] = GetParam();
+    DragQuizStage g(quiz);
     ASSERT_TRUE(g.loaded);
     g.untilDealt();
     ASSERT_TRUE(g.play(row.before(g))) << g.error;
@@ -56,9 +56,9 @@ TEST_P(ParyBrosok, SlotGoesInOrFliesBackToWhereItsDragBegan) {
     ASSERT_EQ(sounds.size(), 1u);
     auto said = g.of("play", g.controller()->node(), mark);
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_NEAR(said[0]["t"].get<float>() - sounds[0]["t"].get<float>(), 0.2f, 1.5f * ParyStage::kDt);
-    EXPECT_EQ(said[0]["clip"], "voice/" + std::string(test::kGolos[toIndex(g.slotColour(k))]));
-    if (igra == Pary::Cveti) {
+    EXPECT_NEAR(said[0]["t"].get<float>() - sounds[0]["t"].get<float>(), 0.2f, 1.5f * DragQuizStage::kDt);
+    EXPECT_EQ(said[0]["clip"], "voice/" + std::string(test::kSpokenColours[toIndex(g.slotColour(k))]));
+    if (quiz == DragQuiz::Cveti) {
         EXPECT_TRUE(near(at, g.target(k)->transform().position() + Vec3{0, 2, 0}));
     } else {
         EXPECT_TRUE(near(at, g.target(k)->get<Domik>()->glaza->transform().position()));
@@ -67,30 +67,31 @@ TEST_P(ParyBrosok, SlotGoesInOrFliesBackToWhereItsDragBegan) {
     }
 }
 
-std::string nothing(const ParyStage&) { return ""; }
+std::string nothing(const DragQuizStage&) { return ""; }
 
-const Brosok kBroski[] = {
-    {"RightTarget", nothing, [](const ParyStage& g) { return g.drag(0, 0); }, 0, true, true, 1},
-    {"WrongTarget", nothing, [](const ParyStage& g) { return g.drag(0, 1); }, 0, false, false, 0},
-    {"FullTarget", [](const ParyStage& g) { return g.drag(0, 0) + "wait 0.8\n"; },
-     [](const ParyStage& g) { return g.drag(1, 0); }, 1, false, false, 1},
-    {"OnNothing", nothing, [](const ParyStage& g) { return "drag " + g.slotSel(0) + " to 2.4 -0.8\n"; }, 0, false,
+const DragCase kDragCases[] = {
+    {"RightTarget", nothing, [](const DragQuizStage& g) { return g.drag(0, 0); }, 0, true, true, 1},
+    {"WrongTarget", nothing, [](const DragQuizStage& g) { return g.drag(0, 1); }, 0, false, false, 0},
+    {"FullTarget", [](const DragQuizStage& g) { return g.drag(0, 0) + "wait 0.8\n"; },
+     [](const DragQuizStage& g) { return g.drag(1, 0); }, 1, false, false, 1},
+    {"OnNothing", nothing, [](const DragQuizStage& g) { return "drag " + g.slotSel(0) + " to 2.4 -0.8\n"; }, 0, false,
      false, 0},
-    {"PlacedSlotAgain", [](const ParyStage& g) { return g.drag(0, 0) + "wait 0.8\n"; },
-     [](const ParyStage& g) { return g.drag(0, 1); }, 0, true, false, 1},
+    {"PlacedSlotAgain", [](const DragQuizStage& g) { return g.drag(0, 0) + "wait 0.8\n"; },
+     [](const DragQuizStage& g) { return g.drag(0, 1); }, 0, true, false, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Drops, ParyBrosok,
-                         ::testing::Combine(::testing::Values(Pary::Cveti, Pary::Ptici), ::testing::ValuesIn(kBroski)),
+INSTANTIATE_TEST_SUITE_P(Drops, DragQuizDrops,
+                         ::testing::Combine(::testing::Values(DragQuiz::Cveti, DragQuiz::Ptici),
+                                            ::testing::ValuesIn(kDragCases)),
                          [](const auto& p) {
-                             return std::string(test::imya(std::get<0>(p.param))) + std::get<1>(p.param).id;
+                             return std::string(test::quizScene(std::get<0>(p.param))) + std::get<1>(p.param).id;
                          });
 
-class ParyIgra : public ::testing::TestWithParam<Pary> {};
+class DragQuizGames : public ::testing::TestWithParam<DragQuiz> {};
 
 // Caught again on its way back, a slot is lifted once, not twice, and comes down once home.
-TEST_P(ParyIgra, SlotCaughtOnItsWayBackIsLiftedOnce) {
-    ParyStage g(GetParam());
+TEST_P(DragQuizGames, SlotCaughtOnItsWayBackIsLiftedOnce) {
+    DragQuizStage g(GetParam());
     g.untilDealt();
     const int order = g.order(0);
     const Vec3 home = g.slot(0)->transform().position();
@@ -109,15 +110,15 @@ TEST_P(ParyIgra, SlotCaughtOnItsWayBackIsLiftedOnce) {
 
 // Flowers slide down into place one after another, 2 to 3.5 s into the deal: each caught on its way
 // and let go over nothing goes back to its place in the row, not to where the finger caught it.
-TEST(CvetokPoimanVPuti, AFlowerCaughtWhileItSlidesInReturnsToItsPlace) {
+TEST(CvetokCaughtOnItsWay, AFlowerCaughtWhileItSlidesInReturnsToItsPlace) {
     for (int k = 0; k < 3; ++k) {
-        ParyStage g(Pary::Cveti);
+        DragQuizStage g(DragQuiz::Cveti);
         g.run(2.05f + 0.5f * static_cast<float>(k));
-        const Vec3 mesto = g.cc()->cvetStartPos[static_cast<std::size_t>(k)];
-        ASSERT_GT(g.slot(k)->transform().position().y, mesto.y + 1.f) << "still sliding in";
+        const Vec3 startPos = g.cc()->cvetStartPos[static_cast<std::size_t>(k)];
+        ASSERT_GT(g.slot(k)->transform().position().y, startPos.y + 1.f) << "still sliding in";
         const int order = g.order(k);
         ASSERT_TRUE(g.play("drag " + g.slotSel(k) + " to 0 -0.5 over 0.1\nwait 1.5\n")) << g.error;
-        EXPECT_TRUE(near(g.slot(k)->transform().position(), mesto))
+        EXPECT_TRUE(near(g.slot(k)->transform().position(), startPos))
             << "flower " << k << " at (" << g.slot(k)->transform().position().x << ", "
             << g.slot(k)->transform().position().y << ")";
         EXPECT_EQ(g.order(k), order) << "flower " << k;
@@ -126,8 +127,8 @@ TEST(CvetokPoimanVPuti, AFlowerCaughtWhileItSlidesInReturnsToItsPlace) {
     }
 }
 
-TEST_P(ParyIgra, SlotKCarriesTheColourOfTargetK) {
-    ParyStage g(GetParam());
+TEST_P(DragQuizGames, SlotKCarriesTheColourOfTargetK) {
+    DragQuizStage g(GetParam());
     g.untilDealt();
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(g.slotColour(k), g.targetColour(k));
@@ -139,25 +140,25 @@ TEST_P(ParyIgra, SlotKCarriesTheColourOfTargetK) {
     EXPECT_NE(g.slotColour(1), g.slotColour(2));
 }
 
-TEST_P(ParyIgra, TheFirstMatchCutsTheInformationVoiceShort) {
-    ParyStage g(GetParam());
-    ASSERT_TRUE(g.informacia()->isPlaying()) << "it speaks as the scene opens";
+TEST_P(DragQuizGames, TheFirstMatchCutsTheInformationVoiceShort) {
+    DragQuizStage g(GetParam());
+    ASSERT_TRUE(g.informationVoice()->isPlaying()) << "it speaks as the scene opens";
     // The first flower is in place 2 s into the first deal, the first bird 2.1 s.
     g.run(2.2f);
-    ASSERT_TRUE(g.informacia()->isPlaying());
+    ASSERT_TRUE(g.informationVoice()->isPlaying());
     ASSERT_TRUE(g.play(g.drag(0, 0))) << g.error;
-    EXPECT_FALSE(g.informacia()->isPlaying());
+    EXPECT_FALSE(g.informationVoice()->isPlaying());
 }
 
-TEST_P(ParyIgra, EveryColourOnceInDealsOfThreeThenTheFinale) {
+TEST_P(DragQuizGames, EveryColourOnceInDealsOfThreeThenTheFinale) {
     for (std::uint64_t seed : {1u, 6u}) {
-        ParyStage g(GetParam(), seed);
+        DragQuizStage g(GetParam(), seed);
         std::vector<MyColors> seen;
         const int deals = g.entries() / 3;
         for (int d = 0; d < deals; ++d) {
-            ASSERT_TRUE(g.runUntil([&] { return g.tekIndex() == 3 * d; }));
+            ASSERT_TRUE(g.runUntil([&] { return g.dealIndex() == 3 * d; }));
             g.untilDealt();
-            ASSERT_EQ(g.tekIndex(), 3 * d);
+            ASSERT_EQ(g.dealIndex(), 3 * d);
             for (int k = 0; k < 3; ++k) seen.push_back(g.slotColour(k));
             ASSERT_TRUE(g.playDeal()) << g.error;
             ASSERT_EQ(g.placed(), 3) << "seed " << seed << " deal " << d;
@@ -166,10 +167,10 @@ TEST_P(ParyIgra, EveryColourOnceInDealsOfThreeThenTheFinale) {
         EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "no colour twice";
         EXPECT_EQ(static_cast<int>(seen.size()), g.entries());
         g.run(8.f);
-        Node* domoy = Objects::find("/KnopkaDomoy");
-        Node* obnovit = Objects::find("/KnopkaObnovit");
-        EXPECT_TRUE(near(domoy->transform().position(), {-1, 0, 0}));
-        EXPECT_TRUE(near(obnovit->transform().position(), {1, 0, 0}));
+        Node* homeButton = Objects::find("/KnopkaDomoy");
+        Node* replayButton = Objects::find("/KnopkaObnovit");
+        EXPECT_TRUE(near(homeButton->transform().position(), {-1, 0, 0}));
+        EXPECT_TRUE(near(replayButton->transform().position(), {1, 0, 0}));
         EXPECT_EQ(g.voiceClip(), "voice/vse_pravilno");
         // The buttons came to rest over the middle pair: the last deal was cleared before they did.
         for (int k = 0; k < 3; ++k) {
@@ -181,7 +182,7 @@ TEST_P(ParyIgra, EveryColourOnceInDealsOfThreeThenTheFinale) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ParyIgra, ::testing::Values(Pary::Cveti, Pary::Ptici),
-                         [](const auto& p) { return std::string(test::imya(p.param)); });
+INSTANTIATE_TEST_SUITE_P(Games, DragQuizGames, ::testing::Values(DragQuiz::Cveti, DragQuiz::Ptici),
+                         [](const auto& p) { return std::string(test::quizScene(p.param)); });
 
 }  // namespace

@@ -10,9 +10,9 @@
 
 using namespace raduga;
 
-// Plays tests/scenarios/main_ocenit.txt: the rate window, a wrong then a right answer at the gate,
+// Plays tests/scenarios/main_rating.txt: the rate window, a wrong then a right answer at the gate,
 // and the store page as the one link that leaves.
-TEST(MainOcenitScenario, RateWindowThroughTheGateToTheStore) {
+TEST(MainRatingScenario, RateWindowThroughTheGateToTheStore) {
     test::GameRuntime rt;
     std::vector<std::string> urls;
     std::vector<nlohmann::json> dumps;
@@ -24,9 +24,9 @@ TEST(MainOcenitScenario, RateWindowThroughTheGateToTheStore) {
     ASSERT_TRUE(rt->scenes().loadNow("Main"));
     ScenarioRunner runner(*rt);
     runner.screenshot = [&](Runtime&, const std::string&, std::string&) { return true; };
-    std::ifstream in(std::string(RADUGA_SOURCE_DIR) + "/tests/scenarios/main_ocenit.txt");
+    std::ifstream in(std::string(RADUGA_SOURCE_DIR) + "/tests/scenarios/main_rating.txt");
     ASSERT_TRUE(in);
-    ASSERT_TRUE(runner.run(in, "main_ocenit.txt")) << runner.error();
+    ASSERT_TRUE(runner.run(in, "main_rating.txt")) << runner.error();
 
     ASSERT_EQ(dumps.size(), 3u);
     auto gate = [&](int i) { return dumps[static_cast<std::size_t>(i)]["scripts"]["ParentControl"]; };
