@@ -1,6 +1,8 @@
 // Implements the desktop mixer over SDL_mixer (see Mixer.h).
 #include "player/Mixer.h"
 
+#include "player/ClipStream.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +24,17 @@ std::map<Mix_Chunk*, std::vector<Uint8>> gOwned;
 std::string keyOf(const SoundClip& c) { return c.revision ? c.path + "#" + std::to_string(c.revision) : c.path; }
 
 int pitchKey(float pitch) { return std::clamp(static_cast<int>(std::lround(pitch * 20.f)), 1, 80); }
+int volumeOf(float level) { return static_cast<int>(std::lround(std::clamp(level, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+bool streamed(const SoundClip& c) { return c.kind() == SoundKind::Music || c.length > Mixer::kStreamedOver; }
+
+// The channel's effect: the stream's samples in place of the carrier's silence, before the
+// channel's volume is applied.
+void writeStream(int /*channel*/, void* samples, int bytes, void* stream) {
+    auto* s = static_cast<ClipStream*>(stream);
+    s->fill(static_cast<Sint16*>(samples), static_cast<std::size_t>(bytes) / sizeof(Sint16) /
+                                               static_cast<std::size_t>(std::max(1, s->deviceChannels())));
+}
 }  // namespace
 
 bool Mixer::Key::operator<(const Key& o) const {
@@ -127,11 +140,51 @@ Mix_Chunk* Mixer::chunkFor(const SoundClip& c, float pitch) {
     return out;
 }
 
+std::size_t Mixer::decodedBytes() const {
+    std::size_t n = decodedBytes_;
+    for (const auto& [k, l] : live_)
+        if (l.stream) n += l.stream->bufferBytes();
+    return n;
+}
+
+std::vector<double> Mixer::streamPositions() const {
+    std::vector<double> out;
+    for (const auto& [k, l] : live_)
+        if (l.stream) out.push_back(l.stream->seconds());
+    return out;
+}
+
+bool Mixer::startStream(const Key& key, const SoundClip& c, float t, float pitch, float level, bool loop) {
+    std::unique_ptr<ClipStream> s = ClipStream::open(c.path, freq_, channels_, t, loop, pitch);
+    if (!s) return false;
+    int ch = -1;
+    for (int tries = 0; ch < 0 && tries < 2; ++tries) {
+        const int n = Mix_AllocateChannels(-1);
+        for (int i = 0; i < n && ch < 0; ++i)
+            if (!Mix_Playing(i)) ch = i;
+        if (ch < 0 && n < kMaxChannels) Mix_AllocateChannels(std::min(kMaxChannels, n + 16));
+    }
+    if (ch < 0) return true;  // every channel busy: the sound is dropped, as a chunk's would be
+    Mix_Chunk* carrier = Mix_QuickLoad_RAW(s->carrier(), s->carrierBytes());
+    if (!carrier) return true;
+    // The effect is on the channel before it plays, so its first buffer is already the clip's.
+    Mix_Volume(ch, volumeOf(level));
+    if (Mix_RegisterEffect(ch, writeStream, nullptr, s.get()) == 0 || Mix_PlayChannel(ch, carrier, -1) < 0) {
+        Mix_UnregisterAllEffects(ch);
+        Mix_FreeChunk(carrier);
+        return true;
+    }
+    live_[key] = Live{ch, &c, pitch, t, SDL_GetTicks64(), carrier, true, loop, std::move(s)};
+    return true;
+}
+
 void Mixer::stop(Live& l) {
+    // Halting takes the audio lock and removes the channel's effect: the stream is then free to go.
     if (l.channel >= 0 && Mix_GetChunk(l.channel) == l.view) Mix_HaltChannel(l.channel);
     l.channel = -1;
     if (l.view && l.ownsView) Mix_FreeChunk(l.view);  // a view owns no samples
     l.view = nullptr;
+    l.stream.reset();
 }
 
 void Mixer::stopAll() {
@@ -181,21 +234,29 @@ void Mixer::sync(Runtime& rt) {
                 Live& l = it->second;
                 // The same id with a time well behind where it was: the sound was started again.
                 bool jumped = !v.loop && v.time + 0.3f < l.startTime;
+                // A stream follows a new pitch as it goes; a decoded clip needs its resampled copy.
+                if (!jumped && l.stream) {
+                    l.stream->setPitch(pitch);
+                    l.pitch = pitch;
+                }
                 if (!jumped && pitchKey(pitch) == pitchKey(l.pitch)) {
                     if (l.channel >= 0 && Mix_Playing(l.channel) && Mix_GetChunk(l.channel) == l.view)
-                        Mix_Volume(l.channel,
-                                   static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
+                        Mix_Volume(l.channel, volumeOf(v.level));
                     l.startTime = std::max(l.startTime, v.time);
                     continue;
                 }
                 stop(l);
                 live_.erase(it);
             }
+            float t = v.time;
+            if (v.loop && v.clip->length > 0) t = std::fmod(t, v.clip->length);
+            if (streamed(*v.clip) && format_ == AUDIO_S16SYS) {
+                if (!v.loop && v.clip->length > 0 && t >= v.clip->length) continue;  // already over
+                if (startStream(key, *v.clip, t, pitch, v.level, v.loop)) continue;
+            }
             Mix_Chunk* full = chunkFor(*v.clip, pitch);
             if (!full) continue;
             std::size_t frameBytes = 2u * static_cast<std::size_t>(channels_);
-            float t = v.time;
-            if (v.loop && v.clip->length > 0) t = std::fmod(t, v.clip->length);
             std::size_t off = static_cast<std::size_t>(static_cast<double>(t) / pitch * freq_) * frameBytes;
             if (off >= full->alen) continue;  // already over
             Mix_Chunk* view = Mix_QuickLoad_RAW(full->abuf + off, static_cast<Uint32>(full->alen - off));
@@ -209,8 +270,8 @@ void Mixer::sync(Runtime& rt) {
                 Mix_FreeChunk(view);
                 continue;
             }
-            Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
-            live_[key] = Live{ch, v.clip, pitch, v.time, now, view, true, v.loop};
+            Mix_Volume(ch, volumeOf(v.level));
+            live_[key] = Live{ch, v.clip, pitch, v.time, now, view, true, v.loop, nullptr};
         }
     }
     for (auto it = live_.begin(); it != live_.end();) {
@@ -220,8 +281,10 @@ void Mixer::sync(Runtime& rt) {
             it = live_.erase(it);
             continue;
         }
+        // A stream that reached its end lets its channel go (its voice may last a frame longer).
+        if (l.stream && l.stream->finished()) stop(l);
         // A loop that began mid-clip plays its first pass from a view; then the whole clip loops.
-        if (l.loop && l.ownsView && l.channel >= 0 && !Mix_Playing(l.channel)) {
+        if (!l.stream && l.loop && l.ownsView && l.channel >= 0 && !Mix_Playing(l.channel)) {
             Mix_Chunk* full = chunkFor(*l.clip, l.pitch);
             Mix_FreeChunk(l.view);
             l.view = full;
