@@ -41,7 +41,6 @@ std::unique_ptr<ClipStream> ClipStream::open(const std::string& path, int device
     s->loop_ = loop;
     s->setPitch(pitch);
     s->buf_.resize(kBufferFrames * static_cast<std::size_t>(s->channels_));
-    s->carrier_.assign(1024 * static_cast<std::size_t>(deviceChannels) * sizeof(Sint16), 0);
     const ogg_int64_t total = s->total_ = ov_pcm_total(&s->vf_, -1);
     auto frame = static_cast<ogg_int64_t>(std::max(0.0, seconds) * s->rate_);
     if (loop && total > 0) frame %= total;
@@ -90,12 +89,12 @@ bool ClipStream::refill() {
     return have_ > before;
 }
 
-void ClipStream::fill(Sint16* out, std::size_t frames) {
+std::size_t ClipStream::fill(Sint16* out, std::size_t frames) {
     const auto dch = static_cast<std::size_t>(deviceChannels_);
     const auto ch = static_cast<std::size_t>(channels_);
     if (finished()) {
         std::memset(out, 0, frames * dch * sizeof(Sint16));
-        return;
+        return 0;
     }
     const double step = static_cast<double>(rate_) / deviceRate_ * pitch_.load(std::memory_order_relaxed);
     std::size_t i = 0;
@@ -133,6 +132,7 @@ void ClipStream::fill(Sint16* out, std::size_t frames) {
     double frame = static_cast<double>(bufStart_) + pos_;
     if (loop_ && total_ > 0) frame = std::fmod(frame, static_cast<double>(total_));
     at_.store(frame / rate_, std::memory_order_relaxed);
+    return i;
 }
 
 }  // namespace raduga

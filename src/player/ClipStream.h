@@ -4,8 +4,9 @@
 // What is held is the decoder's state and one small buffer, whatever the clip's length.
 //
 // The mixer opens one per voice before the channel that plays it starts, and frees it only after
-// that channel has halted, so the audio thread is the only one that reads or moves the file while
-// it sounds; the pitch and the finished flag cross threads as atomics.
+// that channel has let it go under the device's lock, so the audio thread is the only one that
+// reads or moves the file while it sounds; the pitch and the finished flag cross threads as atomics.
+// Short clips are decoded whole through it too, on the main thread.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -28,8 +29,8 @@ public:
     ClipStream& operator=(const ClipStream&) = delete;
 
     /// Writes `frames` frames of signed 16-bit samples at the device's rate and channels (audio thread).
-    /// Past the end of a clip that does not loop, silence.
-    void fill(Sint16* out, std::size_t frames);
+    /// Past the end of a clip that does not loop, silence. Returns the frames of the clip written.
+    std::size_t fill(Sint16* out, std::size_t frames);
     void setPitch(float pitch) { pitch_.store(pitch, std::memory_order_relaxed); }
     /// The end was reached (never for a loop).
     bool finished() const { return finished_.load(std::memory_order_acquire); }
@@ -38,9 +39,6 @@ public:
     int deviceChannels() const { return deviceChannels_; }
     /// Bytes of decoded samples held.
     std::size_t bufferBytes() const { return buf_.capacity() * sizeof(Sint16); }
-    /// What the channel plays, looping: silence of its own that fill() writes over on its way out.
-    Uint8* carrier() { return carrier_.data(); }
-    Uint32 carrierBytes() const { return static_cast<Uint32>(carrier_.size()); }
 
 private:
     ClipStream() = default;
@@ -52,7 +50,6 @@ private:
     int rate_ = 44100, channels_ = 2;              // the file's
     int deviceRate_ = 44100, deviceChannels_ = 2;  // what is written
     bool loop_ = false;
-    std::vector<Uint8> carrier_;
     std::vector<Sint16> buf_;   // decoded frames, interleaved
     std::size_t have_ = 0;      // frames in buf_
     double pos_ = 0;            // the cursor in buf_, in frames

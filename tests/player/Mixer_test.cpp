@@ -121,20 +121,19 @@ TEST_F(MixerTest, DelayedStartWaitsForItsTimeAndPitchKeepsOneChannel) {
 
 // A channel sounds at the source's volume times its kind's master, and follows a new master at once.
 TEST_F(MixerTest, AChannelSoundsAtTheSourcesVolumeTimesItsKindsMaster) {
-    auto channelVolume = [] {
-        for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
-            if (Mix_Playing(ch)) return Mix_Volume(ch, -1);
-        return -1;
+    auto channelLevel = [&] {
+        std::vector<float> levels = mixer->soundingLevels();
+        return levels.size() == 1 ? levels[0] : -1.f;
     };
     rt->audio().setMaster(SoundKind::Music, 0.4f);
     rt->audio().setMaster(SoundKind::Effects, 0.1f);
     src->setVolume(0.5f);
     src->play();
     EXPECT_EQ(after(0.05f), 1);
-    EXPECT_EQ(channelVolume(), static_cast<int>(std::lround(0.2 * MIX_MAX_VOLUME)));
+    EXPECT_NEAR(channelLevel(), 0.2f, 0.5f / 128);
     rt->audio().setMaster(SoundKind::Music, 1.f);
     EXPECT_EQ(after(0.05f), 1);
-    EXPECT_EQ(channelVolume(), MIX_MAX_VOLUME / 2);
+    EXPECT_NEAR(channelLevel(), 0.5f, 0.5f / 128);
     EXPECT_FLOAT_EQ(src->volume, 0.5f);
 }
 
@@ -157,10 +156,9 @@ TEST_F(MixerTest, TheTunePlaysFromItsFileHoldingLittle) {
     // What the device is given: the tune, at the channel's volume.
     static std::atomic<int> peak{0};
     peak = 0;
-    Mix_SetPostMix(
-        [](void*, Uint8* out, int bytes) {
-            const auto* s = reinterpret_cast<const Sint16*>(out);
-            for (int i = 0; i < bytes / 2; ++i) peak = std::max(peak.load(), std::abs(static_cast<int>(s[i])));
+    mixer->setTap(
+        [](const Sint16* s, std::size_t n, void*) {
+            for (std::size_t i = 0; i < n; ++i) peak = std::max(peak.load(), std::abs(static_cast<int>(s[i])));
         },
         nullptr);
     SDL_Delay(300);
@@ -174,7 +172,7 @@ TEST_F(MixerTest, TheTunePlaysFromItsFileHoldingLittle) {
     peak = 0;
     SDL_Delay(150);
     EXPECT_EQ(peak.load(), 0) << "and silent at a level of nothing";
-    Mix_SetPostMix(nullptr, nullptr);
+    mixer->setTap(nullptr, nullptr);
     rt->audio().setMaster(SoundKind::Music, 1.f);
     src->pause();
     after(0.02f);
@@ -219,6 +217,38 @@ TEST_F(MixerTest, TheTuneFromItsFileLoopsOrEnds) {
         mixer->sync(*fresh);
         EXPECT_EQ(mixer->playingCount(), 0);
     }
+}
+
+// A short recording (a steady tone of a tenth of full scale) decoded whole: the device is given it at
+// the source's volume; played once it ends by itself on the device's clock, looped it goes on.
+TEST_F(MixerTest, ADecodedClipIsHeardAtItsVolumeAndEndsOrLoops) {
+    const std::string path = rt.dataDir + "/tone.wav";
+    std::ofstream(path, std::ios::binary) << wavBytes(Take{std::vector<float>(44100 / 5, 0.1f), 44100});
+    std::string err;
+    const SoundClip* tone = rt->audio().recording(path, err);
+    ASSERT_NE(tone, nullptr) << err;
+    static std::atomic<int> peak{0};
+    mixer->setTap(
+        [](const Sint16* s, std::size_t n, void*) {
+            for (std::size_t i = 0; i < n; ++i) peak = std::max(peak.load(), std::abs(static_cast<int>(s[i])));
+        },
+        nullptr);
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        src->clip = tone;
+        src->loop = loop;
+        src->setVolume(0.5f);
+        src->play();
+        mixer->sync(*rt);
+        peak = 0;
+        SDL_Delay(100);
+        EXPECT_NEAR(peak.load(), 0.1 * 32767 * 0.5 * rt->audio().master(tone->kind()), 40);
+        SDL_Delay(400);  // past the tone's 0.2 s on the device, the game's clock standing still
+        EXPECT_EQ(mixer->soundingCount(), loop ? 1 : 0);
+        src->stop();
+        mixer->sync(*rt);
+    }
+    mixer->setTap(nullptr, nullptr);
 }
 
 TEST_F(MixerTest, ARecordingMadeAgainAtTheSamePathIsDecodedAnew) {
