@@ -2,6 +2,7 @@
 // rule, flags and software renderer), clears and presents once, then prints when that frame was
 // presented after the process started and its peak memory, as the player's --startup-stats does.
 #include <SDL.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 
 namespace {
 
+// As the player measures it: the kernel's start tick against the boot clock read now (the
+// uptime file would round this side to whole hundredths of a second).
 double msSinceProcessStart() {
     std::ifstream f("/proc/self/stat");
     std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -24,10 +27,10 @@ double msSinceProcessStart() {
     for (int i = 3; i <= 22 && rest >> field; ++i) {
     }
     double startTicks = std::strtod(field.c_str(), nullptr);
-    std::ifstream up("/proc/uptime");
-    double uptime = 0;
-    up >> uptime;
-    return (uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double peakRssMb() {

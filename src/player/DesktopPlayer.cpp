@@ -178,7 +178,8 @@ public:
     }
 
 private:
-    // The window, the renderer (GPU with vsync, else software), the sound and the game.
+    // The window, the renderer (GPU with vsync, else software) and the game; the sound device opens
+    // after the first frame is on screen (see draw()).
     bool open() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         bool software = preferSoftware();
@@ -224,7 +225,6 @@ private:
 
         renderer_ = std::make_unique<Renderer>(sdl_.sdl, opts_.assetRoot + "/fonts");
         renderer_->textures().setAsync(true);
-        mixer_ = std::make_unique<Mixer>();
         RuntimeOptions ro;
         ro.assetRoot = opts_.assetRoot;
         float w = 0, h = 0, scale = 1;
@@ -293,9 +293,9 @@ private:
                 // Behind other apps: the game's clock, its sound and its presses hold until it is back.
                 if (c == Lifecycle::Change::Paused) {
                     cancelPresses();
-                    mixer_->pauseAll();
+                    if (mixer_) mixer_->pauseAll();
                 } else {
-                    mixer_->resumeAll();
+                    if (mixer_) mixer_->resumeAll();
                     last_ = SDL_GetPerformanceCounter();
                 }
             } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -335,11 +335,11 @@ private:
                 // A broken script stops the game with its message on screen, not a vanished window.
                 error_ = std::string("Ошибка в игре.\n") + ex.what();
                 std::fprintf(stderr, "error: %s\n", ex.what());
-                mixer_->stopAll();
+                if (mixer_) mixer_->stopAll();
             }
         }
         if (device_->quitRequested()) return false;
-        if (error_.empty()) mixer_->sync(*rt_);
+        if (error_.empty() && mixer_) mixer_->sync(*rt_);
         return true;
     }
 
@@ -358,13 +358,16 @@ private:
             static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1000.0 / static_cast<double>(freq_);
         if (firstFrame_ && opts_.printStartup) {
             std::printf(
-                "startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer%s)\n"
-                "  window, renderer and sound ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn "
+                "startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer)\n"
+                "  window and renderer ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn "
                 "in %.0f ms\n",
-                msSinceProcessStart(), peakRssMb(), info_.name, mixer_->ok() ? "" : ", no sound device", loadStart_,
-                opts_.firstScene.c_str(), loadEnd_ - loadStart_, drawMs);
+                msSinceProcessStart(), peakRssMb(), info_.name, loadStart_, opts_.firstScene.c_str(),
+                loadEnd_ - loadStart_, drawMs);
             std::fflush(stdout);
         }
+        // Opening the sound device takes a while and nothing is heard before the first frame is seen:
+        // it opens now, and the next step's sync starts what the scene plays at the time it has reached.
+        if (!mixer_) mixer_ = std::make_unique<Mixer>();
         firstFrame_ = false;
     }
 
@@ -379,9 +382,9 @@ private:
     void printExitFigures() const {
         if (!opts_.printStartup) return;
         double secs = static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(freq_);
-        std::printf("peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second)\n", peakRssMb(),
-                    static_cast<unsigned long long>(frames_), secs,
-                    secs > 0 ? static_cast<double>(frames_) / secs : 0.0);
+        std::printf("peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second)%s\n", peakRssMb(),
+                    static_cast<unsigned long long>(frames_), secs, secs > 0 ? static_cast<double>(frames_) / secs : 0.0,
+                    mixer_ && mixer_->ok() ? "" : "; no sound device");
     }
 
     const DesktopOptions& opts_;

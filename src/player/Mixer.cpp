@@ -1,9 +1,10 @@
-// Implements the desktop mixer over SDL_mixer (see Mixer.h).
+// Implements the desktop mixer over SDL's audio device (see Mixer.h).
 #include "player/Mixer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <tuple>
 
@@ -11,73 +12,155 @@
 #include "platform/audio/SoundSystem.h"
 #include "platform/core/Node.h"
 #include "platform/runtime/Runtime.h"
+#include "player/ClipStream.h"
 
 namespace raduga {
 
 namespace {
 constexpr int kMaxChannels = 128;
-// Resampled chunks own their samples here (Mix_QuickLoad_RAW does not copy).
-std::map<Mix_Chunk*, std::vector<Uint8>> gOwned;
+constexpr int kFullVolume = 128;
 // Decoded sounds by file and version: a recording made again is a new sound at the same path.
 std::string keyOf(const SoundClip& c) { return c.revision ? c.path + "#" + std::to_string(c.revision) : c.path; }
 
 int pitchKey(float pitch) { return std::clamp(static_cast<int>(std::lround(pitch * 20.f)), 1, 80); }
+int volumeOf(float level) { return static_cast<int>(std::lround(std::clamp(level, 0.f, 1.f) * kFullVolume)); }
+
+bool streamed(const SoundClip& c) { return c.kind() == SoundKind::Music || c.length > Mixer::kStreamedOver; }
+
+// The device's lock for the length of a change to the channels.
+class Locked {
+public:
+    explicit Locked(SDL_AudioDeviceID dev) : dev_(dev) {
+        if (dev_) SDL_LockAudioDevice(dev_);
+    }
+    ~Locked() {
+        if (dev_) SDL_UnlockAudioDevice(dev_);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SDL_AudioDeviceID dev_;
+};
 }  // namespace
 
 bool Mixer::Key::operator<(const Key& o) const {
     return std::tie(obj.index, obj.gen, source, id) < std::tie(o.obj.index, o.obj.gen, o.source, o.id);
 }
 
-Mixer::Mixer() {
+Mixer::Mixer() : ch_(kMaxChannels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::fprintf(stderr, "no sound: %s\n", Mix_GetError());
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &Mixer::callback;
+    want.userdata = this;
+    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (dev_ == 0) {
+        std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    int freq = 0, ch = 0;
-    Uint16 fmt = 0;
-    Mix_QuerySpec(&freq, &fmt, &ch);
-    freq_ = freq;
-    format_ = fmt;
-    channels_ = ch;
-    Mix_AllocateChannels(32);
-    open_ = true;
+    freq_ = have.freq;
+    channels_ = std::max<int>(1, have.channels);
+    // Sized for the device's buffer before it starts, so the audio thread never allocates.
+    acc_.resize(static_cast<std::size_t>(std::max<int>(have.samples, 1024)) * static_cast<std::size_t>(channels_) * 2);
+    scratch_.resize(acc_.size());
+    SDL_PauseAudioDevice(dev_, 0);
 }
 
 Mixer::~Mixer() {
-    if (!open_) return;
-    stopAll();
-    for (auto& [path, d] : clips_) forget(d);
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (!dev_) return;
+    SDL_CloseAudioDevice(dev_);  // the callback has returned for good after this
+    dev_ = 0;
+    live_.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Mixer::forget(Decoded& d) {
-    for (auto& [k, c] : d.pitched) {
-        gOwned.erase(c);
-        Mix_FreeChunk(c);
+void Mixer::callback(void* self, Uint8* out, int bytes) {
+    static_cast<Mixer*>(self)->mix(reinterpret_cast<Sint16*>(out), static_cast<std::size_t>(bytes) / sizeof(Sint16));
+}
+
+void Mixer::mix(Sint16* out, std::size_t samples) {
+    const auto chs = static_cast<std::size_t>(channels_);
+    if (samples > acc_.size()) {  // a device that asks for more than it said: in pieces
+        for (std::size_t at = 0; at < samples; at += acc_.size()) mix(out + at, std::min(acc_.size(), samples - at));
+        return;
     }
-    d.pitched.clear();
-    if (d.chunk) Mix_FreeChunk(d.chunk);
-    d.chunk = nullptr;
+    const std::size_t frames = samples / chs;
+    std::fill(acc_.begin(), acc_.begin() + static_cast<std::ptrdiff_t>(samples), 0);
+    for (Channel& c : ch_) {
+        if (c.paused || !c.sounding.load(std::memory_order_relaxed)) continue;
+        const int vol = c.volume;
+        if (c.stream) {
+            c.stream->fill(scratch_.data(), frames);
+            for (std::size_t i = 0; i < frames * chs; ++i) acc_[i] += scratch_[i] * vol;
+            if (c.stream->finished()) c.sounding.store(false, std::memory_order_release);
+            continue;
+        }
+        std::size_t done = 0;
+        while (done < frames) {
+            if (c.pos >= c.frames) {
+                if (!c.loop || c.frames == 0) {
+                    c.sounding.store(false, std::memory_order_release);
+                    break;
+                }
+                c.pos = 0;
+            }
+            const std::size_t take = std::min(frames - done, c.frames - c.pos);
+            const Sint16* src = c.data + c.pos * chs;
+            int* dst = acc_.data() + done * chs;
+            for (std::size_t i = 0; i < take * chs; ++i) dst[i] += src[i] * vol;
+            c.pos += take;
+            done += take;
+        }
+        if (c.pos >= c.frames && !c.loop) c.sounding.store(false, std::memory_order_release);
+    }
+    for (std::size_t i = 0; i < samples; ++i) out[i] = static_cast<Sint16>(std::clamp(acc_[i] / kFullVolume, -32768, 32767));
+    if (tap_) tap_(out, samples, tapUser_);
+}
+
+void Mixer::setTap(Tap tap, void* user) {
+    Locked lock(dev_);
+    tap_ = tap;
+    tapUser_ = user;
+}
+
+int Mixer::soundingCount() const {
+    int n = 0;
+    for (const Channel& c : ch_)
+        if (c.sounding.load(std::memory_order_acquire) && !c.paused) ++n;
+    return n;
+}
+
+std::vector<float> Mixer::soundingLevels() const {
+    std::vector<float> out;
+    for (const Channel& c : ch_)
+        if (c.sounding.load(std::memory_order_acquire) && !c.paused)
+            out.push_back(static_cast<float>(c.volume) / kFullVolume);
+    return out;
+}
+
+void Mixer::forget(Decoded& d) {
     decodedBytes_ -= std::min(decodedBytes_, d.bytes);
-    d.bytes = 0;
+    d = Decoded{};
 }
 
 void Mixer::trim() {
     if (decodedBytes_ <= decodedBudget_) return;
-    // A clip a channel plays (or a view into it does) stays.
+    // A clip a channel plays stays.
     std::set<std::string> playing;
     for (const auto& [k, l] : live_)
         if (l.clip) playing.insert(keyOf(*l.clip));
     std::vector<std::pair<Uint64, std::string>> idle;
     for (const auto& [path, d] : clips_)
-        if (d.chunk && !playing.count(path)) idle.emplace_back(d.used, path);
+        if (!playing.count(path)) idle.emplace_back(d.used, path);
     std::sort(idle.begin(), idle.end());
     for (const auto& [used, path] : idle) {
         if (decodedBytes_ <= decodedBudget_) break;
@@ -87,86 +170,171 @@ void Mixer::trim() {
     }
 }
 
-Mix_Chunk* Mixer::chunkFor(const SoundClip& c, float pitch) {
+bool Mixer::decode(const std::string& path, std::vector<Sint16>& out) const {
+    const auto chs = static_cast<std::size_t>(channels_);
+    if (auto s = ClipStream::open(path, freq_, channels_, 0, false, 1.f)) {
+        constexpr std::size_t kPiece = 4096;
+        std::vector<Sint16> piece(kPiece * chs);
+        for (;;) {
+            std::size_t got = s->fill(piece.data(), kPiece);
+            out.insert(out.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got * chs));
+            if (got < kPiece) break;
+        }
+        out.shrink_to_fit();
+        return true;
+    }
+    // A recording: WAV, converted to the device's format by SDL.
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return false;
+    SDL_AudioCVT cvt{};
+    bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                static_cast<Uint8>(channels_), freq_) >= 0;
+    if (ok) {
+        std::vector<Uint8> work(static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+        std::memcpy(work.data(), buf, len);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(len);
+        ok = !cvt.needed || SDL_ConvertAudio(&cvt) == 0;
+        const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : len;
+        if (ok) {
+            out.resize(bytes / sizeof(Sint16) / chs * chs);
+            std::memcpy(out.data(), work.data(), out.size() * sizeof(Sint16));
+        }
+    }
+    SDL_FreeWAV(buf);
+    return ok;
+}
+
+const std::vector<Sint16>* Mixer::samplesFor(const SoundClip& c, float pitch) {
     auto [it, fresh] = clips_.try_emplace(keyOf(c));
     Decoded& d = it->second;
     d.used = syncs_;
     if (fresh) {
-        d.chunk = Mix_LoadWAV(c.path.c_str());
-        if (!d.chunk) std::fprintf(stderr, "audio %s: %s\n", c.path.c_str(), Mix_GetError());
-        if (d.chunk) d.bytes = d.chunk->alen;
+        d.failed = !decode(c.path, d.samples);
+        if (d.failed) std::fprintf(stderr, "audio %s: %s\n", c.path.c_str(), SDL_GetError());
+        d.bytes = d.samples.size() * sizeof(Sint16);
         decodedBytes_ += d.bytes;
     }
-    if (!d.chunk) return nullptr;
+    if (d.failed) return nullptr;
     int key = pitchKey(pitch);
-    if (key == 20 || format_ != AUDIO_S16SYS) return d.chunk;
-    if (auto p = d.pitched.find(key); p != d.pitched.end()) return p->second;
+    if (key == 20) return &d.samples;
+    if (auto p = d.pitched.find(key); p != d.pitched.end()) return &p->second;
     // Linear resampling: playing the samples 'step' apart raises the pitch and shortens the sound.
+    const auto chs = static_cast<std::size_t>(channels_);
     double step = key / 20.0;
-    const auto* src = reinterpret_cast<const Sint16*>(d.chunk->abuf);
-    std::size_t frames = d.chunk->alen / (2u * static_cast<unsigned>(channels_));
-    std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(frames) / step);
-    std::vector<Uint8> buf(outFrames * 2u * static_cast<unsigned>(channels_));
-    auto* dst = reinterpret_cast<Sint16*>(buf.data());
+    const Sint16* src = d.samples.data();
+    std::size_t frames = d.samples.size() / chs;
+    if (frames == 0) return &d.samples;
+    auto outFrames = static_cast<std::size_t>(static_cast<double>(frames) / step);
+    std::vector<Sint16> buf(outFrames * chs);
     for (std::size_t i = 0; i < outFrames; ++i) {
         double pos = static_cast<double>(i) * step;
         std::size_t a = static_cast<std::size_t>(pos), b = std::min(a + 1, frames - 1);
         double f = pos - static_cast<double>(a);
-        for (int ch = 0; ch < channels_; ++ch) {
-            double v = src[a * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] * (1 - f) +
-                       src[b * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] * f;
-            dst[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] = static_cast<Sint16>(v);
-        }
+        for (std::size_t ch = 0; ch < chs; ++ch)
+            buf[i * chs + ch] = static_cast<Sint16>(src[a * chs + ch] * (1 - f) + src[b * chs + ch] * f);
     }
-    Mix_Chunk* out = Mix_QuickLoad_RAW(buf.data(), static_cast<Uint32>(buf.size()));
-    if (!out) return d.chunk;
-    gOwned[out] = std::move(buf);
-    d.pitched[key] = out;
-    d.bytes += out->alen;
-    decodedBytes_ += out->alen;
+    d.bytes += buf.size() * sizeof(Sint16);
+    decodedBytes_ += buf.size() * sizeof(Sint16);
+    return &(d.pitched[key] = std::move(buf));
+}
+
+std::size_t Mixer::decodedBytes() const {
+    std::size_t n = decodedBytes_;
+    for (const auto& [k, l] : live_)
+        if (l.stream) n += l.stream->bufferBytes();
+    return n;
+}
+
+std::vector<double> Mixer::streamPositions() const {
+    std::vector<double> out;
+    for (const auto& [k, l] : live_)
+        if (l.stream) out.push_back(l.stream->seconds());
     return out;
 }
 
+int Mixer::freeChannel() const {
+    for (int i = 0; i < kMaxChannels; ++i)
+        if (!ch_[static_cast<std::size_t>(i)].sounding.load(std::memory_order_acquire)) return i;
+    return -1;
+}
+
+bool Mixer::startStream(const Key& key, const SoundClip& c, float t, float pitch, float level, bool loop) {
+    std::unique_ptr<ClipStream> s = ClipStream::open(c.path, freq_, channels_, t, loop, pitch);
+    if (!s) return false;
+    const int i = freeChannel();
+    if (i < 0) return true;  // every channel busy: the sound is dropped, as a decoded one would be
+    Channel& ch = ch_[static_cast<std::size_t>(i)];
+    unsigned gen = 0;
+    {
+        Locked lock(dev_);
+        ch.data = nullptr;
+        ch.frames = ch.pos = 0;
+        ch.stream = s.get();
+        ch.volume = volumeOf(level);
+        ch.loop = loop;
+        ch.paused = false;
+        gen = ++ch.gen;
+        ch.sounding.store(true, std::memory_order_release);
+    }
+    live_[key] = Live{i, gen, &c, pitch, t, loop, std::move(s)};
+    return true;
+}
+
 void Mixer::stop(Live& l) {
-    if (l.channel >= 0 && Mix_GetChunk(l.channel) == l.view) Mix_HaltChannel(l.channel);
+    if (owns(l)) {
+        // Under the lock: once it is let go, the audio thread never reads the stream again.
+        Locked lock(dev_);
+        Channel& c = ch_[static_cast<std::size_t>(l.channel)];
+        c.sounding.store(false, std::memory_order_release);
+        c.stream = nullptr;
+        c.data = nullptr;
+        c.paused = false;
+    }
     l.channel = -1;
-    if (l.view && l.ownsView) Mix_FreeChunk(l.view);  // a view owns no samples
-    l.view = nullptr;
+    l.stream.reset();
 }
 
 void Mixer::stopAll() {
     for (auto& [k, l] : live_) stop(l);
     live_.clear();
+    heldByPause_.clear();
 }
 
 void Mixer::pauseAll() {
-    if (!open_ || !heldByPause_.empty()) return;
-    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
-        if (Mix_Playing(ch) && !Mix_Paused(ch)) {
-            Mix_Pause(ch);
-            heldByPause_.push_back(ch);
+    if (!dev_ || !heldByPause_.empty()) return;
+    Locked lock(dev_);
+    for (int i = 0; i < kMaxChannels; ++i) {
+        Channel& c = ch_[static_cast<std::size_t>(i)];
+        if (c.sounding.load(std::memory_order_acquire) && !c.paused) {
+            c.paused = true;
+            heldByPause_.push_back(i);
         }
     }
 }
 
 void Mixer::resumeAll() {
-    for (int ch : heldByPause_) Mix_Resume(ch);
+    Locked lock(dev_);
+    for (int i : heldByPause_) ch_[static_cast<std::size_t>(i)].paused = false;
     heldByPause_.clear();
 }
 
 std::vector<std::string> Mixer::soundingClips() const {
     std::vector<std::string> names;
-    for (const auto& [key, l] : live_)
-        if (open_ && l.clip && l.channel >= 0 && Mix_Playing(l.channel) && !Mix_Paused(l.channel))
-            names.push_back(l.clip->name);
+    for (const auto& [key, l] : live_) {
+        if (!l.clip || !owns(l)) continue;
+        const Channel& c = ch_[static_cast<std::size_t>(l.channel)];
+        if (c.sounding.load(std::memory_order_acquire) && !c.paused) names.push_back(l.clip->name);
+    }
     return names;
 }
 
 void Mixer::sync(Runtime& rt) {
-    if (!open_) return;
+    if (!dev_) return;
     ++syncs_;
     std::set<Key> seen;
-    Uint64 now = SDL_GetTicks64();
     // The sources that are on, from the runtime's list: no walk over the whole tree each frame.
     for (SoundPlayer* a : rt.audio().sources()) {
         if (!a->isLive()) continue;
@@ -177,48 +345,69 @@ void Mixer::sync(Runtime& rt) {
             Key key{o.handle(), a, v.id};
             seen.insert(key);
             auto it = live_.find(key);
-            bool owned =
-                it != live_.end() && it->second.channel >= 0 && Mix_GetChunk(it->second.channel) == it->second.view;
+            bool owned = it != live_.end() && owns(it->second);
+            Channel* ch = owned ? &ch_[static_cast<std::size_t>(it->second.channel)] : nullptr;
             if (v.paused) {
                 // Held where it is; a pause before the sound ever started starts nothing.
-                if (owned && !Mix_Paused(it->second.channel)) Mix_Pause(it->second.channel);
+                if (ch && !ch->paused) {
+                    Locked lock(dev_);
+                    ch->paused = true;
+                }
                 continue;
             }
-            if (owned && Mix_Paused(it->second.channel)) Mix_Resume(it->second.channel);
+            if (ch && ch->paused) {
+                Locked lock(dev_);
+                ch->paused = false;
+                std::erase(heldByPause_, it->second.channel);
+            }
             if (it != live_.end()) {
                 Live& l = it->second;
                 // The same id with a time well behind where it was: the sound was started again.
                 bool jumped = !v.loop && v.time + 0.3f < l.startTime;
+                // A stream follows a new pitch as it goes; a decoded clip needs its resampled copy.
+                if (!jumped && l.stream) {
+                    l.stream->setPitch(pitch);
+                    l.pitch = pitch;
+                }
                 if (!jumped && pitchKey(pitch) == pitchKey(l.pitch)) {
-                    if (l.channel >= 0 && Mix_Playing(l.channel) && Mix_GetChunk(l.channel) == l.view)
-                        Mix_Volume(l.channel,
-                                   static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
+                    if (ch && ch->volume != volumeOf(v.level)) {
+                        Locked lock(dev_);
+                        ch->volume = volumeOf(v.level);
+                    }
                     l.startTime = std::max(l.startTime, v.time);
                     continue;
                 }
                 stop(l);
                 live_.erase(it);
             }
-            Mix_Chunk* full = chunkFor(*v.clip, pitch);
-            if (!full) continue;
-            std::size_t frameBytes = 2u * static_cast<std::size_t>(channels_);
             float t = v.time;
             if (v.loop && v.clip->length > 0) t = std::fmod(t, v.clip->length);
-            std::size_t off = static_cast<std::size_t>(static_cast<double>(t) / pitch * freq_) * frameBytes;
-            if (off >= full->alen) continue;  // already over
-            Mix_Chunk* view = Mix_QuickLoad_RAW(full->abuf + off, static_cast<Uint32>(full->alen - off));
-            if (!view) continue;
-            int ch = Mix_PlayChannel(-1, view, v.loop && off == 0 ? -1 : 0);
-            if (ch < 0 && Mix_AllocateChannels(-1) < kMaxChannels) {
-                Mix_AllocateChannels(std::min(kMaxChannels, Mix_AllocateChannels(-1) + 16));
-                ch = Mix_PlayChannel(-1, view, v.loop && off == 0 ? -1 : 0);
+            if (streamed(*v.clip)) {
+                if (!v.loop && v.clip->length > 0 && t >= v.clip->length) continue;  // already over
+                if (startStream(key, *v.clip, t, pitch, v.level, v.loop)) continue;
             }
-            if (ch < 0) {
-                Mix_FreeChunk(view);
-                continue;
+            const std::vector<Sint16>* samples = samplesFor(*v.clip, pitch);
+            if (!samples) continue;
+            const std::size_t frames = samples->size() / static_cast<std::size_t>(channels_);
+            const auto off = static_cast<std::size_t>(static_cast<double>(t) / pitch * freq_);
+            if (off >= frames) continue;  // already over
+            const int i = freeChannel();
+            if (i < 0) continue;
+            Channel& c = ch_[static_cast<std::size_t>(i)];
+            unsigned gen = 0;
+            {
+                Locked lock(dev_);
+                c.data = samples->data();
+                c.frames = frames;
+                c.pos = off;
+                c.stream = nullptr;
+                c.volume = volumeOf(v.level);
+                c.loop = v.loop;
+                c.paused = false;
+                gen = ++c.gen;
+                c.sounding.store(true, std::memory_order_release);
             }
-            Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v.level, 0.f, 1.f) * MIX_MAX_VOLUME)));
-            live_[key] = Live{ch, v.clip, pitch, v.time, now, view, true, v.loop};
+            live_[key] = Live{i, gen, v.clip, pitch, v.time, v.loop, nullptr};
         }
     }
     for (auto it = live_.begin(); it != live_.end();) {
@@ -228,15 +417,9 @@ void Mixer::sync(Runtime& rt) {
             it = live_.erase(it);
             continue;
         }
-        // A loop that began mid-clip plays its first pass from a view; then the whole clip loops.
-        if (l.loop && l.ownsView && l.channel >= 0 && !Mix_Playing(l.channel)) {
-            Mix_Chunk* full = chunkFor(*l.clip, l.pitch);
-            Mix_FreeChunk(l.view);
-            l.view = full;
-            l.ownsView = false;
-            l.channel = full ? Mix_PlayChannel(l.channel, full, -1) : -1;
-        }
-        if (auto d = clips_.find(l.clip->path); d != clips_.end()) d->second.used = syncs_;
+        // A stream that reached its end lets its decoder go (its voice may last a frame longer).
+        if (l.stream && l.stream->finished()) stop(l);
+        if (auto d = clips_.find(keyOf(*l.clip)); d != clips_.end()) d->second.used = syncs_;
         ++it;
     }
     trim();

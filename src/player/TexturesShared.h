@@ -24,7 +24,10 @@ constexpr std::size_t kHalfDepthBytes = std::size_t{8} << 20;
 constexpr int kMaxWhole = 4096;      // longest side of a raster made whole
 constexpr int kMaxRegioned = 16384;  // ... and of one made only where it shows
 constexpr int kMaxTextSide = 8192;   // a line of text measured larger (a damaged font's metrics) is not rendered
-constexpr std::size_t kDoneBytes = std::size_t{4} << 20;  // bands made but not uploaded before the workers wait
+// Bands made but not uploaded before the workers wait. A deeper queue raises the memory peak while
+// a scene is being made (it is resident beside the textures) and barely its speed: the main thread
+// uploads within its budget a frame however much waits.
+constexpr std::size_t kDoneBytes = std::size_t{1} << 20;
 constexpr double kUploadMs = 1.0;         // main-thread time per frame for uploading what the workers made
 constexpr double kBetweenFramesMs = 6.0;  // without threads: main-thread time per frame for making pictures
 constexpr int kSteadyFrames = 30;         // a size held this long is made exactly, though a near one is drawn meanwhile

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -119,21 +121,134 @@ TEST_F(MixerTest, DelayedStartWaitsForItsTimeAndPitchKeepsOneChannel) {
 
 // A channel sounds at the source's volume times its kind's master, and follows a new master at once.
 TEST_F(MixerTest, AChannelSoundsAtTheSourcesVolumeTimesItsKindsMaster) {
-    auto channelVolume = [] {
-        for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
-            if (Mix_Playing(ch)) return Mix_Volume(ch, -1);
-        return -1;
+    auto channelLevel = [&] {
+        std::vector<float> levels = mixer->soundingLevels();
+        return levels.size() == 1 ? levels[0] : -1.f;
     };
     rt->audio().setMaster(SoundKind::Music, 0.4f);
     rt->audio().setMaster(SoundKind::Effects, 0.1f);
     src->setVolume(0.5f);
     src->play();
     EXPECT_EQ(after(0.05f), 1);
-    EXPECT_EQ(channelVolume(), static_cast<int>(std::lround(0.2 * MIX_MAX_VOLUME)));
+    EXPECT_NEAR(channelLevel(), 0.2f, 0.5f / 128);
     rt->audio().setMaster(SoundKind::Music, 1.f);
     EXPECT_EQ(after(0.05f), 1);
-    EXPECT_EQ(channelVolume(), MIX_MAX_VOLUME / 2);
+    EXPECT_NEAR(channelLevel(), 0.5f, 0.5f / 128);
     EXPECT_FLOAT_EQ(src->volume, 0.5f);
+}
+
+// The tune plays from its file on the device's own thread: it starts at the voice's time, goes on
+// in real time, holds its place paused, and all the while the mixer holds a small buffer instead of
+// the decoded tune (several megabytes).
+TEST_F(MixerTest, TheTunePlaysFromItsFileHoldingLittle) {
+    ASSERT_GT(src->clip->length, Mixer::kStreamedOver);
+    auto at = [&] {
+        std::vector<double> p = mixer->streamPositions();
+        return p.size() == 1 ? p[0] : -1.0;
+    };
+    src->play();
+    EXPECT_EQ(after(10.f), 1) << "first seen ten seconds into the tune";
+    EXPECT_NEAR(at(), 10.0, 0.3);
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    const auto whole = static_cast<std::size_t>(src->clip->length * 44100 * 2);  // even at mono 16-bit
+    EXPECT_LT(mixer->decodedBytes(), std::size_t{64} << 10);
+    EXPECT_LT(mixer->decodedBytes(), whole / 20);
+    // What the device is given: the tune, at the channel's volume.
+    static std::atomic<int> peak{0};
+    peak = 0;
+    mixer->setTap(
+        [](const Sint16* s, std::size_t n, void*) {
+            for (std::size_t i = 0; i < n; ++i) peak = std::max(peak.load(), std::abs(static_cast<int>(s[i])));
+        },
+        nullptr);
+    SDL_Delay(300);
+    mixer->sync(*rt);
+    const double played = at();
+    EXPECT_GT(played, 10.05) << "the device's thread moves it on";
+    EXPECT_GT(peak.load(), 300) << "heard";
+    rt->audio().setMaster(SoundKind::Music, 0.f);
+    after(0.02f);
+    SDL_Delay(100);
+    peak = 0;
+    SDL_Delay(150);
+    EXPECT_EQ(peak.load(), 0) << "and silent at a level of nothing";
+    mixer->setTap(nullptr, nullptr);
+    rt->audio().setMaster(SoundKind::Music, 1.f);
+    src->pause();
+    after(0.02f);
+    const double held = at();
+    EXPECT_GE(held, played);
+    EXPECT_EQ(mixer->soundingCount(), 0);
+    SDL_Delay(150);
+    EXPECT_EQ(at(), held) << "paused, it keeps its place";
+    src->resume();
+    after(0.02f);
+    EXPECT_EQ(mixer->soundingCount(), 1);
+    SDL_Delay(300);
+    EXPECT_GT(at(), held + 0.05);
+    src->stop();
+    EXPECT_EQ(after(0.02f), 0);
+    EXPECT_TRUE(mixer->streamPositions().empty());
+    EXPECT_EQ(mixer->decodedBytes(), 0u);
+}
+
+// Started a little before its end, the tune wraps round when it loops and falls silent when it does
+// not, and a voice that lasts a frame longer on the game's clock does not start it again.
+TEST_F(MixerTest, TheTuneFromItsFileLoopsOrEnds) {
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        test::TestRuntime fresh;
+        SoundPlayer* tune = fresh->world().create("Tune")->add<SoundPlayer>();
+        tune->clip = fresh->assets().get<SoundClip>("music/fon");
+        tune->loop = loop;
+        tune->play();
+        fresh.run(tune->clip->length - 0.15f);
+        mixer->sync(*fresh);
+        EXPECT_EQ(mixer->soundingCount(), 1);
+        SDL_Delay(450);
+        mixer->sync(*fresh);
+        mixer->sync(*fresh);
+        EXPECT_EQ(mixer->soundingCount(), loop ? 1 : 0);
+        if (loop) {
+            ASSERT_EQ(mixer->streamPositions().size(), 1u);
+            EXPECT_LT(mixer->streamPositions()[0], 1.0) << "round to the start";
+        }
+        tune->stop();
+        mixer->sync(*fresh);
+        EXPECT_EQ(mixer->playingCount(), 0);
+    }
+}
+
+// A short recording (a steady tone of a tenth of full scale) decoded whole: the device is given it at
+// the source's volume; played once it ends by itself on the device's clock, looped it goes on.
+TEST_F(MixerTest, ADecodedClipIsHeardAtItsVolumeAndEndsOrLoops) {
+    const std::string path = rt.dataDir + "/tone.wav";
+    std::ofstream(path, std::ios::binary) << wavBytes(Take{std::vector<float>(44100 / 5, 0.1f), 44100});
+    std::string err;
+    const SoundClip* tone = rt->audio().recording(path, err);
+    ASSERT_NE(tone, nullptr) << err;
+    static std::atomic<int> peak{0};
+    mixer->setTap(
+        [](const Sint16* s, std::size_t n, void*) {
+            for (std::size_t i = 0; i < n; ++i) peak = std::max(peak.load(), std::abs(static_cast<int>(s[i])));
+        },
+        nullptr);
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        src->clip = tone;
+        src->loop = loop;
+        src->setVolume(0.5f);
+        src->play();
+        mixer->sync(*rt);
+        peak = 0;
+        SDL_Delay(100);
+        EXPECT_NEAR(peak.load(), 0.1 * 32767 * 0.5 * rt->audio().master(tone->kind()), 40);
+        SDL_Delay(400);  // past the tone's 0.2 s on the device, the game's clock standing still
+        EXPECT_EQ(mixer->soundingCount(), loop ? 1 : 0);
+        src->stop();
+        mixer->sync(*rt);
+    }
+    mixer->setTap(nullptr, nullptr);
 }
 
 TEST_F(MixerTest, ARecordingMadeAgainAtTheSamePathIsDecodedAnew) {

@@ -3,10 +3,59 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <type_traits>
+
+#ifdef RADUGA_CURL_AT_RUNTIME
+#include <dlfcn.h>
+#endif
 
 namespace raduga {
 
 namespace {
+
+// The few libcurl calls made. On the desktop the library (and the TLS, LDAP and Kerberos stack it
+// brings) is loaded by the worker at the first request: most runs never open the more-games page,
+// and loading it with the program costs every start several megabytes and milliseconds.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*init)() = nullptr;
+    CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*perform)(CURL*) = nullptr;
+    CURLcode (*getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*cleanup)(CURL*) = nullptr;
+    const char* (*strerror)(CURLcode) = nullptr;
+    bool ok = false;
+};
+
+const Curl& curl() {
+    static const Curl lib = [] {
+        Curl c;
+#ifdef RADUGA_CURL_AT_RUNTIME
+        void* so = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!so) return c;
+        auto find = [so](auto& fn, const char* name) { fn = reinterpret_cast<std::decay_t<decltype(fn)>>(dlsym(so, name)); };
+        find(c.globalInit, "curl_global_init");
+        find(c.init, "curl_easy_init");
+        find(c.setopt, "curl_easy_setopt");
+        find(c.perform, "curl_easy_perform");
+        find(c.getinfo, "curl_easy_getinfo");
+        find(c.cleanup, "curl_easy_cleanup");
+        find(c.strerror, "curl_easy_strerror");
+#else
+        c.globalInit = &curl_global_init;
+        c.init = &curl_easy_init;
+        c.setopt = &curl_easy_setopt;
+        c.perform = &curl_easy_perform;
+        c.getinfo = &curl_easy_getinfo;
+        c.cleanup = &curl_easy_cleanup;
+        c.strerror = &curl_easy_strerror;
+#endif
+        c.ok = c.globalInit && c.init && c.setopt && c.perform && c.getinfo && c.cleanup && c.strerror;
+        if (c.ok) c.globalInit(CURL_GLOBAL_DEFAULT);  // once, on the worker, before any transfer
+        return c;
+    }();
+    return lib;
+}
 
 struct Transfer {
     HttpRequest* req;
@@ -63,8 +112,7 @@ std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const HttpL
 }
 
 void HttpClient::work() {
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    curl();
     for (;;) {
         std::shared_ptr<HttpRequest> r;
         {
@@ -84,7 +132,12 @@ void HttpClient::work() {
 
 void HttpClient::perform(HttpRequest& r) {
     HttpResult& out = r.result_;
-    CURL* c = curl_easy_init();
+    const Curl& lib = curl();
+    if (!lib.ok) {
+        out.error = "no HTTP library (libcurl)";
+        return;
+    }
+    CURL* c = lib.init();
     if (!c) {
         out.error = "cannot start a transfer";
         return;
@@ -92,35 +145,35 @@ void HttpClient::perform(HttpRequest& r) {
     std::string body;
     Transfer t{&r, &body, r.limits_.maxBytes};
     char errbuf[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(c, CURLOPT_URL, r.url_.c_str());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, r.limits_.maxRedirects);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, r.limits_.connectTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, r.limits_.totalTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.limits_.maxBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &onData);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(
+    lib.setopt(c, CURLOPT_URL, r.url_.c_str());
+    lib.setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    lib.setopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib.setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.setopt(c, CURLOPT_MAXREDIRS, r.limits_.maxRedirects);
+    lib.setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.setopt(c, CURLOPT_CONNECTTIMEOUT_MS, r.limits_.connectTimeoutMs);
+    lib.setopt(c, CURLOPT_TIMEOUT_MS, r.limits_.totalTimeoutMs);
+    lib.setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.limits_.maxBytes));
+    lib.setopt(c, CURLOPT_WRITEFUNCTION, &onData);
+    lib.setopt(c, CURLOPT_WRITEDATA, &t);
+    lib.setopt(c, CURLOPT_NOPROGRESS, 0L);
+    lib.setopt(
         c, CURLOPT_XFERINFOFUNCTION, +[](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
             return static_cast<HttpRequest*>(user)->cancelled_.load(std::memory_order_relaxed) ? 1 : 0;
         });
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &r);
-    CURLcode rc = curl_easy_perform(c);
+    lib.setopt(c, CURLOPT_XFERINFODATA, &r);
+    CURLcode rc = lib.perform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(c);
+    lib.getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    lib.cleanup(c);
     out.status = status;
     if (t.tooBig || rc == CURLE_FILESIZE_EXCEEDED) {
         out.error = "body over " + std::to_string(r.limits_.maxBytes) + " bytes";
     } else if (rc != CURLE_OK) {
-        out.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+        out.error = errbuf[0] ? std::string(errbuf) : std::string(lib.strerror(rc));
     } else if (status < 200 || status >= 300) {
         out.error = "HTTP " + std::to_string(status);
     } else {
