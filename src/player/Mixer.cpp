@@ -54,14 +54,16 @@ Mixer::Mixer() : ch_(kMaxChannels) {
         return;
     }
     SDL_AudioSpec want{}, have{};
-    want.freq = 44100;
+    // The device runs at the game's own rate, so its clips are mixed as they were recorded and
+    // SDL's resampler (not a straight line between samples) brings the mix to the hardware's rate.
+    // 512 frames keep a tap's sound within ~23 ms.
+    want.freq = kClipRate;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = 1024;
+    want.samples = 512;
     want.callback = &Mixer::callback;
     want.userdata = this;
-    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (dev_ == 0) {
         std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

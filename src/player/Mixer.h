@@ -41,6 +41,8 @@ class Mixer {
 public:
     /// Clips longer than this (seconds) are played from their file rather than decoded whole.
     static constexpr float kStreamedOver = 8;
+    /// The rate every clip the game ships is made at, and the one the mix runs at.
+    static constexpr int kClipRate = 22050;
 
     Mixer();
     ~Mixer();

@@ -7,7 +7,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <vector>
+
+#include <vorbis/vorbisfile.h>
 
 #include "platform/audio/Recording.h"
 #include "platform/audio/SoundPlayer.h"
@@ -270,6 +275,71 @@ TEST_F(MixerTest, ARecordingMadeAgainAtTheSamePathIsDecodedAnew) {
     src->play();
     mixer->sync(*rt);
     EXPECT_GT(mixer->decodedBytes(), first + first / 2) << "the new take, not the old one's sound";
+}
+
+// Every clip the game ships is made at the mix's rate, and reaches the device sample for sample:
+// nothing of ours draws straight lines between its samples (SDL's resampler meets the hardware).
+TEST_F(MixerTest, ShippedClipsAreMixedAtTheirOwnRateSampleForSample) {
+    const std::string audio = std::string(RADUGA_SOURCE_DIR) + "/assets/audio";
+    int clips = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(audio)) {
+        if (e.path().extension() != ".ogg") continue;
+        OggVorbis_File vf;
+        ASSERT_EQ(ov_fopen(e.path().c_str(), &vf), 0) << e.path();
+        EXPECT_EQ(ov_info(&vf, -1)->rate, Mixer::kClipRate) << e.path();
+        ov_clear(&vf);
+        ++clips;
+    }
+    EXPECT_GT(clips, 100);
+
+    // The clip as libvorbis decodes it: a stretch of it after its lead-in of silence.
+    const SoundClip* clip = rt->assets().get<SoundClip>("sfx/orange/banka");
+    ASSERT_NE(clip, nullptr);
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_fopen(clip->path.c_str(), &vf), 0);
+    ASSERT_EQ(ov_info(&vf, -1)->channels, 1);
+    std::vector<Sint16> decoded(Mixer::kClipRate / 2);
+    std::size_t have = 0;
+    for (int section = 0; have < decoded.size();) {
+        long n = ov_read(&vf, reinterpret_cast<char*>(decoded.data() + have),
+                         static_cast<int>((decoded.size() - have) * sizeof(Sint16)), SDL_BYTEORDER == SDL_BIG_ENDIAN,
+                         2, 1, &section);
+        if (n <= 0) break;
+        have += static_cast<std::size_t>(n) / sizeof(Sint16);
+    }
+    ov_clear(&vf);
+    auto loud = std::find_if(decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(have),
+                             [](Sint16 v) { return std::abs(v) > 2000; });
+    ASSERT_LT(loud + 256, decoded.begin() + static_cast<std::ptrdiff_t>(have)) << "the clip has a loud stretch";
+    const std::vector<Sint16> stretch(loud, loud + 256);
+
+    static std::mutex m;
+    static std::vector<Sint16> heard;
+    heard.clear();
+    heard.reserve(static_cast<std::size_t>(Mixer::kClipRate) * 2 * 2);
+    mixer->setTap(
+        [](const Sint16* s, std::size_t n, void*) {
+            std::lock_guard<std::mutex> lock(m);
+            if (heard.size() + n <= heard.capacity()) heard.insert(heard.end(), s, s + n);
+        },
+        nullptr);
+    rt->audio().setMaster(clip->kind(), 1);
+    src->clip = clip;
+    src->loop = false;
+    src->setVolume(1);
+    src->play();
+    mixer->sync(*rt);
+    SDL_Delay(700);
+    mixer->setTap(nullptr, nullptr);
+    std::lock_guard<std::mutex> lock(m);
+    // Stereo on the device: each sample of the mono clip in both ears, in order.
+    std::vector<Sint16> left;
+    for (std::size_t i = 0; i + 1 < heard.size(); i += 2) {
+        ASSERT_EQ(heard[i], heard[i + 1]) << "frame " << i / 2;
+        left.push_back(heard[i]);
+    }
+    EXPECT_NE(std::search(left.begin(), left.end(), stretch.begin(), stretch.end()), left.end())
+        << "the clip's samples were not heard as decoded (" << left.size() << " frames heard)";
 }
 
 }  // namespace
