@@ -72,9 +72,9 @@ bool ClipStream::refill() {
     constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
     while (have_ < kBufferFrames) {
         int section = 0;
-        const long n = ov_read(&vf_, reinterpret_cast<char*>(buf_.data() + have_ * ch),
-                               static_cast<int>((kBufferFrames - have_) * ch * sizeof(Sint16)), kBigEndian, 2, 1,
-                               &section);
+        const long n =
+            ov_read(&vf_, reinterpret_cast<char*>(buf_.data() + have_ * ch),
+                    static_cast<int>((kBufferFrames - have_) * ch * sizeof(Sint16)), kBigEndian, 2, 1, &section);
         if (n == OV_HOLE) continue;  // a gap in the data: the next read goes on after it
         if (n < 0) break;
         if (n == 0) {

@@ -383,7 +383,8 @@ private:
         if (!opts_.printStartup) return;
         double secs = static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(freq_);
         std::printf("peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second)%s\n", peakRssMb(),
-                    static_cast<unsigned long long>(frames_), secs, secs > 0 ? static_cast<double>(frames_) / secs : 0.0,
+                    static_cast<unsigned long long>(frames_), secs,
+                    secs > 0 ? static_cast<double>(frames_) / secs : 0.0,
                     mixer_ && mixer_->ok() ? "" : "; no sound device");
     }
 

@@ -124,7 +124,8 @@ void Mixer::mix(Sint16* out, std::size_t samples) {
         }
         if (c.pos >= c.frames && !c.loop) c.sounding.store(false, std::memory_order_release);
     }
-    for (std::size_t i = 0; i < samples; ++i) out[i] = static_cast<Sint16>(std::clamp(acc_[i] / kFullVolume, -32768, 32767));
+    for (std::size_t i = 0; i < samples; ++i)
+        out[i] = static_cast<Sint16>(std::clamp(acc_[i] / kFullVolume, -32768, 32767));
     if (tap_) tap_(out, samples, tapUser_);
 }
 

@@ -2,6 +2,7 @@
 #include "player/Mixer.h"
 
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +12,6 @@
 #include <fstream>
 #include <mutex>
 #include <vector>
-
-#include <vorbis/vorbisfile.h>
 
 #include "platform/audio/Recording.h"
 #include "platform/audio/SoundPlayer.h"
@@ -302,8 +301,8 @@ TEST_F(MixerTest, ShippedClipsAreMixedAtTheirOwnRateSampleForSample) {
     std::size_t have = 0;
     for (int section = 0; have < decoded.size();) {
         long n = ov_read(&vf, reinterpret_cast<char*>(decoded.data() + have),
-                         static_cast<int>((decoded.size() - have) * sizeof(Sint16)), SDL_BYTEORDER == SDL_BIG_ENDIAN,
-                         2, 1, &section);
+                         static_cast<int>((decoded.size() - have) * sizeof(Sint16)), SDL_BYTEORDER == SDL_BIG_ENDIAN, 2,
+                         1, &section);
         if (n <= 0) break;
         have += static_cast<std::size_t>(n) / sizeof(Sint16);
     }

@@ -33,7 +33,9 @@ const Curl& curl() {
 #ifdef RADUGA_CURL_AT_RUNTIME
         void* so = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (!so) return c;
-        auto find = [so](auto& fn, const char* name) { fn = reinterpret_cast<std::decay_t<decltype(fn)>>(dlsym(so, name)); };
+        auto find = [so](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::decay_t<decltype(fn)>>(dlsym(so, name));
+        };
         find(c.globalInit, "curl_global_init");
         find(c.init, "curl_easy_init");
         find(c.setopt, "curl_easy_setopt");
