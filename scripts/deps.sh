@@ -5,7 +5,7 @@
 # present are skipped; through sudo when not root.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
-      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
       libbox2d-dev nlohmann-json3-dev libvorbis-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
       libgtest-dev libbenchmark-dev libtweeny-dev
       clang-format clang-tidy

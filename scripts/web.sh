@@ -42,7 +42,7 @@ EMULATOR="/usr/bin/node;--no-experimental-fetch"
 
 # Source package, the development package whose installed version it must match.
 libs=(libsdl2:libsdl2-dev libogg:libogg-dev libvorbis:libvorbis-dev freetype:libfreetype-dev
-      libsdl2-image:libsdl2-image-dev libsdl2-mixer:libsdl2-mixer-dev libsdl2-ttf:libsdl2-ttf-dev
+      libsdl2-image:libsdl2-image-dev libsdl2-ttf:libsdl2-ttf-dev
       box2d:libbox2d-dev)
 
 # The flags every library and the game are built with; a change rebuilds the libraries.
@@ -130,10 +130,6 @@ build_libs() {
   build_lib libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
     -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF
-  # Ogg Vorbis linked in: the browser cannot load the "shared" decoder at run time.
-  build_lib libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE \
-    -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_SAMPLES=OFF
   build_lib libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
   build_lib box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 }
