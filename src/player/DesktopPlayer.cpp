@@ -382,10 +382,15 @@ private:
     void printExitFigures() const {
         if (!opts_.printStartup) return;
         double secs = static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(freq_);
-        std::printf("peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second)%s\n", peakRssMb(),
-                    static_cast<unsigned long long>(frames_), secs,
-                    secs > 0 ? static_cast<double>(frames_) / secs : 0.0,
-                    mixer_ && mixer_->ok() ? "" : "; no sound device");
+        constexpr double kMb = 1e6;
+        std::printf(
+            "peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second); pictures %.1f MB, "
+            "decoded sound %.1f MB%s\n",
+            peakRssMb(), static_cast<unsigned long long>(frames_), secs,
+            secs > 0 ? static_cast<double>(frames_) / secs : 0.0,
+            renderer_ ? static_cast<double>(renderer_->textures().rasterBytes()) / kMb : 0.0,
+            mixer_ ? static_cast<double>(mixer_->decodedBytes()) / kMb : 0.0,
+            mixer_ && mixer_->ok() ? "" : "; no sound device");
     }
 
     const DesktopOptions& opts_;
