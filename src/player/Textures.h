@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -28,6 +29,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "player/Projection.h"
 #include "player/SvgRegion.h"
 
 namespace raduga {
@@ -37,7 +39,6 @@ struct Affine2;
 class Runtime;
 class TweenEngine;
 class Node;
-class Projection;
 
 class Textures {
 public:
@@ -104,9 +105,10 @@ public:
     /// A white disc with a soft rim, 64 px.
     SDL_Texture* dot();
 
-    /// Before a frame is drawn (player only): starts making the pictures of a scene that is about
-    /// to be loaded, and on the first frame of a scene makes what it still lacks, on the workers.
-    /// `screen` is the frame's projection, the renderer's own.
+    /// Before a frame is drawn (player only): on the first frame of a scene makes what it still
+    /// lacks, on the workers. `screen` is the frame's projection, the renderer's own. From the
+    /// first call on, a scene announced as coming (SceneSwitcher::expect) has its pictures started
+    /// on the workers at once, at this screen's size.
     void prepareScene(Runtime& rt, const Projection& screen);
 
     /// This frame, though a scene's first, draws what there is rather than wait for its pictures
@@ -126,6 +128,8 @@ public:
     std::uint64_t textsMade() const { return textsMade_; }
     /// Times a frame waited for a picture being made, so far.
     std::uint64_t waits() const { return waits_; }
+    /// Pictures queued for the workers or being made, not yet uploaded.
+    std::size_t picturesUnderway() const { return pending_.size(); }
     /// Pictures the workers made so far (without threads: made between frames in their stead).
     std::uint64_t workerRasters() const { return workerRasters_; }
     /// Milliseconds the main thread spent in the last frame rasterising, uploading and waiting for
@@ -233,6 +237,9 @@ private:
     void keep(const std::string& key, Entry e);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     void release();
+    /// Queues what a scene draws on `screen`: the coming scene `coming`'s (announced), or without
+    /// one the current scene's when it is new (or the screen is).
+    void prepare(Runtime& rt, const Projection& screen, const std::string* coming);
 
     bool async_ = false;
     bool threads_ = true;
@@ -256,7 +263,11 @@ private:
     SDL_Renderer* r_;
     std::string fontDir_;
     std::uint64_t frame_ = 0;
-    std::uint64_t expectSeen_ = 0, loadsSeen_ = ~0ull;
+    std::uint64_t loadsSeen_ = ~0ull;
+    /// The announcements listened to, ending with this cache; the screen they are made for.
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+    const Runtime* listening_ = nullptr;
+    std::optional<Projection> screen_;
     int screenW_ = 0, screenH_ = 0;
     std::uint64_t waitingSince_ = 0;
     bool firstFrame_ = false;  ///< this frame is a scene's (or a screen size's) first

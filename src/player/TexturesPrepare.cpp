@@ -130,13 +130,32 @@ bool Textures::restingMatrix(const TweenEngine& tweens, const Node& o, Affine2& 
 }
 
 void Textures::prepareScene(Runtime& rt, const Projection& screen) {
-    const int w = screen.width(), h = screen.height();
     if (!async_) return;
+    screen_ = screen;
+    if (listening_ != &rt) {
+        listening_ = &rt;
+        Runtime* at = &rt;
+        rt.scenes().onExpected(alive_, [this, at](const std::string& name) {
+            // Told during the game's step: the pictures start now, at the last frame's screen.
+            if (async_ && screen_) prepare(*at, *screen_, &name);
+        });
+    }
+    prepare(rt, screen, nullptr);
+}
+
+void Textures::prepare(Runtime& rt, const Projection& screen, const std::string* coming) {
+    const int w = screen.width(), h = screen.height();
     auto t0 = std::chrono::steady_clock::now();
     SceneSwitcher& scenes = rt.scenes();
     std::vector<Found> found;
-    bool next = false;
-    if (scenes.loads() != loadsSeen_ || w != screenW_ || h != screenH_) {
+    bool next = coming != nullptr;
+    if (next) {
+        scenes.preview(*coming, [&](const std::vector<Node*>& roots) {
+            Projection seen = screen.comingScene(roots);
+            for (Node* r : roots) walkTree(*r, seen, found);
+        });
+        waitingSince_ = frame_ + 1;
+    } else if (scenes.loads() != loadsSeen_ || w != screenW_ || h != screenH_) {
         // A new scene (or screen) is drawn now: what the copy did not foresee (sizes set by its
         // scripts, art they chose) is made for this frame on the workers, and waited for as drawn.
         loadsSeen_ = scenes.loads();
@@ -145,14 +164,6 @@ void Textures::prepareScene(Runtime& rt, const Projection& screen) {
         release();
         firstFrame_ = true;
         rt.world().forEach([&](Node& o) { walk(o, screen, found, &rt.tweens()); });
-    } else if (scenes.expectations() != expectSeen_) {
-        expectSeen_ = scenes.expectations();
-        next = true;
-        scenes.preview(scenes.expected(), [&](const std::vector<Node*>& roots) {
-            Projection coming = screen.comingScene(roots);
-            for (Node* r : roots) walkTree(*r, coming, found);
-        });
-        waitingSince_ = frame_ + 1;
     }
     auto make = [&](const Want& want) {
         std::string key = want.key();

@@ -162,6 +162,20 @@ TEST_F(Pictures, NextScenePicturesAreMadeBeforeItsFirstFrameAndAreTheOnesDrawn) 
     EXPECT_LT(tex.rasterBytes(), std::size_t{3904} * 1984 * 4 * 3 / 4);
 }
 
+// Announced during a frame's game step (a fade-out begins), the next scene's pictures are on the
+// workers before that frame is drawn, and its drawing asks for nothing more.
+TEST_F(Pictures, AnAnnouncedScenesPicturesStartInTheFrameOfTheAnnouncement) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    painter->render(**rt);
+    ASSERT_EQ(tex.picturesUnderway() + tex.workerRasters(), 0u);
+    (*rt)->scenes().expect("B");
+    EXPECT_EQ(tex.picturesUnderway(), 2u) << "the wall and the ball, queued at the announcement";
+    painter->render(**rt);
+    EXPECT_EQ(tex.picturesUnderway() + tex.workerRasters(), 2u);
+    EXPECT_EQ(tex.mainThreadRasters(), 0u);
+}
+
 // Where no thread can start (the browser), the same pictures are made between frames on the main
 // thread, a few milliseconds a frame: still before the next scene's first frame, and never again.
 TEST_F(Pictures, WithoutThreadsTheNextScenePicturesAreMadeBetweenFrames) {
