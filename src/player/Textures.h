@@ -270,6 +270,10 @@ private:
     std::optional<Projection> screen_;
     int screenW_ = 0, screenH_ = 0;
     std::uint64_t waitingSince_ = 0;
+    /// Made for what a coming scene's scripts are likely to show (not what it holds as loaded):
+    /// kept unshown until `foreseenUntil_`, past the deal that follows its fade-in.
+    std::unordered_set<std::string> foreseen_;
+    std::uint64_t foreseenUntil_ = 0;
     bool firstFrame_ = false;  ///< this frame is a scene's (or a screen size's) first
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svg_;
     std::unordered_map<std::string, Entry> rasters_;
