@@ -125,6 +125,7 @@ void walk(Node& o, const Projection& screen, std::vector<Found>& out, const Twee
             f.quad[2] = {at(hx, -hy), {255, 255, 255, 255}, {1, 1}};
             f.quad[3] = {at(-hx, -hy), {255, 255, 255, 255}, {0, 1}};
             f.plain = true;
+            f.foreseen = grown;
             out.push_back(f);
         } else if (const auto* sr = dynamic_cast<const SpriteView*>(c)) {
             if (!sr->sprite) continue;
@@ -167,14 +168,9 @@ void unique(std::vector<std::string>& v) {
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-std::string folderOf(const std::string& name) {
-    auto slash = name.rfind('/');
-    return slash == std::string::npos ? std::string() : name.substr(0, slash);
-}
-
 /// What the scripts of a scene not yet woken are likely to show: art held in their fields, drawn
-/// by a sprite view of the scene that shows nothing yet or art of the same folder (the one a
-/// script changes), at that view's size when grown in.
+/// by a sprite view of the scene that shows nothing yet or shows art they hold (one they change
+/// among it), at that view's size when grown in.
 /// `templates` receives the templates the scripts hold, which they copy into the scene.
 void foresee(const std::vector<Node*>& roots, const Projection& screen, Assets& assets, std::vector<Found>& out,
              std::vector<std::string>& templates) {
@@ -200,9 +196,9 @@ void foresee(const std::vector<Node*>& roots, const Projection& screen, Assets& 
         std::string err;
         const Sprite* s = assets.get<Sprite>(name, err);
         if (!s) continue;
-        const std::string folder = folderOf(name);
         for (auto [sr, o] : views) {
-            if (sr->sprite == s || (sr->sprite && folderOf(sr->sprite->name) != folder)) continue;
+            if (sr->sprite == s || (sr->sprite && !std::binary_search(names.begin(), names.end(), sr->sprite->name)))
+                continue;
             bool grown = false;
             Found f;
             if (!spriteFound(*sr, s, screen.world() * grownWorld(*o, grown), *o, screen, f)) continue;
