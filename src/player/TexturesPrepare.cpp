@@ -276,8 +276,9 @@ void Textures::prepare(Runtime& rt, const Projection& screen, const std::string*
         firstFrame_ = true;
         rt.world().forEach([&](Node& o) { walk(o, screen, found, &rt.tweens(), false); });
     }
-    // Guesses at what the scripts will show take at most a screenful of pixels: the rest is made
-    // when shown, as before.
+    // Guesses at what the scripts will show take at most a screenful of pixels, none of them more
+    // than a quarter of it (a big picture grown in is more likely a page opened by a tap than a
+    // game's deal): the rest is made when shown, as before.
     std::size_t foreseenBytes = 0;
     const std::size_t foreseenBound = bytesOf(w, h);
     bool guess = false;
@@ -288,7 +289,7 @@ void Textures::prepare(Runtime& rt, const Projection& screen, const std::string*
         } else if (!pending_.count(key)) {
             if (guess) {
                 std::size_t bytes = bytesOf(want.cw > 0 ? want.cw : want.w, want.cw > 0 ? want.ch : want.h);
-                if (foreseenBytes + bytes > foreseenBound) return;
+                if (bytes > foreseenBound / 4 || foreseenBytes + bytes > foreseenBound) return;
                 foreseenBytes += bytes;
                 foreseen_.insert(key);
             }

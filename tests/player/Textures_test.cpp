@@ -113,22 +113,25 @@ protected:
                   ", {\"name\": \"Gone\", \"components\": [{\"type\": \"SpriteView\", \"sprite\": "
                   "\"art:t/gone\"}]}]}");
         // A game that deals: a dealer holding art and a template, an empty slot and the template's
-        // card both at no scale until dealt. The wide art drawn in the slot is a screenful each.
-        for (const char* name : {"pear", "plum", "card", "wide1", "wide2", "wide3"})
+        // card both at no scale until dealt. Drawn in W's slot, its art is a fifth of a screenful
+        // each (880 pixels square); in P's, more than a quarter (1440).
+        for (const char* name : {"pear", "plum", "card", "wide1", "wide2", "wide3", "wide4", "wide5", "wide6"})
             write(root / "art/t" / (std::string(name) + ".svg"),
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
                   "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#43A047\"/></svg>");
         write(root / "templates/Card.json",
               R"({"name": "Card", "scale": [0, 0, 0], "components": [{"type": "SpriteView", "sprite": "art:t/card", )"
               R"("size": [2, 2]}]})");
-        for (auto [name, deck, slot] : {std::tuple{"G", R"(["art:t/pear", "art:t/plum"])", 2},
-                                        std::tuple{"W", R"(["art:t/wide1", "art:t/wide2", "art:t/wide3"])", 9}})
+        const char* wide =
+            R"(["art:t/wide1", "art:t/wide2", "art:t/wide3", "art:t/wide4", "art:t/wide5", "art:t/wide6"])";
+        for (auto [name, deck, slot] : {std::tuple{"G", R"(["art:t/pear", "art:t/plum"])", "2"},
+                                        std::tuple{"W", wide, "5.5"}, std::tuple{"P", R"(["art:t/wide1"])", "9"}})
             write(root / "scenes" / (std::string(name) + ".json"),
                   "{\"objects\": [" + camera +
                       ", {\"name\": \"Igra\", \"components\": [{\"type\": \"Dealer\", \"deck\": " + deck +
                       ", \"card\": \"template:Card\"}]}, {\"name\": \"Slot\", \"scale\": [0, 0, 0], "
                       "\"components\": [{\"type\": \"SpriteView\", \"size\": [" +
-                      std::to_string(slot) + ", " + std::to_string(slot) + "]}]}]}");
+                      slot + ", " + slot + "]}]}]}");
         Registry::instance().add<Dealer>("Dealer");
         rt = std::make_unique<test::TestRuntime>(root.string());
         (*rt)->setScreenSize(kW, kH);
@@ -234,20 +237,29 @@ TEST_F(Pictures, WhatAGameDealsIsMadeBeforeItsSceneOpens) {
     EXPECT_EQ(tex.mainThreadRasters(), 0u);
 }
 
-// Guesses at what a game deals take at most a screenful of pixels: of three pictures a screenful
-// each, one is made ahead.
+// Guesses at what a game deals take at most a screenful of pixels, none more than a quarter of
+// it: of six pictures a fifth each, five are made ahead (with the small card); a page of more
+// than a quarter is not.
 TEST_F(Pictures, WhatAGameMayDealIsMadeAheadWithinAScreenful) {
-    Textures& tex = painter->textures();
-    tex.setAsync(true);
-    painter->render(**rt);
-    (*rt)->scenes().expect("W");
-    EXPECT_EQ(tex.picturesUnderway(), 2u) << "one wide picture and the card";
-    for (int i = 0; i < 1000 && tex.workerRasters() < 2; ++i) {
+    struct Case {
+        const char* scene;
+        std::size_t made;
+    };
+    for (const Case& c : {Case{"W", 6}, Case{"P", 1}}) {
+        SCOPED_TRACE(c.scene);
+        painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
+        Textures& tex = painter->textures();
+        tex.setAsync(true);
         painter->render(**rt);
-        SDL_Delay(2);
+        (*rt)->scenes().expect(c.scene);
+        EXPECT_EQ(tex.picturesUnderway(), c.made);
+        for (int i = 0; i < 1000 && tex.workerRasters() < c.made; ++i) {
+            painter->render(**rt);
+            SDL_Delay(2);
+        }
+        EXPECT_EQ(tex.workerRasters(), c.made);
+        EXPECT_LE(tex.rasterBytes(), std::size_t{kW} * kH * 4);
     }
-    EXPECT_EQ(tex.workerRasters(), 2u);
-    EXPECT_LE(tex.rasterBytes(), std::size_t{kW} * kH * 4);
 }
 
 // Where no thread can start (the browser), the same pictures are made between frames on the main
