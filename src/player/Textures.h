@@ -4,7 +4,8 @@
 // unused for a while are freed; a screen-size change drops them all so art is re-rasterised sharp.
 //
 // In the player, pictures are made by a small pool of worker threads: a scene's pictures are made
-// while the fade-out before it runs (prepareScene), so its first frame draws final art; a picture
+// while the fade-out before it runs (from its announcement on), so its first frame draws final art,
+// and with them, within a bound, what its scripts are likely to deal soon after; a picture
 // whose size keeps changing (an animated scale) is drawn from the nearest raster of it rather than
 // rasterised again. Big pictures are made and uploaded in bands, so no full-size copy of one is
 // held beside its texture, and a picture much larger than the screen is made only where it shows.
