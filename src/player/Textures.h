@@ -30,7 +30,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "player/Projection.h"
 #include "player/SvgRegion.h"
 
 namespace raduga {
@@ -40,6 +39,7 @@ struct Affine2;
 class Runtime;
 class TweenEngine;
 class Node;
+class Projection;
 
 class Textures {
 public:
@@ -109,7 +109,7 @@ public:
     /// Before a frame is drawn (player only): on the first frame of a scene makes what it still
     /// lacks, on the workers. `screen` is the frame's projection, the renderer's own. From the
     /// first call on, a scene announced as coming (SceneSwitcher::expect) has its pictures started
-    /// on the workers at once, at this screen's size.
+    /// on the workers at the next of these calls, in the same frame, at this screen's size.
     void prepareScene(Runtime& rt, const Projection& screen);
 
     /// This frame, though a scene's first, draws what there is rather than wait for its pictures
@@ -265,10 +265,10 @@ private:
     std::string fontDir_;
     std::uint64_t frame_ = 0;
     std::uint64_t loadsSeen_ = ~0ull;
-    /// The announcements listened to, ending with this cache; the screen they are made for.
+    /// The announcements listened to, ending with this cache.
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     const Runtime* listening_ = nullptr;
-    std::optional<Projection> screen_;
+    std::optional<std::string> announced_;  ///< a scene told as coming since the last frame was drawn
     int screenW_ = 0, screenH_ = 0;
     std::uint64_t waitingSince_ = 0;
     /// Made for what a coming scene's scripts are likely to show (not what it holds as loaded):

@@ -223,16 +223,20 @@ bool Textures::restingMatrix(const TweenEngine& tweens, const Node& o, Affine2& 
 
 void Textures::prepareScene(Runtime& rt, const Projection& screen) {
     if (!async_) return;
-    screen_ = screen;
     if (listening_ != &rt) {
         listening_ = &rt;
-        Runtime* at = &rt;
-        rt.scenes().onExpected(alive_, [this, at](const std::string& name) {
-            // Told during the game's step: the pictures start now, at the last frame's screen.
-            if (async_ && screen_) prepare(*at, *screen_, &name);
+        rt.scenes().onExpected(alive_, [this](const std::string& name) {
+            // Told during the game's step, while its scripts run: the copy is built when this
+            // frame is drawn, not in the middle of their update.
+            announced_ = name;
         });
     }
     prepare(rt, screen, nullptr);
+    if (announced_) {
+        const std::string coming = std::move(*announced_);
+        announced_.reset();
+        prepare(rt, screen, &coming);
+    }
 }
 
 void Textures::prepare(Runtime& rt, const Projection& screen, const std::string* coming) {

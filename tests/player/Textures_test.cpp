@@ -193,17 +193,18 @@ TEST_F(Pictures, NextScenePicturesAreMadeBeforeItsFirstFrameAndAreTheOnesDrawn) 
     EXPECT_LT(tex.rasterBytes(), std::size_t{3904} * 1984 * 4 * 3 / 4);
 }
 
-// Announced during a frame's game step (a fade-out begins), the next scene's pictures are on the
-// workers before that frame is drawn, and its drawing asks for nothing more.
+// Announced during a frame's game step (a fade-out begins), the next scene's pictures go to the
+// workers when that same frame is drawn (not while the scripts run), and nothing is made on the
+// main thread for them.
 TEST_F(Pictures, AnAnnouncedScenesPicturesStartInTheFrameOfTheAnnouncement) {
     Textures& tex = painter->textures();
     tex.setAsync(true);
     painter->render(**rt);
     ASSERT_EQ(tex.picturesUnderway() + tex.workerRasters(), 0u);
     (*rt)->scenes().expect("B");
-    EXPECT_EQ(tex.picturesUnderway(), 2u) << "the wall and the ball, queued at the announcement";
+    EXPECT_EQ(tex.picturesUnderway(), 0u) << "nothing built while the game's scripts run";
     painter->render(**rt);
-    EXPECT_EQ(tex.picturesUnderway() + tex.workerRasters(), 2u);
+    EXPECT_EQ(tex.picturesUnderway() + tex.workerRasters(), 2u) << "the wall and the ball, in this frame";
     EXPECT_EQ(tex.mainThreadRasters(), 0u);
 }
 
@@ -215,7 +216,8 @@ TEST_F(Pictures, WhatAGameDealsIsMadeBeforeItsSceneOpens) {
     tex.setAsync(true);
     painter->render(**rt);
     (*rt)->scenes().expect("G");
-    EXPECT_EQ(tex.picturesUnderway(), 3u) << "pear and plum in the slot, and the card";
+    painter->render(**rt);
+    EXPECT_EQ(tex.picturesUnderway() + tex.workerRasters(), 3u) << "pear and plum in the slot, and the card";
     for (int i = 0; i < 1000 && tex.workerRasters() < 3; ++i) {
         painter->render(**rt);
         SDL_Delay(2);
@@ -252,7 +254,8 @@ TEST_F(Pictures, WhatAGameMayDealIsMadeAheadWithinAScreenful) {
         tex.setAsync(true);
         painter->render(**rt);
         (*rt)->scenes().expect(c.scene);
-        EXPECT_EQ(tex.picturesUnderway(), c.made);
+        painter->render(**rt);
+        EXPECT_EQ(tex.picturesUnderway() + tex.workerRasters(), c.made);
         for (int i = 0; i < 1000 && tex.workerRasters() < c.made; ++i) {
             painter->render(**rt);
             SDL_Delay(2);
