@@ -213,9 +213,12 @@ void Textures::endFrame() {
     if (frame_ % 15 == 0) {
         for (auto it = rasters_.begin(); it != rasters_.end();) {
             auto next = std::next(it);
-            if (!it->second.waiting && frame_ - it->second.used > kKeepFrames) drop(it);
+            if (!it->second.waiting && frame_ - it->second.used > kKeepFrames &&
+                (frame_ >= foreseenUntil_ || !foreseen_.count(it->first)))
+                drop(it);
             it = next;
         }
+        if (frame_ >= foreseenUntil_) foreseen_.clear();
         for (auto it = seen_.begin(); it != seen_.end();)
             it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
     }
@@ -223,6 +226,7 @@ void Textures::endFrame() {
 
 void Textures::release() {
     waitingSince_ = 0;
+    foreseenUntil_ = frame_ + kForeseenFrames;
     for (auto& [k, e] : rasters_)
         if (e.waiting) {
             e.waiting = false;
@@ -274,6 +278,7 @@ void Textures::clearRasters() {
     texts_.clear();
     textSizes_.clear();
     heldPanels_.clear();
+    foreseen_.clear();
     waitingSince_ = 0;
 }
 

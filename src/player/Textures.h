@@ -4,7 +4,8 @@
 // unused for a while are freed; a screen-size change drops them all so art is re-rasterised sharp.
 //
 // In the player, pictures are made by a small pool of worker threads: a scene's pictures are made
-// while the fade-out before it runs (prepareScene), so its first frame draws final art; a picture
+// while the fade-out before it runs (from its announcement on), so its first frame draws final art,
+// and with them, within a bound, what its scripts are likely to deal soon after; a picture
 // whose size keeps changing (an animated scale) is drawn from the nearest raster of it rather than
 // rasterised again. Big pictures are made and uploaded in bands, so no full-size copy of one is
 // held beside its texture, and a picture much larger than the screen is made only where it shows.
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -104,9 +106,10 @@ public:
     /// A white disc with a soft rim, 64 px.
     SDL_Texture* dot();
 
-    /// Before a frame is drawn (player only): starts making the pictures of a scene that is about
-    /// to be loaded, and on the first frame of a scene makes what it still lacks, on the workers.
-    /// `screen` is the frame's projection, the renderer's own.
+    /// Before a frame is drawn (player only): on the first frame of a scene makes what it still
+    /// lacks, on the workers. `screen` is the frame's projection, the renderer's own. From the
+    /// first call on, a scene announced as coming (SceneSwitcher::expect) has its pictures started
+    /// on the workers at the next of these calls, in the same frame, at this screen's size.
     void prepareScene(Runtime& rt, const Projection& screen);
 
     /// This frame, though a scene's first, draws what there is rather than wait for its pictures
@@ -126,6 +129,8 @@ public:
     std::uint64_t textsMade() const { return textsMade_; }
     /// Times a frame waited for a picture being made, so far.
     std::uint64_t waits() const { return waits_; }
+    /// Pictures queued for the workers or being made, not yet uploaded.
+    std::size_t picturesUnderway() const { return pending_.size(); }
     /// Pictures the workers made so far (without threads: made between frames in their stead).
     std::uint64_t workerRasters() const { return workerRasters_; }
     /// Milliseconds the main thread spent in the last frame rasterising, uploading and waiting for
@@ -233,6 +238,9 @@ private:
     void keep(const std::string& key, Entry e);
     void drop(std::unordered_map<std::string, Entry>::iterator it);
     void release();
+    /// Queues what a scene draws on `screen`: the coming scene `coming`'s (announced), or without
+    /// one the current scene's when it is new (or the screen is).
+    void prepare(Runtime& rt, const Projection& screen, const std::string* coming);
 
     bool async_ = false;
     bool threads_ = true;
@@ -256,9 +264,17 @@ private:
     SDL_Renderer* r_;
     std::string fontDir_;
     std::uint64_t frame_ = 0;
-    std::uint64_t expectSeen_ = 0, loadsSeen_ = ~0ull;
+    std::uint64_t loadsSeen_ = ~0ull;
+    /// The announcements listened to, ending with this cache.
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+    const Runtime* listening_ = nullptr;
+    std::optional<std::string> announced_;  ///< a scene told as coming since the last frame was drawn
     int screenW_ = 0, screenH_ = 0;
     std::uint64_t waitingSince_ = 0;
+    /// Made for what a coming scene's scripts are likely to show (not what it holds as loaded):
+    /// kept unshown until `foreseenUntil_`, past the deal that follows its fade-in.
+    std::unordered_set<std::string> foreseen_;
+    std::uint64_t foreseenUntil_ = 0;
     bool firstFrame_ = false;  ///< this frame is a scene's (or a screen size's) first
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svg_;
     std::unordered_map<std::string, Entry> rasters_;

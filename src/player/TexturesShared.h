@@ -9,10 +9,11 @@
 
 namespace raduga::cache {
 
-constexpr std::uint64_t kKeepFrames = 30;     // half a second unused, and a picture goes
-constexpr int kSteadyColourFrames = 3;        // an outline colour held this long gets a silhouette in it
-constexpr std::uint64_t kKeepTextFrames = 4;  // texts unused this long go
-constexpr std::uint64_t kWaitFrames = 600;    // made for a scene that never came: kept 10 s
+constexpr std::uint64_t kKeepFrames = 30;       // half a second unused, and a picture goes
+constexpr int kSteadyColourFrames = 3;          // an outline colour held this long gets a silhouette in it
+constexpr std::uint64_t kKeepTextFrames = 4;    // texts unused this long go
+constexpr std::uint64_t kWaitFrames = 600;      // made for a scene that never came: kept 10 s
+constexpr std::uint64_t kForeseenFrames = 150;  // art guessed for a scene's scripts: kept 2.5 s into it unshown
 constexpr std::size_t kRasterBudget = std::size_t{16} * 1024 * 1024;  // bytes of art kept before the least recent goes
 constexpr std::size_t kScreensOfArt = 2;                  // on a large screen the budget is this many screens' worth
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;  // bigger pictures are made in bands of this size

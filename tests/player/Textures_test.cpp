@@ -14,6 +14,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneSwitcher.h"
+#include "platform/scene/Template.h"
+#include "platform/script/Registry.h"
 #include "platform/tween/TweenEngine.h"
 #include "player/Renderer.h"
 #include "support/Pictures.h"
@@ -23,6 +25,14 @@ namespace raduga {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A game's dealer as far as its pictures go: the art it may put up, and a template it copies in.
+class Dealer : public Script {
+public:
+    std::vector<const Sprite*> deck;
+    const Template* card = nullptr;
+    static void reflect(TypeBuilder<Dealer>& t) { t.field("deck", &Dealer::deck).field("card", &Dealer::card); }
+};
 
 void write(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
@@ -102,6 +112,27 @@ protected:
               "{\"objects\": [" + camera +
                   ", {\"name\": \"Gone\", \"components\": [{\"type\": \"SpriteView\", \"sprite\": "
                   "\"art:t/gone\"}]}]}");
+        // A game that deals: a dealer holding art and a template, an empty slot and the template's
+        // card both at no scale until dealt. Drawn in W's slot, its art is a fifth of a screenful
+        // each (880 pixels square); in P's, more than a quarter (1440).
+        for (const char* name : {"pear", "plum", "card", "wide1", "wide2", "wide3", "wide4", "wide5", "wide6"})
+            write(root / "art/t" / (std::string(name) + ".svg"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+                  "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#43A047\"/></svg>");
+        write(root / "templates/Card.json",
+              R"({"name": "Card", "scale": [0, 0, 0], "components": [{"type": "SpriteView", "sprite": "art:t/card", )"
+              R"("size": [2, 2]}]})");
+        const char* wide =
+            R"(["art:t/wide1", "art:t/wide2", "art:t/wide3", "art:t/wide4", "art:t/wide5", "art:t/wide6"])";
+        for (auto [name, deck, slot] : {std::tuple{"G", R"(["art:t/pear", "art:t/plum"])", "2"},
+                                        std::tuple{"W", wide, "5.5"}, std::tuple{"P", R"(["art:t/wide1"])", "9"}})
+            write(root / "scenes" / (std::string(name) + ".json"),
+                  "{\"objects\": [" + camera +
+                      ", {\"name\": \"Igra\", \"components\": [{\"type\": \"Dealer\", \"deck\": " + deck +
+                      ", \"card\": \"template:Card\"}]}, {\"name\": \"Slot\", \"scale\": [0, 0, 0], "
+                      "\"components\": [{\"type\": \"SpriteView\", \"size\": [" +
+                      slot + ", " + slot + "]}]}]}");
+        Registry::instance().add<Dealer>("Dealer");
         rt = std::make_unique<test::TestRuntime>(root.string());
         (*rt)->setScreenSize(kW, kH);
         surf = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -160,6 +191,78 @@ TEST_F(Pictures, NextScenePicturesAreMadeBeforeItsFirstFrameAndAreTheOnesDrawn) 
     EXPECT_EQ(tex.workerRasters(), 2u);
     // The wall was made only where it shows: about the screen, not its whole 3904 x 1984 pixels.
     EXPECT_LT(tex.rasterBytes(), std::size_t{3904} * 1984 * 4 * 3 / 4);
+}
+
+// Announced during a frame's game step (a fade-out begins), the next scene's pictures go to the
+// workers when that same frame is drawn (not while the scripts run), and nothing is made on the
+// main thread for them.
+TEST_F(Pictures, AnAnnouncedScenesPicturesStartInTheFrameOfTheAnnouncement) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    painter->render(**rt);
+    ASSERT_EQ(tex.picturesUnderway() + tex.workerRasters(), 0u);
+    (*rt)->scenes().expect("B");
+    EXPECT_EQ(tex.picturesUnderway(), 0u) << "nothing built while the game's scripts run";
+    painter->render(**rt);
+    EXPECT_EQ(tex.picturesUnderway() + tex.workerRasters(), 2u) << "the wall and the ball, in this frame";
+    EXPECT_EQ(tex.mainThreadRasters(), 0u);
+}
+
+// What a game deals after its fade-in (art from its script's fields into an empty slot, a
+// template's copy), both grown in from no scale, is made during the fade-out at the size it is
+// drawn at, and kept for the deal: the deal makes nothing.
+TEST_F(Pictures, WhatAGameDealsIsMadeBeforeItsSceneOpens) {
+    Textures& tex = painter->textures();
+    tex.setAsync(true);
+    painter->render(**rt);
+    (*rt)->scenes().expect("G");
+    painter->render(**rt);
+    EXPECT_EQ(tex.picturesUnderway() + tex.workerRasters(), 3u) << "pear and plum in the slot, and the card";
+    for (int i = 0; i < 1000 && tex.workerRasters() < 3; ++i) {
+        painter->render(**rt);
+        SDL_Delay(2);
+    }
+    ASSERT_EQ(tex.workerRasters(), 3u);
+    ASSERT_TRUE((*rt)->scenes().loadNow("G"));
+    for (int i = 0; i < 45; ++i) painter->render(**rt);  // the fade-in, and the wait before the deal
+    Node* slot = (*rt)->world().findPath("/Slot");
+    ASSERT_NE(slot, nullptr);
+    std::string err;
+    slot->get<SpriteView>()->sprite = (*rt)->assets().get<Sprite>("t/plum", err);
+    slot->transform().setLocalScale({1, 1, 1});
+    Node* card = Objects::spawn((*rt)->assets().get<Template>("Card", err));
+    ASSERT_NE(card, nullptr) << err;
+    card->transform().setLocalScale({1, 1, 1});
+    for (int i = 0; i < 3; ++i) painter->render(**rt);
+    EXPECT_EQ(at(1280, 800), 0x43A047u) << "the dealt art is drawn";
+    EXPECT_EQ(tex.workerRasters(), 3u) << "and nothing was made for the deal";
+    EXPECT_EQ(tex.mainThreadRasters(), 0u);
+}
+
+// Guesses at what a game deals take at most a screenful of pixels, none more than a quarter of
+// it: of six pictures a fifth each, five are made ahead (with the small card); a page of more
+// than a quarter is not.
+TEST_F(Pictures, WhatAGameMayDealIsMadeAheadWithinAScreenful) {
+    struct Case {
+        const char* scene;
+        std::size_t made;
+    };
+    for (const Case& c : {Case{"W", 6}, Case{"P", 1}}) {
+        SCOPED_TRACE(c.scene);
+        painter = std::make_unique<Renderer>(sdl, (root / "fonts").string());
+        Textures& tex = painter->textures();
+        tex.setAsync(true);
+        painter->render(**rt);
+        (*rt)->scenes().expect(c.scene);
+        painter->render(**rt);
+        EXPECT_EQ(tex.picturesUnderway() + tex.workerRasters(), c.made);
+        for (int i = 0; i < 1000 && tex.workerRasters() < c.made; ++i) {
+            painter->render(**rt);
+            SDL_Delay(2);
+        }
+        EXPECT_EQ(tex.workerRasters(), c.made);
+        EXPECT_LE(tex.rasterBytes(), std::size_t{kW} * kH * 4);
+    }
 }
 
 // Where no thread can start (the browser), the same pictures are made between frames on the main

@@ -25,6 +25,8 @@ using TweenId = Id<struct TweenTag>;
 using SequenceId = Id<struct SequenceTag>;
 /// A subscription to scene loads or to the remote settings, to end it with.
 using HandlerId = Id<struct HandlerTag>;
+/// A subscription to a coming scene's announcement (a fade-out has begun), to end it with.
+using ExpectationId = Id<struct ExpectationTag>;
 
 }  // namespace raduga
 

@@ -327,6 +327,11 @@ bool SceneLoader::preview(const std::string& file, const json& data,
     return copy(file, data, false, &walk, err);
 }
 
+bool SceneLoader::previewTemplate(const Template& t, const std::function<void(const std::vector<Node*>&)>& walk,
+                                  LoadError& err) {
+    return copy(t.path, t.data, true, &walk, err);
+}
+
 bool SceneLoader::copy(const std::string& file, const json& data, bool isTemplate,
                        const std::function<void(const std::vector<Node*>&)>* walk, LoadError& err) {
     World& w = world_;
@@ -334,7 +339,13 @@ bool SceneLoader::copy(const std::string& file, const json& data, bool isTemplat
     w.beginBatch();
     Build b(world_, assets_, file, err);
     std::vector<Node*> roots;
-    bool ok = isTemplate ? buildTemplate(b, data, nullptr) != nullptr : buildScene(b, file, data, roots, err);
+    bool ok = false;
+    if (!isTemplate) {
+        ok = buildScene(b, file, data, roots, err);
+    } else if (Node* root = buildTemplate(b, data, nullptr)) {
+        roots.push_back(root);
+        ok = true;
+    }
     if (ok && walk) (*walk)(roots);
     b.undo();  // a check keeps nothing
     w.endBatch();

@@ -37,6 +37,9 @@ public:
     bool preview(const std::string& file, const nlohmann::json& data,
                  const std::function<void(const std::vector<Node*>&)>& walk, LoadError& err);
 
+    /// The same for one template's object, built at the root.
+    bool previewTemplate(const Template& t, const std::function<void(const std::vector<Node*>&)>& walk, LoadError& err);
+
 private:
     bool copy(const std::string& file, const nlohmann::json& data, bool isTemplate,
               const std::function<void(const std::vector<Node*>&)>* walk, LoadError& err);

@@ -59,8 +59,25 @@ bool SceneSwitcher::readScene(const std::string& name, std::string& file, nlohma
 
 void SceneSwitcher::expect(const std::string& name) {
     expected_ = name;
-    ++expectations_;
+    // A copy: a listener may add or end listeners while it is told.
+    auto copy = listeners_;
+    for (auto& [id, l] : copy) {
+        auto alive = l.owner.lock();
+        if (!alive) {
+            listeners_.erase(id);
+            continue;
+        }
+        l.fn(name);
+    }
 }
+
+ExpectationId SceneSwitcher::onExpected(std::weak_ptr<const void> owner, std::function<void(const std::string&)> fn) {
+    ExpectationId id(nextId_++);
+    listeners_[id] = {std::move(owner), std::move(fn)};
+    return id;
+}
+
+void SceneSwitcher::removeExpectationHandler(ExpectationId id) { listeners_.erase(id); }
 
 bool SceneSwitcher::preview(const std::string& name, const std::function<void(const std::vector<Node*>&)>& walk) {
     parsed_.reset();

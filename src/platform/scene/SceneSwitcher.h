@@ -36,11 +36,14 @@ public:
     std::uint64_t loads() const { return loads_; }
 
     /// Says that `name` will be loaded soon (a fade-out has begun), so a drawing backend can get
-    /// its pictures ready meanwhile. Changes nothing in the game.
+    /// its pictures ready meanwhile: its listeners are told at once, each time (the same name asked
+    /// for twice is told twice). Changes nothing in the game.
     void expect(const std::string& name);
     const std::string& expected() const { return expected_; }
-    /// Counts expect() calls, so the same name asked for twice is seen twice.
-    std::uint64_t expectations() const { return expectations_; }
+    /// Listens for expect(). The listener ends when `owner` expires (the listener's own lifetime,
+    /// which may end before or after the switcher's) or by removeExpectationHandler.
+    ExpectationId onExpected(std::weak_ptr<const void> owner, std::function<void(const std::string&)> fn);
+    void removeExpectationHandler(ExpectationId id);
     /// Builds the scene's objects without waking them, shows their roots to `walk`, then removes
     /// them again: nothing runs, nothing stays, the trace stays quiet. False (and no call) when the
     /// scene cannot load; the real load reports why. The parsed file is kept for that load, so a
@@ -72,8 +75,13 @@ private:
     Services& services_;
     Trace& trace_;
     std::string active_, pending_, lastError_, expected_;
-    std::uint64_t loads_ = 0, expectations_ = 0;
+    std::uint64_t loads_ = 0;
     std::map<HandlerId, Handler> handlers_;
+    struct Listener {
+        std::weak_ptr<const void> owner;
+        std::function<void(const std::string&)> fn;
+    };
+    std::map<ExpectationId, Listener> listeners_;
     std::uint64_t nextId_ = 1;
     std::unique_ptr<Parsed> parsed_;  ///< the last previewed scene, parsed, until the next load
 };

@@ -180,6 +180,27 @@ TEST_F(SceneTest, LoadRequestedDuringAFrameHappensAtItsEndAndFiresHandlers) {
     EXPECT_EQ(loaded, (std::vector<std::string>{"Good"}));
 }
 
+// A coming scene is told to its listeners at once, every time it is announced, and to none that
+// ended: by removal, or with their owner, whichever outlives the other.
+TEST_F(SceneTest, AnnouncedScenesAreToldAtOnceToListenersThatStillLive) {
+    std::vector<std::string> kept, removed, owned;
+    auto owner = std::make_shared<int>(0);
+    rt->scenes().onExpected(owner, [&](const std::string& n) { owned.push_back(n); });
+    ExpectationId gone = rt->scenes().onExpected(owner, [&](const std::string& n) { removed.push_back(n); });
+    auto forever = std::make_shared<int>(0);
+    rt->scenes().onExpected(forever, [&](const std::string& n) { kept.push_back(n); });
+    rt->scenes().expect("Good");
+    EXPECT_EQ(kept, (std::vector<std::string>{"Good"})) << "told before the frame goes on";
+    rt->scenes().removeExpectationHandler(gone);
+    rt->scenes().expect("Good");
+    owner.reset();
+    rt->scenes().expect("Other");
+    EXPECT_EQ(kept, (std::vector<std::string>{"Good", "Good", "Other"}));
+    EXPECT_EQ(removed, (std::vector<std::string>{"Good"}));
+    EXPECT_EQ(owned, (std::vector<std::string>{"Good", "Good"}));
+    EXPECT_EQ(rt->scenes().activeName(), "") << "an announcement loads nothing";
+}
+
 }  // namespace
 
 namespace {
