@@ -2,46 +2,11 @@
 // rule, flags and software renderer), clears and presents once, then prints when that frame was
 // presented after the process started and its peak memory, as the player's --startup-stats does.
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <string>
 
-namespace {
-
-// As the player measures it: the kernel's start tick against the boot clock read now (the
-// uptime file would round this side to whole hundredths of a second).
-double msSinceProcessStart() {
-    std::ifstream f("/proc/self/stat");
-    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::size_t close = all.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream rest(all.substr(close + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && rest >> field; ++i) {
-    }
-    double startTicks = std::strtod(field.c_str(), nullptr);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-double peakRssMb() {
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return -1;
-}
-
-}  // namespace
+#include "player/ProcessFigures.h"
 
 int main(int, char**) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -69,10 +34,10 @@ int main(int, char**) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     std::printf("startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%dx%d)\n",
-                msSinceProcessStart(), peakRssMb(), w, h);
+                raduga::process::msSinceStart(), raduga::process::peakRssMb(), w, h);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(win);
     SDL_Quit();
-    std::printf("peak memory at exit %.1f MB\n", peakRssMb());
+    std::printf("peak memory at exit %.1f MB\n", raduga::process::peakRssMb());
     return 0;
 }

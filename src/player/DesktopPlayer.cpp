@@ -5,14 +5,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "platform/input/Input.h"
@@ -26,6 +23,7 @@
 #include "player/Lifecycle.h"
 #include "player/Microphone.h"
 #include "player/Mixer.h"
+#include "player/ProcessFigures.h"
 #include "player/Renderer.h"
 #include "player/WindowSize.h"
 
@@ -34,23 +32,6 @@ namespace raduga {
 namespace {
 
 constexpr float kMaxFrame = 0.1f;  // a stall (dragged window, breakpoint) never jumps the game further
-
-// Milliseconds since this process started, from the kernel's record of its start.
-double msSinceProcessStart() {
-    std::ifstream f("/proc/self/stat");
-    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::size_t close = all.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream rest(all.substr(close + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && rest >> field; ++i) {
-    }
-    double startTicks = std::strtod(field.c_str(), nullptr);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 void capture(SDL_Renderer* r, const std::string& path) {
     int w = 0, h = 0;
@@ -61,14 +42,6 @@ void capture(SDL_Renderer* r, const std::string& path) {
         IMG_SavePNG(s, path.c_str()) != 0)
         std::fprintf(stderr, "capture %s: %s\n", path.c_str(), SDL_GetError());
     SDL_FreeSurface(s);
-}
-
-double peakRssMb() {
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return -1;
 }
 
 std::string systemCulture() {
@@ -237,12 +210,12 @@ private:
     }
 
     void loadFirstScene() {
-        loadStart_ = msSinceProcessStart();
+        loadStart_ = process::msSinceStart();
         if (!rt_->scenes().loadNow(opts_.firstScene)) {
             error_ = "Сцена «" + opts_.firstScene + "» не загрузилась.\n" + rt_->scenes().lastError();
             std::fprintf(stderr, "%s\n", rt_->scenes().lastError().c_str());
         }
-        loadEnd_ = msSinceProcessStart();
+        loadEnd_ = process::msSinceStart();
     }
 
     void startClock() {
@@ -361,7 +334,7 @@ private:
                 "startup: first frame presented %.0f ms after process start; peak memory %.1f MB (%s renderer)\n"
                 "  window and renderer ready at %.0f ms; scene \"%s\" loaded in %.0f ms; first frame drawn "
                 "in %.0f ms\n",
-                msSinceProcessStart(), peakRssMb(), info_.name, loadStart_, opts_.firstScene.c_str(),
+                process::msSinceStart(), process::peakRssMb(), info_.name, loadStart_, opts_.firstScene.c_str(),
                 loadEnd_ - loadStart_, drawMs);
             std::fflush(stdout);
         }
@@ -386,7 +359,7 @@ private:
         std::printf(
             "peak memory at exit %.1f MB; %llu frames in %.1f s (%.0f per second); pictures %.1f MB, "
             "decoded sound %.1f MB%s\n",
-            peakRssMb(), static_cast<unsigned long long>(frames_), secs,
+            process::peakRssMb(), static_cast<unsigned long long>(frames_), secs,
             secs > 0 ? static_cast<double>(frames_) / secs : 0.0,
             renderer_ ? static_cast<double>(renderer_->textures().rasterBytes()) / kMb : 0.0,
             mixer_ ? static_cast<double>(mixer_->decodedBytes()) / kMb : 0.0,
