@@ -15,6 +15,7 @@
 #include "quiz/cveti/CvetokController.h"
 #include "quiz/ptici/PtichkaController.h"
 #include "support/TestRuntime.h"
+#include "support/TraceEvents.h"
 
 namespace raduga::test {
 
@@ -97,14 +98,7 @@ struct DragQuizStage {
     std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
     SoundPlayer* informationVoice() const { return Objects::find("/Informacia")->get<SoundPlayer>(); }
     std::vector<nlohmann::json> of(const std::string& ev, const Node* obj = nullptr, std::size_t from = 0) const {
-        std::vector<nlohmann::json> out;
-        for (std::size_t i = from; i < events.size(); ++i) {
-            const auto& e = events[i];
-            if (e.value("ev", "") != ev) continue;
-            if (obj && e.value("obj", "") != obj->path()) continue;
-            out.push_back(e);
-        }
-        return out;
+        return eventsOf(events, ev, obj, from);
     }
     /// Plays every pair of the current deal, slot k to target k.
     bool playDeal() { return play(drag(0, 0) + "wait 0.5\n" + drag(1, 1) + "wait 0.5\n" + drag(2, 2) + "wait 0.5\n"); }

@@ -14,6 +14,7 @@
 #include "quiz/frukti/FruktiController.h"
 #include "quiz/predmeti/PredmetiController.h"
 #include "support/TestRuntime.h"
+#include "support/TraceEvents.h"
 
 namespace raduga::test {
 
@@ -155,14 +156,7 @@ struct FrameGameStage {
     SoundPlayer* voice() const { return controller()->node()->get<SoundPlayer>(); }
     std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
     std::vector<nlohmann::json> of(const std::string& ev, const Node* obj = nullptr, std::size_t from = 0) const {
-        std::vector<nlohmann::json> out;
-        for (std::size_t i = from; i < events.size(); ++i) {
-            const auto& e = events[i];
-            if (e.value("ev", "") != ev) continue;
-            if (obj && e.value("obj", "") != obj->path()) continue;
-            out.push_back(e);
-        }
-        return out;
+        return eventsOf(events, ev, obj, from);
     }
     std::vector<std::string> said(std::size_t from = 0) const {
         std::vector<std::string> out;

@@ -12,6 +12,7 @@
 #include "platform/core/Trace.h"
 #include "quiz/shariki/SharikiController.h"
 #include "support/TestRuntime.h"
+#include "support/TraceEvents.h"
 
 namespace raduga::test {
 
@@ -116,14 +117,7 @@ struct SharikiStage {
     std::string voiceClip() const { return voice()->clip ? voice()->clip->name : std::string(); }
     /// Trace events of a kind, optionally only about one object, from index `from` on.
     std::vector<nlohmann::json> of(const std::string& ev, const Node* obj = nullptr, std::size_t from = 0) const {
-        std::vector<nlohmann::json> out;
-        for (std::size_t i = from; i < events.size(); ++i) {
-            const auto& e = events[i];
-            if (e.value("ev", "") != ev) continue;
-            if (obj && e.value("obj", "") != obj->path()) continue;
-            out.push_back(e);
-        }
-        return out;
+        return eventsOf(events, ev, obj, from);
     }
 
     static constexpr float kDt = 1.0f / 60.0f;
