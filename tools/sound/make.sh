@@ -552,18 +552,23 @@ make_fon() {
 
 # ---------------------------------------------------------------- run
 
+# Makes each sound named (every one of the script's `all` when none is) by its make_NAME.
+make_wanted() {
+    local want=("$@") name
+    [ ${#want[@]} -eq 0 ] && want=("${all[@]}")
+    for name in "${want[@]}"; do
+        if ! declare -F "make_$name" >/dev/null; then
+            echo "unknown sound '$name'; known: ${all[*]}" >&2
+            exit 1
+        fi
+        "make_$name"
+    done
+}
+
 # A room's own sound script sources this file for the helpers above and makes its own sounds.
 if [ -n "${SOUND_HELPERS_ONLY:-}" ]; then return 0; fi
 
 all=(tap lift pop pop_in error whoosh applause firework brush marker door_open door_close
     munch crunch parrot toaster candle_blow candle_light giggle slurp page ding bark chirik fon)
 
-want=("$@")
-[ ${#want[@]} -eq 0 ] && want=("${all[@]}")
-for name in "${want[@]}"; do
-    if ! declare -F "make_$name" >/dev/null; then
-        echo "unknown sound '$name'; known: ${all[*]}" >&2
-        exit 1
-    fi
-    "make_$name"
-done
+make_wanted "$@"

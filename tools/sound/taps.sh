@@ -96,12 +96,4 @@ make_boing() { # the black room's smiling pot: a springy, friendly "boing"
 }
 
 all=(tyav gav pisk bulk ohoho pip dzin vzhik klats tuk boing)
-want=("$@")
-[ ${#want[@]} -eq 0 ] && want=("${all[@]}")
-for name in "${want[@]}"; do
-    if ! declare -F "make_$name" >/dev/null; then
-        echo "unknown sound '$name'; known: ${all[*]}" >&2
-        exit 1
-    fi
-    "make_$name"
-done
+make_wanted "$@"
